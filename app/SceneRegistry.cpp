@@ -1,0 +1,40 @@
+#include "app/SceneRegistry.h"
+
+#include <memory>
+
+#include "shell/PlaceholderScreen.h"
+
+namespace {
+template <class S>
+void Add(Context& ctx, const char* name) {
+    ctx.scenes.Register(name, [&ctx, name] { return std::make_unique<S>(ctx); });
+}
+void Placeholder(Context& ctx, const char* name) {
+    ctx.scenes.Register(name, [&ctx, name] { return std::make_unique<PlaceholderScreen>(ctx, name); });
+}
+}  // namespace
+
+// One line per scene. A built screen replaces its Placeholder line with
+// Add<ItsController>(ctx, "Name") and includes its header above.
+void RegisterScenes(Context& ctx) {
+    Placeholder(ctx, "MainTitle");
+    Placeholder(ctx, "Guild_Home");
+    Placeholder(ctx, "QuestForm");
+    Placeholder(ctx, "BarForm");
+    Placeholder(ctx, "MemberForm");
+    Placeholder(ctx, "TrainingForm");
+    Placeholder(ctx, "ShopForm");
+    Placeholder(ctx, "ShopBuildForm");
+    Placeholder(ctx, "ShopGeneralForm");
+    Placeholder(ctx, "ShopPawnForm");
+    Placeholder(ctx, "ShopExchangeForm");
+    Placeholder(ctx, "ShopKajiForm");
+    Placeholder(ctx, "ShopRebornForm");
+    Placeholder(ctx, "GuildShopForm");
+    Placeholder(ctx, "LuckyStatueForm");
+    Placeholder(ctx, "ForestForm");
+    Placeholder(ctx, "MineForm");
+    Placeholder(ctx, "SystemForm");
+    Placeholder(ctx, "DayEndForm");
+    Placeholder(ctx, "EventForm");
+}

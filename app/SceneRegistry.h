@@ -1,0 +1,7 @@
+#pragma once
+#include "state/Context.h"
+
+// Every scene of the game, registered by its name.
+void RegisterScenes(Context& ctx);
+// The first scene.
+inline constexpr const char* kTitleScene = "MainTitle";

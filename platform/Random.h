@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <random>
+#include <string>
+
+// Source of random numbers. Int includes both ends; Real lies in [lo, hi].
+class Random {
+public:
+    virtual ~Random() = default;
+    virtual int Int(int lo, int hi) = 0;
+    virtual float Real(float lo, float hi) = 0;
+};
+
+class SeededRandom final : public Random {
+public:
+    explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
+    int Int(int lo, int hi) override;
+    float Real(float lo, float hi) override;
+
+private:
+    std::mt19937_64 engine_;
+};
+
+// Replays queued values so a test can script every draw of a rule. A draw with
+// nothing queued, or a queued value outside the asked range, throws: an
+// unexpected draw is a test failure, never a silent default.
+class ScriptedRandom final : public Random {
+public:
+    ScriptedRandom& Ints(std::initializer_list<int> values);
+    ScriptedRandom& Reals(std::initializer_list<float> values);
+    int Int(int lo, int hi) override;
+    float Real(float lo, float hi) override;
+    bool Empty() const { return queue_.empty(); }
+    std::size_t Left() const { return queue_.size(); }
+
+private:
+    struct Draw {
+        bool isReal;
+        double value;
+    };
+    std::deque<Draw> queue_;
+};

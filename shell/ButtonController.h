@@ -1,0 +1,61 @@
+#pragma once
+#include <string>
+
+#include "platform/Screen.h"
+#include "state/Context.h"
+
+// The navigation shell of a screen: the bottom bar (Button1..Button5), the
+// dark fade of every screen change, the back key and, on the guild home, the
+// quit dialog. One per screen that shows the bottom bar; screens without the
+// bar (title, day end, story) still use it for the fade.
+class ButtonController {
+public:
+    ButtonController(Context& ctx, Screen& screen);
+
+    // Builds `BtnPanel` (bottom tenth) and `image_Fade` (on top of everything
+    // else: call it last while building a layout). The bar button of this
+    // screen is disabled. `withEscapePanel` adds the quit dialog.
+    void Build(bool withBottomBar = true, bool withEscapePanel = false);
+    // Puts image_Fade and EscapePanel back on top after a screen added widgets.
+    void RaiseOverlays();
+
+    // Bottom bar.
+    void BtnHome();
+    void BtnQuest();
+    void BtnBar();
+    void BtnShop();
+    void BtnSystem();
+    // Further screen buttons.
+    void BtnForest();
+    void BtnMine();
+    void BtnGuildShop();
+    void BtnMember();
+    void BtnLuckyStatue();
+    void BtnTraining();
+    void BtnDayEnd();
+    void BtnShopBuild();
+    void BtnShopGeneral();
+    void BtnShopKaji();
+    void BtnShopPawn();
+    void BtnShopExchange();
+    void BtnShopReborn();
+    void BtnEscapeYes();
+    void BtnEscapeNo();
+
+    // The screen change: sound, 17 fade steps of 0.01 s, the shop-music rule,
+    // then the load. A second change while one runs is ignored.
+    void MLoadScene(const std::string& scene, bool playSound = true, bool shopMusicRule = true);
+    bool Changing() const { return changing_; }
+
+    // The back key, by the scene this shell sits in.
+    void Back();
+
+    // The scene the home button leads to: the pending story, else the home.
+    std::string HomeTarget() const;
+
+private:
+    Task FadeAndLoad(std::string scene, bool playSound, bool shopMusicRule);
+    Context& ctx_;
+    Screen& screen_;
+    bool changing_ = false;
+};

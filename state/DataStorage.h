@@ -1,0 +1,90 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/SaveStore.h"
+
+// The whole game state that outlives a screen. One public field per global
+// value; every handler that changes a field saves its key at once with
+// Save("key") (write-through). The fixed catalogues are answered here too.
+class DataStorage {
+public:
+    static constexpr const char* kSaveVersion = "1.0.7";
+    static constexpr std::int32_t kMoneyMax = 1'999'999'999;
+    static constexpr std::int32_t kFoodMax = 9'999'999;
+    static constexpr std::int32_t kManaMax = 9'999;
+    static constexpr std::int32_t kItemMax = 99'999;
+    static constexpr std::int32_t kTotalMax = 999'999'999;
+
+    explicit DataStorage(SaveStore& store) : store_(store) {}
+    DataStorage(const DataStorage&) = delete;
+    DataStorage& operator=(const DataStorage&) = delete;
+
+    // Fields, in declaration order.
+    bool dataRead = false;
+    std::string language;
+    std::int32_t money = 0;
+    std::int32_t food = 300;
+    std::int32_t mana = 100;
+    std::string eventName = "Event01";
+    std::string FirstFormFlg;
+    std::string HelpFlg = "[Home][Quest][Bar][Forest][Mine]";
+    std::int32_t Total_Day = 1;
+    std::int32_t Total_Monster = 0;
+    std::int32_t Total_Reward = 0;
+    std::int32_t Max_Member = 2;
+    std::vector<std::int32_t> Guild_Member_ID{0};
+    std::vector<std::int32_t> Guild_Member_State{0};
+    std::int32_t DormitoryLevel = 1;
+    std::int32_t BlacksmithLevel = 3;
+    std::int32_t TrainingRoom = 0;
+    std::int32_t GuildShopLevel = 0;
+    std::int32_t LuckyStatue = 0;
+    std::int32_t QuestListMax = 1;
+    std::int32_t QuestBoss = 0;
+    std::int32_t QuestBossMax = 0;
+    std::int32_t QuestBonusNo = 50;
+    std::int32_t QuestBonusCnt = 100;
+    std::vector<std::int32_t> ItemList{0};
+    std::vector<std::int32_t> QuestClearList{0};
+    std::int32_t LuckyFlg = 0;
+    std::int32_t AdsBonusCnt = 10;
+    std::int32_t AdsBonusFlg = 0;
+    float sound_volume = 1.0f;
+    std::int32_t DayEndDialog = 1;
+    std::string app_ver;
+
+    // Start-up load: every key with its default, the list extensions, the
+    // save-version migration, then dataRead. `languageName` is the device's.
+    void Load(const std::string& languageName);
+
+    // Writes the field whose save key is `key` ("money", "QuestBossID", ...).
+    // An unknown key is a programming error and throws.
+    void Save(std::string_view key);
+    // Saves several keys as one all-or-nothing commit, in the given order.
+    void SaveAll(std::initializer_list<std::string_view> keys);
+
+    SaveStore& Store() { return store_; }
+
+    // --- language
+    bool IsJapanese() const { return language == "Japanese"; }
+    // The text for the current language.
+    std::string Tr(std::string_view en, std::string_view ja) const { return std::string(IsJapanese() ? ja : en); }
+
+    // --- roster
+    int GetWaitMember() const;
+    int GetQuestTotalFood() const;
+
+    // --- catalogue lookups (implemented beside their tables in state/*Catalogue.cpp)
+    int GetQuestFood(int questNo) const;
+    // @@CATALOGUE-DECLARATIONS@@ (the catalogue files add their lookups here)
+
+private:
+    SaveStore& store_;
+};
+
+// Adds `delta` to `value` in 64-bit arithmetic and clamps the result to
+// [0, limit] (or [lo, limit]): no sum can wrap around int32 on the way.
+std::int32_t ClampedAdd(std::int32_t value, std::int64_t delta, std::int32_t limit, std::int32_t lo = 0);
