@@ -79,7 +79,9 @@ public:
 
     // --- catalogue lookups (implemented beside their tables in state/*Catalogue.cpp)
     int GetQuestFood(int questNo) const;
-    // @@CATALOGUE-DECLARATIONS@@ (the catalogue files add their lookups here)
+    // @@CATALOGUE-DECLARATIONS@@ items, jobs, skills, quests (state/*Catalogue.cpp)
+
+    // @@MONSTER-DECLARATIONS@@ monsters, bosses, drops (state/MonsterCatalogue.cpp)
 
 private:
     SaveStore& store_;
