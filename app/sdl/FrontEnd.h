@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/Game.h"
+#include "platform/Audio.h"
+
+// The desktop front end: window, renderer, input and sound over SDL2.
+struct FrontEndOptions {
+    bool offscreen = false;   // SDL's offscreen video driver: no display needed
+    int width = 540;          // initial window size (portrait 9:16)
+    int height = 960;
+    std::string assetDir;     // folder of the pictures (sprite name + ".png")
+};
+
+class FrontEnd {
+public:
+    // nullptr and a readable `error` when SDL cannot start.
+    static std::unique_ptr<FrontEnd> Create(const FrontEndOptions& options, std::string& error);
+    virtual ~FrontEnd() = default;
+
+    // SDL_mixer audio; a silent one when no audio device opens.
+    virtual std::unique_ptr<Audio> CreateAudio() = 0;
+    // Polls window events: mouse/touch into game.Input().touch, Escape and the
+    // phone back key as game.Scenes().Back(), focus loss/regain as
+    // Pause()/Resume(), text input into the focused input field. False once
+    // the window was closed (after running the pause path).
+    virtual bool PumpEvents(Game& game) = 0;
+    // Draws the current screen's widget tree.
+    virtual void Render(Game& game) = 0;
+    // Renders the current frame into a PNG file.
+    virtual bool SaveScreenshot(Game& game, const std::string& path, std::string& error) = 0;
+    // Sleeps to hold 30 frames per second.
+    virtual void WaitForNextFrame() = 0;
+};
