@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "shell/MainTitle.h"
 #include "shell/PlaceholderScreen.h"
 
 namespace {
@@ -17,7 +18,7 @@ void Placeholder(Context& ctx, const char* name) {
 // One line per scene. A built screen replaces its Placeholder line with
 // Add<ItsController>(ctx, "Name") and includes its header above.
 void RegisterScenes(Context& ctx) {
-    Placeholder(ctx, "MainTitle");
+    Add<MainTitle>(ctx, "MainTitle");
     Placeholder(ctx, "Guild_Home");
     Placeholder(ctx, "QuestForm");
     Placeholder(ctx, "BarForm");

@@ -9,6 +9,7 @@ public:
     virtual std::string LanguageName() const = 0;  // "Japanese" selects Japanese texts
     virtual bool IsPhone() const = 0;              // the phone platform is running
     virtual void Quit() = 0;
+    virtual bool QuitRequested() const = 0;
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void SetFrameRate(int fps) = 0;
 };
@@ -19,6 +20,7 @@ public:
     std::string LanguageName() const override { return language_; }
     bool IsPhone() const override { return false; }
     void Quit() override { quitRequested = true; }
+    bool QuitRequested() const override { return quitRequested; }
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
     void SetFrameRate(int fps) override { frameRate = fps; }
     bool quitRequested = false;

@@ -1,0 +1,60 @@
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+#include "app/Game.h"
+#include "platform/Clock.h"
+
+// Drives the game from a script, one command per line ('#' starts a comment).
+// The command language is a contract that tools and tests rely on: commands
+// may be added, never changed or removed.
+//
+//   tap PATH                 press and release a button (or a node with touch relays)
+//   hold PATH SECONDS        press, let that much frame time pass, release
+//   drag PATH DX DY          press, move the touch by DX, DY canvas units (y up), release
+//   type PATH TEXT           set an input field's text (rest of the line, UTF-8)
+//   slide PATH VALUE         move a slider
+//   select PATH INDEX        choose a drop-down option
+//   back | pause | resume    the back key; the app to the background and back
+//   wait SECONDS             frames of 1/30 s for that long
+//   clock +N | -N            move the wall clock by N minutes (suffix s: seconds, h: hours)
+//   scene                    print "scene: NAME"
+//   dump                     print every shown text as "PATH: text"
+//   expect TEXT              fail unless some shown text contains TEXT
+//   expect-not TEXT          fail if some shown text contains TEXT
+//   expect-scene NAME        fail unless the scene is NAME (a screen change under way may finish first)
+//   screenshot FILE          write a PNG of the current frame (where a renderer runs)
+//   save KEY VALUE           write the save store (VALUE: 12, 1.5, [1,2], or text), then reload the state
+//   quit                     stop here
+//
+// PATH is a widget name (the first shown widget of that name, depth-first) or
+// a path "Node/Child" whose first segment may sit anywhere.
+class ScriptDriver {
+public:
+    struct Hooks {
+        std::function<void()> afterFrame;                                        // draw, pump events
+        std::function<bool(const std::string& file, std::string& error)> screenshot;  // empty: headless
+    };
+    // `clock` is moved with frame time and by the clock command.
+    ScriptDriver(Game& game, FakeClock& clock, std::ostream& out, std::ostream& err, Hooks hooks = {});
+
+    // Runs every line; 0 when all succeeded, else prints "line N: what failed" and returns 1.
+    int Run(std::istream& script);
+    // One command; false with `error` set when it failed.
+    bool Execute(const std::string& line, std::string& error);
+    bool Quit() const { return quit_; }
+    // One frame of 1/30 s.
+    void Step();
+
+private:
+    Widget* Locate(const std::string& path);
+    bool Press(Widget& w, float seconds, float dx, float dy, std::string& error);
+    std::string Dump();
+    Game& game_;
+    FakeClock& clock_;
+    std::ostream& out_;
+    std::ostream& err_;
+    Hooks hooks_;
+    bool quit_ = false;
+};

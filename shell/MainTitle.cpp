@@ -1,0 +1,104 @@
+#include "shell/MainTitle.h"
+
+#include "platform/StoredTimestamp.h"
+#include "shell/ScreenFrame.h"
+
+MainTitle::MainTitle(Context& ctx) : Screen("MainTitle"), ctx_(ctx), shell_(ctx, *this) {}
+
+void MainTitle::BuildLayout() {
+    Widget& root = Root();
+    DataStorage& d = ctx_.data;
+    Widget& bg = root.AddImage("Background", "MainTitle/title_back").Fill();
+    bg.color = Color::Rgb255(58, 38, 24);
+    root.AddImage("image_Title").Anchors(0.5f, 0.62f, 0.5f, 0.62f).Offsets(-300, -260, 300, 260);
+
+    root.AddImage("image_load", "MainTitle/loading").At(0.5f, 0.22f, 120, 120);
+    Widget& startImage = root.AddImage("image_Start", "MainTitle/start").At(0.5f, 0.22f, 420, 110);
+    startImage.color = colors::Clear;
+    Widget& start = root.AddButton("button_Start", "", [this] { BtnStart(); }).At(0.5f, 0.22f, 420, 110);
+    start.AddText("Text", "START", 40).Fill(4).bold = true;
+
+    Widget& privacy = root.AddButton("BtnPrivacyPolicy", "", [this] { BtnPrivacyPolicy(); })
+                          .Anchors(0.5f, 0, 0.5f, 0).Offsets(-170, 30, 170, 94);
+    privacy.look = Look::SecondaryButton;
+    privacy.AddText("Text", d.Tr("Privacy policy", "プライバシーポリシー"), 24).Fill(4);
+
+    // The hidden reset sits in the top-left corner, drawn as nothing.
+    Widget& restore = root.AddButton("BtnRestore", "", [this] { BtnRestoreConf(); })
+                          .Anchors(0, 1, 0, 1).Offsets(0, -120, 120, 0);
+    restore.look = Look::Plain;
+    restore.color = colors::Clear;
+
+    Widget& panel = layout::AddDialog(root, "RestorePanel", 580, 400);
+    panel.Child("MsgText").text =
+        d.Tr("Do you want to initialize\nthe setting value?", "設定値を初期化しますか？\n栽培中の鉱石の種などは消去されます。");
+    panel.Child("BtnYes/Text").text = d.Tr("Yes", "はい");
+    panel.Child("BtnNo/Text").text = d.Tr("No", "いいえ");
+    panel.Child("BtnYes").onClick = [this] { BtnRestoreAccept(); };
+    panel.Child("BtnNo").onClick = [this] { BtnRestoreClose(); };
+
+    shell_.Build(false, false);
+}
+
+void MainTitle::Open() {
+    ctx_.device.SetFrameRate(30);
+    DataStorage& d = ctx_.data;
+    // The state is loaded once per run, when the first title opens.
+    if (!d.dataRead) d.Load(ctx_.device.LanguageName());
+    BuildLayout();
+    Root().Child("image_Title").sprite =
+        ctx_.device.LanguageName() == "Japanese" ? "MainTitle/main_title_jp" : "MainTitle/main_title_en";
+    for (const char* hidden : {"button_Start", "image_Start", "image_Fade", "BtnRestore", "RestorePanel"})
+        Root().Child(hidden).shown = false;
+    Root().Child("image_load").shown = true;
+    restoreCnt_ = 4;
+    ctx_.audio.PlayMusic("title", d.sound_volume);
+    Sequences().Start(WaitForState());
+}
+
+Task MainTitle::WaitForState() {
+    while (!ctx_.data.dataRead) co_await Sequences().Wait(0.1);
+    co_await Sequences().Wait(0.1);
+    Root().Child("image_Start").shown = true;
+    Root().Child("button_Start").shown = true;
+    Root().Child("BtnRestore").shown = true;
+    Root().Child("image_load").shown = false;
+}
+
+void MainTitle::BtnStart() {
+    ctx_.audio.PlaySound("se_title", ctx_.data.sound_volume);
+    shell_.MLoadScene(shell_.HomeTarget(), false, false);
+}
+
+void MainTitle::BtnRestoreConf() {
+    if (restoreCnt_ > 0) {
+        --restoreCnt_;
+        return;
+    }
+    Root().Child("RestorePanel").shown = true;
+}
+
+void MainTitle::BtnRestoreClose() {
+    restoreCnt_ = 4;
+    Root().Child("RestorePanel").shown = false;
+}
+
+void MainTitle::BtnRestoreAccept() {
+    DataStorage& d = ctx_.data;
+    std::string now = stored_timestamp::Encode(ctx_.clock.NowTicks());
+    ctx_.prefs.SetString("MinePassageTime", now);
+    const std::vector<std::int32_t> tenZeros(10, 0);
+    for (const char* key : {"arMineSeedNo", "arMineBonus", "arMineTime", "arMineMaxTime"})
+        ctx_.save.SetIntList(key, tenZeros);
+    for (const char* key : {"FoodLeaveDate", "GuildShopDate", "GeneralFoodDate"}) ctx_.prefs.SetString(key, now);
+    ctx_.prefs.Save();
+    d.LuckyFlg = 0;
+    d.Save("LuckyFlg");
+    d.sound_volume = 1.0f;
+    d.Save("SoundVolume");
+    Root().Child("RestorePanel").shown = false;
+}
+
+void MainTitle::BtnPrivacyPolicy() {
+    ctx_.device.OpenUrl(ctx_.data.IsJapanese() ? kPrivacyUrlJa : kPrivacyUrlEn);
+}
