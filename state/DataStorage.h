@@ -80,6 +80,29 @@ public:
     // --- catalogue lookups (implemented beside their tables in state/*Catalogue.cpp)
     int GetQuestFood(int questNo) const;
     // @@CATALOGUE-DECLARATIONS@@ items, jobs, skills, quests (state/*Catalogue.cpp)
+    // Items: name, value in gold, information text (with the smithing-material
+    // line), picture sprite. Unknown numbers give "" / 0.
+    std::string GetItemName(int itemNo) const;
+    int GetItemPrice(int itemNo) const;
+    std::string GetItemText(int itemNo) const;
+    std::string GetItemPicture(int itemNo) const;
+    // Jobs 0..6 and their job skills (indexed by job number).
+    std::string GetJobName(int job) const;
+    std::string GetJobSkillName(int job) const;
+    std::string GetJobSkillText(int job) const;
+    // Skills: the name carries the level ("ATK +25%"), the text describes it.
+    std::string GetSkillName(int skill, int sLv) const;
+    std::string GetSkillText(int skill) const;
+    // Quests: 1..23 regular, 50..52 bonus, 100+ the boss quest.
+    std::string GetQuestName(int questNo) const;
+    int GetQuestReward(int questNo) const;
+    std::string GetQuestPicture(int questNo) const;
+    // Members whose state equals questNo.
+    int GetQuestJoin(int questNo) const;
+    // Clears / clears needed, capped at 1; 0 for anything but quests 1..23.
+    float GetQuestClearRate(int questNo) const;
+    // The progress as shown, without "%": "50", "0.3", "100".
+    std::string GetQuestProgressText(int questNo) const;
 
     // @@MONSTER-DECLARATIONS@@ monsters, bosses, drops (state/MonsterCatalogue.cpp)
 

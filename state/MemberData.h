@@ -44,5 +44,26 @@ void DeleteMember(SaveStore& store, std::int32_t memberNo);
 
 // Experience from `level` to the next; 0 below 1 or above 98.
 std::int32_t GetNextLevelEXP(std::int32_t level);
-// One level and four stat draws (hp, atk, def, spd in that order).
+// One level and four stat draws (hp, atk, def, spd in that order). `exp` is
+// the caller's to set. A member at level 99 (or above) is left unchanged.
 void LevelUpGrowth(MemberData& m, Random& random);
+
+inline constexpr std::int32_t kMaxMemberLevel = 99;
+
+// A uniform draw range, both ends included.
+struct StatRange {
+    std::int32_t lo = 0, hi = 0;
+};
+struct JobStatRanges {
+    StatRange hp, atk, def, spd;
+};
+
+// Starting stats of a hired member's job (1..6); nullopt for other jobs.
+std::optional<JobStatRanges> StartingStatRanges(std::int32_t job);
+// Draws hp, atk, def, spd in that order from the job's starting ranges.
+// Returns false (and draws nothing) for a job without starting stats.
+bool DrawStartingStats(MemberData& m, Random& random);
+// Per-level growth ranges with the rank bonus applied; nullopt outside 0..6.
+std::optional<JobStatRanges> LevelUpRanges(std::int32_t job, std::int32_t rank);
+// The guild master's first record, as the opening story writes it.
+MemberData MakeGuildMaster(const std::string& name);
