@@ -1,6 +1,116 @@
 #include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <random>
+
+#include "app/CommandLine.h"
+#include "app/DesktopDevice.h"
+#include "app/Game.h"
+#include "app/GameStores.h"
+#include "app/ScriptDriver.h"
+#include "platform/SaveFileError.h"
+
+#ifdef PIGTAIL_WITH_SDL
+#include "app/sdl/FrontEnd.h"
+#endif
+
+namespace {
+
+// The script to run: a file, standard input for "-" (and for a headless run
+// without --script), or none.
+std::istream* OpenScript(const CommandLine& cl, std::ifstream& file) {
+    if (cl.script.empty()) return cl.headless ? &std::cin : nullptr;
+    if (cl.script == "-") return &std::cin;
+    file.open(cl.script);
+    return file ? &file : nullptr;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    std::fprintf(stderr, "pigtail: not wired yet\n");
-    return 1;
+    CommandLine cl;
+    std::string error;
+    if (!ParseCommandLine(argc, argv, cl, error)) {
+        std::fprintf(stderr, "pigtail: %s\n%s", error.c_str(), kUsage);
+        return 2;
+    }
+    if (cl.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    std::ifstream scriptFile;
+    std::istream* script = OpenScript(cl, scriptFile);
+    if (!cl.script.empty() && !script) {
+        std::fprintf(stderr, "pigtail: cannot read the script %s\n", cl.script.c_str());
+        return 2;
+    }
+
+    Game::Services services;
+    try {
+        OpenGameStores(cl.dataDir.empty() ? GameDataDir() : cl.dataDir, services);
+    } catch (const SaveFileError& e) {
+        std::fprintf(stderr, "pigtail: %s\n", e.what());
+        return 3;
+    }
+    services.random = std::make_unique<SeededRandom>(cl.seed ? *cl.seed : std::random_device{}());
+    services.device = std::make_unique<DesktopDevice>(cl.language.empty() ? LanguageFromEnvironment() : cl.language);
+    // Scripts run on a fake wall clock that moves with frame time and the clock command.
+    FakeClock* scriptClock = nullptr;
+    if (script) {
+        auto clock = std::make_unique<FakeClock>(cl.nowTicks ? *cl.nowTicks : SystemClock().NowTicks());
+        scriptClock = clock.get();
+        services.clock = std::move(clock);
+    } else {
+        services.clock = std::make_unique<SystemClock>();
+    }
+
+    try {
+        if (cl.headless) {
+            services.audio = std::make_unique<RecordingAudio>();
+            Game game(std::move(services));
+            game.Start();
+            ScriptDriver driver(game, *scriptClock, std::cout, std::cerr);
+            int rc = driver.Run(*script);
+            game.Scenes().Pause();  // the app leaves: screens write their timers
+            return rc;
+        }
+#ifdef PIGTAIL_WITH_SDL
+        FrontEndOptions options;
+        options.offscreen = cl.offscreen;
+        options.assetDir = PIGTAIL_ASSET_DIR;
+        std::unique_ptr<FrontEnd> front = FrontEnd::Create(options, error);
+        if (!front) {
+            std::fprintf(stderr, "pigtail: cannot open the window: %s\n(try --headless)\n", error.c_str());
+            return 4;
+        }
+        services.audio = front->CreateAudio();
+        Game game(std::move(services));
+        game.Start();
+        if (script) {
+            ScriptDriver::Hooks hooks;
+            hooks.afterFrame = [&] { front->Render(game); };
+            hooks.screenshot = [&](const std::string& file, std::string& err) {
+                return front->SaveScreenshot(game, file, err);
+            };
+            ScriptDriver driver(game, *scriptClock, std::cout, std::cerr, hooks);
+            int rc = driver.Run(*script);
+            game.Scenes().Pause();
+            return rc;
+        }
+        while (!game.Ctx().device.QuitRequested()) {
+            if (!front->PumpEvents(game)) break;
+            game.Frame(Game::kFrame);
+            front->Render(game);
+            front->WaitForNextFrame();
+        }
+        game.Scenes().Pause();
+        return 0;
+#else
+        std::fprintf(stderr, "pigtail: built without the desktop front end; use --headless\n");
+        return 4;
+#endif
+    } catch (const SaveFileError& e) {
+        std::fprintf(stderr, "pigtail: %s\n", e.what());
+        return 3;
+    }
 }

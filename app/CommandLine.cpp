@@ -1,0 +1,56 @@
+#include "app/CommandLine.h"
+
+#include <cstdlib>
+
+#include "platform/Clock.h"
+
+const char* const kUsage =
+    "usage: pigtail [--headless] [--data-dir DIR] [--lang en|ja] [--seed N]\n"
+    "               [--now YYYY-MM-DDTHH:MM:SS] [--script FILE|-] [--offscreen]\n";
+
+bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--offscreen") {
+            out.offscreen = true;
+        } else if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--data-dir") {
+            if (!value(out.dataDir)) return false;
+            if (out.dataDir.empty()) return error = "--data-dir needs a folder", false;
+        } else if (a == "--lang") {
+            if (!value(v)) return false;
+            if (v == "ja") out.language = "Japanese";
+            else if (v == "en") out.language = "English";
+            else return error = "--lang takes en or ja", false;
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            unsigned long long s = std::strtoull(v.c_str(), &end, 10);
+            if (v.empty() || *end) return error = "--seed takes a whole number", false;
+            out.seed = s;
+        } else if (a == "--now") {
+            if (!value(v)) return false;
+            std::int64_t t;
+            if (!ticks::ParseIso(v.c_str(), t)) return error = "--now takes YYYY-MM-DDTHH:MM:SS", false;
+            out.nowTicks = t;
+        } else if (a == "--script") {
+            if (!value(out.script)) return false;
+        } else {
+            error = "unknown option " + a;
+            return false;
+        }
+    }
+    return true;
+}

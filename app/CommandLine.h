@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// pigtail [--headless] [--data-dir DIR] [--lang en|ja] [--seed N]
+//         [--now YYYY-MM-DDTHH:MM:SS] [--script FILE|-] [--offscreen]
+struct CommandLine {
+    bool headless = false;
+    bool offscreen = false;
+    std::string dataDir;                 // empty: the XDG data folder
+    std::string language;                // "Japanese"/"English"; empty: from the locale
+    std::optional<std::uint64_t> seed;
+    std::optional<std::int64_t> nowTicks;
+    std::string script;                  // FILE, "-" for standard input, empty for none
+    bool help = false;
+};
+
+// False with a message for a wrong option.
+bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error);
+extern const char* const kUsage;
