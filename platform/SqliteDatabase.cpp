@@ -1,0 +1,152 @@
+#include "platform/SqliteDatabase.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+// Marks a file as one of this game's ("PTG1"), so a database that belongs to
+// something else is refused rather than written into.
+constexpr std::int64_t kApplicationId = 0x50544731;
+constexpr std::int64_t kFormatVersion = 1;
+constexpr int kBusyTimeoutMs = 500;
+
+SaveFileProblem ProblemForOpen(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_NOTADB: return SaveFileProblem::NotADatabase;
+        case SQLITE_CORRUPT: return SaveFileProblem::Damaged;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return SaveFileProblem::InUse;
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_AUTH:
+        case SQLITE_CANTOPEN: return SaveFileProblem::NoPermission;
+        default: return SaveFileProblem::Damaged;
+    }
+}
+
+}  // namespace
+
+SqliteDatabase::SqliteDatabase(std::string path, const SqliteTable& table) : path_(std::move(path)) {
+    PrepareLocation();
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    const int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+    try {
+        if (rc != SQLITE_OK) Fail(ProblemForOpen(rc), rc);
+        sqlite3_extended_result_codes(db_, 1);
+        if (sqlite3_db_readonly(db_, "main") == 1) Fail(SaveFileProblem::NoPermission, SQLITE_READONLY);
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        Exec("PRAGMA locking_mode=EXCLUSIVE", SaveFileProblem::InUse);
+        CheckIntegrity();
+        CheckOrCreateSchema(table);
+        SetJournal();
+        // Take the lock now, so a second copy of the game fails at its start
+        // instead of at its first save.
+        Exec("BEGIN EXCLUSIVE", SaveFileProblem::InUse);
+        Exec("COMMIT", SaveFileProblem::InUse);
+    } catch (...) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw;
+    }
+}
+
+SqliteDatabase::~SqliteDatabase() { sqlite3_close_v2(db_); }
+
+void SqliteDatabase::PrepareLocation() {
+    namespace fs = std::filesystem;
+    if (path_.empty() || path_.find('\0') != std::string::npos) throw SaveFileError(path_, SaveFileProblem::NotAFile);
+    const fs::path file(path_);
+    std::error_code ec;
+    fs::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    fs::create_directories(folder, ec);
+    if (ec) throw SaveFileError(path_, SaveFileProblem::CannotCreate, ec.message());
+    // The log file is created beside the save, so the folder must be writable.
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) throw SaveFileError(path_, SaveFileProblem::NoPermission);
+    const fs::file_status st = fs::status(file, ec);
+    if (st.type() == fs::file_type::not_found) return;
+    if (ec) throw SaveFileError(path_, SaveFileProblem::NoPermission, ec.message());
+    if (st.type() != fs::file_type::regular) throw SaveFileError(path_, SaveFileProblem::NotAFile);
+    if (::access(path_.c_str(), R_OK | W_OK) != 0) throw SaveFileError(path_, SaveFileProblem::NoPermission);
+}
+
+void SqliteDatabase::CheckIntegrity() {
+    int rc = SQLITE_OK;
+    SqliteStatement check(db_, "PRAGMA integrity_check", rc);
+    if (rc != SQLITE_OK) Fail(ProblemForOpen(rc), rc);
+    rc = check.Step();
+    if (rc != SQLITE_ROW) Fail(ProblemForOpen(rc), rc);
+    const std::string verdict = check.ColumnText(0);
+    if (verdict != "ok") throw SaveFileError(path_, SaveFileProblem::Damaged, verdict);
+}
+
+void SqliteDatabase::CheckOrCreateSchema(const SqliteTable& table) {
+    auto single = [this](const char* sql) {
+        SqliteStatement st = Prepare(sql);
+        const int rc = st.Step();
+        if (rc != SQLITE_ROW) Fail(ProblemForOpen(rc), rc);
+        return st.ColumnInt(0);
+    };
+    const std::int64_t objects = single("SELECT count(*) FROM sqlite_schema");
+    const std::int64_t appId = single("PRAGMA application_id");
+    const std::int64_t version = single("PRAGMA user_version");
+
+    if (objects == 0 && (appId == 0 || appId == kApplicationId)) {
+        // A new (or empty) file: lay it out in one transaction.
+        Exec("BEGIN IMMEDIATE", SaveFileProblem::CannotCreate);
+        // Pragmas take no parameters; the numbers are the constants above.
+        const std::string marks = "PRAGMA application_id=" + std::to_string(kApplicationId) +
+                                  "; PRAGMA user_version=" + std::to_string(kFormatVersion);
+        Exec(marks.c_str(), SaveFileProblem::CannotCreate);
+        Exec(table.createSql, SaveFileProblem::CannotCreate);
+        Exec("COMMIT", SaveFileProblem::CannotCreate);
+        return;
+    }
+    if (appId != kApplicationId) throw SaveFileError(path_, SaveFileProblem::WrongContents);
+    if (version > kFormatVersion) throw SaveFileError(path_, SaveFileProblem::NewerVersion);
+
+    SqliteStatement columns = Prepare("SELECT name FROM pragma_table_info(?1) ORDER BY cid");
+    columns.BindText(1, table.name);
+    std::vector<std::string> names;
+    int rc;
+    while ((rc = columns.Step()) == SQLITE_ROW) names.push_back(columns.ColumnText(0));
+    if (rc != SQLITE_DONE) Fail(ProblemForOpen(rc), rc);
+    if (names != std::vector<std::string>{"key", "type", "value"})
+        throw SaveFileError(path_, SaveFileProblem::WrongContents, std::string("no table ") + table.name);
+}
+
+void SqliteDatabase::SetJournal() {
+    SqliteStatement mode = Prepare("PRAGMA journal_mode=WAL");
+    const int rc = mode.Step();
+    if (rc != SQLITE_ROW) Fail(SaveFileProblem::CannotCreate, rc);
+    // A file system without WAL keeps the rollback journal, which is just as
+    // durable with synchronous=FULL, only slower.
+    Exec("PRAGMA synchronous=FULL", SaveFileProblem::CannotCreate);
+}
+
+SqliteStatement SqliteDatabase::Prepare(const char* sql) {
+    int rc = SQLITE_OK;
+    SqliteStatement st(db_, sql, rc);
+    if (rc != SQLITE_OK) Fail(ProblemForOpen(rc), rc);
+    return st;
+}
+
+void SqliteDatabase::Exec(const char* sql, SaveFileProblem problem) {
+    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) Fail(problem, rc);
+}
+
+bool SqliteDatabase::TryExec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+void SqliteDatabase::Fail(SaveFileProblem problem, int rc) {
+    std::string detail = sqlite3_errstr(rc);
+    if (db_ && sqlite3_errcode(db_) == rc) detail = sqlite3_errmsg(db_);
+    throw SaveFileError(path_, problem, detail);
+}
+
+bool SqliteDatabase::InTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
