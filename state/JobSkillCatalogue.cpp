@@ -157,6 +157,13 @@ constexpr SkillTextRow kSkillTexts[] = {
         "攻撃を受けた時、一定確率でHPを全回復する。"},
 };
 
+constexpr bool JobsAreIndexed() {
+    for (int i = 0; i < kJobCount; ++i)
+        if (kJobs[i].job != i || kJobs[i].nameEn.empty()) return false;
+    return true;
+}
+static_assert(JobsAreIndexed(), "job rows must be in job-number order");
+
 const JobRow* Job(int job) { return job >= 0 && job < kJobCount ? &kJobs[job] : nullptr; }
 
 const SkillNameRow* SkillNameOf(int skill) {
