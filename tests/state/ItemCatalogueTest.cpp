@@ -47,7 +47,13 @@ TEST(ItemCatalogue, TextsWithSmithingLines) {
     using ItemCatalogue::Text;
     EXPECT_EQ(Text(1, false), "HP will recover 100 when HP becomes less than 30%.\nYou can use up to 3 in quest.");
     EXPECT_EQ(Text(5, true), "HPが30%未満になるとHPが全回復します。\n回復薬はクエスト中３つまで使用できます。");
+    EXPECT_EQ(Text(12, true), "[訓練部屋]で利用するアイテムです。\nキャラランクを低確率でアップします。");
+    EXPECT_EQ(Text(13, false), "The item required for the extension of the forest of grace.");
+    EXPECT_EQ(Text(15, false), "The item required for the reincarnation.\nYou can use it from Lv 90 at a reincarnation shop.");
+    EXPECT_EQ(Text(16, true), "武器や防具の強化に必要なアイテムです。");
     EXPECT_EQ(Text(21, false), "It is an item necessary to strengthen weapon and armor.");
+    EXPECT_EQ(Text(22, false), "Seeds to plant in the mine.\nVarious metals can be obtained.");
+    EXPECT_EQ(Text(28, true), "[モエレ鉱山]に植える魔石の種です。\n成長すると魔石を入手できます。");
     EXPECT_EQ(Text(25, true), "[モエレ鉱山]に植える良質な鉱石の種です。\n成長すると様々な金属を入手できます。");
     EXPECT_EQ(Text(30, false), "You can sell in a pawn shop.");
     EXPECT_EQ(Text(31, false), "You can sell in a pawn shop.\nIt is an item necessary for strengthening weapon.");
@@ -55,7 +61,7 @@ TEST(ItemCatalogue, TextsWithSmithingLines) {
     EXPECT_EQ(Text(33, false), "You can sell in a pawn shop.\nIt is an item necessary for strengthening armor.");
     EXPECT_EQ(Text(104, true), "質屋で売却する事ができます。\n防具の強化に必要なアイテムです。");
     EXPECT_EQ(Text(115, false), "You can sell in a pawn shop.");
-    for (int no : {0, 6, 29, 116, 200}) EXPECT_EQ(Text(no, false), "") << no;
+    for (int no : {0, 6, 9, 29, 116, 200, 201}) EXPECT_EQ(Text(no, false), "") << no;
 }
 
 TEST(ItemCatalogue, SmithMaterialsCountAndKind) {
