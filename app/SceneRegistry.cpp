@@ -4,6 +4,7 @@
 
 #include "shell/MainTitle.h"
 #include "shell/PlaceholderScreen.h"
+#include "shell/event/EventController.h"
 
 namespace {
 template <class S>
@@ -37,5 +38,5 @@ void RegisterScenes(Context& ctx) {
     Placeholder(ctx, "MineForm");
     Placeholder(ctx, "SystemForm");
     Placeholder(ctx, "DayEndForm");
-    Placeholder(ctx, "EventForm");
+    Add<EventController>(ctx, "EventForm");
 }

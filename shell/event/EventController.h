@@ -1,0 +1,55 @@
+#pragma once
+#include <string>
+
+#include "platform/Screen.h"
+#include "shell/event/EventScript.h"
+#include "state/Context.h"
+
+// The story scene "EventForm": plays the conversation named by eventName
+// over a view of the guild home, one step per tap, then clears eventName and
+// goes home. A scene left before its end plays again from the start.
+class EventController final : public Screen {
+public:
+    explicit EventController(Context& ctx);
+    void Open() override;
+
+    // Runs the current step of the script.
+    void SwitchEvent();
+    // The text window: completes the line being written, or moves on.
+    void BtnTextWin();
+    // The name entry's OK button: takes the typed name, or refuses it.
+    void BtnInputName();
+
+    int EventPoint() const { return eventPoint_; }
+    const std::string& TalkText() const { return talkText_; }
+    const std::string& CharaName() const { return charaName_; }
+
+    static constexpr double kLetterSeconds = 0.08;
+    static constexpr const char* kPlayerPortrait = "Member/chara00";
+
+private:
+    void BuildLayout();
+    void BuildHomeView(Widget& root);
+    void BuildCharacters(Widget& root);
+    void BuildTextWindow(Widget& root);
+    void BuildNameEntry(Widget& root);
+    const EventStep* CurrentStep() const;
+    void SetFront(Front front);
+    void StartLine(std::string line);
+    void OpenNameEntry();
+    void Leave();
+
+    Task MStartScene();
+    Task EventStart();
+    Task Event01_08();
+    Task MLoadScene();
+    Task TextWrite(int serial);
+
+    Context& ctx_;
+    const EventScript* script_ = nullptr;
+    int eventPoint_ = 0;
+    std::string talkText_;
+    std::string charaName_;
+    int writeSerial_ = 0;
+    bool leaving_ = false;
+};
