@@ -23,8 +23,10 @@ public:
     virtual std::unique_ptr<Audio> CreateAudio() = 0;
     // Polls window events: mouse/touch into game.Input().touch, Escape and the
     // phone back key as game.Scenes().Back(), focus loss/regain as
-    // Pause()/Resume(), text input into the focused input field. False once
-    // the window was closed (after running the pause path).
+    // Pause()/Resume(), text input into the focused input field. While the
+    // window is in the background it waits here (no frames run, as on a
+    // phone). False once the window was closed; the caller then runs the
+    // pause path once, as for any other way of leaving.
     virtual bool PumpEvents(Game& game) = 0;
     // Draws the current screen's widget tree.
     virtual void Render(Game& game) = 0;

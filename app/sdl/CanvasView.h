@@ -1,0 +1,42 @@
+#pragma once
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Widget.h"
+
+// Maps the logical canvas (640 x 1136, y up) onto the window's pixels with
+// letterboxing. `scale` is pixels per canvas unit, so HiDPI outputs draw
+// texts and frames at their full resolution.
+struct CanvasView {
+    static constexpr float kWidth = 640;
+    static constexpr float kHeight = 1136;
+
+    float scale = 1;
+    float originX = 0, originY = 0;  // pixel position of the canvas' top-left corner
+    int outputW = 0, outputH = 0;
+
+    void Fit(int pixelW, int pixelH) {
+        outputW = pixelW;
+        outputH = pixelH;
+        scale = std::max(0.01f, std::min(pixelW / kWidth, pixelH / kHeight));
+        originX = std::floor((pixelW - kWidth * scale) / 2);
+        originY = std::floor((pixelH - kHeight * scale) / 2);
+    }
+
+    SDL_FRect ToPixels(const Rect& r) const {
+        return {originX + r.x * scale, originY + (kHeight - r.y - r.h) * scale, r.w * scale, r.h * scale};
+    }
+    // Whole pixels: edges are rounded rather than the size, so neighbours meet.
+    SDL_Rect ToPixelRect(const Rect& r) const {
+        SDL_FRect f = ToPixels(r);
+        int x0 = static_cast<int>(std::lround(f.x)), y0 = static_cast<int>(std::lround(f.y));
+        int x1 = static_cast<int>(std::lround(f.x + f.w)), y1 = static_cast<int>(std::lround(f.y + f.h));
+        return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+    Vec2 ToCanvas(float px, float py) const {
+        return {(px - originX) / scale, kHeight - (py - originY) / scale};
+    }
+    SDL_Rect CanvasPixels() const { return ToPixelRect({0, 0, kWidth, kHeight}); }
+};

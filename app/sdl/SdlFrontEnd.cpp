@@ -1,0 +1,221 @@
+#include "app/sdl/SdlFrontEnd.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+
+#include "app/sdl/SdlAudio.h"
+
+namespace {
+
+const SDL_Color kLetterbox{20, 12, 8, 255};
+const SDL_Color kCanvasBack{58, 38, 24, 255};
+
+// Pictures live in DIR/generated when the art script has run there.
+std::string SpriteDirectory(const std::string& assetDir) {
+    std::error_code ec;
+    std::filesystem::path generated = std::filesystem::path(assetDir) / "generated";
+    if (std::filesystem::is_directory(generated, ec)) return generated.string();
+    return assetDir;
+}
+
+bool SafeOutputPath(const std::string& path) {
+    if (path.empty() || path.size() > 4096 || path.find('\0') != std::string::npos) return false;
+    std::filesystem::path p(path);
+    return p.has_filename() && p.extension() == ".png";
+}
+
+}  // namespace
+
+std::unique_ptr<FrontEnd> FrontEnd::Create(const FrontEndOptions& options, std::string& error) {
+    if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // The mouse drives the single touch itself; no synthetic duplicates.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    if (TTF_Init() != 0) {
+        error = TTF_GetError();
+        SDL_Quit();
+        return nullptr;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.offscreen) flags |= SDL_WINDOW_HIDDEN;
+    SDL_Window* window = SDL_CreateWindow("Pig's Tail Guild", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height, flags);
+    if (!window) {
+        error = SDL_GetError();
+        IMG_Quit();
+        TTF_Quit();
+        SDL_Quit();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(window, 270, 480);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        error = SDL_GetError();
+        SDL_DestroyWindow(window);
+        IMG_Quit();
+        TTF_Quit();
+        SDL_Quit();
+        return nullptr;
+    }
+    SDL_StopTextInput();  // on only while an input field has the focus
+    auto front = std::make_unique<SdlFrontEnd>(window, renderer, SpriteDirectory(options.assetDir));
+    if (!front->Fonts().Ready(error)) return nullptr;
+    return front;
+}
+
+SdlFrontEnd::SdlFrontEnd(SDL_Window* window, SDL_Renderer* renderer, const std::string& spriteDir)
+    : session_{window, renderer},
+      window_(window),
+      renderer_(renderer),
+      texts_(renderer, fonts_),
+      sprites_(renderer, spriteDir),
+      panels_(renderer),
+      painter_(renderer, texts_, sprites_, panels_),
+      input_(ui_) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    view_.Fit(w, h);
+}
+
+SdlFrontEnd::~SdlFrontEnd() = default;
+
+SdlFrontEnd::Session::~Session() {
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    IMG_Quit();
+    TTF_Quit();
+    // The audio, if it outlives us, still owns the mixer; SDL itself quits last.
+    if (!SdlAudio::Active()) SDL_Quit();
+}
+
+std::unique_ptr<Audio> SdlFrontEnd::CreateAudio() { return std::make_unique<SdlAudio>(); }
+
+void SdlFrontEnd::EnterBackground(Game& game) {
+    if (background_) return;
+    background_ = true;
+    input_.CancelPress(game);
+    if (SdlAudio* a = SdlAudio::Active()) a->Suspend();
+    game.Scenes().Pause();
+}
+
+bool SdlFrontEnd::WaitInBackground(Game& game) {
+    while (background_ && !closed_) {
+        SDL_Event e;
+        if (!SDL_WaitEventTimeout(&e, 200)) continue;
+        if (e.type == SDL_QUIT) closed_ = true;
+        if (e.type != SDL_WINDOWEVENT) continue;
+        switch (e.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                background_ = false;
+                if (SdlAudio* a = SdlAudio::Active()) a->Wake();
+                game.Scenes().Resume();
+                nextFrame_ = 0;
+                break;
+            case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED: Render(game); break;
+            default: break;
+        }
+    }
+    return !closed_;
+}
+
+bool SdlFrontEnd::PumpEvents(Game& game) {
+    if (closed_) return false;
+    input_.BeginFrame(game);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) {
+            closed_ = true;
+            continue;
+        }
+        if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) EnterBackground(game);
+            continue;
+        }
+        input_.Handle(e, game, view_);
+    }
+    if (background_ && !closed_) WaitInBackground(game);
+    return !closed_;
+}
+
+void SdlFrontEnd::Draw(Game& game) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    view_.Fit(w, h);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Rect canvas = view_.CanvasPixels();
+    SDL_SetRenderDrawColor(renderer_, kCanvasBack.r, kCanvasBack.g, kCanvasBack.b, 255);
+    SDL_RenderFillRect(renderer_, &canvas);
+    Screen* screen = game.Scenes().Current();
+    if (screen != ui_.screen) {
+        ui_.Forget();
+        ui_.screen = screen;
+    }
+    if (!screen) return;
+    LayoutTree(screen->Root(), {0, 0, CanvasView::kWidth, CanvasView::kHeight}, placed_);
+    painter_.Paint(placed_, view_, ui_);
+    texts_.EndFrame();
+    if (ui_.focusedInput) {
+        for (const Placed& p : placed_)
+            if (p.widget == ui_.focusedInput) {
+                // Tell the IME where the field is so its window opens beside it (window points).
+                SDL_Rect r = view_.ToPixelRect(p.rect);
+                int ww = 0, wh = 0;
+                SDL_GetWindowSize(window_, &ww, &wh);
+                float k = ww > 0 ? static_cast<float>(ww) / std::max(1, view_.outputW) : 1.f;
+                SDL_Rect pts{static_cast<int>(r.x * k), static_cast<int>(r.y * k), static_cast<int>(r.w * k),
+                             static_cast<int>(r.h * k)};
+                SDL_SetTextInputRect(&pts);
+            }
+    }
+}
+
+void SdlFrontEnd::Render(Game& game) {
+    Draw(game);
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlFrontEnd::SaveScreenshot(Game& game, const std::string& path, std::string& error) {
+    if (!SafeOutputPath(path)) {
+        error = "the screenshot file must be a .png path";
+        return false;
+    }
+    Draw(game);
+    SDL_Rect canvas = view_.CanvasPixels();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, canvas.w, canvas.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = shot && SDL_RenderReadPixels(renderer_, &canvas, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    if (ok) ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) error = SDL_GetError();
+    if (shot) SDL_FreeSurface(shot);
+    SDL_RenderPresent(renderer_);
+    return ok;
+}
+
+void SdlFrontEnd::WaitForNextFrame() {
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    const Uint64 frame = freq / 30;
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (nextFrame_ == 0 || now > nextFrame_ + frame) nextFrame_ = now;  // fell behind: do not rush to catch up
+    nextFrame_ += frame;
+    while (true) {
+        now = SDL_GetPerformanceCounter();
+        if (now >= nextFrame_) break;
+        Uint64 ms = (nextFrame_ - now) * 1000 / freq;
+        SDL_Delay(ms > 1 ? static_cast<Uint32>(ms - 1) : 0);
+        if (ms <= 1) break;
+    }
+}

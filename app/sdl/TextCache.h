@@ -1,0 +1,57 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "app/sdl/FontLibrary.h"
+#include "platform/Widget.h"
+
+// Texts rendered once into textures and kept while they are drawn: a frame
+// that shows the same texts as the last one renders no glyphs at all.
+// Rich-text colour tags, wrapping (by words, and between any two Japanese
+// characters), explicit line breaks and line alignment are baked in.
+class TextCache {
+public:
+    struct Request {
+        std::string text;
+        int pixelSize = 26;
+        Color color = colors::White;
+        int wrapWidth = 0;  // pixels; 0 = no wrapping
+        bool bold = false;
+        TextAlign align = TextAlign::Center;
+        bool shadow = false;  // a soft dark drop shadow for light text
+    };
+    struct Entry {
+        SDL_Texture* texture = nullptr;  // nullptr for an empty text
+        int w = 0, h = 0;
+        std::uint64_t lastFrame = 0;
+    };
+
+    TextCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    const Entry& Get(const Request& request);
+    // Drops textures not drawn for a while; call once per frame.
+    void EndFrame();
+    void Clear();
+    // With caching off every Get renders afresh (for measuring the cache's gain).
+    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    std::size_t Size() const { return entries_.size(); }
+    std::uint64_t Renders() const { return renders_; }
+
+private:
+    static std::string KeyOf(const Request& r);
+    Entry Render(const Request& r);
+
+    SDL_Renderer* renderer_;
+    FontLibrary& fonts_;
+    std::unordered_map<std::string, Entry> entries_;
+    Entry scratch_;
+    std::uint64_t frame_ = 1;
+    std::uint64_t renders_ = 0;
+    bool enabled_ = true;
+};

@@ -1,0 +1,286 @@
+#include "app/sdl/ToneSynth.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+bool Has(const std::string& s, std::initializer_list<const char*> words) {
+    for (const char* w : words)
+        if (s.find(w) != std::string::npos) return true;
+    return false;
+}
+
+double Midi(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+
+// A mono float buffer that voices are mixed into, then turned into stereo.
+struct Mix {
+    int rate;
+    std::vector<float> data;
+    Mix(int r, double seconds) : rate(r), data(static_cast<std::size_t>(seconds * r) + 1, 0.f) {}
+
+    enum class Wave { Sine, Triangle, Square, Saw };
+    static double Osc(Wave w, double phase) {
+        double p = phase - std::floor(phase);
+        switch (w) {
+            case Wave::Sine: return std::sin(2 * kPi * p);
+            case Wave::Triangle: return 4 * std::fabs(p - 0.5) - 1;
+            case Wave::Square: return p < 0.5 ? 0.6 : -0.6;
+            case Wave::Saw: return (2 * p - 1) * 0.6;
+        }
+        return 0;
+    }
+    // A note with a quick attack and an exponential decay; `slide` bends the pitch.
+    void Note(double start, double length, double freq, double gain, Wave w, double decay = 6, double slide = 0) {
+        auto s0 = static_cast<std::size_t>(start * rate);
+        auto n = static_cast<std::size_t>(length * rate);
+        double phase = 0;
+        for (std::size_t i = 0; i < n && s0 + i < data.size(); ++i) {
+            double t = static_cast<double>(i) / rate;
+            double env = std::min(1.0, t * 400) * std::exp(-decay * t) * std::min(1.0, (length - t) * 60);
+            phase += (freq * (1 + slide * t / length)) / rate;
+            data[s0 + i] += static_cast<float>(gain * env * Osc(w, phase));
+        }
+    }
+    void Noise(double start, double length, double gain, double decay, std::uint32_t seed, double lowpass = 0.3) {
+        auto s0 = static_cast<std::size_t>(start * rate);
+        auto n = static_cast<std::size_t>(length * rate);
+        double y = 0;
+        for (std::size_t i = 0; i < n && s0 + i < data.size(); ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            double white = static_cast<double>(seed >> 8) / (1u << 24) * 2 - 1;
+            y += lowpass * (white - y);
+            double t = static_cast<double>(i) / rate;
+            data[s0 + i] += static_cast<float>(gain * y * std::exp(-decay * t) * std::min(1.0, (length - t) * 80));
+        }
+    }
+    std::vector<std::int16_t> Stereo(double master) const {
+        float peak = 0.001f;
+        for (float v : data) peak = std::max(peak, std::fabs(v));
+        double k = master / std::max(1.0, static_cast<double>(peak));
+        std::vector<std::int16_t> out(data.size() * 2);
+        for (std::size_t i = 0; i < data.size(); ++i) {
+            auto s = static_cast<std::int16_t>(std::clamp(data[i] * k, -1.0, 1.0) * 32000);
+            out[2 * i] = out[2 * i + 1] = s;
+        }
+        return out;
+    }
+};
+
+using Wave = Mix::Wave;
+
+struct Style {
+    double bpm;
+    int root;                  // MIDI note of the key
+    bool minor;
+    int chords[4];             // scale degrees (0-based) of the four chords
+    Wave lead, pad;
+    int beatsPerBar;
+    double drive;              // 0 calm .. 1 driving bass and drums
+    std::uint32_t seed;
+};
+
+Style StyleOf(ToneSynth::Tune t) {
+    using T = ToneSynth::Tune;
+    switch (t) {
+        case T::Title: return {100, 60, false, {0, 4, 5, 3}, Wave::Triangle, Wave::Sine, 4, 0.4, 11};
+        case T::Home: return {88, 65, false, {0, 5, 3, 4}, Wave::Triangle, Wave::Sine, 4, 0.2, 23};
+        case T::Quest: return {120, 62, true, {0, 6, 5, 6}, Wave::Square, Wave::Triangle, 4, 0.6, 37};
+        case T::Bar: return {150, 67, false, {0, 3, 4, 0}, Wave::Square, Wave::Triangle, 3, 0.4, 41};
+        case T::Shop: return {112, 60, false, {0, 3, 1, 4}, Wave::Square, Wave::Sine, 4, 0.4, 53};
+        case T::Forest: return {80, 69, true, {0, 5, 2, 6}, Wave::Sine, Wave::Triangle, 4, 0.1, 61};
+        case T::Harvest: return {132, 69, false, {0, 3, 4, 0}, Wave::Triangle, Wave::Square, 4, 0.7, 67};
+        case T::Mine: return {96, 52, true, {0, 3, 6, 4}, Wave::Triangle, Wave::Saw, 4, 0.5, 71};
+        case T::DayEnd: return {76, 58, false, {0, 4, 5, 4}, Wave::Sine, Wave::Triangle, 4, 0.1, 83};
+        case T::Story: return {70, 63, false, {0, 5, 3, 4}, Wave::Sine, Wave::Sine, 4, 0.0, 97};
+        case T::Boss: return {144, 48, true, {0, 5, 6, 4}, Wave::Saw, Wave::Square, 4, 1.0, 101};
+        case T::Finale: return {96, 62, false, {0, 4, 5, 3}, Wave::Triangle, Wave::Triangle, 4, 0.6, 113};
+    }
+    return {88, 65, false, {0, 5, 3, 4}, Wave::Triangle, Wave::Sine, 4, 0.2, 23};
+}
+
+int ScaleNote(int root, bool minor, int degree) {
+    static const int major[7] = {0, 2, 4, 5, 7, 9, 11};
+    static const int minorScale[7] = {0, 2, 3, 5, 7, 8, 10};
+    int octave = degree >= 0 ? degree / 7 : -((-degree + 6) / 7);
+    int idx = degree - octave * 7;
+    return root + octave * 12 + (minor ? minorScale[idx] : major[idx]);
+}
+
+}  // namespace
+
+ToneSynth::Effect ToneSynth::EffectFor(const std::string& raw) {
+    std::string n = Lower(raw);
+    if (Has(n, {"move", "fade", "change"})) return Effect::Move;
+    if (Has(n, {"title", "start"})) return Effect::Title;
+    if (Has(n, {"fail", "miss", "lose"})) return Effect::Failure;
+    if (Has(n, {"success", "rankup", "rank_up", "clear", "win"})) return Effect::Success;
+    if (Has(n, {"level", "lvup", "chime", "skill", "awake"})) return Effect::LevelUp;
+    if (Has(n, {"hire", "fellow", "join", "recruit", "renew", "reload"})) return Effect::Hire;
+    if (Has(n, {"coin", "sell", "sale", "buy", "purchase", "money", "gold", "replenish", "pay"})) return Effect::Coins;
+    if (Has(n, {"notice", "alert", "boss", "bell", "open", "treasure"})) return Effect::Notice;
+    if (Has(n, {"dig", "pick_axe", "pickaxe"})) return Effect::Digging;
+    if (Has(n, {"smith", "kaji", "anvil", "hammer", "upgrade", "forge", "reborn", "rebirth"})) return Effect::Anvil;
+    if (Has(n, {"harvest", "pick", "food", "ready", "crop", "pantry", "bonus"})) return Effect::Harvest;
+    return Effect::Click;
+}
+
+ToneSynth::Tune ToneSynth::TuneFor(const std::string& raw) {
+    std::string n = Lower(raw);
+    if (Has(n, {"title"})) return Tune::Title;
+    if (Has(n, {"boss", "battle"})) return Tune::Boss;
+    if (Has(n, {"final", "ending", "congrat", "quest18", "quest23"})) return Tune::Finale;
+    if (Has(n, {"harvest"})) return Tune::Harvest;
+    if (Has(n, {"forest"})) return Tune::Forest;
+    if (Has(n, {"mine"})) return Tune::Mine;
+    if (Has(n, {"dayend", "day_end", "result"})) return Tune::DayEnd;
+    if (Has(n, {"event", "story", "opening", "prologue"})) return Tune::Story;
+    if (Has(n, {"quest"})) return Tune::Quest;
+    if (Has(n, {"bar", "tavern"})) return Tune::Bar;
+    if (Has(n, {"shop", "store"})) return Tune::Shop;
+    return Tune::Home;
+}
+
+std::vector<std::int16_t> ToneSynth::MakeEffect(Effect e) const {
+    switch (e) {
+        case Effect::Click: {
+            Mix m(rate_, 0.08);
+            m.Note(0, 0.06, 1250, 0.8, Wave::Sine, 60);
+            m.Noise(0, 0.01, 0.3, 200, 7, 0.8);
+            return m.Stereo(0.5);
+        }
+        case Effect::Move: {
+            Mix m(rate_, 0.35);
+            m.Noise(0, 0.32, 0.8, 8, 19, 0.08);
+            m.Note(0, 0.3, 400, 0.25, Wave::Sine, 10, 1.0);
+            return m.Stereo(0.45);
+        }
+        case Effect::Title: {
+            Mix m(rate_, 1.2);
+            for (int i = 0; i < 3; ++i) m.Note(i * 0.06, 1.1, Midi(72 + i * 4 - (i == 2)), 0.5, Wave::Triangle, 3);
+            m.Note(0.18, 1.0, Midi(84), 0.35, Wave::Sine, 3);
+            return m.Stereo(0.6);
+        }
+        case Effect::Coins: {
+            Mix m(rate_, 0.5);
+            m.Note(0, 0.09, Midi(83), 0.6, Wave::Square, 12);
+            m.Note(0.08, 0.4, Midi(88), 0.6, Wave::Square, 7);
+            return m.Stereo(0.5);
+        }
+        case Effect::Hire: {
+            Mix m(rate_, 0.8);
+            int notes[] = {72, 76, 79, 84};
+            for (int i = 0; i < 4; ++i) m.Note(i * 0.09, 0.45, Midi(notes[i]), 0.5, Wave::Triangle, 5);
+            return m.Stereo(0.6);
+        }
+        case Effect::LevelUp: {
+            Mix m(rate_, 0.9);
+            int notes[] = {67, 71, 74, 79, 83, 86};
+            for (int i = 0; i < 6; ++i) m.Note(i * 0.06, 0.4, Midi(notes[i]), 0.45, Wave::Square, 6);
+            m.Note(0.36, 0.5, Midi(91), 0.3, Wave::Sine, 4);
+            return m.Stereo(0.55);
+        }
+        case Effect::Success: {
+            Mix m(rate_, 1.3);
+            int notes[] = {72, 72, 72, 76, 79};
+            double at[] = {0, 0.12, 0.24, 0.36, 0.6};
+            for (int i = 0; i < 5; ++i) m.Note(at[i], i == 4 ? 0.7 : 0.14, Midi(notes[i]), 0.5, Wave::Square, 4);
+            m.Note(0.6, 0.7, Midi(64), 0.35, Wave::Triangle, 3);
+            m.Note(0.6, 0.7, Midi(67), 0.35, Wave::Triangle, 3);
+            return m.Stereo(0.6);
+        }
+        case Effect::Failure: {
+            Mix m(rate_, 1.0);
+            m.Note(0, 0.3, Midi(67), 0.5, Wave::Saw, 4);
+            m.Note(0.3, 0.3, Midi(63), 0.5, Wave::Saw, 4);
+            m.Note(0.6, 0.4, Midi(58), 0.5, Wave::Saw, 4, -0.05);
+            return m.Stereo(0.5);
+        }
+        case Effect::Notice: {
+            Mix m(rate_, 0.9);
+            m.Note(0, 0.5, Midi(88), 0.5, Wave::Sine, 5);
+            m.Note(0.18, 0.7, Midi(84), 0.5, Wave::Sine, 4);
+            m.Note(0, 0.5, Midi(100), 0.12, Wave::Sine, 9);
+            return m.Stereo(0.55);
+        }
+        case Effect::Digging: {
+            Mix m(rate_, 0.5);
+            m.Noise(0, 0.15, 1.0, 25, 31, 0.15);
+            m.Note(0, 0.12, 110, 0.6, Wave::Sine, 30, -0.4);
+            m.Noise(0.22, 0.15, 0.8, 25, 47, 0.15);
+            m.Note(0.22, 0.12, 98, 0.5, Wave::Sine, 30, -0.4);
+            return m.Stereo(0.6);
+        }
+        case Effect::Harvest: {
+            Mix m(rate_, 0.6);
+            int notes[] = {79, 84, 88, 91};
+            for (int i = 0; i < 4; ++i) m.Note(i * 0.05, 0.3, Midi(notes[i]), 0.4, Wave::Triangle, 8);
+            return m.Stereo(0.5);
+        }
+        case Effect::Anvil: {
+            Mix m(rate_, 0.7);
+            for (double f : {1500.0, 2350.0, 3100.0}) m.Note(0, 0.6, f, 0.3, Wave::Sine, 9);
+            m.Noise(0, 0.04, 0.6, 80, 53, 0.6);
+            return m.Stereo(0.5);
+        }
+    }
+    return {};
+}
+
+std::vector<std::int16_t> ToneSynth::MakeTune(Tune t) const {
+    Style s = StyleOf(t);
+    double beat = 60.0 / s.bpm;
+    int bars = 8;  // four chords, two bars each
+    double length = beat * s.beatsPerBar * bars;
+    Mix m(rate_, length);
+    std::uint32_t rng = s.seed * 2654435761u + 1;
+    auto next = [&rng] {
+        rng = rng * 1664525u + 1013904223u;
+        return rng >> 8;
+    };
+    // A two-bar melody figure, varied per chord: the loop sounds composed, not random.
+    int figure[16];
+    for (int& f : figure) f = static_cast<int>(next() % 5) - 1;
+    for (int bar = 0; bar < bars; ++bar) {
+        int degree = s.chords[(bar / 2) % 4];
+        double barStart = bar * beat * s.beatsPerBar;
+        // Bass: root on each beat (driving styles) or on the bar.
+        int bass = ScaleNote(s.root - 24, s.minor, degree);
+        if (s.drive >= 0.5) {
+            for (int b = 0; b < s.beatsPerBar * 2; ++b)
+                m.Note(barStart + b * beat / 2, beat / 2 * 0.9, Midi(bass + (b % 4 == 3 ? 7 : 0)), 0.35, Wave::Triangle, 5);
+        } else {
+            for (int b = 0; b < s.beatsPerBar; ++b)
+                m.Note(barStart + b * beat, beat * 0.95, Midi(bass + (b == 2 ? 7 : 0)), 0.3, Wave::Sine, 2);
+        }
+        // Pad: the chord's triad held over the bar.
+        for (int k = 0; k < 3; ++k)
+            m.Note(barStart, beat * s.beatsPerBar, Midi(ScaleNote(s.root - 12, s.minor, degree + 2 * k)), 0.09, s.pad, 0.6);
+        // Lead: eighth notes on chord tones and steps, a rest now and then.
+        int steps = s.beatsPerBar * 2;
+        for (int i = 0; i < steps; ++i) {
+            int idx = (bar % 2) * 8 + i % 8;
+            if ((next() % 7) == 0) continue;
+            int deg = degree + 2 * ((figure[idx] + 4) % 3) + (figure[idx] == -1 ? 1 : 0) + (bar % 2 == 1 && i >= steps - 2 ? -1 : 0);
+            double len = (i == steps - 1 && bar % 2 == 1) ? beat : beat / 2;
+            m.Note(barStart + i * beat / 2, len * 0.95, Midi(ScaleNote(s.root, s.minor, deg)), 0.22, s.lead, 4);
+        }
+        // Percussion for the lively styles: a soft kick and a hat.
+        if (s.drive > 0.3) {
+            for (int b = 0; b < s.beatsPerBar; ++b) {
+                double at = barStart + b * beat;
+                m.Note(at, 0.12, 90, 0.5 * s.drive, Wave::Sine, 30, -0.5);
+                m.Noise(at + beat / 2, 0.05, 0.12 * s.drive, 60, next(), 0.9);
+            }
+        }
+    }
+    return m.Stereo(0.45);
+}
