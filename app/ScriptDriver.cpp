@@ -176,7 +176,7 @@ bool ScriptDriver::Execute(const std::string& rawLine, std::string& error) {
             w->value = std::clamp(v, w->minValue, w->maxValue);
             if (w->onValueChanged) w->onValueChanged(w->value);
         } else {
-            long long i;
+            long long i = 0;
             if (!need(ParseInt(rest, i), "select PATH INDEX")) return false;
             if (w->kind != WidgetKind::Dropdown) return error = "'" + path + "' is not a drop-down", false;
             if (i < 0 || i >= static_cast<long long>(w->options.size()))
@@ -267,8 +267,8 @@ bool ScriptDriver::Execute(const std::string& rawLine, std::string& error) {
         std::string key = NextWord(rest);
         if (!need(!key.empty() && !rest.empty(), "save KEY VALUE")) return false;
         SaveStore& store = game_.Ctx().save;
-        long long i;
-        float f;
+        long long i = 0;
+        float f = 0;
         if (rest.front() == '[' && rest.back() == ']') {
             std::vector<std::int32_t> list;
             std::stringstream ss(rest.substr(1, rest.size() - 2));
