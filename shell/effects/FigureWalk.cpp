@@ -1,0 +1,24 @@
+#include "shell/effects/FigureWalk.h"
+
+void FigureWalk::Start(float dx, float dy, int steps, float pause) {
+    dx_ = dx;
+    dy_ = dy;
+    pause_ = pause;
+    stepsLeft_ = steps - 1;  // the caller takes the first step itself
+    waitLeft_ = pause;
+    running_ = steps > 0;
+}
+
+void FigureWalk::Update(float dt, float& x, float& y) {
+    if (!running_) return;
+    waitLeft_ -= dt;
+    if (waitLeft_ > 0) return;
+    if (stepsLeft_ > 0) {
+        x += dx_;
+        y += dy_;
+        --stepsLeft_;
+        waitLeft_ = pause_;
+        return;
+    }
+    running_ = false;
+}
