@@ -6,5 +6,3 @@
 // Opens (or creates) the save and preference stores in `dataDir`. Throws
 // SaveFileError, leaving the files untouched, when they cannot be used.
 void OpenGameStores(const std::string& dataDir, Game::Services& services);
-// $XDG_DATA_HOME/pigtail, else ~/.local/share/pigtail.
-std::string GameDataDir();

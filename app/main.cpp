@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "app/GameStores.h"
 #include "app/ScriptDriver.h"
+#include "platform/DataDir.h"
 #include "platform/SaveFileError.h"
 
 #ifdef PIGTAIL_WITH_SDL
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
 
     Game::Services services;
     try {
-        OpenGameStores(cl.dataDir.empty() ? GameDataDir() : cl.dataDir, services);
+        OpenGameStores(cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir, services);
     } catch (const SaveFileError& e) {
         std::fprintf(stderr, "pigtail: %s\n", e.what());
         return 3;

@@ -35,7 +35,8 @@ public:
 class SaveGroup {
 public:
     explicit SaveGroup(SaveStore& store) : store_(store) { store_.BeginGroup(); }
-    ~SaveGroup() { store_.EndGroup(); }
+    // May throw when the commit fails; never while another exception unwinds.
+    ~SaveGroup() noexcept(false) { store_.EndGroup(); }
     SaveGroup(const SaveGroup&) = delete;
     SaveGroup& operator=(const SaveGroup&) = delete;
 

@@ -137,6 +137,7 @@ int DataStorage::GetQuestTotalFood() const {
 }
 
 std::int32_t ClampedAdd(std::int32_t value, std::int64_t delta, std::int32_t limit, std::int32_t lo) {
-    std::int64_t sum = static_cast<std::int64_t>(value) + delta;
+    std::int64_t sum;
+    if (__builtin_add_overflow(static_cast<std::int64_t>(value), delta, &sum)) sum = delta < 0 ? INT64_MIN : INT64_MAX;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, lo, limit));
 }

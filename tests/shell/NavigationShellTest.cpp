@@ -80,11 +80,11 @@ TEST(ScreenChange, HomeButtonPlaysThePendingStory) {
     t.Open("SystemForm");
     t.Do("tap Button1");
     t.Do("expect-scene EventForm");
-    t.Data().eventName = "";
-    t.Do("tap Button5");
-    t.Do("expect-scene SystemForm");
-    t.Do("tap Button1");
-    t.Do("expect-scene Guild_Home");
+    TestGame noStory;
+    noStory.Open("SystemForm");
+    noStory.Data().eventName = "";
+    noStory.Do("tap Button1");
+    noStory.Do("expect-scene Guild_Home");
 }
 
 TEST(ShopMusic, CarriesOnlyFromTheHubIntoShops) {

@@ -226,6 +226,8 @@ TEST(DataStorageLimits, ClampedAddNeverWraps) {
         {100, -std::int64_t{kMax} * kMax, DataStorage::kItemMax, 0, 0},
         {99'000, 999, DataStorage::kItemMax, 0, 99'999},
         {99'000, 998, DataStorage::kItemMax, 0, 99'998},
+        {100, std::numeric_limits<std::int64_t>::max(), DataStorage::kMoneyMax, 0, DataStorage::kMoneyMax},
+        {-100, std::numeric_limits<std::int64_t>::min(), DataStorage::kMoneyMax, 0, 0},
     };
     for (const ClampCase& c : cases)
         EXPECT_EQ(ClampedAdd(c.value, c.delta, c.limit, c.lo), c.expected) << c.value << " + " << c.delta;
