@@ -1,0 +1,468 @@
+#include "quests/QuestController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "quests/QuestBoardLayout.h"
+#include "shell/ScreenFrame.h"
+#include "state/MemberData.h"
+#include "state/MemberDisplay.h"
+#include "state/QuestCatalogue.h"
+
+namespace {
+
+constexpr int kBonusFirst = 50, kBonusLast = 52;
+constexpr int kPanelsPerRow = 4;
+
+bool IsBonus(int questNo) { return questNo >= kBonusFirst && questNo < QuestController::kBossState; }
+
+std::string TwoDigits(int n) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return buf;
+}
+
+std::string HelpText(const DataStorage& d) {
+    static const char* const kLines[][2] = {
+        {"On the quest screen you can receive quests.\n", "クエスト画面ではクエストを受ける事ができます。\n"},
+        {"In order to execute the quest, food corresponding to the quest is necessary.\n",
+         "クエストを実行する為にはクエストに応じた数の食料が必要です。\n"},
+        {"Each time you make a quest successfully, the degree of progress rises, and when it reaches 100%, the boss "
+         "monster appears.\n",
+         "クエストを成功させるたびに進行度が上昇し、100％になるとボスモンスターが出現します。\n"},
+        {"If the quest fails, all items picked up are lost.\n",
+         "クエストが失敗するとクエスト中に拾ったアイテムはすべて失います。\n"},
+        {"Boss quest can participate up to 5 people.\n", "ボス討伐クエストは最大5人まで参加する事ができます。\n"},
+        {"Quests are executed by pushing the end of the day button from the guild home.",
+         "クエストはギルドホーム画面から一日の終わりボタンを押すことで実行されます。"},
+    };
+    std::string text;
+    for (auto& line : kLines) text += d.Tr(line[0], line[1]);
+    return text;
+}
+
+}  // namespace
+
+QuestController::QuestController(Context& ctx)
+    : Screen("QuestForm"), ctx_(ctx), shell_(ctx, *this), status_(ctx.data) {}
+
+// ---------------------------------------------------------------- opening
+
+void QuestController::BuildLayout() {
+    Widget& root = Root();
+    DataStorage& d = ctx_.data;
+    Widget& bg = root.AddImage("Background", "Back/back_quest").Fill();
+    bg.color = Color::Rgb255(92, 64, 44);
+    status_.Build(root);
+    Widget& title = layout::AddPlaceTitle(root, d.Tr("Quest", "クエスト"));
+    Widget& help = title.AddButton("BtnHelp", "?", [this] { BtnHelpOpen(); }).Anchors(1, 0.5f, 1, 0.5f).Offsets(-66, -28, -10, 28);
+    help.look = Look::SecondaryButton;
+
+    QuestBoardLayout::BuildBoard(root);
+    Widget& boss = root.Child("ButtonBoss");
+    boss.onClick = [this] { BtnSelectQuest(kBossState); };
+    for (int q = kBonusFirst; q <= kBonusLast; ++q) {
+        Widget& node = root.Child("QuestNode" + std::to_string(q));
+        node.onClick = [this, q] { BtnSelectQuest(q); };
+        node.Child("BtnInfo").onClick = [this, q] { BtnQuestInfo(q); };
+        node.Child("BtnInfo").sprite = d.GetQuestPicture(q);
+        node.Child("ProgressBar").shown = false;
+    }
+
+    QuestBoardLayout::BuildSelectionPanel(root);
+    QuestBoardLayout::BuildStatePanel(root);
+    QuestBoardLayout::BuildQuestInfoPanel(root);
+    QuestBoardLayout::BuildEventPanel(root);
+    QuestBoardLayout::BuildHelpPanel(root);
+    shell_.Build(true, false);
+    shell_.RaiseOverlays();  // the panels' shades cover the bottom bar, the fade covers all
+
+    Widget& conf = root.Child("ConfPanel");
+    conf.Child("BtnClose").onClick = [this] { BtnQuestClose(); };
+    conf.Child("BtnClose/Text").text = d.Tr("Close", "とじる");
+    Widget& state = QuestBoardLayout::Window(root, "StatePanel");
+    state.Child("BtnClose").onClick = [this] { BtnStateClose(); };
+    state.Child("BtnClose/Text").text = d.Tr("Close", "とじる");
+    Widget& info = QuestBoardLayout::Window(root, "QuestInfoPanel");
+    info.Child("BtnClose").onClick = [this] { BtnQuestInfoClose(); };
+    info.Child("BtnClose/Text").text = d.Tr("Close", "とじる");
+    info.Child("Title").text = d.Tr("- Quest information -", "- クエスト情報 -");
+    info.Child("MonsterTitle").text = d.Tr("Monster : ", "出現モンスター：");
+    info.Child("DropTitle").text = d.Tr("Drop items : ", "ドロップアイテム：");
+    Widget& event = QuestBoardLayout::Window(root, "EventPanel");
+    event.Child("BtnClose").onClick = [this] { BtnEventClose(); };
+    event.Child("BtnClose/Text").text = d.Tr("Close", "とじる");
+    Widget& help2 = QuestBoardLayout::Window(root, "HelpPanel");
+    help2.Child("BtnClose").onClick = [this] { BtnHelpClose(); };
+    help2.Child("BtnClose/Text").text = d.Tr("Close", "とじる");
+}
+
+void QuestController::Open() {
+    DataStorage& d = ctx_.data;
+    ctx_.audio.PlayMusic("quest", d.sound_volume);
+    BuildLayout();
+
+    Widget& root = Root();
+    root.Child("ButtonBoss").shown = false;
+    for (const char* panel : {"ConfPanel", "QuestInfoPanel", "EventPanel", "HelpPanel"}) root.Child(panel).shown = false;
+    // The details share their name with the status bar: reach them through their window.
+    QuestBoardLayout::Window(root, "StatePanel").parent->shown = false;
+
+    const std::string tag = "[Quest]";
+    if (std::size_t at = d.HelpFlg.find(tag); at != std::string::npos) {
+        d.HelpFlg.erase(at, tag.size());
+        d.Save("HelpFlg");
+        BtnHelpOpen();
+    }
+
+    CallBoss();
+    if (d.QuestBoss > 0) {
+        Widget& boss = root.Child("ButtonBoss");
+        boss.shown = true;
+        boss.Child("Name").text = BossName(d.QuestBoss);
+        boss.Child("Join").text = ParticipantText(kBossState);
+        root.Child("QuestList").offsetMax.y = -(QuestBoardLayout::kBossButtonHeight + 8);
+    }
+
+    BuildQuestList();
+    SelectFlg = 0;
+    SelectID = 0;
+    SelectQuest = 0;
+    TouchJudg = false;
+    pushFlg = false;
+    pushTime = kLongPress;
+}
+
+// Once the newest quest's progress is full, its boss appears (only if no boss
+// is waiting and this one has not been beaten yet).
+void QuestController::CallBoss() {
+    DataStorage& d = ctx_.data;
+    if (d.QuestBoss != 0) return;
+    if (d.GetQuestClearRate(d.QuestListMax) < 1.0f) return;
+    if (d.QuestBossMax >= d.QuestListMax) return;
+    d.QuestBoss = d.QuestListMax;
+    d.Save("QuestBossID");
+    ctx_.audio.PlaySound("se_notice", d.sound_volume);
+    const std::string name = d.GetQuestName(d.QuestBoss);
+    QuestBoardLayout::Window(Root(), "EventPanel").Child("MsgText").text =
+        d.IsJapanese() ? name + "に\nボスが出現しました。\n討伐をお願いします。"
+                       : "A boss appeared in\n" + name + ".\nPlease to subdue the boss.";
+    Root().Child("EventPanel").shown = true;
+}
+
+// ---------------------------------------------------------------- quest list
+
+std::string QuestController::ParticipantText(int questNo) const {
+    const int count = ctx_.data.GetQuestJoin(questNo);
+    return ctx_.data.IsJapanese() ? "クエスト受付人数：" + std::to_string(count) + "人"
+                                  : std::to_string(count) + " participants";
+}
+
+std::string QuestController::RewardText(int questNo) const {
+    if (IsBonus(questNo)) return ctx_.data.Tr("Bonus quest", "ボーナスクエスト");
+    return ctx_.data.Tr("Reward : ", "クエスト報酬：") + GroupThousands(ctx_.data.GetQuestReward(questNo)) + "G";
+}
+
+std::string QuestController::NodeName(int questNo) const {
+    if (IsBonus(questNo)) return "??." + ctx_.data.GetQuestName(questNo);
+    return TwoDigits(questNo) + "." + ctx_.data.GetQuestName(questNo);
+}
+
+void QuestController::BuildQuestList() {
+    DataStorage& d = ctx_.data;
+    Widget& items = *Root().Child("QuestList").Content();
+    for (int q = kBonusFirst; q <= kBonusLast; ++q) items.Child("QuestNode" + std::to_string(q)).shown = false;
+    if (d.QuestBonusCnt <= 0) {
+        // An unknown bonus number offers the last bonus quest.
+        const int bonus = (d.QuestBonusNo == 50 || d.QuestBonusNo == 51) ? d.QuestBonusNo : kBonusLast;
+        FillBonusNode(bonus);
+    }
+    // Newest first; a damaged QuestListMax cannot list more quests than exist.
+    const int newest = std::min(d.QuestListMax, QuestCatalogue::kRegularQuestCount);
+    for (int q = newest; q >= 1; --q) {
+        Widget& node = QuestBoardLayout::AddQuestNode(items, "QuestNode" + TwoDigits(q));
+        node.onClick = [this, q] { BtnSelectQuest(q); };
+        node.Child("BtnInfo").onClick = [this, q] { BtnQuestInfo(q); };
+        FillQuestNode(node, q);
+    }
+}
+
+void QuestController::FillBonusNode(int questNo) {
+    Widget& node = Root().Child("QuestNode" + std::to_string(questNo));
+    node.shown = true;
+    node.Child("Name").text = NodeName(questNo);
+    node.Child("Reward").text = RewardText(questNo);
+    node.Child("FoodCnt").text = std::to_string(ctx_.data.GetQuestFood(questNo));
+    node.Child("Join").text = ParticipantText(questNo);
+}
+
+void QuestController::FillQuestNode(Widget& node, int questNo) {
+    DataStorage& d = ctx_.data;
+    node.Child("BtnInfo").sprite = d.GetQuestPicture(questNo);
+    node.Child("Name").text = NodeName(questNo);
+    node.Child("FoodCnt").text = std::to_string(d.GetQuestFood(questNo));
+    node.Child("Reward").text = RewardText(questNo);
+    node.Child("Join").text = ParticipantText(questNo);
+    node.Child("ProgressBar/Fill").fill = d.GetQuestClearRate(questNo);
+    node.Child("ProgressBar/Text").text = d.Tr("Progress : ", "進行度：") + d.GetQuestProgressText(questNo) + "%";
+}
+
+void QuestController::RewriteParticipants() {
+    Widget& items = *Root().Child("QuestList").Content();
+    for (auto& node : items.children) {
+        if (!node->shown || node->name.rfind("QuestNode", 0) != 0) continue;
+        node->Child("Join").text = ParticipantText(std::stoi(node->name.substr(9)));
+    }
+    Widget& boss = Root().Child("ButtonBoss");
+    if (boss.shown) boss.Child("Join").text = ParticipantText(kBossState);
+}
+
+// ---------------------------------------------------------------- selection panel
+
+void QuestController::BtnSelectQuest(int Sel) {
+    DataStorage& d = ctx_.data;
+    Widget& panel = Root().Child("ConfPanel");
+    panel.shown = true;
+    panel.Child("FoodCnt").text = std::to_string(d.GetQuestFood(Sel));
+    panel.Child("BtnClose/Text").text = d.Tr("Close", "とじる");
+    if (Sel < kBossState) {
+        panel.Child("Picture").sprite = d.GetQuestPicture(Sel);
+        panel.Child("Title").text =
+            d.Tr("Please choose a member to receive the quest.", "クエストを受けるメンバーを選んでください。");
+        panel.Child("Name").text = NodeName(Sel);
+        panel.Child("Reward").text = RewardText(Sel);
+    } else {
+        panel.Child("Picture").sprite = "Icon/btn_boss";
+        panel.Child("Name").text = BossName(d.QuestBoss);
+        panel.Child("Title").text = d.Tr("Please choose up to 5 members to receive the quest.",
+                                         "クエストを受けるメンバーを５名まで選んでください。");
+        panel.Child("Reward").text = d.Tr("Boss Battle", "ボス討伐クエスト");
+    }
+    BuildSelectRows(Sel);
+}
+
+void QuestController::BuildSelectRows(int Sel) {
+    Widget& list = Root().Child("ConfPanel/MemberList");
+    Widget& rows = *list.Content();
+    rows.ClearChildren();
+    list.scroll = 0;
+    const int members = static_cast<int>(ctx_.data.Guild_Member_ID.size());
+    for (int r = 0; r * kPanelsPerRow < members; ++r) {
+        Widget& row = QuestBoardLayout::AddSelectRow(rows, "SelectNode" + TwoDigits(r));
+        for (int i = 0; i < kPanelsPerRow; ++i) FillMemberPanel(row.Child("Panel" + std::to_string(i + 1)), r * kPanelsPerRow + i, Sel);
+    }
+}
+
+void QuestController::FillMemberPanel(Widget& panel, int ind, int Sel) {
+    DataStorage& d = ctx_.data;
+    if (ind >= static_cast<int>(d.Guild_Member_ID.size()) || ind >= static_cast<int>(d.Guild_Member_State.size())) {
+        panel.shown = false;
+        return;
+    }
+    // A missing record shows as a constructed one: level 1.
+    const MemberData m = LoadMemberOrDefault(ctx_.save, d.Guild_Member_ID[ind]);
+    if (!MemberDisplay::IsListed(m)) {
+        panel.shown = false;
+        return;
+    }
+    panel.Child("Image").sprite = MemberDisplay::PortraitSprite(m.charaNo);
+    panel.Child("Level").text = MemberDisplay::LevelText(m.level);
+    panel.Child("Tensei").text = MemberDisplay::RebirthMark(m.tensei);
+    panel.Child("Rank").sprite = MemberDisplay::RankIconSprite(m.rank);
+    SelectNodeEventTrigger& trigger = SelectNodeEventTrigger::AttachTo(panel, this);
+    trigger.Sel = Sel;
+    trigger.num = ind;
+    DrawQuestIcon(ind);
+}
+
+Widget& QuestController::SelectPanel(int ind) {
+    return Root().Child("ConfPanel/MemberList/Content/SelectNode" + TwoDigits(ind / kPanelsPerRow) + "/Panel" +
+                        std::to_string(ind % kPanelsPerRow + 1));
+}
+
+void QuestController::DrawQuestIcon(int ind) {
+    const std::int32_t state = ctx_.data.Guild_Member_State[ind];
+    std::string sprite = "Others/NoneImage";
+    if (state >= kBossState) sprite = "Icon/btn_boss";
+    else if (state >= 1) sprite = ctx_.data.GetQuestPicture(state);
+    SelectPanel(ind).Child("Quest").sprite = sprite;
+}
+
+void QuestController::BtnSelectQuestMember(int que, int ind) {
+    DataStorage& d = ctx_.data;
+    if (ind < 0 || ind >= static_cast<int>(d.Guild_Member_State.size())) return;
+    std::int32_t& state = d.Guild_Member_State[ind];
+    if (que >= kBossState) {
+        const auto party = std::count_if(d.Guild_Member_State.begin(), d.Guild_Member_State.end(),
+                                         [](std::int32_t s) { return s > 99; });
+        if (party >= kBossPartyMax && state != que) return;  // the boss party is full
+    }
+    state = state == que ? 0 : que;
+    d.Save("Guild_Member_State");
+    if (Root().Child("ConfPanel").shown) DrawQuestIcon(ind);
+    ctx_.audio.PlaySound("se_select", d.sound_volume);
+}
+
+void QuestController::BtnQuestClose() {
+    Widget& panel = Root().Child("ConfPanel");
+    panel.Child("MemberList").Content()->ClearChildren();
+    panel.shown = false;
+    RewriteParticipants();
+    status_.RefreshMembers();
+}
+
+// ---------------------------------------------------------------- touch
+
+void QuestController::NodePushDown(int Sel, int ind) {
+    SelectID = ind;
+    SelectQuest = Sel;
+    pushFlg = true;
+    SelectFlg = 1;
+}
+
+void QuestController::NodePushUP() {
+    pushFlg = false;
+    pushTime = kLongPress;
+}
+
+void QuestController::Update(float dt) { ExamineTouch(dt); }
+
+void QuestController::ExamineTouch(float dt) {
+    const TouchState& touch = ctx_.input.touch;
+    switch (touch.phase) {
+        case TouchPhase::Began:
+            TouchJudg = true;
+            TouchPosX = touch.x;
+            TouchPosY = touch.y;
+            break;
+        case TouchPhase::Moved:
+            if (std::fabs(touch.x - TouchPosX) > kTapSlop || std::fabs(touch.y - TouchPosY) > kTapSlop) {
+                TouchJudg = false;
+                SelectFlg = 0;
+            }
+            break;
+        case TouchPhase::Ended:
+            if (SelectFlg == 1 && SelectQuest >= 0 && SelectID >= 0 && TouchJudg) {
+                SelectFlg = 0;
+                // The rows are gone once the panel is closed; a late release toggles nothing.
+                if (Root().Child("ConfPanel").shown) BtnSelectQuestMember(SelectQuest, SelectID);
+            }
+            TouchJudg = false;
+            TouchPosX = TouchPosY = 0;
+            break;
+        default:
+            break;
+    }
+    if (pushFlg) {
+        pushTime -= dt;
+        if (pushTime <= 0 && SelectFlg <= 1 && TouchJudg) {
+            SelectFlg = 2;
+            OpenMemberState(SelectID);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- member details
+
+void QuestController::OpenMemberState(int ind) {
+    DataStorage& d = ctx_.data;
+    if (ind < 0 || ind >= static_cast<int>(d.Guild_Member_ID.size())) return;
+    const MemberData m = LoadMemberOrDefault(ctx_.save, d.Guild_Member_ID[ind]);
+    const bool ja = d.IsJapanese();
+    Widget& win = QuestBoardLayout::Window(Root(), "StatePanel");
+    win.Child("Rank").sprite = MemberDisplay::RankIconSprite(m.rank);
+    win.Child("Image").sprite = MemberDisplay::PortraitSprite(m.charaNo);
+    win.Child("Weapon").sprite = MemberDisplay::WeaponIconSprite(m.job);
+    win.Child("Weapon/Text").text = MemberDisplay::LevelText(m.weapon);
+    win.Child("Armor").sprite = MemberDisplay::ArmorIconSprite(m.job);
+    win.Child("Armor/Text").text = MemberDisplay::LevelText(m.armor);
+    win.Child("Level").text = MemberDisplay::LevelDetailText(m.level, ja);
+    win.Child("Tensei").text = MemberDisplay::RebirthMark(m.tensei);
+    win.Child("Name").text = d.Tr("Name : ", "名前：") + m.name;
+    win.Child("Job").text = d.Tr("Job : ", "職業：") + d.GetJobName(m.job);
+    struct StatLine {
+        const char* widget;
+        MemberDisplay::Stat stat;
+        const char* en;
+        const char* ja;
+    };
+    static const StatLine kStats[] = {{"HP", MemberDisplay::Stat::Hp, "HP : ", "HP："},
+                                      {"ATK", MemberDisplay::Stat::Atk, "ATK : ", "攻撃力："},
+                                      {"DEF", MemberDisplay::Stat::Def, "DEF : ", "守備力："},
+                                      {"SPD", MemberDisplay::Stat::Spd, "SPD : ", "速度："}};
+    for (const StatLine& s : kStats) {
+        const MemberDisplay::ShownStat shown = MemberDisplay::Boosted(m, s.stat);
+        Widget& line = win.Child(s.widget);
+        line.text = d.Tr(s.en, s.ja) + shown.Text();
+        line.color = shown.color;
+    }
+    const int skills[] = {m.skill1, m.skill2, m.skill3};
+    const int levels[] = {m.sLv1, m.sLv2, m.sLv3};
+    static const char* const kSkillJa[] = {"スキル１：", "スキル２：", "スキル３："};
+    for (int i = 0; i < 3; ++i) {
+        const std::string label = ja ? kSkillJa[i] : "Skill[" + std::to_string(i + 1) + "] : ";
+        win.Child("Skill" + std::to_string(i + 1)).text = label + d.GetSkillName(skills[i], levels[i]);
+    }
+    win.parent->shown = true;
+}
+
+void QuestController::BtnStateClose() {
+    Root().Child("StatePanel/Window").parent->shown = false;
+    SelectFlg = 0;
+}
+
+// ---------------------------------------------------------------- quest information
+
+void QuestController::BtnQuestInfo(int ind) {
+    DataStorage& d = ctx_.data;
+    if (ind < 1 || ind >= kBossState) return;
+    Widget& win = QuestBoardLayout::Window(Root(), "QuestInfoPanel");
+    win.Child("Picture").sprite = d.GetQuestPicture(ind);
+    win.Child("FoodCnt").text = std::to_string(d.GetQuestFood(ind));
+    win.Child("Name").text = NodeName(ind);
+    win.Child("Reward").text = RewardText(ind);
+    const bool bonus = IsBonus(ind);
+    Widget& bar = win.Child("ProgressBar");
+    bar.shown = !bonus;
+    if (!bonus) {
+        bar.Child("Fill").fill = d.GetQuestClearRate(ind);
+        bar.Child("Text").text = d.Tr("Progress : ", "進行度：") + d.GetQuestProgressText(ind) + "%";
+    }
+    // Monster and collectible numbers share the quest's tens: 10 x quest + slot.
+    // A bonus quest lists its one monster and its one drop.
+    for (int i = 1; i <= 4; ++i)
+        win.Child("Monster" + std::to_string(i)).text =
+            bonus ? (i == 1 ? MonsterName(ind * 10) : std::string()) : MonsterName(ind * 10 + i);
+    for (int i = 1; i <= 6; ++i)
+        win.Child("Drop" + std::to_string(i)).text =
+            bonus ? (i == 1 ? DropName(ind * 10) : std::string()) : DropName(ind * 10 + i);
+    win.parent->shown = true;
+}
+
+void QuestController::BtnQuestInfoClose() { Root().Child("QuestInfoPanel").shown = false; }
+
+// ---------------------------------------------------------------- notices and help
+
+void QuestController::BtnEventClose() { Root().Child("EventPanel").shown = false; }
+
+void QuestController::BtnHelpOpen() {
+    Widget& win = QuestBoardLayout::Window(Root(), "HelpPanel");
+    win.Child("Title").text = ctx_.data.Tr("- Help -", "- ヘルプ -");
+    win.Child("Text").text = HelpText(ctx_.data);
+    win.parent->shown = true;
+}
+
+void QuestController::BtnHelpClose() { Root().Child("HelpPanel").shown = false; }
+
+// ---------------------------------------------------------------- catalogue names
+
+// Not wired yet: these answer from the monster catalogue as soon as it is in.
+std::string QuestController::BossName(int) const { return ""; }
+std::string QuestController::MonsterName(int) const { return ""; }
+std::string QuestController::DropName(int) const { return ""; }
+
+// ---------------------------------------------------------------- lifecycle
+
+void QuestController::Close() { ctx_.prefs.Save(); }
+void QuestController::Pause() { ctx_.prefs.Save(); }

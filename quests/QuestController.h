@@ -1,0 +1,79 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/Screen.h"
+#include "shell/ButtonController.h"
+#include "shell/StatusBar.h"
+#include "shell/effects/SelectNodeEventTrigger.h"
+#include "state/Context.h"
+
+// The quest board (scene "QuestForm"): the open quests with their food,
+// reward, members and progress, the bonus quest and the boss quest when they
+// are on offer, and the member selection that puts members on a quest or
+// takes them off. It writes only the member states and the called boss.
+//
+// Member panels: a short tap toggles the member, a press held for 0.6 s opens
+// the member's details instead, and a touch that wanders more than 3 units
+// (a scroll of the list) does neither.
+class QuestController final : public Screen, public SelectNodeListener {
+public:
+    // Any state of 100 or more is the boss party; the boss button passes this one.
+    static constexpr std::int32_t kBossState = 100;
+    static constexpr int kBossPartyMax = 5;
+    static constexpr float kLongPress = 0.6f;
+    static constexpr float kTapSlop = 3.0f;
+
+    explicit QuestController(Context& ctx);
+    void Open() override;
+    void Update(float dt) override;
+    void Close() override;
+    void Pause() override;
+    void Back() override { shell_.Back(); }
+
+    // Handlers.
+    void BtnSelectQuest(int Sel);
+    void BtnQuestInfo(int ind);
+    void BtnQuestInfoClose();
+    void BtnQuestClose();
+    void BtnSelectQuestMember(int que, int ind);
+    void NodePushDown(int Sel, int ind) override;
+    void NodePushUP() override;
+    void BtnStateClose();
+    void BtnEventClose();
+    void BtnHelpOpen();
+    void BtnHelpClose();
+
+private:
+    void BuildLayout();
+    void CallBoss();
+    void BuildQuestList();
+    void FillBonusNode(int questNo);
+    void FillQuestNode(Widget& node, int questNo);
+    void RewriteParticipants();
+    void BuildSelectRows(int Sel);
+    void FillMemberPanel(Widget& panel, int ind, int Sel);
+    void DrawQuestIcon(int ind);
+    void OpenMemberState(int ind);
+    void ExamineTouch(float dt);
+    std::string ParticipantText(int questNo) const;
+    std::string RewardText(int questNo) const;
+    std::string NodeName(int questNo) const;
+    Widget& SelectPanel(int ind);
+    std::string BossName(int questNo) const;
+    std::string MonsterName(int monsterNo) const;
+    std::string DropName(int dropNo) const;
+
+    Context& ctx_;
+    ButtonController shell_;
+    StatusBar status_;
+
+    // Touch state of the member panels.
+    bool pushFlg = false;
+    float pushTime = kLongPress;
+    std::int32_t SelectFlg = 0;   // 0 idle, 1 a panel pressed, 2 details open
+    std::int32_t SelectID = 0;
+    std::int32_t SelectQuest = 0;
+    bool TouchJudg = false;
+    float TouchPosX = 0, TouchPosY = 0;
+};

@@ -1,0 +1,436 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "quests/QuestController.h"
+#include "state/MemberData.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+
+// A quest board on in-memory stores with a prepared roster.
+struct Board {
+    explicit Board(const std::string& language = "English") : t(language) {
+        t.Data().Load(t.Device().LanguageName());
+        t.Data().HelpFlg = "";
+        t.Data().eventName = "";
+    }
+    // Members 0..n-1 with the given states; member i is level i + 1.
+    void Roster(const std::vector<std::int32_t>& states) {
+        t.Data().Guild_Member_ID.clear();
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            t.Data().Guild_Member_ID.push_back(static_cast<std::int32_t>(i));
+            MemberData m;
+            m.name = "Member" + std::to_string(i);
+            m.charaNo = static_cast<std::int32_t>(i % 48 + 1);
+            m.level = static_cast<std::int32_t>(i + 1);
+            SaveMember(t.Save(), static_cast<std::int32_t>(i), m);
+        }
+        t.Data().Guild_Member_State = states;
+    }
+    void Open() { t.Open("QuestForm"); }
+    QuestController& Screen() { return static_cast<QuestController&>(t.Current()); }
+    Widget& W(const std::string& path) { return t.W(path); }
+    std::int32_t State(int ind) { return t.Data().Guild_Member_State.at(ind); }
+    std::vector<std::int32_t> StoredStates() { return t.Save().GetIntList("Guild_Member_State", {}); }
+    Widget& Details() { return W("StatePanel/Window"); }
+    bool DetailsShown() { return Details().ShownInTree(); }
+    TestGame t;
+};
+
+TEST(QuestBoard, ListsTheOpenQuestsNewestFirst) {
+    Board b;
+    b.t.Data().QuestListMax = 3;
+    b.t.Data().QuestClearList = {0, 0, 7};
+    b.Roster({3, 3, 1});
+    b.Open();
+    EXPECT_EQ(b.t.Current().SceneName(), "QuestForm");
+    EXPECT_EQ(b.W("PlaceTitle/Text").text, "Quest");
+    EXPECT_EQ(b.t.Audio().CurrentMusic(), "quest");
+    std::vector<std::string> shown;
+    for (auto& node : b.W("QuestList").Content()->children)
+        if (node->shown) shown.push_back(node->name);
+    EXPECT_EQ(shown, (std::vector<std::string>{"QuestNode03", "QuestNode02", "QuestNode01"}));
+    EXPECT_EQ(b.W("QuestNode03/Name").text, "03.Old mine");
+    EXPECT_EQ(b.W("QuestNode03/FoodCnt").text, "15");
+    EXPECT_EQ(b.W("QuestNode03/Reward").text, "Reward : 130G");
+    EXPECT_EQ(b.W("QuestNode03/Join").text, "2 participants");
+    EXPECT_EQ(b.W("QuestNode03/ProgressBar/Text").text, "Progress : 14%");
+    EXPECT_NEAR(b.W("QuestNode03/ProgressBar/Fill").fill, 7.0f / 50, 1e-6);
+    EXPECT_EQ(b.W("QuestNode03/BtnInfo").sprite, "Quest/quest03");
+    EXPECT_FALSE(b.W("ButtonBoss").shown);
+    for (const char* panel : {"ConfPanel", "QuestInfoPanel", "EventPanel", "HelpPanel"})
+        EXPECT_FALSE(b.W(panel).shown) << panel;
+    EXPECT_FALSE(b.DetailsShown());
+}
+
+TEST(QuestBoard, JapaneseTexts) {
+    Board b("Japanese");
+    b.t.Data().QuestListMax = 2;
+    b.t.Data().QuestClearList = {0, 3};
+    b.Roster({2, 0});
+    b.Open();
+    EXPECT_EQ(b.W("PlaceTitle/Text").text, "クエスト");
+    EXPECT_EQ(b.W("QuestNode02/Name").text, "02.ヒツジ牧場");
+    EXPECT_EQ(b.W("QuestNode02/Reward").text, "クエスト報酬：80G");
+    EXPECT_EQ(b.W("QuestNode02/Join").text, "クエスト受付人数：1人");
+    EXPECT_EQ(b.W("QuestNode02/ProgressBar/Text").text, "進行度：10%");
+    b.t.Do("tap QuestNode02");
+    EXPECT_EQ(b.W("ConfPanel/Title").text, "クエストを受けるメンバーを選んでください。");
+    EXPECT_EQ(b.W("ConfPanel/BtnClose/Text").text, "とじる");
+}
+
+TEST(QuestBoard, TapAssignsAndSecondTapFrees) {
+    Board b;
+    b.t.Data().QuestListMax = 5;
+    b.Roster({0, 0});
+    b.Open();
+    b.t.Do("tap QuestNode05");
+    ASSERT_TRUE(b.W("ConfPanel").shown);
+    EXPECT_EQ(b.W("ConfPanel/Name").text, "05.Poison marshes");
+    EXPECT_EQ(b.W("ConfPanel/Reward").text, "Reward : 300G");
+    EXPECT_EQ(b.W("ConfPanel/FoodCnt").text, "25");
+    EXPECT_EQ(b.W("ConfPanel/Title").text, "Please choose a member to receive the quest.");
+    EXPECT_EQ(b.W("SelectNode00/Panel2/Level").text, "Lv2");
+    EXPECT_FALSE(b.W("SelectNode00/Panel3").shown) << "past the end of the roster";
+
+    b.t.Do("tap SelectNode00/Panel2");
+    EXPECT_EQ(b.State(1), 5);
+    EXPECT_EQ(b.StoredStates(), (std::vector<std::int32_t>{0, 5}));
+    EXPECT_EQ(b.W("SelectNode00/Panel2/Quest").sprite, "Quest/quest05");
+    EXPECT_NE(std::find(b.t.Audio().log.begin(), b.t.Audio().log.end(), "sound:se_select"), b.t.Audio().log.end());
+
+    b.t.Do("tap SelectNode00/Panel2");
+    EXPECT_EQ(b.State(1), 0);
+    EXPECT_EQ(b.StoredStates(), (std::vector<std::int32_t>{0, 0}));
+    EXPECT_EQ(b.W("SelectNode00/Panel2/Quest").sprite, "Others/NoneImage");
+}
+
+TEST(QuestBoard, TapInAnotherQuestsPanelMovesTheMember) {
+    Board b;
+    b.t.Data().QuestListMax = 5;
+    b.Roster({3});
+    b.Open();
+    b.t.Do("tap QuestNode05");
+    EXPECT_EQ(b.W("SelectNode00/Panel1/Quest").sprite, "Quest/quest03");
+    b.t.Do("tap SelectNode00/Panel1");
+    EXPECT_EQ(b.State(0), 5);
+    EXPECT_EQ(b.StoredStates(), std::vector<std::int32_t>{5});
+}
+
+TEST(QuestBoard, LongPressShowsTheMemberAndChangesNothing) {
+    Board b;
+    b.Roster({0, 0});
+    MemberData m;
+    m.name = "Anna";
+    m.charaNo = 7;
+    m.level = 12;
+    m.rank = 3;
+    m.job = 2;
+    m.tensei = 1;
+    m.weapon = 4;
+    m.atk = 41;
+    m.hp = 100;
+    m.skill2 = 2;
+    m.sLv2 = 25;
+    SaveMember(b.t.Save(), 1, m);
+    b.Open();
+    b.t.Do("tap QuestNode01");
+    b.t.Do("hold SelectNode00/Panel2 0.6");
+    EXPECT_EQ(b.State(1), 0) << "a long press does not toggle";
+    ASSERT_TRUE(b.DetailsShown());
+    Widget& d = b.Details();
+    EXPECT_EQ(d.Child("Name").text, "Name : Anna");
+    EXPECT_EQ(d.Child("Level").text, "Lv:12");
+    EXPECT_EQ(d.Child("Tensei").text, "+1");
+    EXPECT_EQ(d.Child("Job").text, "Job : " + b.t.Data().GetJobName(2));
+    EXPECT_EQ(d.Child("ATK").text, "ATK : 51");
+    EXPECT_EQ(d.Child("ATK").color, colors::Cyan);
+    EXPECT_EQ(d.Child("HP").text, "HP : 100");
+    EXPECT_EQ(d.Child("HP").color, colors::White);
+    EXPECT_EQ(d.Child("Skill2").text, "Skill[2] : " + b.t.Data().GetSkillName(2, 25));
+    EXPECT_EQ(d.Child("Image").sprite, "Member/chara07");
+    EXPECT_EQ(d.Child("Rank").sprite, "Icon/rank3");
+    EXPECT_EQ(d.Child("Weapon").sprite, "Icon/weapon2");
+    EXPECT_EQ(d.Child("Weapon/Text").text, "Lv4");
+
+    b.t.Do("tap StatePanel/Window/BtnClose");
+    EXPECT_FALSE(b.DetailsShown());
+    b.t.Do("hold SelectNode00/Panel2 0.3");
+    EXPECT_EQ(b.State(1), 1) << "released before 0.6 s: a tap";
+    EXPECT_FALSE(b.DetailsShown());
+}
+
+TEST(QuestBoard, JapaneseDetails) {
+    Board b("Japanese");
+    b.Roster({0});
+    MemberData m;
+    m.name = "アンナ";
+    m.skill1 = 1;
+    m.sLv1 = 10;
+    m.hp = 30;
+    SaveMember(b.t.Save(), 0, m);
+    b.Open();
+    b.t.Do("tap QuestNode01");
+    b.t.Do("hold Panel1 0.7");
+    Widget& d = b.Details();
+    EXPECT_EQ(d.Child("Name").text, "名前：アンナ");
+    EXPECT_EQ(d.Child("Level").text, "Lv：1");
+    EXPECT_EQ(d.Child("HP").text, "HP：33");
+    EXPECT_EQ(d.Child("DEF").text, "守備力：0");
+    EXPECT_EQ(d.Child("Skill1").text, "スキル１：" + b.t.Data().GetSkillName(1, 10));
+    EXPECT_EQ(d.Child("Skill3").text, "スキル３：" + b.t.Data().GetSkillName(0, 0));
+}
+
+TEST(QuestBoard, ADragOfMoreThanThreeUnitsTogglesNothing) {
+    struct Case {
+        const char* drag;
+        std::int32_t state;
+    } cases[] = {{"4 0", 0}, {"0 -4", 0}, {"-30 12", 0}, {"3 -3", 1}};
+    for (const Case& c : cases) {
+        Board b;
+        b.Roster({0});
+        b.Open();
+        b.t.Do("tap QuestNode01");
+        b.t.Do(std::string("drag Panel1 ") + c.drag);
+        EXPECT_EQ(b.State(0), c.state) << c.drag;
+        EXPECT_FALSE(b.DetailsShown()) << c.drag;
+    }
+}
+
+TEST(QuestBoard, BossPartyTakesFiveMembers) {
+    Board b;
+    b.t.Data().QuestBoss = 1;
+    b.t.Data().QuestClearList = {20};
+    b.Roster({0, 0, 0, 0, 0, 0});
+    b.Open();
+    ASSERT_TRUE(b.W("ButtonBoss").shown);
+    b.t.Do("tap ButtonBoss");
+    EXPECT_EQ(b.W("ConfPanel/Title").text, "Please choose up to 5 members to receive the quest.");
+    EXPECT_EQ(b.W("ConfPanel/Reward").text, "Boss Battle");
+    EXPECT_EQ(b.W("ConfPanel/Picture").sprite, "Icon/btn_boss");
+    EXPECT_EQ(b.W("ConfPanel/FoodCnt").text, "20");
+    for (const char* p : {"SelectNode00/Panel1", "SelectNode00/Panel2", "SelectNode00/Panel3",
+                          "SelectNode00/Panel4", "SelectNode01/Panel1", "SelectNode01/Panel2"})
+        b.t.Do(std::string("tap ") + p);
+    EXPECT_EQ(b.StoredStates(), (std::vector<std::int32_t>{100, 100, 100, 100, 100, 0})) << "the sixth is refused";
+    EXPECT_EQ(b.W("SelectNode01/Panel2/Quest").sprite, "Others/NoneImage");
+    EXPECT_EQ(b.W("SelectNode01/Panel1/Quest").sprite, "Icon/btn_boss");
+    b.t.Do("tap SelectNode00/Panel1");  // taking one off is always allowed
+    b.t.Do("tap SelectNode01/Panel2");
+    EXPECT_EQ(b.StoredStates(), (std::vector<std::int32_t>{0, 100, 100, 100, 100, 100}));
+}
+
+TEST(QuestBoard, AFullBossPartyStillLetsAMemberMoveToARegularQuest) {
+    Board b;
+    b.t.Data().QuestBoss = 1;
+    b.Roster({100, 100, 100, 100, 100, 1});
+    b.Open();
+    b.t.Do("tap QuestNode01");
+    b.t.Do("tap SelectNode00/Panel1");  // a party member moves to a regular quest
+    EXPECT_EQ(b.StoredStates(), (std::vector<std::int32_t>{1, 100, 100, 100, 100, 1}));
+}
+
+TEST(QuestBoard, BossIsCalledWhenTheNewestQuestIsFull) {
+    struct Case {
+        std::int32_t clears, boss, bossMax;
+        bool called;
+    } cases[] = {{20, 0, 0, true}, {19, 0, 0, false}, {25, 0, 1, false}};
+    for (const Case& c : cases) {
+        Board b;
+        b.t.Data().QuestListMax = 1;
+        b.t.Data().QuestClearList = {c.clears};
+        b.t.Data().QuestBoss = c.boss;
+        b.t.Data().QuestBossMax = c.bossMax;
+        b.Roster({0});
+        b.Open();
+        EXPECT_EQ(b.t.Data().QuestBoss, c.called ? 1 : 0) << c.clears;
+        EXPECT_EQ(b.t.Save().GetInt("QuestBossID", -1), c.called ? 1 : -1) << c.clears;
+        EXPECT_EQ(b.W("ButtonBoss").shown, c.called);
+        EXPECT_EQ(b.W("EventPanel").shown, c.called);
+        const bool notice = std::find(b.t.Audio().log.begin(), b.t.Audio().log.end(), "sound:se_notice") !=
+                            b.t.Audio().log.end();
+        EXPECT_EQ(notice, c.called);
+        if (c.called) {
+            EXPECT_EQ(b.W("EventPanel/Window/MsgText").text, "A boss appeared in\nTown road.\nPlease to subdue the boss.");
+            b.t.Do("tap EventPanel/Window/BtnClose");
+            EXPECT_FALSE(b.W("EventPanel").shown);
+        }
+    }
+}
+
+TEST(QuestBoard, JapaneseBossNotice) {
+    Board b("Japanese");
+    b.t.Data().QuestListMax = 2;
+    b.t.Data().QuestClearList = {20, 30};
+    b.t.Data().QuestBossMax = 1;
+    b.Roster({0});
+    b.Open();
+    EXPECT_EQ(b.t.Data().QuestBoss, 2);
+    EXPECT_EQ(b.W("EventPanel/Window/MsgText").text, "ヒツジ牧場に\nボスが出現しました。\n討伐をお願いします。");
+}
+
+TEST(QuestBoard, BonusNodeOfferedWhenItsCountIsOut) {
+    struct Case {
+        std::int32_t cnt, no;
+        const char* node;  // nullptr: none
+        const char* name;
+    } cases[] = {{0, 51, "QuestNode51", "??.Metallic golem"},
+                 {-3, 50, "QuestNode50", "??.Manastone slime"},
+                 {0, 52, "QuestNode52", "??.Demon's nest"},
+                 {0, 77, "QuestNode52", "??.Demon's nest"},
+                 {1, 51, nullptr, nullptr}};
+    for (const Case& c : cases) {
+        Board b;
+        b.t.Data().QuestBonusCnt = c.cnt;
+        b.t.Data().QuestBonusNo = c.no;
+        b.Roster({51, 0});
+        b.Open();
+        for (const char* n : {"QuestNode50", "QuestNode51", "QuestNode52"})
+            EXPECT_EQ(b.W(n).shown, c.node && std::string(n) == c.node) << n << " for " << c.no;
+        if (!c.node) continue;
+        const std::string node = c.node;
+        EXPECT_EQ(b.W(node + "/Name").text, c.name);
+        EXPECT_EQ(b.W(node + "/Reward").text, "Bonus quest");
+        EXPECT_EQ(b.W(node + "/FoodCnt").text, "100");
+        EXPECT_FALSE(b.W(node + "/ProgressBar").shown);
+        // The bonus node comes before the regular quests.
+        Widget& items = *b.W("QuestList").Content();
+        auto shownFirst = std::find_if(items.children.begin(), items.children.end(), [](auto& w) { return w->shown; });
+        EXPECT_EQ((*shownFirst)->name, node);
+    }
+}
+
+TEST(QuestBoard, BonusSelectionAssignsTheBonusNumber) {
+    Board b;
+    b.t.Data().QuestBonusCnt = 0;
+    b.t.Data().QuestBonusNo = 51;
+    b.Roster({0});
+    b.Open();
+    b.t.Do("tap QuestNode51");
+    EXPECT_EQ(b.W("ConfPanel/Name").text, "??.Metallic golem");
+    EXPECT_EQ(b.W("ConfPanel/Reward").text, "Bonus quest");
+    b.t.Do("tap Panel1");
+    EXPECT_EQ(b.State(0), 51);
+    EXPECT_EQ(b.W("Panel1/Quest").sprite, "Quest/quest51");
+    b.t.Do("tap ConfPanel/BtnClose");
+    EXPECT_EQ(b.W("QuestNode51/Join").text, "1 participants");
+}
+
+TEST(QuestBoard, ClosingThePanelRewritesParticipantsAndTheDailyFood) {
+    Board b;
+    b.t.Data().QuestListMax = 3;
+    b.Roster({0, 0, 0, 1});
+    b.Open();
+    EXPECT_EQ(b.W("CostText").text, "5");
+    EXPECT_EQ(b.W("WaitText").text, "3 / 4");
+    b.t.Do("tap QuestNode02");
+    b.t.Do("tap SelectNode00/Panel1");
+    b.t.Do("tap SelectNode00/Panel2");
+    b.t.Do("tap SelectNode00/Panel4");  // from quest 1 to quest 2
+    EXPECT_EQ(b.W("CostText").text, "5") << "the status bar is rewritten on closing";
+    b.t.Do("tap ConfPanel/BtnClose");
+    EXPECT_FALSE(b.W("ConfPanel").shown);
+    EXPECT_EQ(b.W("ConfPanel/MemberList").Content()->children.size(), 0u) << "the rows are gone";
+    EXPECT_EQ(b.W("CostText").text, "30") << "three members on quest 2 at 10 food each";
+    EXPECT_EQ(b.W("CostText").text, std::to_string(b.t.Data().GetQuestTotalFood()));
+    EXPECT_EQ(b.W("WaitText").text, "1 / 4");
+    EXPECT_EQ(b.W("QuestNode02/Join").text, "3 participants");
+    EXPECT_EQ(b.W("QuestNode01/Join").text, "0 participants");
+}
+
+TEST(QuestBoard, MissingRecordShowsLevelOneAndUnlistedRecordsAreHidden) {
+    Board b;
+    b.Roster({0, 0, 0});
+    b.t.Save().Delete(MemberKey(1));
+    MemberData unlisted;
+    unlisted.level = 0;
+    SaveMember(b.t.Save(), 2, unlisted);
+    b.Open();
+    b.t.Do("tap QuestNode01");
+    EXPECT_TRUE(b.W("SelectNode00/Panel2").shown);
+    EXPECT_EQ(b.W("SelectNode00/Panel2/Level").text, "Lv1");
+    EXPECT_EQ(b.W("SelectNode00/Panel2/Image").sprite, "Member/chara00");
+    EXPECT_FALSE(b.W("SelectNode00/Panel3").shown);
+}
+
+TEST(QuestBoard, ThirtyTwoMembersFitInRowsThatScroll) {
+    for (const char* language : {"English", "Japanese"}) {
+        Board b(language);
+        b.Roster(std::vector<std::int32_t>(32, 0));
+        b.Open();
+        b.t.Do("tap QuestNode01");
+        Widget& rows = *b.W("ConfPanel/MemberList").Content();
+        ASSERT_EQ(rows.children.size(), 8u);
+        EXPECT_EQ(rows.children.back()->name, "SelectNode07");
+        EXPECT_EQ(b.W("SelectNode07/Panel4/Level").text, "Lv32");
+        b.t.Do("tap SelectNode07/Panel4");
+        EXPECT_EQ(b.State(31), 1);
+
+        std::vector<Placed> placed;
+        LayoutTree(b.t.Current().Root(), {0, 0, 640, 1136}, placed);
+        Rect list{}, last{};
+        for (auto& p : placed) {
+            if (p.widget == &b.W("ConfPanel/MemberList")) list = p.rect;
+            if (p.widget == &b.W("SelectNode07/Panel4")) last = p.rect;
+            // Nothing the player sees sticks out of the canvas.
+            if (p.widget->ShownInTree() && p.clip.w > 0) {
+                EXPECT_GE(p.rect.x, -0.5f) << p.widget->Path();
+                EXPECT_LE(p.rect.x + p.rect.w, 640.5f) << p.widget->Path();
+            }
+        }
+        EXPECT_GT(ContentExtent(rows), list.h) << "the rows scroll";
+        EXPECT_GE(last.w, 64.0f) << "a touch target";
+        EXPECT_GE(list.y, 1136 * 0.1f) << "above the bottom bar";
+    }
+}
+
+TEST(QuestBoard, HelpOpensOnceAndOnRequest) {
+    Board b;
+    b.t.Data().HelpFlg = "[Home][Quest][Bar]";
+    b.Roster({0});
+    b.Open();
+    ASSERT_TRUE(b.W("HelpPanel").shown);
+    EXPECT_EQ(b.t.Data().HelpFlg, "[Home][Bar]");
+    EXPECT_EQ(b.t.Save().GetString("HelpFlg", ""), "[Home][Bar]");
+    EXPECT_EQ(b.W("HelpPanel/Window/Title").text, "- Help -");
+    const std::string& text = b.W("HelpPanel/Window/Text").text;
+    EXPECT_EQ(text.rfind("On the quest screen you can receive quests.\nIn order to execute", 0), 0u);
+    EXPECT_NE(text.find("Boss quest can participate up to 5 people.\nQuests are executed"), std::string::npos);
+    EXPECT_EQ(text.back(), '.');
+    b.t.Do("tap HelpPanel/Window/BtnClose");
+    EXPECT_FALSE(b.W("HelpPanel").shown);
+
+    b.t.Do("tap BtnHelp");
+    EXPECT_TRUE(b.W("HelpPanel").shown);
+
+    Board again;
+    again.t.Data().HelpFlg = "[Home][Bar]";
+    again.Roster({0});
+    again.Open();
+    EXPECT_FALSE(again.W("HelpPanel").shown);
+}
+
+TEST(QuestBoard, JapaneseHelp) {
+    Board b("Japanese");
+    b.Roster({0});
+    b.Open();
+    b.t.Do("tap BtnHelp");
+    EXPECT_EQ(b.W("HelpPanel/Window/Title").text, "- ヘルプ -");
+    EXPECT_EQ(b.W("HelpPanel/Window/Text").text.rfind("クエスト画面ではクエストを受ける事ができます。\n", 0), 0u);
+}
+
+TEST(QuestBoard, ClosingOrPausingSavesThePreferences) {
+    Board b;
+    b.Roster({0});
+    b.Open();
+    int before = b.t.Prefs().SaveCount();
+    b.t.Do("pause");
+    EXPECT_EQ(b.t.Prefs().SaveCount(), before + 1);
+    b.t.Do("tap Button1");
+    b.t.Do("expect-scene Guild_Home");
+    EXPECT_EQ(b.t.Prefs().SaveCount(), before + 2);
+}
+
+}  // namespace
