@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "quests/QuestController.h"
 #include "shell/MainTitle.h"
 #include "shell/PlaceholderScreen.h"
 #include "shell/event/EventController.h"
+#include "shell/home/Guild_Home_Controller.h"
 
 namespace {
 template <class S>
@@ -20,8 +22,8 @@ void Placeholder(Context& ctx, const char* name) {
 // Add<ItsController>(ctx, "Name") and includes its header above.
 void RegisterScenes(Context& ctx) {
     Add<MainTitle>(ctx, "MainTitle");
-    Placeholder(ctx, "Guild_Home");
-    Placeholder(ctx, "QuestForm");
+    Add<Guild_Home_Controller>(ctx, "Guild_Home");
+    Add<QuestController>(ctx, "QuestForm");
     Placeholder(ctx, "BarForm");
     Placeholder(ctx, "MemberForm");
     Placeholder(ctx, "TrainingForm");

@@ -1,0 +1,349 @@
+#include "shell/home/Guild_Home_Controller.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "platform/StoredTimestamp.h"
+#include "shell/ScreenFrame.h"
+#include "shell/effects/AddTextCntroller.h"
+#include "shell/home/HomeLayout.h"
+#include "shell/home/HomeTexts.h"
+#include "shell/home/MaidNotice.h"
+
+namespace {
+constexpr int kFoodItem = 200;
+constexpr int kManastoneItem = 201;
+
+std::string ItemPicture(int itemNo) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "Item/%03d", itemNo);
+    return buf;
+}
+}  // namespace
+
+Guild_Home_Controller::Guild_Home_Controller(Context& ctx)
+    : Screen("Guild_Home"), ctx_(ctx), shell_(ctx, *this), status_(ctx.data), items_(ctx.data, Root()) {}
+
+void Guild_Home_Controller::Open() {
+    DataStorage& d = ctx_.data;
+    ctx_.audio.PlayMusic(kMusic, d.sound_volume);
+
+    BuildLayout();
+    ShowFigures();
+    Widget& root = Root();
+    home_layout::Localize(root, d);
+    ShowFacilities();
+    StartBoxTimer();
+
+    if (d.HelpFlg.find("[Home]") != std::string::npos) {
+        d.HelpFlg.erase(d.HelpFlg.find("[Home]"), 6);
+        d.Save("HelpFlg");
+        BtnHelpOpen();
+    }
+    food_cost_ = 0;
+    MaidJudgment();
+}
+
+void Guild_Home_Controller::BuildLayout() {
+    Widget& root = Root();
+    Widget& bg = root.AddImage("Background", "Back/back_wood").Fill();
+    bg.color = Color::Rgb255(92, 64, 44);
+    home_layout::BuildHall(root);
+    status_.Build(root);
+    layout::AddPlaceTitle(root, "");
+    items_.Build([this](int itemNo) { BtnItemInfo(itemNo); }, [this](int c) { DdChange(c); },
+                 [this] { BtnItemListClose(); }, [this] { BtnItemInfoClose(); });
+    home_layout::BuildPanels(root);
+    shell_.Build(true, true);
+    // The dialogs cover the bottom bar too; the quit dialog and the fade
+    // stay above everything.
+    for (const char* panel : {"ItemInfoPanel", "MaidPanel", "EndConfPanel", "BonusPanel", "AdsBonusPanel",
+                              "GuildInfoPanel", "HelpPanel"}) {
+        auto it = std::find_if(root.children.begin(), root.children.end(),
+                               [panel](const std::unique_ptr<Widget>& c) { return c->name == panel; });
+        std::unique_ptr<Widget> moved = std::move(*it);
+        root.children.erase(it);
+        root.children.push_back(std::move(moved));
+    }
+    shell_.RaiseOverlays();
+    BindButtons();
+}
+
+void Guild_Home_Controller::BindButtons() {
+    Widget& root = Root();
+    auto bind = [&root](const char* name, std::function<void()> f) { root.Child(name).onClick = std::move(f); };
+    bind("BtnBonus", [this] { BtnBonus(); });
+    bind("BtnForest", [this] { shell_.BtnForest(); });
+    bind("BtnMine", [this] { shell_.BtnMine(); });
+    bind("BtnTraining", [this] { shell_.BtnTraining(); });
+    bind("BtnLuckyStatue", [this] { shell_.BtnLuckyStatue(); });
+    bind("BtnGuildShop", [this] { shell_.BtnGuildShop(); });
+    bind("BtnMember", [this] { shell_.BtnMember(); });
+    bind("BtnItemList", [this] { BtnItemList(); });
+    bind("BtnGuildInfo", [this] { BtnGuildInfo(); });
+    bind("BtnHelpOpen", [this] { BtnHelpOpen(); });
+    bind("BtnEndConf", [this] { BtnEndConf(); });
+    bind("EndConfPanel/Window/BtnYes", [this] { BtnEndConfYes(); });
+    bind("EndConfPanel/Window/BtnNo", [this] { BtnEndConfNo(); });
+    bind("AdsBonusPanel/Window/BtnYes", [this] { BtnQuestBonusYes(); });
+    bind("AdsBonusPanel/Window/BtnNo", [this] { BtnQuestBonusNo(); });
+    bind("BtnBonusClose", [this] { BtnBonusClose(); });
+    bind("BtnMaidClose", [this] { BtnMaidClose(); });
+    bind("BtnGuildInfoClose", [this] { BtnGuildInfoClose(); });
+    bind("BtnHelpClose", [this] { BtnHelpClose(); });
+}
+
+void Guild_Home_Controller::ShowFigures() {
+    DataStorage& d = ctx_.data;
+    Random& random = ctx_.random;
+    auto figure = [this](int i) -> Widget& {
+        char name[12];
+        std::snprintf(name, sizeof name, "Chara%02d", i);
+        return Root().Child(name);
+    };
+    for (int i = 0; i < home_layout::kFigures; ++i) figure(i).shown = false;
+    const int r = random.Int(0, 99);
+    figure(r >= 0 && r <= 3 ? r + 1 : 0).shown = true;
+    const int s = random.Int(0, 99);
+    figure(s == 0 ? 6 : s == 1 ? 7 : 5).shown = true;
+    // The rare guests, each with a draw of its own once it can come at all.
+    if (d.Total_Day > 0 && random.Int(0, 99) <= 1) figure(8).shown = true;
+    if (d.QuestBossMax > 2 && random.Int(0, 99) <= 1) figure(9).shown = true;
+    if (d.GuildShopLevel > 0 && random.Int(0, 99) <= 1) figure(10).shown = true;
+}
+
+void Guild_Home_Controller::ShowFacilities() {
+    DataStorage& d = ctx_.data;
+    Widget& root = Root();
+    for (const char* name : home_layout::kMoveButtonNames) root.Child(name).shown = false;
+    root.Child("BtnForest").shown = d.Total_Day > 1;
+    root.Child("BtnMine").shown = d.QuestBossMax > 2;
+    root.Child("BtnTraining").shown = d.TrainingRoom > 0;
+    root.Child("BtnLuckyStatue").shown = d.LuckyStatue > 0;
+    root.Child("BtnGuildShop").shown = d.GuildShopLevel > 0;
+}
+
+void Guild_Home_Controller::StartBoxTimer() {
+    const std::int64_t now = ctx_.clock.NowTicks();
+    std::optional<std::int64_t> opened = stored_timestamp::Decode(ctx_.prefs.GetString(kBonusDateKey, ""));
+    if (!opened) {
+        // First visit (or an unreadable moment): the 15 minutes start now.
+        ctx_.prefs.SetString(kBonusDateKey, stored_timestamp::Encode(now));
+        opened = now;
+    }
+    box_.Start(*opened);
+}
+
+void Guild_Home_Controller::Update(float dt) {
+    effects_.Update(dt);
+    const std::int64_t now = ctx_.clock.NowTicks();
+    switch (box_.Update(now)) {
+        case TreasureBoxTimer::Change::None: break;
+        case TreasureBoxTimer::Change::Hidden: Root().Child("BtnBonus").shown = false; break;
+        case TreasureBoxTimer::Change::Restarted:
+            // The clock went back: count the 15 minutes from now.
+            Root().Child("BtnBonus").shown = false;
+            ctx_.prefs.SetString(kBonusDateKey, stored_timestamp::Encode(box_.TimeBonus()));
+            break;
+        case TreasureBoxTimer::Change::Shown: Root().Child("BtnBonus").shown = true; break;
+    }
+}
+
+void Guild_Home_Controller::Close() { ctx_.prefs.Save(); }
+void Guild_Home_Controller::Pause() { ctx_.prefs.Save(); }
+
+void Guild_Home_Controller::FloatAmount(Widget& panel, const std::string& amount) {
+    AddTextCntroller::Spawn(effects_, panel, amount);
+}
+
+void Guild_Home_Controller::FillRewardLines(Widget& block, int item, int mana, int food, int itemCount) {
+    DataStorage& d = ctx_.data;
+    block.Child("ItemImage").sprite = ItemPicture(item);
+    block.Child("ItemText1").text = d.GetItemName(kManastoneItem) + " × " + std::to_string(mana);
+    block.Child("ItemText2").text = d.GetItemName(kFoodItem) + " × " + std::to_string(food);
+    block.Child("ItemText3").text = d.GetItemName(item) + " × " + std::to_string(itemCount);
+    block.Child("GetText").text = d.Tr("You got the items.", "を手に入れました。");
+}
+
+// --- treasure box
+
+void Guild_Home_Controller::BtnBonus() {
+    if (box_.Running()) return;  // the box is not out yet
+    DataStorage& d = ctx_.data;
+    Root().Child("BtnBonus").shown = false;
+    const std::int64_t now = ctx_.clock.NowTicks();
+    ctx_.prefs.SetString(kBonusDateKey, stored_timestamp::Encode(now));
+
+    const TreasureReward reward = DrawTreasureReward(ctx_.random, d);
+    GrantTreasureReward(d, reward);
+    FloatAmount(status_.FoodPanel(), std::to_string(reward.food));
+    status_.RefreshFood();
+    FloatAmount(status_.ManaPanel(), std::to_string(reward.mana));
+    status_.RefreshMana();
+
+    Widget& win = Root().Child("BonusPanel/Window");
+    win.Child("TitleText").text = d.Tr("- Treasure Box -", "- 謎の宝箱 -");
+    FillRewardLines(win, reward.item, reward.mana, reward.food, reward.count);
+    Root().Child("BonusPanel").shown = true;
+
+    ctx_.audio.PlaySound(kEffectSound, d.sound_volume);
+    box_.Start(now);
+}
+
+void Guild_Home_Controller::BtnBonusClose() { Root().Child("BonusPanel").shown = false; }
+
+// --- the maid
+
+void Guild_Home_Controller::MaidJudgment() {
+    DataStorage& d = ctx_.data;
+    while (!d.FirstFormFlg.empty()) {
+        // Removed and saved before anything shows: a notice interrupted by
+        // closing the game is not shown (nor paid) twice.
+        std::optional<Notice> notice = TakeNotice(d.FirstFormFlg);
+        d.Save("FirstFormFlg");
+        if (!notice || notice->number < 0) continue;  // unreadable: dropped
+        if (notice->letter == 'Q') return ShowBossNotice(notice->number);
+        if (FindFacilityNotice(notice->number)) return ShowFacilityNotice(notice->number);
+    }
+}
+
+void Guild_Home_Controller::ShowBossNotice(int questNo) {
+    DataStorage& d = ctx_.data;
+    const BossReward reward = BossRewardOf(questNo, d);
+    GrantBossReward(d, reward);
+    Widget& quest = Root().Child("MaidPanel/Window/Bubble/QuestPanel");
+    quest.Child("TitleText").text = BossNoticeTitle(questNo, d);
+    FillRewardLines(quest, reward.item, reward.amount, reward.food, reward.amount);
+    FloatAmount(status_.FoodPanel(), std::to_string(reward.food));
+    FloatAmount(status_.ManaPanel(), std::to_string(reward.amount));
+    status_.RefreshFood();
+    status_.RefreshMana();
+    quest.shown = true;
+    Root().Child("MaidPanel/Window/Bubble/FacilityPanel").shown = false;
+    Root().Child("MaidPanel").shown = true;
+    ctx_.audio.PlaySound(kEffectSound, d.sound_volume);
+}
+
+void Guild_Home_Controller::ShowFacilityNotice(int number) {
+    DataStorage& d = ctx_.data;
+    const FacilityNotice* notice = FindFacilityNotice(number);
+    Widget& facility = Root().Child("MaidPanel/Window/Bubble/FacilityPanel");
+    facility.Child("FacilityImage").sprite = notice->picture;
+    facility.Child("FacilityText").text = d.Tr(notice->en, notice->ja);
+    facility.shown = true;
+    Root().Child("MaidPanel/Window/Bubble/QuestPanel").shown = false;
+    Root().Child("MaidPanel").shown = true;
+    ctx_.audio.PlaySound(kEffectSound, d.sound_volume);
+}
+
+void Guild_Home_Controller::BtnMaidClose() {
+    Root().Child("MaidPanel").shown = false;
+    MaidJudgment();
+}
+
+// --- end of the day
+
+void Guild_Home_Controller::BtnEndConf() {
+    DataStorage& d = ctx_.data;
+    food_cost_ = d.GetQuestTotalFood();
+    if (d.DayEndDialog <= 0 && d.food >= food_cost_) return BtnEndConfYes();
+    Widget& win = Root().Child("EndConfPanel/Window");
+    Widget& food = win.Child("FoodText");
+    food.text = d.Tr("Required food : ", "必要な食料：") + std::to_string(food_cost_);
+    const bool enough = d.food >= food_cost_;
+    win.Child("BtnYes").shown = enough;
+    if (enough) {
+        win.Child("MsgText").text = d.Tr("Do you want to finish the day?", "一日を終えますか？");
+        win.Child("BtnYes/Text").text = d.Tr("Yes", "はい");
+        win.Child("BtnNo/Text").text = d.Tr("No", "いいえ");
+        food.color = colors::White;
+    } else {
+        win.Child("MsgText").text = d.Tr("There is not enough\nfood required for the quest.", "クエストに必要な\n食料が足りません。");
+        win.Child("BtnNo/Text").text = d.Tr("Close", "とじる");
+        food.color = colors::Red;
+    }
+    Root().Child("EndConfPanel").shown = true;
+}
+
+void Guild_Home_Controller::BtnEndConfNo() { Root().Child("EndConfPanel").shown = false; }
+
+void Guild_Home_Controller::BtnEndConfYes() {
+    DataStorage& d = ctx_.data;
+    if (shell_.Changing() || d.food < food_cost_) return;
+    Root().Child("EndConfPanel").shown = false;
+    if (d.AdsBonusCnt <= 0) {
+        Widget& win = Root().Child("AdsBonusPanel/Window");
+        win.Child("TitleText").text = d.Tr("- Quest bonus -", "- クエストボーナス -");
+        win.Child("MsgText").text = d.Tr("You can get these effects once.", "以下の効果を一度だけ受けられます。");
+        win.Child("SubText").text =
+            d.Tr("General quest reward ×3.\nGeneral quest EXP ×3\nQuest progress rate ×3",
+                 "一般クエストの入手報酬額３倍\n一般クエストの入手経験値３倍\nクエスト成功時の進捗率３倍");
+        win.Child("BtnYes/Text").text = d.Tr("Get bonus", "受け取る");
+        win.Child("BtnNo/Text").text = d.Tr("Quit", "しない");
+        Root().Child("AdsBonusPanel").shown = true;
+        return;
+    }
+    // The day end charges the stored food; the bar shows what will be left.
+    FloatAmount(status_.FoodPanel(), "-" + std::to_string(food_cost_));
+    Root().Child("FoodText").text = std::to_string(static_cast<long long>(d.food) - food_cost_);
+    shell_.BtnDayEnd();
+}
+
+void Guild_Home_Controller::BtnQuestBonusYes() {
+    DataStorage& d = ctx_.data;
+    if (!Root().Child("AdsBonusPanel").shown) return;
+    Root().Child("AdsBonusPanel").shown = false;
+    d.AdsBonusCnt = ctx_.random.Int(10, 20);
+    d.Save("AdsBonusCnt");
+    d.AdsBonusFlg = 1;
+    d.Save("AdsBonusFlg");
+    BtnEndConfYes();
+}
+
+void Guild_Home_Controller::BtnQuestBonusNo() {
+    DataStorage& d = ctx_.data;
+    if (!Root().Child("AdsBonusPanel").shown) return;
+    Root().Child("AdsBonusPanel").shown = false;
+    d.AdsBonusCnt = ctx_.random.Int(25, 40);
+    d.Save("AdsBonusCnt");
+    BtnEndConfYes();
+}
+
+// --- item store
+
+void Guild_Home_Controller::BtnItemList() { items_.Open(); }
+void Guild_Home_Controller::DdChange(int category) { items_.Rebuild(category); }
+void Guild_Home_Controller::BtnItemListClose() { items_.Close(); }
+void Guild_Home_Controller::BtnItemInfo(int itemNo) { items_.ShowInfo(itemNo); }
+void Guild_Home_Controller::BtnItemInfoClose() { items_.CloseInfo(); }
+
+// --- guild info and help
+
+void Guild_Home_Controller::BtnGuildInfo() {
+    DataStorage& d = ctx_.data;
+    Widget& win = Root().Child("GuildInfoPanel/Window");
+    win.Child("TitleText").text = d.Tr("- Guild info -", "- ギルド情報 -");
+    win.Child("RankImage").sprite = GuildRankPicture(d.QuestBossMax);
+    win.Child("RankText").text = d.Tr("Guild rank : ", "ギルドランク：");
+    win.Child("LevelText").text = d.Tr("Guild level : ", "ギルドレベル：") + std::to_string(GuildLevel(ctx_.save, d));
+    const std::string members = std::to_string(d.Guild_Member_ID.size());
+    win.Child("NumberText").text = d.Tr("Guild number : " + members, "ギルド人数：" + members + "人");
+    const std::string days = std::to_string(d.Total_Day);
+    win.Child("DaysText").text = d.Tr("Elapsed days : " + days, "経過日数：" + days + "日");
+    win.Child("MonsterText").text = d.Tr("Total defeated monsters : ", "総モンスター討伐数：") + GroupThousands(d.Total_Monster);
+    win.Child("RewardText").text = d.Tr("Total quest reward : ", "総クエスト報酬額：") + GroupThousands(d.Total_Reward) + "G";
+    Root().Child("GuildInfoPanel").shown = true;
+}
+
+void Guild_Home_Controller::BtnGuildInfoClose() { Root().Child("GuildInfoPanel").shown = false; }
+
+void Guild_Home_Controller::BtnHelpOpen() {
+    DataStorage& d = ctx_.data;
+    Widget& win = Root().Child("HelpPanel/Window");
+    win.Child("TitleText").text = d.Tr("- Help -", "- ヘルプ -");
+    win.Child("HelpText").text = HomeHelpText(d);
+    Root().Child("HelpPanel").shown = true;
+}
+
+void Guild_Home_Controller::BtnHelpClose() { Root().Child("HelpPanel").shown = false; }

@@ -1,0 +1,74 @@
+#pragma once
+#include <string>
+
+#include "platform/Screen.h"
+#include "shell/ButtonController.h"
+#include "shell/StatusBar.h"
+#include "shell/effects/EffectList.h"
+#include "shell/home/ItemStorePanel.h"
+#include "shell/home/TreasureBox.h"
+#include "state/Context.h"
+
+// The guild home "Guild_Home": the hub the game returns to. The maid shows
+// what the last day brought (one notice at a time, boss rewards paid here),
+// the treasure box opens every 15 minutes of real time, the facilities
+// appear as the guild grows, and the day ends from here.
+class Guild_Home_Controller final : public Screen {
+public:
+    explicit Guild_Home_Controller(Context& ctx);
+    void Open() override;
+    void Update(float dt) override;
+    void Close() override;
+    void Pause() override;
+    void Back() override { shell_.Back(); }
+
+    // End of the day.
+    void BtnEndConf();
+    void BtnEndConfYes();
+    void BtnEndConfNo();
+    void BtnQuestBonusYes();
+    void BtnQuestBonusNo();
+    // Treasure box.
+    void BtnBonus();
+    void BtnBonusClose();
+    // Item store.
+    void BtnItemList();
+    void DdChange(int category);
+    void BtnItemListClose();
+    void BtnItemInfo(int itemNo);
+    void BtnItemInfoClose();
+    // Guild info, help, the maid.
+    void BtnGuildInfo();
+    void BtnGuildInfoClose();
+    void BtnHelpOpen();
+    void BtnHelpClose();
+    void BtnMaidClose();
+    // Shows the next notice of the queue, if any.
+    void MaidJudgment();
+
+    int FoodCost() const { return food_cost_; }
+    const TreasureBoxTimer& BoxTimer() const { return box_; }
+
+    static constexpr const char* kBonusDateKey = "BonusDate_Home";
+    static constexpr const char* kMusic = "home";
+    static constexpr const char* kEffectSound = "se_home";
+
+private:
+    void BuildLayout();
+    void BindButtons();
+    void ShowFigures();
+    void ShowFacilities();
+    void StartBoxTimer();
+    void ShowBossNotice(int questNo);
+    void ShowFacilityNotice(int number);
+    void FillRewardLines(Widget& block, int item, int mana, int food, int itemCount);
+    void FloatAmount(Widget& panel, const std::string& amount);
+
+    Context& ctx_;
+    ButtonController shell_;
+    StatusBar status_;
+    EffectList effects_;
+    ItemStorePanel items_;
+    TreasureBoxTimer box_;
+    int food_cost_ = 0;
+};

@@ -1,0 +1,232 @@
+#include "shell/home/HomeLayout.h"
+
+#include <cstdio>
+
+#include "shell/ScreenFrame.h"
+
+namespace home_layout {
+
+const char* const kMoveButtonNames[kMoveButtons] = {"BtnBonus",       "BtnForest",      "BtnMine",
+                                                    "BtnTraining",    "BtnLuckyStatue", "BtnGuildShop"};
+
+namespace {
+const Color kWood = Color::Rgb255(58, 38, 24);
+const Color kParchment = Color::Rgb255(242, 228, 196);
+const Color kGold = Color::Rgb255(245, 199, 90);
+
+// Where each decorative figure stands (fractions of the hall) and who it is:
+// 0..4 share the spot by the counter, 5..7 the spot by the fireplace.
+struct FigureSpot {
+    float x, y;
+    const char* sprite;
+};
+constexpr FigureSpot kFigureSpots[kFigures] = {
+    {0.50f, 0.60f, "Chara/npc01"},     // the maid at the counter
+    {0.50f, 0.60f, "Chara/npc02"},     // rare visitors in her place
+    {0.50f, 0.60f, "Member/chara17"},  // the old master drops by
+    {0.50f, 0.60f, "Chara/npc04"},
+    {0.50f, 0.60f, "Chara/npc05"},
+    {0.28f, 0.36f, "Member/chara01"},  // an adventurer by the fire
+    {0.28f, 0.36f, "Member/chara05"},
+    {0.28f, 0.36f, "Member/chara09"},
+    {0.74f, 0.34f, "Chara/npc06"},     // a traveller, after the first day
+    {0.86f, 0.40f, "Chara/npc07"},     // a miner, once the mine is open
+    {0.64f, 0.76f, "Chara/npc08"},     // the shop clerk, once the shop is built
+};
+
+struct FacilitySpot {
+    float x, y, w, h;
+    const char* sprite;
+};
+constexpr FacilitySpot kFacilitySpots[kMoveButtons] = {
+    {0.50f, 0.44f, 120, 96, "Guild/treasure_box"},
+    {0.17f, 0.84f, 180, 150, "Guild/move_05"},
+    {0.83f, 0.84f, 180, 150, "Guild/move_07"},
+    {0.15f, 0.58f, 170, 140, "Guild/guild_home_step"},
+    {0.85f, 0.58f, 150, 160, "Guild/guild_lucky1"},
+    {0.50f, 0.86f, 170, 130, "Guild/move_08"},
+};
+
+Widget& LabelledButton(Widget& parent, const char* name, Look look) {
+    Widget& b = parent.AddButton(name, " ");
+    b.look = look;
+    b.Child("Text").fontSize = 24;
+    return b;
+}
+
+// A window inside a full-screen shade, hidden.
+Widget& AddWindow(Widget& root, const char* name, float w, float h) {
+    Widget& shade = root.AddPanel(name).Fill();
+    shade.color = Color::Rgb255(0, 0, 0, 150);
+    shade.shown = false;
+    Widget& win = shade.AddPanel("Window").At(0.5f, 0.5f, w, h);
+    win.look = Look::DarkWindow;
+    win.color = kWood;
+    return win;
+}
+
+Widget& AddTitle(Widget& win, float fromTop = 20) {
+    Widget& t = win.AddText("TitleText", "", 32).Anchors(0, 1, 1, 1).Offsets(20, -fromTop - 56, -20, -fromTop);
+    t.color = kGold;
+    t.bold = true;
+    return t;
+}
+
+Widget& AddCloseButton(Widget& win, const char* name) {
+    Widget& b = win.AddButton(name, " ").Anchors(0.5f, 0, 0.5f, 0).Offsets(-130, 24, 130, 100);
+    b.look = Look::SecondaryButton;
+    return b;
+}
+
+// Picture and three "name × amount" lines with the closing remark: the
+// reward shown by the maid and by the treasure box.
+void AddRewardBlock(Widget& parent, float top) {
+    parent.AddImage("ItemImage").Anchors(0, 1, 0, 1).Offsets(30, top - 130, 160, top);
+    for (int i = 1; i <= 3; ++i) {
+        char name[12];
+        std::snprintf(name, sizeof name, "ItemText%d", i);
+        float y = top - 44.f * (i - 1);
+        parent.AddText(name, "", 26).Anchors(0, 1, 1, 1).Offsets(180, y - 40, -20, y).Align(TextAlign::Left);
+    }
+    parent.AddText("GetText", "", 26).Anchors(0, 1, 1, 1).Offsets(20, top - 190, -20, top - 145);
+}
+
+void BuildMaidPanel(Widget& root) {
+    Widget& win = AddWindow(root, "MaidPanel", 600, 640);
+    win.AddImage("MaidImage", "Chara/npc01").Anchors(0, 1, 0, 1).Offsets(20, -230, 190, -20);
+    win.AddText("MaidName", "", 26).Anchors(0, 1, 0, 1).Offsets(20, -270, 190, -232).WithColor(kGold);
+    // The speech bubble holds either the boss reward or the facility news.
+    Widget& bubble = win.AddPanel("Bubble").Anchors(0, 0, 1, 1).Offsets(16, 116, -16, -16);
+    bubble.look = Look::Card;
+    bubble.color = kParchment;
+    bubble.color.a = 0.12f;
+    Widget& quest = bubble.AddPanel("QuestPanel").Fill();
+    quest.color = colors::Clear;
+    quest.AddText("TitleText", "", 24).Anchors(0, 1, 1, 1).Offsets(190, -160, -10, -10).Align(TextAlign::Left);
+    AddRewardBlock(quest, -270);
+    quest.shown = false;
+    Widget& facility = bubble.AddPanel("FacilityPanel").Fill();
+    facility.color = colors::Clear;
+    facility.AddImage("FacilityImage").Anchors(0.5f, 1, 0.5f, 1).Offsets(-130, -440, 130, -270);
+    facility.AddText("FacilityText", "", 26).Anchors(0, 1, 1, 1).Offsets(190, -250, -10, -10).Align(TextAlign::Left);
+    facility.shown = false;
+    AddCloseButton(win, "BtnMaidClose");
+}
+
+void BuildEndConfPanel(Widget& root) {
+    Widget& panel = layout::AddDialog(root, "EndConfPanel", 560, 420);
+    panel.Child("Window/MsgText").Anchors(0, 0.5f, 1, 1);
+    panel.Child("Window").AddText("FoodText", "", 26).Anchors(0, 0.3f, 1, 0.5f).Offsets(24, 0, -24, 0);
+}
+
+void BuildTreasurePanel(Widget& root) {
+    Widget& win = AddWindow(root, "BonusPanel", 580, 480);
+    AddTitle(win);
+    AddRewardBlock(win, -100);
+    AddCloseButton(win, "BtnBonusClose");
+}
+
+void BuildQuestBonusPanel(Widget& root) {
+    Widget& win = AddWindow(root, "AdsBonusPanel", 580, 560);
+    AddTitle(win);
+    win.AddText("MsgText", "", 26).Anchors(0, 1, 1, 1).Offsets(20, -160, -20, -90);
+    Widget& sub = win.AddPanel("SubPanel").Anchors(0, 1, 1, 1).Offsets(30, -360, -30, -170);
+    sub.look = Look::Card;
+    sub.color = kParchment;
+    sub.AddText("SubText", "", 26).Fill(12).WithColor(colors::DarkText);
+    Widget& yes = win.AddButton("BtnYes", " ").Anchors(0.06f, 0, 0.47f, 0).Offsets(0, 30, 0, 110);
+    yes.look = Look::PrimaryButton;
+    Widget& no = win.AddButton("BtnNo", " ").Anchors(0.53f, 0, 0.94f, 0).Offsets(0, 30, 0, 110);
+    no.look = Look::SecondaryButton;
+}
+
+void BuildGuildInfoPanel(Widget& root) {
+    Widget& win = AddWindow(root, "GuildInfoPanel", 600, 600);
+    AddTitle(win);
+    win.AddImage("RankImage").Anchors(1, 1, 1, 1).Offsets(-140, -190, -40, -90);
+    const char* lines[] = {"RankText", "LevelText", "NumberText", "DaysText", "MonsterText", "RewardText"};
+    for (int i = 0; i < 6; ++i) {
+        float y = -100.f - 58.f * i;
+        win.AddText(lines[i], "", 26).Anchors(0, 1, 1, 1).Offsets(30, y - 50, -150, y).Align(TextAlign::Left);
+    }
+    AddCloseButton(win, "BtnGuildInfoClose");
+}
+
+void BuildHelpPanel(Widget& root) {
+    Widget& win = AddWindow(root, "HelpPanel", 620, 860);
+    AddTitle(win);
+    Widget& text = win.AddText("HelpText", "", 22).Anchors(0, 0, 1, 1).Offsets(24, 120, -24, -90).Align(TextAlign::Left);
+    text.valign = VAlign::Top;
+    AddCloseButton(win, "BtnHelpClose");
+}
+}  // namespace
+
+void BuildHall(Widget& root) {
+    Widget& hall = layout::AddContentArea(root, "HallPanel");
+    Widget& picture = hall.AddImage("HomeImage", "Guild/guild_home").Fill();
+    picture.color = Color::Rgb255(120, 92, 64);
+    picture.preserveAspect = false;
+
+    Widget& figures = hall.AddPanel("CharaList").Fill();
+    figures.color = colors::Clear;
+    for (int i = 0; i < kFigures; ++i) {
+        char name[12];
+        std::snprintf(name, sizeof name, "Chara%02d", i);
+        const FigureSpot& s = kFigureSpots[i];
+        figures.AddImage(name, s.sprite).At(s.x, s.y, 110, 150).shown = false;
+    }
+
+    for (int i = 0; i < kMoveButtons; ++i) {
+        const FacilitySpot& s = kFacilitySpots[i];
+        Widget& b = hall.AddButton(kMoveButtonNames[i], "").At(s.x, s.y, s.w, s.h);
+        b.look = Look::Plain;
+        b.sprite = s.sprite;
+        b.shown = false;
+        if (i > 0) {
+            Widget& label = b.AddText("Text", "", 22).Anchors(0, 0, 1, 0).Offsets(-10, -6, 10, 34);
+            label.look = Look::Ribbon;
+            label.bold = true;
+        }
+    }
+
+    // The home's own buttons, along the bottom of the hall.
+    LabelledButton(hall, "BtnMember", Look::SecondaryButton).Anchors(0.02f, 0.14f, 0.34f, 0.25f);
+    LabelledButton(hall, "BtnItemList", Look::SecondaryButton).Anchors(0.35f, 0.14f, 0.64f, 0.25f);
+    LabelledButton(hall, "BtnGuildInfo", Look::SecondaryButton).Anchors(0.02f, 0.02f, 0.34f, 0.13f);
+    LabelledButton(hall, "BtnHelpOpen", Look::SecondaryButton).Anchors(0.35f, 0.02f, 0.64f, 0.13f);
+    Widget& end = LabelledButton(hall, "BtnEndConf", Look::PrimaryButton).Anchors(0.66f, 0.02f, 0.98f, 0.25f);
+    end.Child("Text").fontSize = 30;
+    end.Child("Text").bold = true;
+}
+
+void BuildPanels(Widget& root) {
+    BuildMaidPanel(root);
+    BuildEndConfPanel(root);
+    BuildTreasurePanel(root);
+    BuildQuestBonusPanel(root);
+    BuildGuildInfoPanel(root);
+    BuildHelpPanel(root);
+}
+
+void Localize(Widget& root, const DataStorage& d) {
+    root.Child("PlaceTitle/Text").text = d.Tr("Guild home", "ギルドホーム");
+    root.Child("BtnForest/Text").text = d.Tr("Forest", "恵みの森");
+    root.Child("BtnMine/Text").text = d.Tr("Mine", "モエレ鉱山");
+    Widget& dorm = root.Child("BtnMember/Text");
+    dorm.text = d.Tr("Guild dormitory", "ギルド宿舎");
+    dorm.fontSize = d.IsJapanese() ? 24 : 22;
+    root.Child("BtnItemList/Text").text = d.Tr("Item list", "アイテム倉庫");
+    root.Child("BtnGuildInfo/Text").text = d.Tr("Guild info", "ギルド情報");
+    root.Child("BtnTraining/Text").text = d.Tr("Training room", "訓練部屋");
+    root.Child("BtnLuckyStatue/Text").text = d.Tr("Mysterious statue", "謎の像");
+    root.Child("BtnEndConf/Text").text = d.Tr("End of\nthe day", "一日の\n終わり");
+    root.Child("BtnGuildShop/Text").text = d.Tr("Guild shop", "ギルド商店");
+    root.Child("BtnHelpOpen/Text").text = d.Tr("Help", "ヘルプ");
+    root.Child("MaidPanel/Window/MaidName").text = d.Tr("Selene", "セレネ");
+    root.Child("BtnMaidClose/Text").text = d.Tr("Close", "とじる");
+    root.Child("BtnBonusClose/Text").text = d.Tr("Close", "とじる");
+    root.Child("BtnGuildInfoClose/Text").text = d.Tr("Close", "とじる");
+    root.Child("BtnHelpClose/Text").text = d.Tr("Close", "とじる");
+}
+
+}  // namespace home_layout

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "shell/home/TreasureBox.h"
+#include "tests/shell/home/HomeFixture.h"
+
+namespace {
+
+constexpr double kMinute = 60;
+
+TEST(GuildHomeTreasureBox, FirstVisitStoresNowAndShowsHelpOnce) {
+    HomeFixture h;
+    h.Data().HelpFlg = "[Home][Quest][Bar]";
+    h.Open();
+    EXPECT_EQ(h.StoredBonusDate(), stored_timestamp::Encode(h.Clock().NowTicks()));
+    EXPECT_EQ(h.Data().HelpFlg, "[Quest][Bar]");
+    EXPECT_EQ(h.Save().GetString("HelpFlg", ""), "[Quest][Bar]");
+    EXPECT_TRUE(h.W("HelpPanel").shown);
+    EXPECT_EQ(h.W("HelpPanel/Window/TitleText").text, "- Help -");
+    EXPECT_NE(h.W("HelpText").text.find("System : You can quit the game."), std::string::npos);
+    h.Home().BtnHelpClose();
+    EXPECT_FALSE(h.W("HelpPanel").shown);
+
+    // The next visit neither rewrites the moment nor opens the help.
+    const std::string stored = h.StoredBonusDate();
+    h.Clock().AdvanceSeconds(3 * kMinute);
+    h.Open();
+    EXPECT_EQ(h.StoredBonusDate(), stored);
+    EXPECT_FALSE(h.W("HelpPanel").shown);
+}
+
+TEST(GuildHomeTreasureBox, ShownAfterFifteenWholeMinutesNotFourteen) {
+    HomeFixture h;
+    h.Open();
+    Widget& box = h.W("BtnBonus");
+    const std::int64_t opened = h.Clock().NowTicks();
+    h.Frames(1);
+    EXPECT_FALSE(box.shown);
+    h.Clock().Set(opened + static_cast<std::int64_t>((15 * kMinute - 0.1) * 1e7));  // 14:59.9
+    h.game.Frame(Game::kFrame);
+    EXPECT_FALSE(box.shown);
+    EXPECT_EQ(h.Home().BoxTimer().TimeCheck(), 14);
+    h.Clock().Set(opened + static_cast<std::int64_t>(15 * kMinute * 1e7));
+    h.game.Frame(Game::kFrame);
+    EXPECT_TRUE(box.shown);
+    EXPECT_FALSE(h.Home().BoxTimer().Running());
+    h.Clock().AdvanceSeconds(60 * kMinute);
+    h.Frames(1);
+    EXPECT_TRUE(box.shown);  // stays until opened
+}
+
+TEST(GuildHomeTreasureBox, TimeAwayFromTheScreenCounts) {
+    HomeFixture h;
+    h.Open();
+    h.game.Scenes().Load("QuestForm");
+    h.game.Scenes().ApplyPendingLoad();
+    EXPECT_GE(h.Prefs().SaveCount(), 1);  // the moment is made durable as the home closes
+    h.Clock().AdvanceSeconds(16 * kMinute);
+    h.Open();
+    h.Frames(1);
+    EXPECT_TRUE(h.W("BtnBonus").shown);
+}
+
+TEST(GuildHomeTreasureBox, ClockGoneBackRestartsTheTimerFromNow) {
+    HomeFixture h;
+    h.Open();
+    h.Clock().AdvanceSeconds(10 * kMinute);
+    h.Frames(1);
+    h.Clock().AdvanceSeconds(-12 * kMinute);  // two minutes before the stored moment
+    h.Frames(1);
+    EXPECT_EQ(h.StoredBonusDate(), stored_timestamp::Encode(h.Clock().NowTicks() - static_cast<std::int64_t>(Game::kFrame * 1e7)));
+    EXPECT_EQ(h.Home().BoxTimer().TimeCheck(), 0);
+    h.Clock().AdvanceSeconds(14 * kMinute + 50);
+    h.Frames(1);
+    EXPECT_FALSE(h.W("BtnBonus").shown);
+    h.Clock().AdvanceSeconds(10);
+    h.Frames(1);
+    EXPECT_TRUE(h.W("BtnBonus").shown);
+}
+
+TEST(TreasureReward, ItemDraws) {
+    struct Case {
+        std::initializer_list<int> draws;  // a, b and the pick
+        int item;
+    } cases[] = {
+        {{0, 9}, 12},       {{19, 10, 11}, 11}, {{19, 54, 10}, 10}, {{19, 55, 14}, 14},
+        {{20, 39, 28}, 28}, {{99, 40, 0}, 22},  {{99, 99, 1}, 24},  {{50, 40, 2}, 26},
+    };
+    for (const Case& c : cases) {
+        MemorySaveStore save;
+        DataStorage data(save);
+        data.Load("English");
+        data.Guild_Member_ID = {0, 1};
+        data.QuestListMax = 4;  // food 20 a member: F = 40, gain 120..199
+        ScriptedRandom random;
+        random.Ints(c.draws).Ints({3, 150, 20});
+        TreasureReward r = DrawTreasureReward(random, data);
+        EXPECT_EQ(r.item, c.item);
+        EXPECT_EQ(r.count, 3);
+        EXPECT_EQ(r.food, 150);
+        EXPECT_EQ(r.mana, 20);
+        EXPECT_TRUE(random.Empty());
+    }
+}
+
+TEST(GuildHomeTreasureBox, OpeningPaysWithinCapsAndRestartsTheTimer) {
+    HomeFixture h;
+    DataStorage& d = h.Data();
+    d.mana = 9995;
+    d.food = 9'999'990;
+    d.ItemList[12] = 99'998;
+    h.Open();
+    h.Clock().AdvanceSeconds(15 * kMinute);
+    h.Frames(1);
+    ASSERT_TRUE(h.W("BtnBonus").shown);
+    // a, b: the rank up potion; 3 of it; food from 15..24 (quest 1 costs 5, one member); 15 mana.
+    h.Random().Ints({5, 5, 3, 20, 15});
+    h.Home().BtnBonus();
+    EXPECT_TRUE(h.Random().Empty());
+    EXPECT_EQ(d.mana, 9999);
+    EXPECT_EQ(d.food, 9'999'999);
+    EXPECT_EQ(d.ItemList[12], 99'999);
+    EXPECT_EQ(h.Save().GetInt("mana", 0), 9999);
+    EXPECT_EQ(h.Save().GetIntList("ItemList", {})[12], 99'999);
+    EXPECT_EQ(h.W("ManaText").text, "9999");
+    EXPECT_FALSE(h.W("BtnBonus").shown);
+    EXPECT_EQ(h.StoredBonusDate(), stored_timestamp::Encode(h.Clock().NowTicks()));
+    Widget& panel = h.W("BonusPanel");
+    EXPECT_TRUE(panel.shown);
+    EXPECT_EQ(h.W("BonusPanel/Window/TitleText").text, "- Treasure Box -");
+    EXPECT_EQ(h.W("BonusPanel/Window/ItemImage").sprite, "Item/012");
+    EXPECT_EQ(h.W("BonusPanel/Window/ItemText1").text, "Manastone × 15");
+    EXPECT_EQ(h.W("BonusPanel/Window/ItemText2").text, "Food × 20");
+    EXPECT_EQ(h.W("BonusPanel/Window/ItemText3").text, d.GetItemName(12) + " × 3");
+    EXPECT_EQ(h.W("BonusPanel/Window/GetText").text, "You got the items.");
+    EXPECT_EQ(h.W("FoodPanel/AddText").text, "");  // set on the next frame
+    h.Frames(1);
+    EXPECT_EQ(h.W("FoodPanel/AddText").text, "+20");
+    EXPECT_EQ(h.Sounds(Guild_Home_Controller::kEffectSound), 1);
+    h.Home().BtnBonus();  // a second tap on the gone box gives nothing
+    EXPECT_EQ(d.mana, 9999);
+    h.Home().BtnBonusClose();
+    EXPECT_FALSE(panel.shown);
+    EXPECT_TRUE(h.Home().BoxTimer().Running());
+    h.Clock().AdvanceSeconds(15 * kMinute);
+    h.Frames(1);
+    EXPECT_TRUE(h.W("BtnBonus").shown);
+}
+
+TEST(GuildHomeTreasureBox, GuildWithoutMembersGetsNoFood) {
+    HomeFixture h;
+    h.Data().Guild_Member_ID.clear();
+    h.Data().Guild_Member_State.clear();
+    h.Open();
+    h.Clock().AdvanceSeconds(15 * kMinute);
+    h.Frames(1);
+    const int food = h.Data().food;
+    h.Random().Ints({50, 50, 0, 2, 10});  // a seed, 2 of it, no food draw, 10 mana
+    h.Home().BtnBonus();
+    EXPECT_TRUE(h.Random().Empty());
+    EXPECT_EQ(h.Data().food, food);
+    EXPECT_EQ(h.Data().ItemList[22], 2);
+    EXPECT_EQ(h.W("BonusPanel/Window/ItemText2").text, "Food × 0");
+}
+
+TEST(GuildHomeTreasureBox, JapaneseResultTexts) {
+    HomeFixture h("Japanese");
+    h.Open();
+    h.Clock().AdvanceSeconds(15 * kMinute);
+    h.Frames(1);
+    h.Random().Ints({5, 5, 1, 16, 12});
+    h.Home().BtnBonus();
+    EXPECT_EQ(h.W("BonusPanel/Window/TitleText").text, "- 謎の宝箱 -");
+    EXPECT_EQ(h.W("BonusPanel/Window/ItemText1").text, "魔石 × 12");
+    EXPECT_EQ(h.W("BonusPanel/Window/GetText").text, "を手に入れました。");
+}
+
+}  // namespace
