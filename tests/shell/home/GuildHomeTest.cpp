@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include "shell/home/HomeTexts.h"
+#include "state/MemberData.h"
+#include "tests/shell/home/HomeFixture.h"
+
+namespace {
+
+// One member on quest 4 (20 food a day).
+void AssignQuest(DataStorage& d) {
+    d.Guild_Member_ID = {0};
+    d.Guild_Member_State = {4};
+}
+
+TEST(GuildHomeDayEnd, ConfirmationsOffAndEnoughFoodGoStraightOn) {
+    HomeFixture h;
+    AssignQuest(h.Data());
+    h.Data().DayEndDialog = 0;
+    h.Data().food = 100;
+    h.Open();
+    h.Home().BtnEndConf();
+    EXPECT_EQ(h.Home().FoodCost(), 20);
+    EXPECT_FALSE(h.W("EndConfPanel").shown);
+    EXPECT_EQ(h.W("FoodText").text, "80");
+    EXPECT_EQ(h.Data().food, 100);  // the day end charges it
+    h.Settle();
+    EXPECT_EQ(h.Scene(), "DayEndForm");
+}
+
+TEST(GuildHomeDayEnd, ConfirmationAsksFirst) {
+    HomeFixture h;
+    AssignQuest(h.Data());
+    h.Open();
+    h.Home().BtnEndConf();
+    Widget& panel = h.W("EndConfPanel");
+    ASSERT_TRUE(panel.shown);
+    EXPECT_EQ(h.W("EndConfPanel/Window/MsgText").text, "Do you want to finish the day?");
+    EXPECT_EQ(h.W("EndConfPanel/Window/FoodText").text, "Required food : 20");
+    EXPECT_EQ(h.W("EndConfPanel/Window/FoodText").color, colors::White);
+    EXPECT_TRUE(h.W("EndConfPanel/Window/BtnYes").shown);
+    EXPECT_EQ(h.W("EndConfPanel/Window/BtnNo/Text").text, "No");
+    h.Home().BtnEndConfNo();
+    EXPECT_FALSE(panel.shown);
+    h.Settle();
+    EXPECT_EQ(h.Scene(), "Guild_Home");
+    h.Home().BtnEndConf();
+    h.Home().BtnEndConfYes();
+    h.Settle();
+    EXPECT_EQ(h.Scene(), "DayEndForm");
+}
+
+TEST(GuildHomeDayEnd, NotEnoughFoodIsRefusedEvenWithConfirmationsOff) {
+    HomeFixture h("Japanese");
+    AssignQuest(h.Data());
+    h.Data().DayEndDialog = 0;
+    h.Data().food = 19;
+    h.Open();
+    h.Home().BtnEndConf();
+    ASSERT_TRUE(h.W("EndConfPanel").shown);
+    EXPECT_FALSE(h.W("EndConfPanel/Window/BtnYes").shown);
+    EXPECT_EQ(h.W("EndConfPanel/Window/MsgText").text, "クエストに必要な\n食料が足りません。");
+    EXPECT_EQ(h.W("EndConfPanel/Window/FoodText").text, "必要な食料：20");
+    EXPECT_EQ(h.W("EndConfPanel/Window/FoodText").color, colors::Red);
+    EXPECT_EQ(h.W("EndConfPanel/Window/BtnNo/Text").text, "とじる");
+    h.Home().BtnEndConfYes();
+    h.Settle();
+    EXPECT_EQ(h.Scene(), "Guild_Home");
+    EXPECT_EQ(h.W("FoodText").text, "19");
+}
+
+TEST(GuildHomeDayEnd, QuestBonusOfferedOnceItsCounterRunsOut) {
+    struct Case {
+        bool accept;
+        int drawn, flag;
+    } cases[] = {{true, 12, 1}, {false, 33, 0}};
+    for (const Case& c : cases) {
+        HomeFixture h;
+        AssignQuest(h.Data());
+        h.Data().DayEndDialog = 0;
+        h.Data().AdsBonusCnt = 0;
+        h.Open();
+        h.Home().BtnEndConf();
+        ASSERT_TRUE(h.W("AdsBonusPanel").shown);
+        EXPECT_EQ(h.W("AdsBonusPanel/Window/SubPanel/SubText").text,
+                  "General quest reward ×3.\nGeneral quest EXP ×3\nQuest progress rate ×3");
+        EXPECT_EQ(h.W("AdsBonusPanel/Window/BtnNo/Text").text, "Quit");
+        h.Settle();
+        EXPECT_EQ(h.Scene(), "Guild_Home");  // the day waits for the answer
+        h.Random().Ints({c.drawn});
+        if (c.accept) h.Home().BtnQuestBonusYes();
+        else h.Home().BtnQuestBonusNo();
+        EXPECT_TRUE(h.Random().Empty());
+        EXPECT_EQ(h.Save().GetInt("AdsBonusCnt", -1), c.drawn);
+        EXPECT_EQ(h.Save().GetInt("AdsBonusFlg", -1), c.accept ? 1 : -1);
+        EXPECT_EQ(h.Data().AdsBonusFlg, c.flag);
+        h.Settle();
+        EXPECT_EQ(h.Scene(), "DayEndForm");
+    }
+}
+
+TEST(GuildHomeItemStore, CategoriesListHeldItemsOnly) {
+    HomeFixture h;
+    DataStorage& d = h.Data();
+    d.ItemList[1] = 3;
+    d.ItemList[5] = 1;
+    d.ItemList[30] = 2;
+    d.ItemList[115] = 7;
+    d.ItemList[12] = 1;
+    h.Open();
+    h.Home().BtnItemList();
+    EXPECT_TRUE(h.W("ItemList").shown);
+    EXPECT_EQ(h.W("ItemList/TitlePanel/TitleText").text, "Item list");
+    Widget& sort = h.W("DbSort");
+    ASSERT_EQ(sort.options.size(), 5u);
+    EXPECT_EQ(sort.options[3], "Collect items");
+    auto rows = [&h] {
+        std::vector<std::string> names;
+        for (auto& c : h.W("ItemScroll").Content()->children) names.push_back(c->name);
+        return names;
+    };
+    EXPECT_EQ(rows(), (std::vector<std::string>{"ItemNode001", "ItemNode005"}));
+    EXPECT_EQ(h.W("ItemNode001/ItemImage/CntText").text, "3");
+    EXPECT_EQ(h.W("ItemNode001/ItemImage").sprite, "Item/001");
+    EXPECT_EQ(h.W("ItemNode001/NameText").text, d.GetItemName(1));
+    EXPECT_EQ(h.W("ItemNode001/PriceText").text, "");
+    EXPECT_EQ(h.W("ItemNode001/PriceIcon").sprite, "Others/NoneImage");
+    h.Home().DdChange(3);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"ItemNode030", "ItemNode115"}));
+    h.Home().DdChange(1);
+    EXPECT_TRUE(rows().empty());
+    h.Home().DdChange(4);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"ItemNode012"}));
+    h.Home().BtnItemListClose();
+    EXPECT_FALSE(h.W("ItemList").shown);
+    EXPECT_TRUE(rows().empty());
+}
+
+TEST(GuildHomeItemStore, InformationShowsPriceFromCollectiblesOn) {
+    HomeFixture h;
+    DataStorage& d = h.Data();
+    d.ItemList[30] = 2;
+    d.ItemList[12] = 4;
+    h.Open();
+    h.Home().BtnItemList();
+    h.Home().DdChange(3);
+    h.W("ItemNode030").onClick();
+    Widget& win = h.W("ItemInfoPanel/Window");
+    EXPECT_TRUE(h.W("ItemInfoPanel").shown);
+    EXPECT_EQ(win.Child("NameText").text, d.GetItemName(30));
+    EXPECT_EQ(win.Child("InfoText").text, d.GetItemText(30));
+    EXPECT_EQ(win.Child("CntText").text, "2");
+    EXPECT_EQ(win.Child("PriceText").text, GroupThousands(d.GetItemPrice(30)));
+    EXPECT_EQ(win.Child("PriceIcon").sprite, "Icon/money");
+    h.Home().BtnItemInfo(12);
+    EXPECT_EQ(win.Child("PriceText").text, "");
+    EXPECT_EQ(win.Child("PriceIcon").sprite, "Others/NoneImage");
+    h.Home().BtnItemInfoClose();
+    EXPECT_FALSE(h.W("ItemInfoPanel").shown);
+}
+
+TEST(GuildHomeInfo, LevelCountsStoredMembersAndRebirths) {
+    HomeFixture h;
+    DataStorage& d = h.Data();
+    d.Guild_Member_ID = {0, 3, 7};  // 7 has no record
+    d.Guild_Member_State = {0, 0, 0};
+    MemberData a;
+    a.level = 12;
+    SaveMember(h.Save(), 0, a);
+    MemberData b;
+    b.level = 5;
+    b.tensei = 2;
+    SaveMember(h.Save(), 3, b);
+    d.QuestBossMax = 13;
+    d.Total_Day = 42;
+    d.Total_Monster = 1234567;
+    d.Total_Reward = 9876;
+    h.Open({50, 50, 50, 50});  // a draw more: the miner may come once the mine is open
+    h.Home().BtnGuildInfo();
+    Widget& win = h.W("GuildInfoPanel/Window");
+    EXPECT_EQ(win.Child("TitleText").text, "- Guild info -");
+    EXPECT_EQ(win.Child("RankImage").sprite, "Icon/rank3");
+    EXPECT_EQ(win.Child("LevelText").text, "Guild level : 215");
+    EXPECT_EQ(win.Child("NumberText").text, "Guild number : 3");
+    EXPECT_EQ(win.Child("DaysText").text, "Elapsed days : 42");
+    EXPECT_EQ(win.Child("MonsterText").text, "Total defeated monsters : 1,234,567");
+    EXPECT_EQ(win.Child("RewardText").text, "Total quest reward : 9,876G");
+    struct Rank {
+        int bosses;
+        const char* picture;
+    } ranks[] = {{0, "Icon/rank1"}, {7, "Icon/rank1"}, {8, "Icon/rank2"}, {12, "Icon/rank2"}, {18, "Icon/rank4"}};
+    for (const Rank& r : ranks) EXPECT_EQ(GuildRankPicture(r.bosses), r.picture);
+}
+
+TEST(GuildHomeInfo, JapaneseCountsCarryTheirUnits) {
+    HomeFixture h("Japanese");
+    h.Data().Total_Day = 3;
+    h.Open();
+    h.Home().BtnGuildInfo();
+    EXPECT_EQ(h.W("NumberText").text, "ギルド人数：1人");
+    EXPECT_EQ(h.W("DaysText").text, "経過日数：3日");
+    EXPECT_EQ(h.W("PlaceTitle/Text").text, "ギルドホーム");
+    EXPECT_EQ(h.W("BtnEndConf/Text").text, "一日の\n終わり");
+    EXPECT_EQ(h.W("BtnMember/Text").fontSize, 24);
+}
+
+TEST(GuildHomeHall, FiguresFollowTheirDraws) {
+    struct Case {
+        int day, bosses, shop;
+        std::initializer_list<int> draws;
+        std::vector<int> shown;
+    } cases[] = {
+        {1, 0, 0, {50, 50, 50}, {0, 5}},
+        {1, 0, 0, {0, 0, 1}, {1, 6, 8}},
+        {1, 0, 0, {3, 1, 2}, {4, 7}},
+        {1, 0, 0, {4, 2, 99}, {0, 5}},
+        {5, 3, 1, {50, 50, 1, 0, 1}, {0, 5, 8, 9, 10}},
+        {5, 3, 1, {50, 50, 2, 2, 2}, {0, 5}},
+    };
+    for (const Case& c : cases) {
+        HomeFixture h;
+        h.Data().Total_Day = c.day;
+        h.Data().QuestBossMax = c.bosses;
+        h.Data().GuildShopLevel = c.shop;
+        h.Open(c.draws);
+        std::vector<int> shown;
+        for (int i = 0; i < 11; ++i) {
+            char name[12];
+            std::snprintf(name, sizeof name, "Chara%02d", i);
+            if (h.W(name).shown) shown.push_back(i);
+        }
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
+TEST(GuildHomeHall, FacilitiesAppearAsTheGuildGrows) {
+    HomeFixture h;
+    h.Open();
+    EXPECT_EQ(h.W("PlaceTitle/Text").text, "Guild home");
+    EXPECT_EQ(h.W("BtnMember/Text").text, "Guild dormitory");
+    EXPECT_EQ(h.W("BtnMember/Text").fontSize, 22);
+    for (const char* b : {"BtnBonus", "BtnForest", "BtnMine", "BtnTraining", "BtnLuckyStatue", "BtnGuildShop"})
+        EXPECT_FALSE(h.W(b).shown) << b;
+
+    HomeFixture grown;
+    grown.Data().Total_Day = 2;
+    grown.Data().QuestBossMax = 3;
+    grown.Data().TrainingRoom = 1;
+    grown.Data().LuckyStatue = 1;
+    grown.Data().GuildShopLevel = 2;
+    grown.Open({50, 50, 50, 50, 50});
+    for (const char* b : {"BtnForest", "BtnMine", "BtnTraining", "BtnLuckyStatue", "BtnGuildShop"})
+        EXPECT_TRUE(grown.W(b).shown) << b;
+    EXPECT_EQ(grown.W("BtnLuckyStatue/Text").text, "Mysterious statue");
+    grown.W("BtnForest").onClick();
+    grown.Settle();
+    EXPECT_EQ(grown.Scene(), "ForestForm");
+}
+
+TEST(GuildHomeHall, BackKeyAsksToQuit) {
+    HomeFixture h;
+    h.Open();
+    EXPECT_EQ(h.Audio().CurrentMusic(), Guild_Home_Controller::kMusic);
+    EXPECT_FALSE(h.W("Button1").interactable);
+    h.game.Scenes().Back();
+    EXPECT_TRUE(h.W("EscapePanel").shown);
+    EXPECT_EQ(h.W("EscapePanel/Window/MsgText").text, "Quit the game?");
+}
+
+}  // namespace
