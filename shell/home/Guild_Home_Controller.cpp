@@ -279,7 +279,7 @@ void Guild_Home_Controller::BtnEndConfYes() {
         win.Child("SubText").text =
             d.Tr("General quest reward ×3.\nGeneral quest EXP ×3\nQuest progress rate ×3",
                  "一般クエストの入手報酬額３倍\n一般クエストの入手経験値３倍\nクエスト成功時の進捗率３倍");
-        win.Child("BtnYes/Text").text = d.Tr("Get bonus", "受け取る");
+        win.Child("BtnYes/Text").text = d.Tr("Accept", "受け取る");
         win.Child("BtnNo/Text").text = d.Tr("Quit", "しない");
         Root().Child("AdsBonusPanel").shown = true;
         return;
