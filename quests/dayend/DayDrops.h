@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "state/DataStorage.h"
+
+// Items gathered in a day end: two parallel lists, item numbers in order of
+// first drop and their counts. Counts are kept in 64 bit so a long day of
+// drops cannot wrap before the stock clamps them.
+class DayDrops {
+public:
+    std::vector<std::int32_t> DropItemID;
+    std::vector<std::int64_t> DropItemCnt;
+
+    // Adds to the item's count, or appends it.
+    void Add(std::int32_t itemNo, std::int64_t count);
+    void Merge(const DayDrops& other);
+    // Stable sort by item number, carrying the counts.
+    void SortByItem();
+    bool Empty() const { return DropItemID.empty(); }
+    // One line per entry: name + " × " + count + "\n".
+    std::string Text(const DataStorage& data) const;
+};
