@@ -48,7 +48,8 @@ SDL_Texture* PanelPainter::Frame(const Style& style, int radius, int border) {
     Key key{Pack(style.fill), Pack(style.border), radius, border};
     auto it = frames_.find(key);
     if (it != frames_.end()) return it->second;
-    int size = radius * 2 + 2;
+    // Corners of radius + 1 pixels and a one-pixel middle that stretches.
+    int size = radius * 2 + 3;
     Color f = style.fill, b = style.border;
     SDL_Texture* t = MakeTexture(renderer_, size, [&](float x, float y) {
         float d = RoundedDistance(x, y, static_cast<float>(size), static_cast<float>(radius));
@@ -67,7 +68,7 @@ SDL_Texture* PanelPainter::Shadow(int radius, int blur) {
     auto it = shadows_.find(key);
     if (it != shadows_.end()) return it->second;
     int corner = radius + blur;
-    int size = corner * 2 + 2;
+    int size = corner * 2 + 1;
     SDL_Texture* t = MakeTexture(renderer_, size, [&](float x, float y) {
         float dd = RoundedDistance(x - blur, y - blur, static_cast<float>(size - 2 * blur), static_cast<float>(radius));
         float a = std::clamp(0.5f - dd / std::max(1, blur), 0.f, 1.f);

@@ -197,29 +197,37 @@ TextCache::Entry TextCache::Render(const Request& r) {
             line->segments.push_back({a.text, a.run, line->width});
         line->width += a.width;
     }
-    // Trailing spaces do not count for alignment.
+    // Trailing spaces do not count for alignment; then each segment is measured
+    // whole, as it will be drawn (kerning makes pieces add up differently).
     for (Line& line : lines) {
-        while (!line.segments.empty() && !line.segments.back().text.empty() && line.segments.back().text.back() == ' ') {
-            Segment& s = line.segments.back();
-            s.text.pop_back();
-            TTF_Font* f = fonts_.Get(r.pixelSize, runs[s.run].bold);
-            int w = 0, h = 0;
-            if (f && !s.text.empty()) TTF_SizeUTF8(f, s.text.c_str(), &w, &h);
-            line.width = s.x + w;
-            if (s.text.empty()) line.segments.pop_back();
+        while (!line.segments.empty()) {
+            std::string& t = line.segments.back().text;
+            while (!t.empty() && t.back() == ' ') t.pop_back();
+            if (!t.empty()) break;
+            line.segments.pop_back();
         }
+        int x = 0;
+        for (Segment& seg : line.segments) {
+            seg.x = x;
+            TTF_Font* f = fonts_.Get(r.pixelSize, runs[seg.run].bold);
+            int w = 0, h = 0;
+            if (f && !seg.text.empty()) TTF_SizeUTF8(f, seg.text.c_str(), &w, &h);
+            x += w;
+        }
+        line.width = x;
     }
 
     TTF_Font* base = fonts_.Get(r.pixelSize, r.bold);
     if (!base) return e;
     int lineSkip = TTF_FontLineSkip(base);
     int shadowOffset = r.shadow ? std::max(1, r.pixelSize / 18) : 0;
+    int overhang = std::max(1, r.pixelSize / 10);  // glyphs may reach past their advance
     int width = 0;
     for (const Line& l : lines) width = std::max(width, l.width);
     int height = lineSkip * static_cast<int>(lines.size());
     if (width <= 0 || height <= 0) return e;
 
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width + shadowOffset, height + shadowOffset, 32,
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width + shadowOffset + overhang, height + shadowOffset, 32,
                                                          SDL_PIXELFORMAT_ARGB8888);
     if (!canvas) return e;
     SDL_FillRect(canvas, nullptr, 0);

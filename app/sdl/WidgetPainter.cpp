@@ -120,6 +120,10 @@ void WidgetPainter::PaintWidget(const Placed& p, bool pressed, bool focused) {
     switch (w.kind) {
         case WidgetKind::Panel:
         case WidgetKind::Image:
+            // A scroll view's content panel is only a holder for its rows.
+            if (w.parent && w.parent->kind == WidgetKind::ScrollView && w.parent->Content() == &w && w.sprite.empty() &&
+                w.look == Look::Plain && IsDefault(w.color))
+                break;
             if (!w.sprite.empty()) PaintSprite(w, r, w.color);
             else PaintFrame(w, r, false);
             break;
