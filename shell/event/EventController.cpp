@@ -40,23 +40,23 @@ EventController::EventController(Context& ctx) : Screen("EventForm"), ctx_(ctx) 
 
 void EventController::BuildHomeView(Widget& root) {
     DataStorage& d = ctx_.data;
-    Widget& view = root.AddImage("HomeView", "Guild/guild_home").Fill();
+    Widget& view = root.AddImage("HomeView", "Back/guild_home").Fill();
     view.color = Color::Rgb255(120, 92, 64);
     view.preserveAspect = false;
     // The facilities as the guild home shows them, drawn only.
-    Widget& training = view.AddImage("BtnTraining", "Guild/guild_home_step").At(0.2f, 0.56f, 150, 120);
+    Widget& training = view.AddImage("BtnTraining", "Guild/guild_home_step").At(0.12f, 0.84f, 130, 100);
     training.shown = d.TrainingRoom > 0;
-    Widget& statue = view.AddImage("BtnLuckyStatue", "Guild/guild_lucky1").At(0.8f, 0.56f, 120, 150);
+    Widget& statue = view.AddImage("BtnLuckyStatue", "Guild/guild_lucky1").At(0.88f, 0.84f, 110, 130);
     statue.shown = d.LuckyStatue > 0;
 
     Widget& event1 = view.AddPanel("event1").Fill();
     event1.color = colors::Clear;
-    event1.AddImage("anime07", "Member/chara17").At(0.62f, 0.52f, 150, 190);
-    event1.AddImage("anime01", kPlayerPortrait).At(0.4f, 0.47f, 150, 190);
+    event1.AddImage("anime07", "Chara/npc02").At(0.62f, 0.84f, 140, 140);
+    event1.AddImage("anime01", kPlayerPortrait).At(0.38f, 0.84f, 140, 140);
     Widget& event2 = view.AddPanel("event2").Fill();
     event2.color = colors::Clear;
-    event2.AddImage("Maid", "Chara/npc01").At(0.62f, 0.5f, 150, 190);
-    event2.AddImage("Master", kPlayerPortrait).At(0.4f, 0.47f, 150, 190);
+    event2.AddImage("Maid", "Guild/maid").At(0.62f, 0.84f, 140, 140);
+    event2.AddImage("Master", kPlayerPortrait).At(0.38f, 0.84f, 140, 140);
     bool opening = d.eventName == "Event01";
     event1.shown = opening;
     event2.shown = !opening;
@@ -101,7 +101,6 @@ void EventController::BuildNameEntry(Widget& root) {
         .Anchors(0, 1, 1, 1).Offsets(20, -90, -20, -20).WithColor(colors::DarkText);
     Widget& field = win.Add(std::make_unique<Widget>("NameInput", WidgetKind::InputField));
     field.Anchors(0, 1, 1, 1).Offsets(40, -190, -40, -110);
-    field.color = colors::DarkText;
     field.fontSize = 30;
     win.AddText("ErrorText", "", 24).Anchors(0, 1, 1, 1).Offsets(20, -250, -20, -195).WithColor(colors::Red);
     Widget& ok = win.AddButton("BtnInputName", d.Tr("OK", "決定"), [this] { BtnInputName(); })

@@ -14,24 +14,17 @@ const Color kWood = Color::Rgb255(58, 38, 24);
 const Color kParchment = Color::Rgb255(242, 228, 196);
 const Color kGold = Color::Rgb255(245, 199, 90);
 
-// Where each decorative figure stands (fractions of the hall) and who it is:
-// 0..4 share the spot by the counter, 5..7 the spot by the fireplace.
+// Where each decorative figure stands (fractions of the hall): 0..4 take
+// turns at the counter, 5..7 by the fireplace, 8..10 are rare guests.
 struct FigureSpot {
     float x, y;
-    const char* sprite;
 };
 constexpr FigureSpot kFigureSpots[kFigures] = {
-    {0.50f, 0.60f, "Chara/npc01"},     // the maid at the counter
-    {0.50f, 0.60f, "Chara/npc02"},     // rare visitors in her place
-    {0.50f, 0.60f, "Member/chara17"},  // the old master drops by
-    {0.50f, 0.60f, "Chara/npc04"},
-    {0.50f, 0.60f, "Chara/npc05"},
-    {0.28f, 0.36f, "Member/chara01"},  // an adventurer by the fire
-    {0.28f, 0.36f, "Member/chara05"},
-    {0.28f, 0.36f, "Member/chara09"},
-    {0.74f, 0.34f, "Chara/npc06"},     // a traveller, after the first day
-    {0.86f, 0.40f, "Chara/npc07"},     // a miner, once the mine is open
-    {0.64f, 0.76f, "Chara/npc08"},     // the shop clerk, once the shop is built
+    {0.50f, 0.60f}, {0.50f, 0.60f}, {0.50f, 0.60f}, {0.50f, 0.60f}, {0.50f, 0.60f},  // at the counter
+    {0.28f, 0.36f}, {0.28f, 0.36f}, {0.28f, 0.36f},                                  // by the fire
+    {0.74f, 0.34f},                                                                  // after the first day
+    {0.86f, 0.40f},                                                                  // once the mine is open
+    {0.64f, 0.72f},                                                                  // once the shop is built
 };
 
 struct FacilitySpot {
@@ -43,7 +36,7 @@ constexpr FacilitySpot kFacilitySpots[kMoveButtons] = {
     {0.17f, 0.84f, 180, 150, "Guild/move_05"},
     {0.83f, 0.84f, 180, 150, "Guild/move_07"},
     {0.15f, 0.58f, 170, 140, "Guild/guild_home_step"},
-    {0.85f, 0.58f, 150, 160, "Guild/guild_lucky1"},
+    {0.84f, 0.58f, 170, 160, "Guild/guild_lucky1"},
     {0.50f, 0.86f, 170, 130, "Guild/move_08"},
 };
 
@@ -93,7 +86,7 @@ void AddRewardBlock(Widget& parent, float top) {
 
 void BuildMaidPanel(Widget& root) {
     Widget& win = AddWindow(root, "MaidPanel", 600, 640);
-    win.AddImage("MaidImage", "Chara/npc01").Anchors(0, 1, 0, 1).Offsets(20, -230, 190, -20);
+    win.AddImage("MaidImage", "Guild/maid").Anchors(0, 1, 0, 1).Offsets(20, -230, 190, -20);
     win.AddText("MaidName", "", 26).Anchors(0, 1, 0, 1).Offsets(20, -270, 190, -232).WithColor(kGold);
     // The speech bubble holds either the boss reward or the facility news.
     Widget& bubble = win.AddPanel("Bubble").Anchors(0, 0, 1, 1).Offsets(16, 116, -16, -16);
@@ -107,8 +100,9 @@ void BuildMaidPanel(Widget& root) {
     quest.shown = false;
     Widget& facility = bubble.AddPanel("FacilityPanel").Fill();
     facility.color = colors::Clear;
-    facility.AddImage("FacilityImage").Anchors(0.5f, 1, 0.5f, 1).Offsets(-130, -440, 130, -270);
-    facility.AddText("FacilityText", "", 26).Anchors(0, 1, 1, 1).Offsets(190, -250, -10, -10).Align(TextAlign::Left);
+    // The new place beside the maid, her words across the bubble below.
+    facility.AddImage("FacilityImage").Anchors(0, 1, 1, 1).Offsets(200, -230, -20, -20);
+    facility.AddText("FacilityText", "", 26).Anchors(0, 1, 1, 1).Offsets(16, -420, -16, -280);
     facility.shown = false;
     AddCloseButton(win, "BtnMaidClose");
 }
@@ -163,7 +157,7 @@ void BuildHelpPanel(Widget& root) {
 
 void BuildHall(Widget& root) {
     Widget& hall = layout::AddContentArea(root, "HallPanel");
-    Widget& picture = hall.AddImage("HomeImage", "Guild/guild_home").Fill();
+    Widget& picture = hall.AddImage("HomeImage", "Back/guild_home").Fill();
     picture.color = Color::Rgb255(120, 92, 64);
     picture.preserveAspect = false;
 
@@ -172,8 +166,10 @@ void BuildHall(Widget& root) {
     for (int i = 0; i < kFigures; ++i) {
         char name[12];
         std::snprintf(name, sizeof name, "Chara%02d", i);
+        char sprite[20];
+        std::snprintf(sprite, sizeof sprite, "Guild/figure%02d", i);
         const FigureSpot& s = kFigureSpots[i];
-        figures.AddImage(name, s.sprite).At(s.x, s.y, 110, 150).shown = false;
+        figures.AddImage(name, sprite).At(s.x, s.y, 120, 120).shown = false;
     }
 
     for (int i = 0; i < kMoveButtons; ++i) {
@@ -183,7 +179,7 @@ void BuildHall(Widget& root) {
         b.sprite = s.sprite;
         b.shown = false;
         if (i > 0) {
-            Widget& label = b.AddText("Text", "", 22).Anchors(0, 0, 1, 0).Offsets(-10, -6, 10, 34);
+            Widget& label = b.AddText("Text", "", 22).Anchors(0, 0, 1, 0).Offsets(-24, -6, 24, 34);
             label.look = Look::Ribbon;
             label.bold = true;
         }
