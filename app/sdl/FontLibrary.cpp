@@ -13,11 +13,12 @@ FontLibrary::FontLibrary() {
     if (regular_.file.empty()) regular_ = Locate("sans-serif");
     bold_ = Locate("Noto Sans CJK JP:style=Bold");
     if (bold_.file.empty()) bold_ = regular_;
+    FcFini();  // the font files are known; fontconfig's caches are not needed again
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, font] : open_)
-        if (font) TTF_CloseFont(font);
+    for (Face& f : faces_)
+        if (f.font) TTF_CloseFont(f.font);
 }
 
 FontLibrary::FontFile FontLibrary::Locate(const char* pattern) {
@@ -51,13 +52,17 @@ bool FontLibrary::Ready(std::string& error) const {
 
 TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {
     pixelSize = std::clamp(pixelSize, 4, 400);
-    auto key = std::make_pair(pixelSize, bold);
-    auto it = open_.find(key);
-    if (it != open_.end()) return it->second;
-    const FontFile& f = bold ? bold_ : regular_;
-    TTF_Font* font = f.file.empty() ? nullptr : TTF_OpenFontIndex(f.file.c_str(), pixelSize, f.index);
-    if (!font && !f.file.empty()) std::fprintf(stderr, "pigtail: cannot open font %s: %s\n", f.file.c_str(), TTF_GetError());
-    if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    open_[key] = font;
-    return font;
+    Face& face = faces_[bold ? 1 : 0];
+    if (!face.tried) {
+        face.tried = true;
+        const FontFile& f = bold ? bold_ : regular_;
+        if (!f.file.empty()) face.font = TTF_OpenFontIndex(f.file.c_str(), pixelSize, f.index);
+        if (!face.font && !f.file.empty())
+            std::fprintf(stderr, "pigtail: cannot open font %s: %s\n", f.file.c_str(), TTF_GetError());
+        if (face.font) TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
+        face.size = pixelSize;
+    }
+    if (!face.font) return nullptr;
+    if (face.size != pixelSize && TTF_SetFontSize(face.font, pixelSize) == 0) face.size = pixelSize;
+    return face.font;
 }

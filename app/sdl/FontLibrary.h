@@ -1,9 +1,7 @@
 #pragma once
 #include <SDL_ttf.h>
 
-#include <map>
 #include <string>
-#include <utility>
 
 // The game's fonts: a Japanese-capable sans (Noto Sans CJK through
 // fontconfig) at every pixel size asked for, regular and bold.
@@ -16,7 +14,9 @@ public:
 
     // False (with `error`) when no usable font file was found.
     bool Ready(std::string& error) const;
-    // The font at this pixel size, or nullptr when it cannot be opened.
+    // The font set to this pixel size, or nullptr when it cannot be opened.
+    // One face per style is resized on demand: a CJK face costs megabytes,
+    // and texts are rendered once (cached), so resizing is rare.
     TTF_Font* Get(int pixelSize, bool bold);
     const std::string& RegularFile() const { return regular_.file; }
 
@@ -28,5 +28,10 @@ private:
     static FontFile Locate(const char* pattern);
 
     FontFile regular_, bold_;
-    std::map<std::pair<int, bool>, TTF_Font*> open_;
+    struct Face {
+        TTF_Font* font = nullptr;
+        int size = 0;
+        bool tried = false;
+    };
+    Face faces_[2];  // regular, bold
 };

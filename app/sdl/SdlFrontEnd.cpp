@@ -68,12 +68,12 @@ std::unique_ptr<FrontEnd> FrontEnd::Create(const FrontEndOptions& options, std::
         return nullptr;
     }
     SDL_StopTextInput();  // on only while an input field has the focus
-    auto front = std::make_unique<SdlFrontEnd>(window, renderer, SpriteDirectory(options.assetDir));
+    auto front = std::make_unique<SdlFrontEnd>(window, renderer, SpriteDirectory(options.assetDir), options.offscreen);
     if (!front->Fonts().Ready(error)) return nullptr;
     return front;
 }
 
-SdlFrontEnd::SdlFrontEnd(SDL_Window* window, SDL_Renderer* renderer, const std::string& spriteDir)
+SdlFrontEnd::SdlFrontEnd(SDL_Window* window, SDL_Renderer* renderer, const std::string& spriteDir, bool offscreen)
     : session_{window, renderer},
       window_(window),
       renderer_(renderer),
@@ -81,7 +81,8 @@ SdlFrontEnd::SdlFrontEnd(SDL_Window* window, SDL_Renderer* renderer, const std::
       sprites_(renderer, spriteDir),
       panels_(renderer),
       painter_(renderer, texts_, sprites_, panels_),
-      input_(ui_) {
+      input_(ui_),
+      offscreen_(offscreen) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     view_.Fit(w, h);
@@ -185,6 +186,13 @@ void SdlFrontEnd::Draw(Game& game) {
 }
 
 void SdlFrontEnd::Render(Game& game) {
+    // Offscreen nothing is shown between screenshots, and presenting frames
+    // there lets the GL driver pile up memory; screenshots draw for themselves.
+    if (offscreen_) return;
+    DrawAndPresent(game);
+}
+
+void SdlFrontEnd::DrawAndPresent(Game& game) {
     Draw(game);
     SDL_RenderPresent(renderer_);
 }

@@ -18,7 +18,7 @@
 // canvas, drawn at the output's full pixel density, 30 frames a second.
 class SdlFrontEnd final : public FrontEnd {
 public:
-    SdlFrontEnd(SDL_Window* window, SDL_Renderer* renderer, const std::string& spriteDir);
+    SdlFrontEnd(SDL_Window* window, SDL_Renderer* renderer, const std::string& spriteDir, bool offscreen);
     ~SdlFrontEnd() override;
 
     std::unique_ptr<Audio> CreateAudio() override;
@@ -27,6 +27,9 @@ public:
     bool SaveScreenshot(Game& game, const std::string& path, std::string& error) override;
     void WaitForNextFrame() override;
 
+    // Draws and presents even offscreen, where Render skips the work nobody
+    // sees (benchmarks measure this).
+    void DrawAndPresent(Game& game);
     FontLibrary& Fonts() { return fonts_; }
     TextCache& Texts() { return texts_; }
     SpriteStore& Sprites() { return sprites_; }
@@ -55,6 +58,7 @@ private:
     InputRouter input_;
     CanvasView view_;
     std::vector<Placed> placed_;
+    bool offscreen_ = false;
     bool closed_ = false;
     bool background_ = false;
     Uint64 nextFrame_ = 0;

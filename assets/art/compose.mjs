@@ -30,12 +30,14 @@ function glyph(name, x, y, size, fill, opacity = 1) {
   const b = body(gameIcons, name).replaceAll('currentColor', fill);
   return `<svg x="${x}" y="${y}" width="${size}" height="${size}" viewBox="0 0 512 512" opacity="${opacity}">${b}</svg>`;
 }
-function write(name, w, h, content, defs = '') {
+// `raster` scales the picture's pixel size (full-screen backdrops are smooth
+// gradients: half size looks the same and loads four times faster).
+function write(name, w, h, content, defs = '', raster = 1) {
   const svg = `<svg xmlns="http://www.w3.org/2000/svg" width="${w}" height="${h}" viewBox="0 0 ${w} ${h}"><defs>${defs}</defs>${content}</svg>`;
   const file = path.join(outDir, `${name}.svg`);
   fs.mkdirSync(path.dirname(file), { recursive: true });
   fs.writeFileSync(file, svg);
-  list.push(`${name} ${w} ${h}`);
+  list.push(`${name} ${Math.round(w * raster)} ${Math.round(h * raster)}`);
 }
 const shade = (hex, k) => {
   const n = parseInt(hex.slice(1), 16);
@@ -255,7 +257,7 @@ write('Others/levelup', 160, 64, `<rect x="2" y="2" width="156" height="60" rx="
 function backdrop(name, top, bottom, decor = '') {
   const id = name.replace(/\W/g, '_');
   const defs = `<linearGradient id="b${id}" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="${top}"/><stop offset="1" stop-color="${bottom}"/></linearGradient>`;
-  write(name, 640, 1136, `<rect width="640" height="1136" fill="url(#b${id})"/>${decor}`, defs);
+  write(name, 640, 1136, `<rect width="640" height="1136" fill="url(#b${id})"/>${decor}`, defs, 0.5);
 }
 const planks = Array.from({ length: 12 }, (_, i) => `<rect x="0" y="${i * 96}" width="640" height="94" fill="${i % 2 ? '#6B4A30' : '#5E4129'}"/><rect x="0" y="${i * 96 + 94}" width="640" height="2" fill="#3A2618"/>` +
   `<rect x="${(i * 173) % 560}" y="${i * 96 + 30}" width="60" height="3" rx="1.5" fill="#4A3220" opacity="0.6"/>`).join('');

@@ -158,7 +158,7 @@ TEST_F(FrontEndSmoke, JapaneseTextDrawsRealGlyphs) {
 
 TEST_F(FrontEndSmoke, ClickOnARowRunsPressRelaysAndClick) {
     auto game = MakeGame("English");
-    front_->Render(*game);
+    Sdl().DrawAndPresent(*game);
     SDL_Point row = CentreOf(*game, "CharaNode1");
     Mouse(SDL_MOUSEBUTTONDOWN, row);
     ASSERT_TRUE(front_->PumpEvents(*game));
@@ -179,7 +179,7 @@ TEST_F(FrontEndSmoke, ClickOnARowRunsPressRelaysAndClick) {
 
 TEST_F(FrontEndSmoke, DragScrollsTheListWithoutClicking) {
     auto game = MakeGame("English", 30);
-    front_->Render(*game);
+    Sdl().DrawAndPresent(*game);
     Widget& list = game->Scenes().Current()->Root().Child("MemberList");
     SDL_Point start = CentreOf(*game, "CharaNode2");
     Mouse(SDL_MOUSEBUTTONDOWN, start);
@@ -196,7 +196,7 @@ TEST_F(FrontEndSmoke, DisabledButtonIgnoresClicks) {
     auto game = MakeGame("English");
     bool clicked = false;
     game->Scenes().Current()->Root().Child("BtnDisabled").onClick = [&] { clicked = true; };
-    front_->Render(*game);
+    Sdl().DrawAndPresent(*game);
     SDL_Point p = CentreOf(*game, "BtnDisabled");
     Mouse(SDL_MOUSEBUTTONDOWN, p);
     Mouse(SDL_MOUSEBUTTONUP, p);
@@ -208,7 +208,7 @@ TEST_F(FrontEndSmoke, SliderDropdownAndTextInput) {
     auto game = MakeGame("Japanese");
     SampleScreen& s = Sample(*game);
     Widget& root = game->Scenes().Current()->Root();
-    front_->Render(*game);
+    Sdl().DrawAndPresent(*game);
 
     // The slider snaps to whole volume steps (0..5).
     SDL_Point slider = CentreOf(*game, "Slider");
@@ -222,7 +222,7 @@ TEST_F(FrontEndSmoke, SliderDropdownAndTextInput) {
     Mouse(SDL_MOUSEBUTTONDOWN, dd);
     Mouse(SDL_MOUSEBUTTONUP, dd);
     ASSERT_TRUE(front_->PumpEvents(*game));
-    front_->Render(*game);
+    Sdl().DrawAndPresent(*game);
     Widget& box = root.Child("Dropdown");
     std::vector<Placed> placed;
     LayoutTree(root, {0, 0, 640, 1136}, placed);
@@ -276,8 +276,8 @@ TEST_F(FrontEndSmoke, EscapeIsTheBackKeyAndClosingEndsTheLoop) {
 
 TEST_F(FrontEndSmoke, MissingSpriteDrawsAPlaceholderAndIsReportedOnce) {
     auto game = MakeGame("English");
-    front_->Render(*game);
-    front_->Render(*game);
+    Sdl().DrawAndPresent(*game);
+    Sdl().DrawAndPresent(*game);
     EXPECT_EQ(Sdl().Sprites().Missing().count("Icon/no_such_picture"), 1u);
     EXPECT_TRUE(Sdl().Sprites().Get("Icon/no_such_picture").placeholder);
     EXPECT_TRUE(Sdl().Sprites().Get("../../etc/passwd").placeholder) << "names never leave the picture folder";
