@@ -16,6 +16,7 @@ struct CanvasView {
     float scale = 1;
     float originX = 0, originY = 0;  // pixel position of the canvas' top-left corner
     int outputW = 0, outputH = 0;
+    float pixelsPerPoint = 1;  // HiDPI: mouse events come in window points
 
     void Fit(int pixelW, int pixelH) {
         outputW = pixelW;
@@ -38,5 +39,6 @@ struct CanvasView {
     Vec2 ToCanvas(float px, float py) const {
         return {(px - originX) / scale, kHeight - (py - originY) / scale};
     }
+    Vec2 PointToCanvas(int x, int y) const { return ToCanvas(x * pixelsPerPoint, y * pixelsPerPoint); }
     SDL_Rect CanvasPixels() const { return ToPixelRect({0, 0, kWidth, kHeight}); }
 };

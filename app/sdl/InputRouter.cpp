@@ -21,11 +21,7 @@ bool IsControl(const Widget& w) {
 // control, and any panel or picture that is visible.
 bool Blocks(const Widget& w) {
     if (w.kind == WidgetKind::Button || w.kind == WidgetKind::ScrollView || IsControl(w) || HasHandlers(w)) return true;
-    if (w.kind == WidgetKind::Panel || w.kind == WidgetKind::Image) {
-        if (!w.sprite.empty() && w.sprite != "Others/NoneImage") return w.color.a > 0.01f;
-        return w.color.a > 0.01f;
-    }
-    return false;
+    return (w.kind == WidgetKind::Panel || w.kind == WidgetKind::Image) && w.color.a > 0.01f;
 }
 
 void Call(const std::function<void()>& f) {
@@ -105,30 +101,22 @@ void InputRouter::Handle(const SDL_Event& e, Game& game, const CanvasView& view)
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-            PointerDown(game, view.ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            PointerDown(game, view.PointToCanvas(e.button.x, e.button.y));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-            PointerMove(game, view.ToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            PointerMove(game, view.PointToCanvas(e.motion.x, e.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-            PointerUp(game, view.ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            PointerUp(game, view.PointToCanvas(e.button.x, e.button.y));
             break;
         case SDL_MOUSEWHEEL: {
             int mx = 0, my = 0;
             SDL_GetMouseState(&mx, &my);
             float amount = e.wheel.preciseY != 0 ? e.wheel.preciseY : static_cast<float>(e.wheel.y);
             if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) amount = -amount;
-            // Mouse coordinates are in window points; the view is in output pixels.
-            SDL_Window* win = SDL_GetWindowFromID(e.wheel.windowID);
-            float k = 1;
-            if (win) {
-                int ww = 0, wh = 0;
-                SDL_GetWindowSize(win, &ww, &wh);
-                if (ww > 0) k = static_cast<float>(view.outputW) / ww;
-            }
-            Wheel(game, view.ToCanvas(mx * k, my * k), amount);
+            Wheel(game, view.PointToCanvas(mx, my), amount);
             break;
         }
         case SDL_FINGERDOWN:

@@ -83,9 +83,7 @@ SdlFrontEnd::SdlFrontEnd(SDL_Window* window, SDL_Renderer* renderer, const std::
       painter_(renderer, texts_, sprites_, panels_),
       input_(ui_),
       offscreen_(offscreen) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    view_.Fit(w, h);
+    FitView();
 }
 
 SdlFrontEnd::~SdlFrontEnd() = default;
@@ -133,6 +131,7 @@ bool SdlFrontEnd::WaitInBackground(Game& game) {
 
 bool SdlFrontEnd::PumpEvents(Game& game) {
     if (closed_) return false;
+    FitView();
     input_.BeginFrame(game);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -151,10 +150,16 @@ bool SdlFrontEnd::PumpEvents(Game& game) {
     return !closed_;
 }
 
-void SdlFrontEnd::Draw(Game& game) {
-    int w = 0, h = 0;
+void SdlFrontEnd::FitView() {
+    int w = 0, h = 0, pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_GetWindowSize(window_, &pw, &ph);
     view_.Fit(w, h);
+    view_.pixelsPerPoint = pw > 0 ? static_cast<float>(w) / pw : 1.f;
+}
+
+void SdlFrontEnd::Draw(Game& game) {
+    FitView();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
     SDL_RenderClear(renderer_);
@@ -175,9 +180,7 @@ void SdlFrontEnd::Draw(Game& game) {
             if (p.widget == ui_.focusedInput) {
                 // Tell the IME where the field is so its window opens beside it (window points).
                 SDL_Rect r = view_.ToPixelRect(p.rect);
-                int ww = 0, wh = 0;
-                SDL_GetWindowSize(window_, &ww, &wh);
-                float k = ww > 0 ? static_cast<float>(ww) / std::max(1, view_.outputW) : 1.f;
+                float k = 1.f / view_.pixelsPerPoint;
                 SDL_Rect pts{static_cast<int>(r.x * k), static_cast<int>(r.y * k), static_cast<int>(r.w * k),
                              static_cast<int>(r.h * k)};
                 SDL_SetTextInputRect(&pts);

@@ -36,6 +36,7 @@ public:
 
 private:
     void Draw(Game& game);
+    void FitView();
     void EnterBackground(Game& game);
     // Waits while the window is in the background; false if it was closed.
     bool WaitInBackground(Game& game);
