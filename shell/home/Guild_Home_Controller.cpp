@@ -199,7 +199,10 @@ void Guild_Home_Controller::MaidJudgment() {
     DataStorage& d = ctx_.data;
     while (!d.FirstFormFlg.empty()) {
         // Removed and saved before anything shows: a notice interrupted by
-        // closing the game is not shown (nor paid) twice.
+        // closing the game is not shown (nor paid) twice. The removal and a
+        // boss reward land in one commit, so a kill between them cannot
+        // lose the reward either.
+        SaveGroup group(ctx_.save);
         std::optional<Notice> notice = TakeNotice(d.FirstFormFlg);
         d.Save("FirstFormFlg");
         if (!notice || notice->number < 0) continue;  // unreadable: dropped

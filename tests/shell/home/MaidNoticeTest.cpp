@@ -83,8 +83,12 @@ TEST(GuildHomeMaid, DoubledNoticeShownAndPaidOnce) {
     HomeFixture h;
     h.Data().FirstFormFlg = "Q01Q01";
     const int mana = h.Data().mana;
+    const auto commits = h.Save().CommitCount();
     h.Open();
     EXPECT_TRUE(h.W("QuestPanel").shown);
+    // The notice leaves the queue in the same commit that pays it.
+    EXPECT_EQ(h.Save().CommitCount(), commits + 1);
+    EXPECT_EQ(h.Save().GetString("FirstFormFlg", "?"), "");
     h.Home().BtnMaidClose();
     EXPECT_FALSE(h.W("MaidPanel").shown);
     EXPECT_EQ(h.Data().mana, mana + 50);
