@@ -366,5 +366,31 @@ TEST(SdlAudioSilent, WithoutADeviceTheGameRunsSilently) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
+TEST(SdlAudioDevice, MusicAndSoundsFollowTheGame) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudio audio;
+    ASSERT_TRUE(audio.HasDevice()) << "the dummy driver opens as a device";
+    audio.PlayMusic("QuestForm", 0.4f);
+    EXPECT_EQ(audio.CurrentMusic(), "QuestForm");
+    EXPECT_TRUE(Mix_Playing(0));
+    EXPECT_EQ(Mix_Volume(0, -1), static_cast<int>(0.4f * MIX_MAX_VOLUME + 0.5f));
+    audio.SetMusicVolume(0);
+    EXPECT_EQ(Mix_Volume(0, -1), 0);
+    audio.PauseMusic();
+    EXPECT_TRUE(Mix_Paused(0));
+    // Back from the background, music the game had paused stays paused.
+    audio.Suspend();
+    audio.Wake();
+    EXPECT_TRUE(Mix_Paused(0));
+    audio.ResumeMusic();
+    EXPECT_FALSE(Mix_Paused(0));
+    audio.PlaySound("se_Move", 1);
+    audio.PlaySound("a name no screen uses", 1);
+    EXPECT_GE(Mix_Playing(-1), 2) << "music plus at least one effect";
+    audio.StopMusic();
+    EXPECT_EQ(audio.CurrentMusic(), "");
+    EXPECT_FALSE(Mix_Playing(0));
+}
+
 }  // namespace
 #endif
