@@ -175,3 +175,31 @@ TEST(GuildHomeTreasureBox, JapaneseResultTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TreasureBoxTimerRule, WholeMinutesTowardZero) {
+    using C = TreasureBoxTimer::Change;
+    constexpr std::int64_t kSec = 10'000'000;
+    struct Case {
+        double seconds;  // since the stored moment
+        C change;
+        int timeCheck;
+    } cases[] = {
+        {0, C::None, 0},      {59.9, C::None, 0},     {60, C::Hidden, 1},    {899.9, C::Hidden, 14},
+        {900, C::Shown, 14},  {-30, C::None, 0},      {-60, C::Restarted, 0},
+    };
+    for (const Case& c : cases) {
+        TreasureBoxTimer timer;
+        const std::int64_t opened = 1'000'000 * kSec;
+        timer.Start(opened);
+        if (c.change == C::Shown) timer.Update(opened + 899 * kSec);
+        const std::int64_t now = opened + static_cast<std::int64_t>(c.seconds * kSec);
+        EXPECT_EQ(timer.Update(now), c.change) << c.seconds;
+        EXPECT_EQ(timer.TimeCheck(), c.timeCheck) << c.seconds;
+        EXPECT_EQ(timer.Running(), c.change != C::Shown) << c.seconds;
+        EXPECT_EQ(timer.TimeBonus(), c.change == C::Restarted ? now : opened) << c.seconds;
+    }
+}
+
+}  // namespace
