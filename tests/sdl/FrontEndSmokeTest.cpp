@@ -222,7 +222,7 @@ TEST_F(FrontEndSmoke, SliderDropdownAndTextInput) {
     Mouse(SDL_MOUSEBUTTONDOWN, dd);
     Mouse(SDL_MOUSEBUTTONUP, dd);
     ASSERT_TRUE(front_->PumpEvents(*game));
-    Sdl().DrawAndPresent(*game);
+    Shot open = Capture(*game, "dropdown_open.png");
     Widget& box = root.Child("Dropdown");
     std::vector<Placed> placed;
     LayoutTree(root, {0, 0, 640, 1136}, placed);
@@ -237,12 +237,23 @@ TEST_F(FrontEndSmoke, SliderDropdownAndTextInput) {
     ASSERT_TRUE(front_->PumpEvents(*game));
     EXPECT_EQ(s.selectedOption, 1);
     EXPECT_EQ(box.selected, 1);
+    Shot closed = Capture(*game, "dropdown_closed.png");
+    int changed = 0;
+    for (std::size_t i = 0; i < open.px.size() && i < closed.px.size(); ++i) changed += open.px[i] != closed.px[i];
+    EXPECT_GT(changed, 2000) << "the open list was drawn over the screen";
 
     // Typing: committed text (as an IME delivers it), a backspace, Enter ends the edit.
     SDL_Point input = CentreOf(*game, "InputField");
     Mouse(SDL_MOUSEBUTTONDOWN, input);
     Mouse(SDL_MOUSEBUTTONUP, input);
     ASSERT_TRUE(front_->PumpEvents(*game));
+    SDL_Event ime{};
+    ime.type = SDL_TEXTEDITING;
+    std::strcpy(ime.edit.text, "せれ");
+    SDL_PushEvent(&ime);
+    ASSERT_TRUE(front_->PumpEvents(*game));
+    Capture(*game, "composing.png");
+    EXPECT_EQ(root.Child("InputField").text, "") << "composition is not input until committed";
     SDL_Event t{};
     t.type = SDL_TEXTINPUT;
     std::strcpy(t.text.text, "セレネX");
