@@ -85,7 +85,7 @@ void AddRewardBlock(Widget& parent, float top) {
 }
 
 void BuildMaidPanel(Widget& root) {
-    Widget& win = AddWindow(root, "MaidPanel", 600, 640);
+    Widget& win = AddWindow(root, "MaidPanel", 600, 760);
     win.AddImage("MaidImage", "Guild/maid").Anchors(0, 1, 0, 1).Offsets(20, -230, 190, -20);
     win.AddText("MaidName", "", 26).Anchors(0, 1, 0, 1).Offsets(20, -270, 190, -232).WithColor(kGold);
     // The speech bubble holds either the boss reward or the facility news.
@@ -95,8 +95,9 @@ void BuildMaidPanel(Widget& root) {
     bubble.color.a = 0.12f;
     Widget& quest = bubble.AddPanel("QuestPanel").Fill();
     quest.color = colors::Clear;
-    quest.AddText("TitleText", "", 24).Anchors(0, 1, 1, 1).Offsets(190, -160, -10, -10).Align(TextAlign::Left);
-    AddRewardBlock(quest, -270);
+    // The news across the bubble under the maid, the reward below it.
+    quest.AddText("TitleText", "", 24).Anchors(0, 1, 1, 1).Offsets(16, -400, -16, -270);
+    AddRewardBlock(quest, -410);
     quest.shown = false;
     Widget& facility = bubble.AddPanel("FacilityPanel").Fill();
     facility.color = colors::Clear;
@@ -137,7 +138,7 @@ void BuildQuestBonusPanel(Widget& root) {
 void BuildGuildInfoPanel(Widget& root) {
     Widget& win = AddWindow(root, "GuildInfoPanel", 600, 600);
     AddTitle(win);
-    win.AddImage("RankImage").Anchors(1, 1, 1, 1).Offsets(-140, -190, -40, -90);
+    win.AddImage("RankImage").Anchors(0, 1, 0, 1).Offsets(236, -172, 326, -82);
     const char* lines[] = {"RankText", "LevelText", "NumberText", "DaysText", "MonsterText", "RewardText"};
     for (int i = 0; i < 6; ++i) {
         float y = -100.f - 58.f * i;

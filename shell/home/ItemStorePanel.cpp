@@ -100,7 +100,10 @@ void ItemStorePanel::Rebuild(int category) {
         row.look = Look::Card;
         row.color = Color::Rgb255(242, 228, 196);
         Widget& picture = row.AddImage("ItemImage", ItemPicture(itemNo)).Anchors(0, 0, 0, 1).Offsets(10, 10, 110, -10);
-        picture.AddText("CntText", std::to_string(stock), 22).Anchors(0, 0, 1, 0).Offsets(0, 0, -4, 28).Align(TextAlign::Right);
+        Widget& count = picture.AddText("CntText", std::to_string(stock), 24).Anchors(0, 0, 1, 0).Offsets(0, -4, 6, 26);
+        count.align = TextAlign::Right;
+        count.color = colors::DarkText;
+        count.bold = true;
         row.AddText("NameText", data_.GetItemName(itemNo), 28)
             .Anchors(0, 0.4f, 1, 1).Offsets(130, 0, -20, -8).Align(TextAlign::Left).WithColor(colors::DarkText);
         row.AddImage("PriceIcon", "Others/NoneImage").Anchors(0, 0, 0, 0.4f).Offsets(130, 8, 166, 0);
