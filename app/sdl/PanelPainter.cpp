@@ -78,21 +78,22 @@ SDL_Texture* PanelPainter::Shadow(int radius, int blur) {
     return t;
 }
 
-void PanelPainter::NineSlice(SDL_Texture* texture, int corner, const SDL_Rect& dst) {
+void PanelPainter::NineSlice(SDL_Texture* texture, int corner, const SDL_Rect& dst, int dstCorner) {
     if (!texture) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    int c = std::min({corner, dst.w / 2, dst.h / 2});
-    int sc = std::min(corner, tw / 2);
-    int mid = tw - 2 * sc;
+    int c = std::min({dstCorner >= 0 ? dstCorner : corner, dst.w / 2, dst.h / 2});
+    int sc = std::min({corner, tw / 2, th / 2});
     // Source columns/rows: corner, the middle strip, corner.
-    const int sx[3] = {0, sc, tw - sc}, sw[3] = {sc, mid, sc};
+    const int sx[3] = {0, sc, tw - sc}, sw[3] = {sc, tw - 2 * sc, sc};
+    const int sy[3] = {0, sc, th - sc}, sh[3] = {sc, th - 2 * sc, sc};
     const int dx[3] = {dst.x, dst.x + c, dst.x + dst.w - c}, dw[3] = {c, dst.w - 2 * c, c};
     const int dy[3] = {dst.y, dst.y + c, dst.y + dst.h - c}, dh[3] = {c, dst.h - 2 * c, c};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             if (dw[col] <= 0 || dh[row] <= 0) continue;
-            SDL_Rect s{sx[col], sx[row], sw[col], sw[row]};
+            if (sw[col] <= 0 || sh[row] <= 0) continue;
+            SDL_Rect s{sx[col], sy[row], sw[col], sh[row]};
             SDL_Rect d{dx[col], dy[row], dw[col], dh[row]};
             SDL_RenderCopy(renderer_, texture, &s, &d);
         }

@@ -28,12 +28,14 @@ public:
     // `rect` in pixels; `scale` = pixels per canvas unit.
     void Draw(const SDL_Rect& rect, const Style& style, float scale);
     void Clear();
+    // Draws `texture` over `dst` keeping its `corner`-pixel corners unscaled
+    // (`dstCorner` pixels on screen; -1 = the same as in the texture).
+    void NineSlice(SDL_Texture* texture, int corner, const SDL_Rect& dst, int dstCorner = -1);
 
 private:
     using Key = std::tuple<std::uint32_t, std::uint32_t, int, int>;
     SDL_Texture* Frame(const Style& style, int radius, int border);
     SDL_Texture* Shadow(int radius, int blur);
-    void NineSlice(SDL_Texture* texture, int corner, const SDL_Rect& dst);
 
     SDL_Renderer* renderer_;
     std::map<Key, SDL_Texture*> frames_;

@@ -183,6 +183,11 @@ void WidgetPainter::PaintSprite(const Widget& w, const SDL_Rect& r, Color tint) 
     SDL_Color c = ToSdl(tint);
     SDL_SetTextureColorMod(s.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(s.texture, c.a);
+    // Window pictures are frames: they stretch by their middle, never letterbox.
+    if (w.sprite.rfind("Others/window", 0) == 0 && !s.placeholder) {
+        panels_.NineSlice(s.texture, 16, r, static_cast<int>(std::lround(12 * view_->scale)));
+        return;
+    }
     SDL_Rect dst = r;
     SDL_Rect src{0, 0, s.w, s.h};
     if (w.preserveAspect && !s.placeholder && s.w > 0 && s.h > 0) {

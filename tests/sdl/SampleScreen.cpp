@@ -33,6 +33,7 @@ void SampleScreen::Open() {
         row.look = Look::Card;
         row.color = Rgb(242, 228, 196);
         row.preferredSize = 130;
+        if (i % 2 == 1) row.sprite = i == 1 ? "Others/window11" : "Others/window8";  // rows as the roster draws them
         row.onPressDown = [this] { ++pressDowns; };
         row.onPressUp = [this] { ++pressUps; };
         row.onClick = [this] { ++clicks; };
