@@ -46,7 +46,7 @@ Widget& AddCloseButton(Widget& parent) {
 }
 
 Widget& AddFood(Widget& parent, float right, float bottom, float top, int size) {
-    parent.AddImage("FoodIcon", "Icon/food").Anchors(1, 1, 1, 1).Offsets(right - 150, bottom, right - 150 + (top - bottom), top);
+    parent.AddImage("FoodIcon", "Icon/food1").Anchors(1, 1, 1, 1).Offsets(right - 150, bottom, right - 150 + (top - bottom), top);
     Widget& food = parent.AddText("FoodCnt", "", size).Anchors(1, 1, 1, 1).Offsets(right - 150 + (top - bottom) + 4, bottom, right, top);
     food.align = TextAlign::Left;
     return food;
@@ -142,7 +142,7 @@ void BuildStatePanel(Widget& root) {
 }
 
 void BuildQuestInfoPanel(Widget& root) {
-    Widget& win = AddModal(root, "QuestInfoPanel", 600, 940);
+    Widget& win = AddModal(root, "QuestInfoPanel", 600, 800);
     win.AddText("Title", "", 32).Anchors(0, 1, 1, 1).Offsets(16, -70, -16, -14).WithColor(kGold).bold = true;
     win.AddImage("Picture").Anchors(0, 1, 0, 1).Offsets(20, -220, 150, -90);
     LeftText(win, "Name", 28, colors::White).Anchors(0, 1, 1, 1).Offsets(166, -134, -16, -90).bold = true;
@@ -171,9 +171,9 @@ void BuildEventPanel(Widget& root) {
 }
 
 void BuildHelpPanel(Widget& root) {
-    Widget& win = AddModal(root, "HelpPanel", 600, 900);
+    Widget& win = AddModal(root, "HelpPanel", 600, 780);
     win.AddText("Title", "", 32).Anchors(0, 1, 1, 1).Offsets(16, -74, -16, -16).WithColor(kGold).bold = true;
-    Widget& text = win.AddText("Text", "", 24).Anchors(0, 0, 1, 1).Offsets(28, 120, -28, -90);
+    Widget& text = win.AddText("Text", "", 26).Anchors(0, 0, 1, 1).Offsets(28, 120, -28, -90);
     text.align = TextAlign::Left;
     text.valign = VAlign::Top;
     AddCloseButton(win);

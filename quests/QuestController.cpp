@@ -52,8 +52,9 @@ QuestController::QuestController(Context& ctx)
 void QuestController::BuildLayout() {
     Widget& root = Root();
     DataStorage& d = ctx_.data;
-    Widget& bg = root.AddImage("Background", "Back/back_quest").Fill();
-    bg.color = Color::Rgb255(92, 64, 44);
+    Widget& bg = root.AddImage("Background", "Back/town").Fill();
+    bg.preserveAspect = false;
+    bg.color = Color::Rgb255(150, 130, 110);
     status_.Build(root);
     Widget& title = layout::AddPlaceTitle(root, d.Tr("Quest", "クエスト"));
     Widget& help = title.AddButton("BtnHelp", "?", [this] { BtnHelpOpen(); }).Anchors(1, 0.5f, 1, 0.5f).Offsets(-66, -28, -10, 28);
