@@ -329,6 +329,51 @@ TEST_F(FrontEndSmoke, TitleScreenOfTheGameRenders) {
     EXPECT_GT(DistinctColours(s), 100);
 }
 
+TEST(FrontEndWindow, AWideWindowLetterboxesTheCanvas) {
+    FrontEndOptions o;
+    o.offscreen = true;
+    o.width = 900;
+    o.height = 600;
+    o.assetDir = PIGTAIL_ASSET_DIR;
+    std::string error;
+    auto front = FrontEnd::Create(o, error);
+    ASSERT_TRUE(front) << error;
+    Game game(MemoryServices("English"));
+    game.Scenes().Register("SampleForm", [] { return std::make_unique<SampleScreen>(false, 3); });
+    game.Scenes().Load("SampleForm");
+    game.Scenes().ApplyPendingLoad();
+    std::string file = (fs::temp_directory_path() / ("pigtail_wide_" + std::to_string(::getpid()) + ".png")).string();
+    ASSERT_TRUE(front->SaveScreenshot(game, file, error)) << error;
+    SDL_Surface* shot = IMG_Load(file.c_str());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->h, 600) << "the canvas fills the height";
+    EXPECT_NEAR(shot->w, 600 * 640 / 1136, 2) << "and keeps its portrait shape";
+    SDL_FreeSurface(shot);
+    fs::remove(file);
+
+    // A click lands on the same widget wherever the letterbox puts it.
+    bool clicked = false;
+    game.Scenes().Current()->Root().Child("Button3").onClick = [&] { clicked = true; };
+    std::vector<Placed> placed;
+    LayoutTree(game.Scenes().Current()->Root(), {0, 0, 640, 1136}, placed);
+    CanvasView view;
+    view.Fit(900, 600);
+    for (const Placed& p : placed)
+        if (p.widget->name == "Button3") {
+            SDL_FRect f = view.ToPixels(p.rect);
+            SDL_Event e{};
+            e.type = SDL_MOUSEBUTTONDOWN;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = static_cast<int>(f.x + f.w / 2);
+            e.button.y = static_cast<int>(f.y + f.h / 2);
+            SDL_PushEvent(&e);
+            e.type = SDL_MOUSEBUTTONUP;
+            SDL_PushEvent(&e);
+        }
+    ASSERT_TRUE(front->PumpEvents(game));
+    EXPECT_TRUE(clicked);
+}
+
 TEST(ToneSynth, EveryEffectAndTuneIsAudibleAndTunesLoopForSeconds) {
     ToneSynth synth(22050);
     auto loud = [](const std::vector<std::int16_t>& pcm) {
