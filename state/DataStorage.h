@@ -105,6 +105,13 @@ public:
     std::string GetQuestProgressText(int questNo) const;
 
     // @@MONSTER-DECLARATIONS@@ monsters, bosses, drops (state/MonsterCatalogue.cpp)
+    // Monster names by number (group = number / 10, slot = number % 10); "" for
+    // a number without a monster.
+    std::string GetMonsterName(int MonId) const;
+    // The boss of quest 1..23, and the monsters of quests 50 and 51; else "".
+    std::string GetBossName(int QuestNo) const;
+    // The collectible the quest board lists for a monster slot; else "".
+    std::string GetDropItemName(int DropId) const;
 
 private:
     SaveStore& store_;
