@@ -107,19 +107,29 @@ void SdlFrontEnd::EnterBackground(Game& game) {
     game.Scenes().Pause();
 }
 
+void SdlFrontEnd::LeaveBackground(Game& game) {
+    if (!background_) return;
+    background_ = false;
+    if (SdlAudio* a = SdlAudio::Active()) a->Wake();
+    game.Scenes().Resume();
+    nextFrame_ = 0;  // no catching up on the time away
+}
+
 bool SdlFrontEnd::WaitInBackground(Game& game) {
     while (background_ && !closed_) {
         SDL_Event e;
         if (!SDL_WaitEventTimeout(&e, 200)) continue;
         if (e.type == SDL_QUIT) closed_ = true;
+        if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN || e.type == SDL_KEYDOWN) {
+            // Input reaching the window means it is in front, whatever the
+            // window manager said; the event still counts.
+            LeaveBackground(game);
+            SDL_PushEvent(&e);
+            break;
+        }
         if (e.type != SDL_WINDOWEVENT) continue;
         switch (e.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-                background_ = false;
-                if (SdlAudio* a = SdlAudio::Active()) a->Wake();
-                game.Scenes().Resume();
-                nextFrame_ = 0;
-                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: LeaveBackground(game); break;
             case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
             case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_SIZE_CHANGED: Render(game); break;
@@ -142,6 +152,7 @@ bool SdlFrontEnd::PumpEvents(Game& game) {
         if (e.type == SDL_WINDOWEVENT) {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) EnterBackground(game);
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) LeaveBackground(game);
             continue;
         }
         input_.Handle(e, game, view_);

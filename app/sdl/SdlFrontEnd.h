@@ -38,6 +38,7 @@ private:
     void Draw(Game& game);
     void FitView();
     void EnterBackground(Game& game);
+    void LeaveBackground(Game& game);
     // Waits while the window is in the background; false if it was closed.
     bool WaitInBackground(Game& game);
 

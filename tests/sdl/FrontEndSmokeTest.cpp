@@ -277,12 +277,32 @@ TEST_F(FrontEndSmoke, EscapeIsTheBackKeyAndClosingEndsTheLoop) {
     SDL_PushEvent(&k);
     ASSERT_TRUE(front_->PumpEvents(*game));
     EXPECT_TRUE(game->Input().backPressed);
+    EXPECT_EQ(Sample(*game).backs, 1);
     ASSERT_TRUE(front_->PumpEvents(*game));
     EXPECT_FALSE(game->Input().backPressed) << "the back key lasts one frame";
     SDL_Event q{};
     q.type = SDL_QUIT;
     SDL_PushEvent(&q);
     EXPECT_FALSE(front_->PumpEvents(*game));
+}
+
+TEST_F(FrontEndSmoke, LosingFocusPausesUntilItComesBack) {
+    auto game = MakeGame("English");
+    SDL_Point row = CentreOf(*game, "CharaNode0");
+    Mouse(SDL_MOUSEBUTTONDOWN, row);
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = 1;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&e);
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&e);
+    ASSERT_TRUE(front_->PumpEvents(*game));
+    SampleScreen& s = Sample(*game);
+    EXPECT_EQ(s.pauses, 1);
+    EXPECT_EQ(s.resumes, 1);
+    EXPECT_EQ(s.pressUps, 1) << "a press held while the window left is released";
+    EXPECT_EQ(s.clicks, 0);
 }
 
 TEST_F(FrontEndSmoke, MissingSpriteDrawsAPlaceholderAndIsReportedOnce) {

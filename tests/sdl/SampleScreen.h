@@ -11,7 +11,13 @@ class SampleScreen final : public Screen {
 public:
     SampleScreen(bool japanese, int rows) : Screen("SampleForm"), japanese_(japanese), rows_(rows) {}
     void Open() override;
+    void Pause() override { ++pauses; }
+    void Resume() override { ++resumes; }
+    void Back() override { ++backs; }
 
+    int pauses = 0;
+    int resumes = 0;
+    int backs = 0;
     int clicks = 0;
     int pressDowns = 0;
     int pressUps = 0;
