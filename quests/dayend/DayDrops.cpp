@@ -14,8 +14,8 @@ void DayDrops::Add(std::int32_t itemNo, std::int64_t count) {
     DropItemCnt.push_back(count);
 }
 
-void DayDrops::Merge(const DayDrops& other) {
-    for (std::size_t k = 0; k < other.DropItemID.size(); ++k) Add(other.DropItemID[k], other.DropItemCnt[k]);
+void DayDrops::Merge(const std::vector<std::int32_t>& ids, const std::vector<std::int64_t>& counts) {
+    for (std::size_t k = 0; k < ids.size() && k < counts.size(); ++k) Add(ids[k], counts[k]);
 }
 
 void DayDrops::SortByItem() {

@@ -15,7 +15,9 @@ public:
 
     // Adds to the item's count, or appends it.
     void Add(std::int32_t itemNo, std::int64_t count);
-    void Merge(const DayDrops& other);
+    // Adds every entry of another pair of lists (a battle's drops).
+    void Merge(const std::vector<std::int32_t>& ids, const std::vector<std::int64_t>& counts);
+    void Merge(const DayDrops& other) { Merge(other.DropItemID, other.DropItemCnt); }
     // Stable sort by item number, carrying the counts.
     void SortByItem();
     bool Empty() const { return DropItemID.empty(); }

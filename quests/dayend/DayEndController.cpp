@@ -1,0 +1,381 @@
+#include "quests/dayend/DayEndController.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "quests/dayend/DayEndLayout.h"
+#include "quests/dayend/LogLines.h"
+#include "quests/dayend/NextDayRule.h"
+#include "shell/StatusBar.h"
+#include "state/MemberData.h"
+#include "state/MemberDisplay.h"
+
+namespace {
+
+// The three sound players of the screen: click, boss page, boss result.
+const char* const kSounds[] = {"se_click", "se_boss_open", "se_boss_result"};
+
+std::string TwoDigits(int n) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return buf;
+}
+
+void Hide(Widget& root, const char* name) { root.Child(name).shown = false; }
+
+}  // namespace
+
+DayEndController::DayEndController(Context& ctx)
+    : Screen("DayEndForm"), ctx_(ctx), shell_(ctx, *this), run_(ctx.data, ctx.random) {}
+
+std::string DayEndController::GetTextLanguage(const std::string& text1, const std::string& text2,
+                                              const std::string& color) const {
+    const std::string& t = ctx_.data.IsJapanese() ? text1 : text2;
+    if (color.empty()) return t;
+    return "<color=" + color + ">" + t + "</color>";
+}
+
+void DayEndController::BuildLayout() {
+    Widget& root = Root();
+    DayEndLayout::Build(root, ctx_.data);
+    root.Child("BtnNextPage1").onClick = [this] { BtnNextPage1(); };
+    root.Child("BtnSelectLog").onClick = [this] { BtnSelectLog(); };
+    root.Child("BtnSelectClose").onClick = [this] { BtnSelectClose(); };
+    root.Child("BtnLogClose").onClick = [this] { BtnSelectLogClose(); };
+    root.Child("BtnBossLog").onClick = [this] { BtnBossLog(); };
+    root.Child("BtnNextPage2").onClick = [this] { BtnNextPage2(); };
+    root.Child("BtnNextPage3").onClick = [this] { BtnNextPage3(); };
+    root.Child("BtnContinueConf").onClick = [this] { BtnContinueConf(); };
+    root.Child("EndConfPanel/Window/BtnYes").onClick = [this] { BtnEndConfYes(); };
+    root.Child("EndConfPanel/Window/BtnNo").onClick = [this] { BtnEndConfNo(); };
+    root.Child("BtnBonusAccept").onClick = [this] { BtnQuestBonusAccept(); };
+    root.Child("BtnBonusQuit").onClick = [this] { BtnQuestBonusQuit(); };
+    shell_.Build(false, false);  // the fade only: the day end has no bottom bar
+}
+
+void DayEndController::Open() {
+    const float volume = ctx_.data.sound_volume;
+    ctx_.audio.PlayMusic("bgm_dayend", volume);
+    ctx_.audio.SetMusicVolume(volume);
+    BuildLayout();
+    NextPage2Flg = false;
+    select_no = 0;
+    Sequences().Start(CreateQuestResult());
+}
+
+void DayEndController::PlaySe(int index) { ctx_.audio.PlaySound(kSounds[index], ctx_.data.sound_volume); }
+
+// ---------------------------------------------------------------- sequence
+
+Task DayEndController::CreateQuestResult() {
+    running_ = true;
+    ShowLoading();
+    run_.Start();
+    PrepareQuestPage();
+    for (std::size_t i = 0; i < run_.MemberCount(); ++i) {
+        const std::size_t rowsBefore = run_.Record().QuestCount();
+        const bool processed = run_.RunMember(i);
+        if (run_.Record().QuestCount() > rowsBefore) AddResultNode(rowsBefore);
+        if (!processed) continue;
+        DrawProgress(false);
+        co_await Sequences().NextFrame();  // the bar is drawn between members
+    }
+    run_.FightBoss();
+    run_.Finish();
+    FillQuestTotals();
+    DrawProgress(true);
+    co_await Sequences().Wait(0.5);
+    Hide(Root(), "LoadAnimePanel");
+    running_ = false;
+}
+
+void DayEndController::ShowLoading() {
+    Widget& root = Root();
+    const int picture = ctx_.random.Int(1, 5);
+    for (int k = 1; k <= 5; ++k) root.Child("LoadImage" + std::to_string(k)).shown = k == picture;
+    root.Child("LoadText").text = ctx_.data.Tr("Quest running...", "クエスト実行中...");
+    root.Child("LoadAnimePanel").shown = true;
+    run_.load_pro = 0;
+    DrawProgress(false);
+}
+
+void DayEndController::DrawProgress(bool finished) {
+    const double pro = finished ? 1.0 : std::clamp(run_.load_pro, 0.0, 1.0);
+    Root().Child("LoadBar").fill = static_cast<float>(pro);
+    Root().Child("LoadPercent").text = std::to_string(static_cast<int>(pro * 100)) + "%";
+}
+
+// ---------------------------------------------------------------- quest page
+
+void DayEndController::PrepareQuestPage() {
+    Widget& root = Root();
+    root.Child("BasePanel").shown = true;
+    root.Child("TitleText").text = ctx_.data.Tr("Quest result", "クエスト結果");
+    root.Child("QuestPanel").shown = true;
+    for (const char* t : {"TotalText", "SuccessText", "FailureText"}) root.Child(t).text.clear();
+    root.Child("ResultList").Content()->ClearChildren();
+}
+
+void DayEndController::AddResultNode(std::size_t row) {
+    const DataStorage& d = ctx_.data;
+    const DayRecord& day = run_.Record();
+    const int ind = static_cast<int>(row) + 1;
+    Widget& node = DayEndLayout::AddResultNode(*Root().Child("ResultList").Content(), "ResultNode" + TwoDigits(ind));
+    node.onClick = [this, ind] { BtnSelect(ind); };
+
+    const QuestRowMember& m = day.SelMember[row];
+    node.Child("CharaImage").sprite = MemberDisplay::PortraitSprite(m.charaNo);
+    node.Child("LevelText").text = MemberDisplay::LevelText(m.level);
+    node.Child("TenseiText").text = MemberDisplay::RebirthMark(m.tensei);
+    node.Child("NameText").text = m.name;
+    node.Child("LevelUpMark").shown = m.levelUp;
+
+    const int q = day.SelQuestNo[row];
+    node.Child("QuestImage").sprite = "Quest/quest" + TwoDigits(q);
+    const bool regular = q < 50;
+    node.Child("RateText").text = regular ? d.GetQuestProgressText(q) + "%" : "";
+    Widget& questName = node.Child("QuestName");
+    questName.text = regular ? TwoDigits(q) + "." + d.GetQuestName(q) : d.GetQuestName(q);
+    questName.color = regular ? colors::White : colors::Yellow;
+
+    const bool success = day.SelResult[row] == 1;
+    Widget& result = node.Child("ResultText");
+    result.text = success ? d.Tr("Successful!!", "クエスト成功!!") : d.Tr("Failed...", "クエスト失敗...");
+    result.color = success ? colors::Yellow : colors::FailBlue;
+    node.Child("ExpText").text =
+        (success ? d.Tr("EXP : +", "入手EXP：") : d.Tr("EXP: +", "入手EXP：")) + std::to_string(day.SelExp[row]);
+}
+
+void DayEndController::FillQuestTotals() {
+    const DataStorage& d = ctx_.data;
+    const DayRecord& day = run_.Record();
+    Root().Child("TotalText").text = d.Tr("Quest result : ", "クエスト結果：");
+    Root().Child("SuccessText").text = d.Tr("Success:", "成功：") + std::to_string(day.success);
+    Root().Child("FailureText").text = d.Tr("Failure:", "失敗：") + std::to_string(day.failure);
+}
+
+void DayEndController::BtnSelect(int ind) {
+    const DayRecord& day = run_.Record();
+    if (running_ || ind < 1 || static_cast<std::size_t>(ind) > day.QuestCount()) return;
+    const DataStorage& d = ctx_.data;
+    PlaySe(0);
+    select_no = ind - 1;
+    Widget& root = Root();
+    const bool success = day.SelResult[select_no] == 1;
+    Widget& result = root.Child("ResultValue");
+    result.text = success ? d.Tr("Successful!!", "成功!!") : d.Tr("Failed...", "失敗...");
+    result.color = success ? colors::Yellow : colors::FailBlue;
+    root.Child("HPValue").text = day.SelHP[select_no];
+    root.Child("MonsterValue").text = GroupThousands(day.SelMonster[select_no]);
+    root.Child("ExpValue").text = std::to_string(day.SelExp[select_no]);
+    root.Child("GoldValue").text = GroupThousands(day.SelGold[select_no]) + "G";
+    Widget& items = root.Child("ItemValue");
+    items.text = day.SelItemText[select_no];
+    items.preferredSize = static_cast<float>(std::max<std::size_t>(1, SplitLogLines(items.text).size())) * 34;
+    root.Child("ItemScroll").scroll = 0;
+    root.Child("SelectPanel").shown = true;
+}
+
+void DayEndController::BtnSelectClose() {
+    PlaySe(0);
+    Hide(Root(), "SelectPanel");
+}
+
+void DayEndController::BtnSelectLog() {
+    const DayRecord& day = run_.Record();
+    if (static_cast<std::size_t>(select_no) >= day.QuestCount()) return;
+    PlaySe(0);
+    ShowLog(ctx_.data.Tr("Battle log : ", "戦闘ログ："), day.SelLogText[select_no]);
+}
+
+void DayEndController::BtnSelectLogClose() {
+    PlaySe(0);
+    Hide(Root(), "LogPanel");
+}
+
+void DayEndController::ShowLog(const std::string& title, const std::string& log) {
+    Widget& root = Root();
+    root.Child("LogTitle").text = title;
+    Widget& scroll = root.Child("LogScroll");
+    Widget& content = *scroll.Content();
+    content.ClearChildren();
+    // One text per line keeps a long fight cheap to lay out and to scroll.
+    const std::vector<std::string> lines = SplitLogLines(log);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        Widget& line = content.AddText("Line" + std::to_string(k + 1), lines[k], DayEndLayout::kLogFontSize);
+        line.align = TextAlign::Left;
+        line.valign = VAlign::Top;
+        line.preferredSize = LogLineHeight(lines[k], DayEndLayout::kLogFontSize, DayEndLayout::kLogTextWidth);
+    }
+    scroll.scroll = 0;
+    root.Child("LogPanel").shown = true;
+}
+
+void DayEndController::BtnNextPage1() {
+    if (running_) return;
+    Hide(Root(), "QuestPanel");
+    if (run_.Record().BossResult == 0) ResultPage();
+    else ShowBossPage();
+}
+
+// ---------------------------------------------------------------- boss page
+
+void DayEndController::ShowBossPage() {
+    const DataStorage& d = ctx_.data;
+    const DayRecord& day = run_.Record();
+    Widget& root = Root();
+    root.Child("TitleText").text = d.Tr("Boss battle", "ボス討伐");
+    root.Child("BossQuestImage").sprite = "Quest/quest" + TwoDigits(day.BossQuestNo);
+    root.Child("BossQuestName").text = TwoDigits(day.BossQuestNo) + "." + d.GetQuestName(day.BossQuestNo);
+    root.Child("BossExpText").text = d.Tr("Total EXP : ", "合計入手EXP：") + std::to_string(day.BossEXP);
+    Widget& result = root.Child("BossResultText");
+    const bool won = day.BossResult == 1;
+    result.text = won ? d.Tr("Successful!!", "討伐成功!!") : d.Tr("Failed...", "討伐失敗...");
+    result.color = won ? colors::Yellow : colors::FailBlue;
+    for (int k = 1; k <= 5; ++k) {
+        Widget& slot = root.Child("Chara" + std::to_string(k));
+        std::optional<MemberData> m;
+        if (static_cast<std::size_t>(k) <= day.BossMemberIDList.size())
+            m = LoadMember(ctx_.save, day.BossMemberIDList[k - 1]);
+        slot.Child("Image").sprite = m ? MemberDisplay::PortraitSprite(m->charaNo) : "Others/NoneImage";
+        slot.Child("Level").text = m ? MemberDisplay::LevelText(m->level) : "";
+        slot.Child("Tensei").text = m ? MemberDisplay::RebirthMark(m->tensei) : "";
+        slot.Child("LevelUp").shown = false;
+    }
+    root.Child("BossPanel").shown = true;
+    NextPage2Flg = false;
+    Sequences().Start(BossPageAnimation());
+}
+
+Task DayEndController::BossPageAnimation() {
+    const DayRecord& day = run_.Record();
+    Widget& root = Root();
+    Widget& result = root.Child("BossResultText");
+    Widget& exp = root.Child("BossExpText");
+    Widget& bar = root.Child("BossHPBar");
+    PlaySe(1);
+    result.shown = false;
+    exp.shown = false;
+    bar.fill = 1;
+    const double p = day.BossMaxHP > 0
+                         ? static_cast<double>(day.BossMaxHP - day.BossHP) / day.BossMaxHP / kBossBarSteps
+                         : 0.0;
+    for (int i = 1; i <= kBossBarSteps; ++i) {
+        // A boss that drained life above its start would overfill the bar.
+        bar.fill = static_cast<float>(std::clamp(1.0 - p * i, 0.0, 1.0));
+        co_await Sequences().Wait(kBossBarStepSeconds);
+    }
+    if (day.BossHP <= 0) bar.fill = 0;
+    co_await Sequences().Wait(0.5);
+    result.shown = true;
+    Sequences().Start(ResultTextAppear(result));
+    co_await Sequences().Wait(0.5);
+    PlaySe(2);
+    exp.shown = true;
+    for (int k = 1; k <= 5; ++k)
+        root.Child("Chara" + std::to_string(k) + "/LevelUp").shown = day.BossLevelup[k - 1];
+    NextPage2Flg = true;
+}
+
+Task DayEndController::ResultTextAppear(Widget& text) {
+    // The result drops in from above and settles.
+    for (int step = 6; step >= 0; --step) {
+        text.localOffset.y = step * 8.0f;
+        co_await Sequences().Wait(0.03);
+    }
+}
+
+void DayEndController::BtnBossLog() {
+    PlaySe(0);
+    ShowLog(ctx_.data.Tr("Battle log:", "戦闘ログ："), run_.Record().BossLogText);
+}
+
+void DayEndController::BtnNextPage2() {
+    if (!NextPage2Flg) return;
+    Hide(Root(), "BossPanel");
+    ResultPage();
+}
+
+// ---------------------------------------------------------------- result page
+
+void DayEndController::ResultPage() {
+    DataStorage& d = ctx_.data;
+    DayRecord& day = run_.Record();
+    Widget& root = Root();
+    PlaySe(0);
+    root.Child("TitleText").text = d.Tr("Total", "合計");
+    std::int64_t kills = 0, exp = 0, gold = 0;
+    for (std::size_t k = 0; k < day.QuestCount(); ++k) {
+        kills += day.SelMonster[k];
+        exp += day.SelExp[k];
+        gold += day.SelGold[k];
+    }
+    if (day.BossResult == 1) {
+        kills += 1;
+        exp += day.BossEXP;
+    }
+    root.Child("ResultMonsterValue").text = GroupThousands(kills);
+    root.Child("ResultExpValue").text = std::to_string(exp);
+    root.Child("ResultGoldValue").text = GroupThousands(gold) + "G";
+    root.Child("ResultFoodValue").text = std::to_string(day.food_cost);
+    Widget& items = root.Child("ResultItemValue");
+    items.text = day.AllDropText;
+    items.preferredSize = static_cast<float>(std::max<std::size_t>(1, SplitLogLines(items.text).size())) * 34;
+
+    day.food_ReCost = d.GetQuestTotalFood();
+    const bool canContinue = day.BossResult != 1 && d.food >= day.food_ReCost && day.food_ReCost != 0;
+    root.Child("BtnContinueConf").shown = canContinue;
+    Widget& close = root.Child("BtnNextPage3");
+    const float right = canContinue ? 0.63f : 0.96f;
+    close.Anchors(right - 0.26f, 0.075f, right, 0.175f);
+    root.Child("ResultPanel").shown = true;
+}
+
+void DayEndController::BtnNextPage3() {
+    if (shell_.Changing()) return;
+    PlaySe(0);
+    shell_.MLoadScene(ctx_.data.eventName.empty() ? "Guild_Home" : "EventForm");
+}
+
+void DayEndController::BtnContinueConf() {
+    if (shell_.Changing()) return;
+    if (ctx_.data.DayEndDialog <= 0) return BtnEndConfYes();
+    PlaySe(0);
+    Widget& food = Root().Child("EndConfPanel/Window/FoodText");
+    food.text = ctx_.data.Tr("Required food : ", "必要な食料：") + std::to_string(run_.Record().food_ReCost);
+    food.color = colors::White;
+    Root().Child("EndConfPanel").shown = true;
+}
+
+void DayEndController::BtnEndConfYes() {
+    if (shell_.Changing()) return;
+    PlaySe(0);
+    NextDayAtOnce();
+}
+
+void DayEndController::BtnEndConfNo() {
+    PlaySe(0);
+    Hide(Root(), "EndConfPanel");
+}
+
+void DayEndController::NextDayAtOnce() {
+    switch (DecideNextDay(ctx_.data, run_.Record().food_ReCost)) {
+        case NextDayStep::NotEnoughFood: return;
+        case NextDayStep::OfferQuestBonus: Root().Child("QuestBonusPanel").shown = true; return;
+        case NextDayStep::StartNextDay: shell_.MLoadScene("DayEndForm"); return;
+    }
+}
+
+void DayEndController::BtnQuestBonusAccept() {
+    PlaySe(0);
+    AcceptQuestBonus(ctx_.data, ctx_.random);
+    Hide(Root(), "QuestBonusPanel");
+    NextDayAtOnce();
+}
+
+void DayEndController::BtnQuestBonusQuit() {
+    PlaySe(0);
+    DeclineQuestBonus(ctx_.data, ctx_.random);
+    Hide(Root(), "QuestBonusPanel");
+    NextDayAtOnce();
+}

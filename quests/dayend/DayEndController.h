@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/Screen.h"
+#include "quests/dayend/DayEndRun.h"
+#include "shell/ButtonController.h"
+#include "state/Context.h"
+
+// The day-end screen (scene "DayEndForm"): runs the day end behind a loading
+// view, then shows the quest results with their details and battle logs, the
+// boss fight, and the day's totals, from which the player closes the day or
+// ends the next one at once.
+class DayEndController final : public Screen {
+public:
+    explicit DayEndController(Context& ctx);
+    void Open() override;
+
+    // The timed day-end sequence, started once when the screen opens.
+    Task CreateQuestResult();
+
+    // Japanese text1 or English text2; a colour wraps it in a colour tag.
+    std::string GetTextLanguage(const std::string& text1, const std::string& text2,
+                                const std::string& color = "") const;
+
+    // Handlers.
+    void BtnSelect(int ind);
+    void BtnSelectClose();
+    void BtnSelectLog();
+    void BtnSelectLogClose();
+    void BtnNextPage1();
+    void BtnBossLog();
+    void BtnNextPage2();
+    void BtnNextPage3();
+    void BtnContinueConf();
+    void BtnEndConfYes();
+    void BtnEndConfNo();
+    void BtnQuestBonusAccept();
+    void BtnQuestBonusQuit();
+
+    const DayRecord& Record() const { return run_.Record(); }
+    bool Running() const { return running_; }
+    int select_no = 0;
+    bool NextPage2Flg = false;
+
+    static constexpr int kBossBarSteps = 30;
+    static constexpr double kBossBarStepSeconds = 0.03;
+
+private:
+    void BuildLayout();
+    void ShowLoading();
+    void DrawProgress(bool finished);
+    void PrepareQuestPage();
+    void AddResultNode(std::size_t row);
+    void FillQuestTotals();
+    void ShowLog(const std::string& title, const std::string& log);
+    void ShowBossPage();
+    void ResultPage();
+    void NextDayAtOnce();
+    void PlaySe(int index);
+    Task BossPageAnimation();
+    Task ResultTextAppear(Widget& text);
+
+    Context& ctx_;
+    ButtonController shell_;
+    DayEndRun run_;
+    bool running_ = false;
+};

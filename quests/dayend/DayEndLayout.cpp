@@ -1,0 +1,240 @@
+#include "quests/dayend/DayEndLayout.h"
+
+#include "shell/ScreenFrame.h"
+
+namespace DayEndLayout {
+namespace {
+
+const Color kWood = Color::Rgb255(58, 38, 24);
+const Color kGold = Color::Rgb255(245, 199, 90);
+
+Widget& Window(Widget& parent, const std::string& name) {
+    Widget& w = parent.AddPanel(name);
+    w.look = Look::DarkWindow;
+    w.color = kWood;
+    return w;
+}
+
+Widget& Shade(Widget& root, const std::string& name) {
+    Widget& shade = root.AddPanel(name).Fill();
+    shade.color = Color::Rgb255(0, 0, 0, 150);
+    shade.shown = false;
+    return shade;
+}
+
+Widget& Label(Widget& parent, const std::string& name, const std::string& text, int size = 26) {
+    Widget& t = parent.AddText(name, text, size);
+    t.align = TextAlign::Left;
+    return t;
+}
+
+Widget& Button(Widget& parent, const std::string& name, const std::string& label, int size = 28) {
+    Widget& b = parent.AddButton(name, label);
+    b.Child("Text").fontSize = size;
+    return b;
+}
+
+// A label on the left and its value on the right, one line at `top` below
+// the window's top edge.
+void LabelledLine(Widget& win, const std::string& prefix, const std::string& label, float top) {
+    Label(win, prefix + "Label", label).Anchors(0, 1, 0.52f, 1).Offsets(28, -top - 44, 0, -top);
+    Widget& value = win.AddText(prefix + "Value", "", 26).Anchors(0.52f, 1, 1, 1).Offsets(0, -top - 44, -28, -top);
+    value.align = TextAlign::Right;
+}
+
+void BuildBase(Widget& root, const DataStorage& d) {
+    Widget& base = root.AddPanel("BasePanel").Fill();
+    base.color = colors::Clear;
+    Widget& ribbon = base.AddPanel("TitleRibbon").Anchors(0, 1, 1, 1).Offsets(0, -96, 0, -16);
+    ribbon.look = Look::Ribbon;
+    ribbon.color = Color::Rgb255(140, 47, 27);
+    Widget& title = ribbon.AddText("TitleText", d.Tr("Quest result", "クエスト結果"), 34).Fill(4);
+    title.color = kGold;
+    title.bold = true;
+    base.shown = false;
+}
+
+void BuildQuestPanel(Widget& root, const DataStorage& d) {
+    Widget& panel = root.AddPanel("QuestPanel").Anchors(0, 0, 1, 1).Offsets(16, 16, -16, -104);
+    panel.color = colors::Clear;
+    Widget& totals = Window(panel, "TotalPanel").Anchors(0, 1, 1, 1).Offsets(0, -72, 0, 0);
+    Label(totals, "TotalText", "", 26).Anchors(0, 0, 0.44f, 1).Offsets(20, 0, 0, 0);
+    Label(totals, "SuccessText", "", 26).Anchors(0.44f, 0, 0.72f, 1).WithColor(colors::Yellow);
+    Label(totals, "FailureText", "", 26).Anchors(0.72f, 0, 1, 1).WithColor(colors::FailBlue);
+    Widget& list = panel.AddScroll("ResultList").Anchors(0, 0, 1, 1).Offsets(0, 112, 0, -84);
+    Widget& content = *list.Content();
+    content.spacing = 8;
+    content.color = colors::Clear;
+    Button(panel, "BtnNextPage1", d.Tr("Next", "次へ"), 30).Anchors(0.5f, 0, 0.5f, 0).Offsets(-150, 8, 150, 100);
+    panel.shown = false;
+}
+
+void BuildSelectPanel(Widget& root, const DataStorage& d) {
+    Widget& shade = Shade(root, "SelectPanel");
+    Widget& win = Window(shade, "Window").At(0.5f, 0.5f, 600, 700);
+    LabelledLine(win, "Result", d.Tr("Quest result : ", "クエスト結果："), 30);
+    LabelledLine(win, "HP", d.Tr("HP remaining : ", "残りHP："), 86);
+    LabelledLine(win, "Monster", d.Tr("Defeated monsters : ", "モンスター討伐数："), 142);
+    LabelledLine(win, "Exp", d.Tr("EXP : ", "入手EXP："), 198);
+    LabelledLine(win, "Gold", d.Tr("Quest reward : ", "クエスト報酬："), 254);
+    Label(win, "ItemLabel", d.Tr("Get items : ", "入手アイテム：")).Anchors(0, 1, 1, 1).Offsets(28, -354, -28, -310);
+    Widget& items = win.AddScroll("ItemScroll").Anchors(0, 0, 1, 1).Offsets(40, 130, -28, -360);
+    Label(*items.Content(), "ItemValue", "", 26).valign = VAlign::Top;
+    Button(win, "BtnSelectLog", d.Tr("Log", "ログ")).Anchors(0.05f, 0, 0.47f, 0).Offsets(0, 24, 0, 108);
+    Button(win, "BtnSelectClose", d.Tr("Close", "とじる")).Anchors(0.53f, 0, 0.95f, 0).Offsets(0, 24, 0, 108).look =
+        Look::SecondaryButton;
+}
+
+void BuildLogPanel(Widget& root, const DataStorage& d) {
+    Widget& shade = Shade(root, "LogPanel");
+    Widget& win = Window(shade, "Window").Anchors(0, 0, 1, 1).Offsets(20, 40, -20, -40);
+    Widget& title = Label(win, "LogTitle", "", 30).Anchors(0, 1, 1, 1).Offsets(28, -84, -28, -20);
+    title.bold = true;
+    Widget& scroll = win.AddScroll("LogScroll").Anchors(0, 0, 1, 1).Offsets(20, 128, -20, -96);
+    scroll.Content()->color = colors::Clear;
+    Button(win, "BtnLogClose", d.Tr("Close", "とじる")).Anchors(0.5f, 0, 0.5f, 0).Offsets(-140, 24, 140, 108).look =
+        Look::SecondaryButton;
+}
+
+void BuildBossPanel(Widget& root, const DataStorage& d) {
+    Widget& panel = root.AddPanel("BossPanel").Anchors(0, 0, 1, 1).Offsets(16, 16, -16, -104);
+    panel.color = colors::Clear;
+    Widget& win = Window(panel, "BossWindow").Anchors(0, 0, 1, 1).Offsets(0, 116, 0, 0);
+    Widget& pic = win.AddImage("BossQuestImage").Anchors(0.5f, 1, 0.5f, 1).Offsets(-150, -250, 150, -24);
+    pic.preserveAspect = true;
+    win.AddText("BossQuestName", "", 30).Anchors(0, 1, 1, 1).Offsets(20, -300, -20, -254).bold = true;
+    Widget& track = win.AddImage("BossHPTrack").Anchors(0, 1, 1, 1).Offsets(60, -346, -60, -314);
+    track.look = Look::Track;
+    track.color = Color::Rgb255(30, 20, 12);
+    Widget& bar = track.AddImage("BossHPBar").Fill(3);
+    bar.look = Look::Bar;
+    bar.color = Color::Rgb255(200, 40, 30);
+    win.AddText("BossResultText", "", 36).Anchors(0, 1, 1, 1).Offsets(20, -416, -20, -356).bold = true;
+    win.AddText("BossExpText", "", 26).Anchors(0, 1, 1, 1).Offsets(20, -470, -20, -426);
+    win.AddText("MembersTitle", d.Tr("Quest members", "クエスト参加メンバー"), 26)
+        .Anchors(0, 1, 1, 1).Offsets(20, -520, -20, -478).WithColor(kGold);
+    Widget& slots = win.AddPanel("CharaPanel").Anchors(0, 1, 1, 1).Offsets(12, -700, -12, -530);
+    slots.color = colors::Clear;
+    slots.layout = LayoutKind::Horizontal;
+    slots.spacing = 6;
+    for (int k = 1; k <= 5; ++k) {
+        Widget& slot = slots.AddPanel("Chara" + std::to_string(k)).Size(112);
+        slot.color = colors::Clear;
+        slot.AddImage("Image", "Others/NoneImage").Anchors(0, 0, 1, 1).Offsets(0, 40, 0, 0);
+        Label(slot, "Level", "", 22).Anchors(0, 0, 0.6f, 0).Offsets(4, 4, 0, 38);
+        Widget& tensei = slot.AddText("Tensei", "", 22).Anchors(0.6f, 0, 1, 0).Offsets(0, 4, -4, 38);
+        tensei.align = TextAlign::Right;
+        tensei.color = colors::Yellow;
+        slot.AddImage("LevelUp", "Others/levelup").Anchors(0, 1, 1, 1).Offsets(0, -40, 0, 0).shown = false;
+    }
+    Button(panel, "BtnBossLog", d.Tr("Log", "ログ"), 30).Anchors(0.04f, 0, 0.47f, 0).Offsets(0, 8, 0, 100).look =
+        Look::SecondaryButton;
+    Button(panel, "BtnNextPage2", d.Tr("Next", "次へ"), 30).Anchors(0.53f, 0, 0.96f, 0).Offsets(0, 8, 0, 100);
+    panel.shown = false;
+}
+
+void BuildResultPanel(Widget& root, const DataStorage& d) {
+    // Full-screen, so the button edges below are fractions of the screen.
+    Widget& panel = root.AddPanel("ResultPanel").Fill();
+    panel.color = colors::Clear;
+    Widget& win = Window(panel, "ResultWindow").Anchors(0, 0.2f, 1, 1).Offsets(16, 0, -16, -104);
+    LabelledLine(win, "ResultMonster", d.Tr("Defeated monsters : ", "モンスター討伐数："), 30);
+    LabelledLine(win, "ResultExp", d.Tr("EXP : ", "入手EXP："), 86);
+    LabelledLine(win, "ResultGold", d.Tr("Quest reward : ", "クエスト報酬："), 142);
+    LabelledLine(win, "ResultFood", d.Tr("Consumed food : ", "消費食料："), 198);
+    Label(win, "ResultItemLabel", d.Tr("Get items : ", "入手アイテム：")).Anchors(0, 1, 1, 1).Offsets(28, -298, -28, -254);
+    Widget& items = win.AddScroll("ResultItemScroll").Anchors(0, 0, 1, 1).Offsets(40, 20, -28, -304);
+    Label(*items.Content(), "ResultItemValue", "", 26).valign = VAlign::Top;
+    Button(panel, "BtnNextPage3", d.Tr("Close", "とじる"), 30).Anchors(0.7f, 0.075f, 0.96f, 0.175f);
+    Widget& cont = Button(panel, "BtnContinueConf", d.Tr("Continue\nthe quest", "クエストを\n続ける"), 26)
+                       .Anchors(0.67f, 0.075f, 0.96f, 0.175f);
+    cont.look = Look::SecondaryButton;
+    cont.shown = false;
+    panel.shown = false;
+}
+
+void BuildEndConfPanel(Widget& root, const DataStorage& d) {
+    Widget& shade = layout::AddDialog(root, "EndConfPanel", 560, 420);
+    Widget& win = shade.Child("Window");
+    win.Child("MsgText").text = d.Tr("Continue quest?", "クエストを続行しますか？");
+    win.Child("MsgText").Anchors(0, 0.62f, 1, 1);
+    win.AddText("FoodText", "", 26).Anchors(0, 0.35f, 1, 0.62f).Offsets(24, 0, -24, 0);
+    win.Child("BtnYes/Text").text = d.Tr("Yes", "はい");
+    win.Child("BtnNo/Text").text = d.Tr("No", "いいえ");
+}
+
+void BuildQuestBonusPanel(Widget& root, const DataStorage& d) {
+    Widget& shade = Shade(root, "QuestBonusPanel");
+    Widget& win = Window(shade, "Window").At(0.5f, 0.5f, 600, 620);
+    Widget& title = win.AddText("BonusTitle", d.Tr("- Quest Bonus -", "- クエストボーナス -"), 34)
+                        .Anchors(0, 1, 1, 1).Offsets(20, -90, -20, -24);
+    title.color = kGold;
+    title.bold = true;
+    win.AddText("BonusMsg", d.Tr("You can get the effects below\nfor one day end.", "以下の効果を1回だけ\n得ることができます。"), 26)
+        .Anchors(0, 1, 1, 1).Offsets(20, -190, -20, -100);
+    win.AddText("BonusEffects",
+                d.Tr("General quest reward ×3.\nGeneral quest EXP ×3\nQuest progress rate ×3",
+                     "一般クエストの入手報酬額３倍\n一般クエストの入手経験値３倍\nクエスト成功時の進捗率３倍"),
+                26)
+        .Anchors(0, 1, 1, 1).Offsets(20, -400, -20, -210).WithColor(colors::Yellow);
+    Button(win, "BtnBonusAccept", d.Tr("Accept", "受け取る")).Anchors(0.05f, 0, 0.47f, 0).Offsets(0, 24, 0, 108);
+    Button(win, "BtnBonusQuit", d.Tr("Quit", "しない")).Anchors(0.53f, 0, 0.95f, 0).Offsets(0, 24, 0, 108).look =
+        Look::SecondaryButton;
+}
+
+void BuildLoadAnimePanel(Widget& root, const DataStorage& d) {
+    Widget& panel = root.AddPanel("LoadAnimePanel").Fill();
+    panel.color = Color::Rgb255(24, 16, 10);
+    for (int k = 1; k <= 5; ++k) {
+        Widget& pic = panel.AddImage("LoadImage" + std::to_string(k), "dayEnd" + std::to_string(k))
+                          .At(0.5f, 0.6f, 520, 520);
+        pic.shown = false;
+    }
+    panel.AddText("LoadText", d.Tr("Quest running...", "クエスト実行中..."), 32).At(0.5f, 0.3f, 600, 60);
+    Widget& track = panel.AddImage("LoadTrack").At(0.5f, 0.22f, 520, 44);
+    track.look = Look::Track;
+    track.color = Color::Rgb255(30, 20, 12);
+    Widget& bar = track.AddImage("LoadBar").Fill(3);
+    bar.look = Look::Bar;
+    bar.color = kGold;
+    bar.fill = 0;
+    track.AddText("LoadPercent", "0%", 26).Fill();
+}
+
+}  // namespace
+
+void Build(Widget& root, const DataStorage& d) {
+    Widget& bg = root.AddImage("Background", "Back/dayend").Fill();
+    bg.color = Color::Rgb255(92, 64, 44);
+    bg.preserveAspect = false;
+    BuildBase(root, d);
+    BuildQuestPanel(root, d);
+    BuildBossPanel(root, d);
+    BuildResultPanel(root, d);
+    BuildSelectPanel(root, d);
+    BuildLogPanel(root, d);
+    BuildEndConfPanel(root, d);
+    BuildQuestBonusPanel(root, d);
+    BuildLoadAnimePanel(root, d);
+}
+
+Widget& AddResultNode(Widget& content, const std::string& name) {
+    Widget& row = content.AddButton(name).Size(kRowHeight);
+    row.look = Look::DarkWindow;
+    row.color = kWood;
+    Widget& chara = row.AddImage("CharaImage").Anchors(0, 0, 0, 1).Offsets(8, 8, 128, -8);
+    Label(chara, "LevelText", "", 20).Anchors(0, 0, 1, 0).Offsets(2, 0, 0, 26);
+    Widget& tensei = chara.AddText("TenseiText", "", 20).Anchors(0, 0, 1, 0).Offsets(0, 0, -2, 26);
+    tensei.align = TextAlign::Right;
+    tensei.color = colors::Yellow;
+    chara.AddImage("LevelUpMark", "Others/levelup").Anchors(0, 1, 1, 1).Offsets(0, -34, 0, 0).shown = false;
+    Widget& quest = row.AddImage("QuestImage").Anchors(0, 0, 0, 1).Offsets(136, 8, 256, -8);
+    quest.AddText("RateText", "", 22).Anchors(0, 0, 1, 0).Offsets(0, 0, 0, 28);
+    Label(row, "NameText", "", 24).Anchors(0, 1, 1, 1).Offsets(266, -42, -12, -8);
+    Label(row, "QuestName", "", 24).Anchors(0, 1, 1, 1).Offsets(266, -80, -12, -44);
+    Label(row, "ResultText", "", 28).Anchors(0, 0, 1, 0).Offsets(266, 40, -12, 76).bold = true;
+    Label(row, "ExpText", "", 22).Anchors(0, 0, 1, 0).Offsets(266, 6, -12, 38).WithColor(Color::Rgb255(0, 255, 0));
+    return row;
+}
+
+}  // namespace DayEndLayout

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "platform/Widget.h"
+#include "state/DataStorage.h"
+
+// The widgets of the day-end screen, built once with their fixed labels in
+// the current language; the controller binds the buttons and fills values.
+namespace DayEndLayout {
+
+inline constexpr float kRowHeight = 150;
+inline constexpr int kLogFontSize = 24;
+inline constexpr float kLogTextWidth = 560;
+
+void Build(Widget& root, const DataStorage& data);
+// A quest row named `name`, still empty.
+Widget& AddResultNode(Widget& content, const std::string& name);
+
+}  // namespace DayEndLayout

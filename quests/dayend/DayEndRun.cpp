@@ -1,0 +1,61 @@
+#include "quests/dayend/DayEndRun.h"
+
+#include "quests/battle/BossBattle.h"
+#include "quests/battle/QuestBattle.h"
+#include "quests/dayend/DayTotals.h"
+#include "quests/dayend/QuestRecording.h"
+
+namespace {
+bool IsQuest(std::int32_t state) { return (state >= 1 && state <= 23) || (state >= 50 && state <= 52); }
+}  // namespace
+
+void DayEndRun::Start() {
+    day_ = DayRecord{};
+    load_pro = 0;
+    const std::size_t n = MemberCount();
+    load_proAdd = n > 0 ? 1.0 / static_cast<double>(n) : 1.0;
+    day_.LuckyFlg = PrepareDayFactors(data_);
+}
+
+bool DayEndRun::RunMember(std::size_t i) {
+    load_pro += load_proAdd;
+    const std::int32_t state = data_.Guild_Member_State[i];
+    if (state == 0 || i >= data_.Guild_Member_ID.size()) return false;
+    const std::int32_t memberNo = data_.Guild_Member_ID[i];
+    if (state > 99) {
+        day_.BossMemberIDList.push_back(memberNo);
+        return true;
+    }
+    // A state between the quests (a damaged save) sends nobody anywhere.
+    if (!IsQuest(state)) return false;
+    RunQuest(memberNo, state);
+    return true;
+}
+
+void DayEndRun::RunQuest(std::int32_t memberNo, std::int32_t questNo) {
+    day_.food_cost += data_.GetQuestFood(questNo);
+    const QuestBattleResult result = RunQuestBattle(data_, random_, memberNo, questNo, day_.LuckyFlg);
+    RecordQuest(data_, day_, result);
+}
+
+void DayEndRun::FightBoss() {
+    if (day_.BossMemberIDList.empty() || data_.QuestBoss < 1) return;
+    BossBattleResult boss = RunBossBattle(data_, random_, day_.BossMemberIDList);
+    day_.BossQuestNo = boss.BossQuestNo;
+    day_.BossHP = boss.BossHP;
+    day_.BossMaxHP = boss.BossMaxHP;
+    day_.BossEXP = boss.BossEXP;
+    day_.BossLevelup = boss.BossLevelup;
+    day_.BossLogText = std::move(boss.BossLogText);
+    day_.BossResult = boss.BossResult;
+    day_.drops.Merge(boss.drops.DropItemID, boss.drops.DropItemCnt);
+}
+
+void DayEndRun::Finish() { CloseDay(data_, day_, random_); }
+
+void DayEndRun::RunAll() {
+    Start();
+    for (std::size_t i = 0; i < MemberCount(); ++i) RunMember(i);
+    FightBoss();
+    Finish();
+}

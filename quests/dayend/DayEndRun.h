@@ -1,0 +1,39 @@
+#pragma once
+#include <cstddef>
+
+#include "platform/Random.h"
+#include "platform/SaveStore.h"
+#include "quests/dayend/DayRecord.h"
+#include "state/DataStorage.h"
+
+// The day end without its screen: the day's factors, one member per step,
+// the boss fight, then the close of the day. The screen drives it one step
+// per frame; tests and benchmarks run it straight through.
+class DayEndRun {
+public:
+    DayEndRun(DataStorage& data, Random& random) : data_(data), random_(random) {}
+
+    // A fresh record, the day's factors and the progress step.
+    void Start();
+    // Member position `i`: a quest member fights and is recorded, a boss
+    // member joins the party. False for an idle member (nothing to show).
+    bool RunMember(std::size_t i);
+    std::size_t MemberCount() const { return data_.Guild_Member_State.size(); }
+    // The boss fight, when a party was sent and a boss is called.
+    void FightBoss();
+    // Pays the day and saves it (one group).
+    void Finish();
+    // Everything at once.
+    void RunAll();
+
+    DayRecord& Record() { return day_; }
+    const DayRecord& Record() const { return day_; }
+    double load_pro = 0;
+    double load_proAdd = 0;
+
+private:
+    void RunQuest(std::int32_t memberNo, std::int32_t questNo);
+    DataStorage& data_;
+    Random& random_;
+    DayRecord day_;
+};
