@@ -48,6 +48,11 @@ SDL_Texture* PanelPainter::Frame(const Style& style, int radius, int border) {
     Key key{Pack(style.fill), Pack(style.border), radius, border};
     auto it = frames_.find(key);
     if (it != frames_.end()) return it->second;
+    if (frames_.size() >= 512) {
+        // Animated colours could make frames without end; start over instead.
+        for (auto& [k, t] : frames_) SDL_DestroyTexture(t);
+        frames_.clear();
+    }
     // Corners of radius + 1 pixels and a one-pixel middle that stretches.
     int size = radius * 2 + 3;
     Color f = style.fill, b = style.border;

@@ -215,8 +215,15 @@ void WidgetPainter::PaintText(const Widget& w, const Rect& rect, const std::stri
     req.align = w.align;
     req.wrapWidth = w.wrap ? std::max(1, static_cast<int>(rect.w * scale)) : 0;
     req.shadow = Luminance(color) > 0.55f;
+    // A text of one colour is rendered white and tinted when drawn, so colour
+    // cycles and fades reuse one texture.
+    bool tinted = text.find('<') == std::string::npos;
+    if (tinted) req.color = colors::White;
     const TextCache::Entry& e = texts_.Get(req);
     if (!e.texture) return;
+    SDL_Color c = tinted ? ToSdl(color) : SDL_Color{255, 255, 255, 255};
+    SDL_SetTextureColorMod(e.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(e.texture, c.a);
     SDL_FRect box = view_->ToPixels(rect);
     // A text longer than its box shrinks to fit rather than spill over.
     float k = 1;
