@@ -131,7 +131,7 @@ std::string TextCache::KeyOf(const Request& r) {
     key += static_cast<char>(c.g);
     key += static_cast<char>(c.b);
     key += static_cast<char>(c.a);
-    key += static_cast<char>('0' + static_cast<int>(r.align) + (r.bold ? 4 : 0) + (r.shadow ? 8 : 0));
+    key += static_cast<char>('0' + static_cast<int>(r.align) + (r.bold ? 4 : 0) + (r.shadow ? 8 : 0) + (r.outline ? 16 : 0));
     key += r.text;
     return key;
 }
@@ -221,31 +221,44 @@ TextCache::Entry TextCache::Render(const Request& r) {
     if (!base) return e;
     int lineSkip = TTF_FontLineSkip(base);
     int shadowOffset = r.shadow ? std::max(1, r.pixelSize / 18) : 0;
+    int halo = r.outline ? std::max(1, r.pixelSize / 16) : 0;
     int overhang = std::max(1, r.pixelSize / 10);  // glyphs may reach past their advance
     int width = 0;
     for (const Line& l : lines) width = std::max(width, l.width);
     int height = lineSkip * static_cast<int>(lines.size());
     if (width <= 0 || height <= 0) return e;
 
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width + shadowOffset + overhang, height + shadowOffset, 32,
-                                                         SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width + shadowOffset + overhang + 2 * halo,
+                                                         height + shadowOffset + 2 * halo, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!canvas) return e;
     SDL_FillRect(canvas, nullptr, 0);
-    for (int pass = r.shadow ? 0 : 1; pass < 2; ++pass) {
-        int y = 0;
+    // Passes: 0 the drop shadow, 1 the light outline, 2 the text itself.
+    for (int pass = 0; pass < 3; ++pass) {
+        if ((pass == 0 && !r.shadow) || (pass == 1 && !r.outline)) continue;
+        int y = halo;
         for (const Line& line : lines) {
-            int x0 = r.align == TextAlign::Left ? 0
-                     : r.align == TextAlign::Right ? width - line.width
-                                                   : (width - line.width) / 2;
+            int x0 = halo + (r.align == TextAlign::Left    ? 0
+                             : r.align == TextAlign::Right ? width - line.width
+                                                           : (width - line.width) / 2);
             for (const Segment& s : line.segments) {
                 if (s.text.empty()) continue;
                 TTF_Font* f = fonts_.Get(r.pixelSize, runs[s.run].bold);
                 if (!f) continue;
-                SDL_Color c = pass == 0 ? SDL_Color{0, 0, 0, 255} : ToSdl(runs[s.run].color);
+                SDL_Color c = pass == 0 ? SDL_Color{0, 0, 0, 255}
+                              : pass == 1 ? SDL_Color{240, 240, 240, 255}
+                                          : ToSdl(runs[s.run].color);
                 SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, s.text.c_str(), c);
                 if (!glyphs) continue;
-                int off = pass == 0 ? shadowOffset : 0;
-                CompositeOver(glyphs, canvas, x0 + s.x + off, y + off, pass == 0 ? 110 : 255);
+                int x = x0 + s.x;
+                if (pass == 0) {
+                    CompositeOver(glyphs, canvas, x + shadowOffset, y + shadowOffset, 110);
+                } else if (pass == 1) {
+                    for (int dy = -halo; dy <= halo; dy += halo)
+                        for (int dx = -halo; dx <= halo; dx += halo)
+                            if (dx || dy) CompositeOver(glyphs, canvas, x + dx, y + dy, 200);
+                } else {
+                    CompositeOver(glyphs, canvas, x, y, 255);
+                }
                 SDL_FreeSurface(glyphs);
             }
             y += lineSkip;

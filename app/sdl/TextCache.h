@@ -21,7 +21,8 @@ public:
         int wrapWidth = 0;  // pixels; 0 = no wrapping
         bool bold = false;
         TextAlign align = TextAlign::Center;
-        bool shadow = false;  // a soft dark drop shadow for light text
+        bool shadow = false;   // a soft dark drop shadow for light text
+        bool outline = false;  // a thin light outline for dark text on dark windows
     };
     struct Entry {
         SDL_Texture* texture = nullptr;  // nullptr for an empty text

@@ -19,6 +19,18 @@ bool IsDefault(const Color& c) { return c == colors::White; }
 
 float Luminance(const Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
+// Whether the nearest framed ancestor is a dark window (status bar, dialogs,
+// the log), where dark or saturated blue text needs an outline to be read.
+bool OnDarkWindow(const Widget& w) {
+    for (const Widget* p = w.parent; p; p = p->parent) {
+        if (p->look == Look::DarkWindow) return true;
+        if (p->look == Look::Card || p->look == Look::PrimaryButton || p->look == Look::SecondaryButton ||
+            p->look == Look::Ribbon)
+            return false;
+    }
+    return false;
+}
+
 SDL_Color ToSdl(const Color& c) {
     auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
@@ -215,9 +227,10 @@ void WidgetPainter::PaintText(const Widget& w, const Rect& rect, const std::stri
     req.align = w.align;
     req.wrapWidth = w.wrap ? std::max(1, static_cast<int>(rect.w * scale)) : 0;
     req.shadow = Luminance(color) > 0.55f;
+    req.outline = !req.shadow && Luminance(color) < 0.45f && OnDarkWindow(w);
     // A text of one colour is rendered white and tinted when drawn, so colour
-    // cycles and fades reuse one texture.
-    bool tinted = text.find('<') == std::string::npos;
+    // cycles and fades reuse one texture (an outline must keep its own colour).
+    bool tinted = text.find('<') == std::string::npos && !req.outline;
     if (tinted) req.color = colors::White;
     const TextCache::Entry& e = texts_.Get(req);
     if (!e.texture) return;

@@ -19,6 +19,8 @@ void SampleScreen::Open() {
         cell.AddText("Title", japanese_ ? titlesJa[i] : titles[i], 20).Anchors(0, 0.5f, 1, 1).Offsets(10, 0, -6, 0).Align(TextAlign::Left).color = Rgb(245, 199, 90);
         cell.AddText("Value", i == 0 ? "1,234,567" : std::to_string(9876 * (i + 1)), 26).Anchors(0, 0, 1, 0.55f).Offsets(10, 0, -10, 0).Align(TextAlign::Right);
     }
+    // A floating amount over the money counter, as the effects draw it.
+    status.AddText("PopAddText", "+500", 30).Anchors(0, 0, 0.4f, 0.5f).WithColor(Rgb(40, 90, 255)).bold = true;
     Widget& ribbon = root.AddPanel("PlaceTitle").Anchors(0, 1, 1, 1).Offsets(0, -214, 0, -150);
     ribbon.look = Look::Ribbon;
     ribbon.color = Rgb(140, 47, 27);
