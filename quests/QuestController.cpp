@@ -121,7 +121,7 @@ void QuestController::Open() {
     if (d.QuestBoss > 0) {
         Widget& boss = root.Child("ButtonBoss");
         boss.shown = true;
-        boss.Child("Name").text = BossName(d.QuestBoss);
+        boss.Child("Name").text = d.GetBossName(d.QuestBoss);
         boss.Child("Join").text = ParticipantText(kBossState);
         root.Child("QuestList").offsetMax.y = -(QuestBoardLayout::kBossButtonHeight + 8);
     }
@@ -235,7 +235,7 @@ void QuestController::BtnSelectQuest(int Sel) {
         panel.Child("Reward").text = RewardText(Sel);
     } else {
         panel.Child("Picture").sprite = "Icon/btn_boss";
-        panel.Child("Name").text = BossName(d.QuestBoss);
+        panel.Child("Name").text = d.GetBossName(d.QuestBoss);
         panel.Child("Title").text = d.Tr("Please choose up to 5 members to receive the quest.",
                                          "クエストを受けるメンバーを５名まで選んでください。");
         panel.Child("Reward").text = d.Tr("Boss Battle", "ボス討伐クエスト");
@@ -434,10 +434,10 @@ void QuestController::BtnQuestInfo(int ind) {
     // A bonus quest lists its one monster and its one drop.
     for (int i = 1; i <= 4; ++i)
         win.Child("Monster" + std::to_string(i)).text =
-            bonus ? (i == 1 ? MonsterName(ind * 10) : std::string()) : MonsterName(ind * 10 + i);
+            bonus ? (i == 1 ? d.GetMonsterName(ind * 10) : std::string()) : d.GetMonsterName(ind * 10 + i);
     for (int i = 1; i <= 6; ++i)
         win.Child("Drop" + std::to_string(i)).text =
-            bonus ? (i == 1 ? DropName(ind * 10) : std::string()) : DropName(ind * 10 + i);
+            bonus ? (i == 1 ? d.GetDropItemName(ind * 10) : std::string()) : d.GetDropItemName(ind * 10 + i);
     win.parent->shown = true;
 }
 
@@ -456,12 +456,6 @@ void QuestController::BtnHelpOpen() {
 
 void QuestController::BtnHelpClose() { Root().Child("HelpPanel").shown = false; }
 
-// ---------------------------------------------------------------- catalogue names
-
-// Not wired yet: these answer from the monster catalogue as soon as it is in.
-std::string QuestController::BossName(int) const { return ""; }
-std::string QuestController::MonsterName(int) const { return ""; }
-std::string QuestController::DropName(int) const { return ""; }
 
 // ---------------------------------------------------------------- lifecycle
 

@@ -60,9 +60,6 @@ private:
     std::string RewardText(int questNo) const;
     std::string NodeName(int questNo) const;
     Widget& SelectPanel(int ind);
-    std::string BossName(int questNo) const;
-    std::string MonsterName(int monsterNo) const;
-    std::string DropName(int dropNo) const;
 
     Context& ctx_;
     ButtonController shell_;

@@ -206,7 +206,9 @@ TEST(QuestBoard, BossPartyTakesFiveMembers) {
     b.Roster({0, 0, 0, 0, 0, 0});
     b.Open();
     ASSERT_TRUE(b.W("ButtonBoss").shown);
+    EXPECT_EQ(b.W("ButtonBoss/Name").text, "Wolf");
     b.t.Do("tap ButtonBoss");
+    EXPECT_EQ(b.W("ConfPanel/Name").text, "Wolf");
     EXPECT_EQ(b.W("ConfPanel/Title").text, "Please choose up to 5 members to receive the quest.");
     EXPECT_EQ(b.W("ConfPanel/Reward").text, "Boss Battle");
     EXPECT_EQ(b.W("ConfPanel/Picture").sprite, "Icon/btn_boss");
@@ -384,6 +386,80 @@ TEST(QuestBoard, ThirtyTwoMembersFitInRowsThatScroll) {
         EXPECT_GE(last.w, 64.0f) << "a touch target";
         EXPECT_GE(list.y, 1136 * 0.1f) << "above the bottom bar";
     }
+}
+
+TEST(QuestBoard, QuestInformationListsMonstersAndDrops) {
+    Board b;
+    b.t.Data().QuestListMax = 14;
+    b.t.Data().QuestClearList = {10};
+    b.t.Data().QuestBonusCnt = 0;
+    b.t.Data().QuestBonusNo = 50;
+    b.Roster({0});
+    b.Open();
+    const DataStorage& d = b.t.Data();
+    b.t.Do("tap QuestNode01/BtnInfo");
+    Widget& info = b.W("QuestInfoPanel/Window");
+    ASSERT_TRUE(info.ShownInTree());
+    EXPECT_EQ(info.Child("Title").text, "- Quest information -");
+    EXPECT_EQ(info.Child("MonsterTitle").text, "Monster : ");
+    EXPECT_EQ(info.Child("DropTitle").text, "Drop items : ");
+    EXPECT_EQ(info.Child("Name").text, "01.Town road");
+    EXPECT_EQ(info.Child("Picture").sprite, "Quest/quest01");
+    EXPECT_EQ(info.Child("FoodCnt").text, "5");
+    EXPECT_EQ(info.Child("Reward").text, "Reward : 50G");
+    EXPECT_EQ(info.Child("ProgressBar/Text").text, "Progress : 50%");
+    EXPECT_TRUE(info.Child("ProgressBar").shown);
+    EXPECT_EQ(info.Child("Monster1").text, "Slime");
+    EXPECT_EQ(info.Child("Monster2").text, "Roper");
+    EXPECT_EQ(info.Child("Monster3").text, "") << "quest 1 has two monsters";
+    EXPECT_EQ(info.Child("Drop1").text, d.GetItemName(30));
+    EXPECT_EQ(info.Child("Drop2").text, d.GetItemName(31));
+    EXPECT_EQ(info.Child("Drop3").text, "");
+    b.t.Do("tap QuestInfoPanel/Window/BtnClose");
+    EXPECT_FALSE(b.W("QuestInfoPanel").shown);
+
+    b.t.Do("tap QuestNode14/BtnInfo");
+    EXPECT_EQ(info.Child("Monster4").text, d.GetMonsterName(144));
+    EXPECT_NE(info.Child("Monster4").text, "");
+    EXPECT_EQ(info.Child("Drop1").text, d.GetItemName(74)) << "the board's list, not the real drop";
+    EXPECT_EQ(info.Child("Drop6").text, "");
+
+    // A bonus quest: one monster, one drop, no progress.
+    b.t.Do("tap QuestNode50/BtnInfo");
+    EXPECT_EQ(info.Child("Name").text, "??.Manastone slime");
+    EXPECT_FALSE(info.Child("ProgressBar").shown);
+    EXPECT_EQ(info.Child("Reward").text, "Bonus quest");
+    EXPECT_EQ(info.Child("FoodCnt").text, "100");
+    EXPECT_EQ(info.Child("Monster1").text, "Manastone slime");
+    EXPECT_EQ(info.Child("Monster2").text, "");
+    EXPECT_EQ(info.Child("Drop1").text, d.GetItemName(201));
+    EXPECT_EQ(info.Child("Drop2").text, "");
+}
+
+TEST(QuestBoard, JapaneseQuestInformationAndBossName) {
+    Board b("Japanese");
+    b.t.Data().QuestListMax = 2;
+    b.t.Data().QuestBoss = 2;
+    b.t.Data().QuestBossMax = 1;
+    b.t.Data().QuestBonusCnt = 0;
+    b.t.Data().QuestBonusNo = 52;
+    b.Roster({0});
+    b.Open();
+    EXPECT_EQ(b.W("ButtonBoss/Name").text, "グリズリー");
+    b.t.Do("tap ButtonBoss");
+    EXPECT_EQ(b.W("ConfPanel/Name").text, "グリズリー");
+    EXPECT_EQ(b.W("ConfPanel/Reward").text, "ボス討伐クエスト");
+    b.t.Do("tap ConfPanel/BtnClose");
+    b.t.Do("tap QuestNode02/BtnInfo");
+    Widget& info = b.W("QuestInfoPanel/Window");
+    EXPECT_EQ(info.Child("Title").text, "- クエスト情報 -");
+    EXPECT_EQ(info.Child("MonsterTitle").text, "出現モンスター：");
+    EXPECT_EQ(info.Child("DropTitle").text, "ドロップアイテム：");
+    EXPECT_EQ(info.Child("Monster1").text, "キラービー");
+    EXPECT_EQ(info.Child("ProgressBar/Text").text, "進行度：0%");
+    b.t.Do("tap QuestNode52/BtnInfo");
+    EXPECT_EQ(info.Child("Reward").text, "ボーナスクエスト");
+    EXPECT_EQ(info.Child("Monster1").text, "??????????");
 }
 
 TEST(QuestBoard, HelpOpensOnceAndOnRequest) {
