@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "quests/QuestController.h"
+#include "quests/dayend/DayEndController.h"
 #include "shell/MainTitle.h"
 #include "shell/PlaceholderScreen.h"
 #include "shell/event/EventController.h"
@@ -39,6 +40,6 @@ void RegisterScenes(Context& ctx) {
     Placeholder(ctx, "ForestForm");
     Placeholder(ctx, "MineForm");
     Placeholder(ctx, "SystemForm");
-    Placeholder(ctx, "DayEndForm");
+    Add<DayEndController>(ctx, "DayEndForm");
     Add<EventController>(ctx, "EventForm");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "quests/battle/MemberLevelUp.h"
 #include "quests/dayend/DayEndLayout.h"
 #include "quests/dayend/LogLines.h"
 #include "quests/dayend/NextDayRule.h"
@@ -61,6 +62,10 @@ void DayEndController::Open() {
     NextPage2Flg = false;
     select_no = 0;
     Sequences().Start(CreateQuestResult());
+}
+
+bool DayEndController::MLevelUp(std::int32_t charaID, std::int64_t maxExp) {
+    return ::MLevelUp(ctx_.save, ctx_.random, charaID, maxExp);
 }
 
 void DayEndController::PlaySe(int index) { ctx_.audio.PlaySound(kSounds[index], ctx_.data.sound_volume); }

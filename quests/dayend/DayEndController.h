@@ -23,6 +23,9 @@ public:
     std::string GetTextLanguage(const std::string& text1, const std::string& text2,
                                 const std::string& color = "") const;
 
+    // Gives experience to member charaID and levels it up; true on a level gained.
+    bool MLevelUp(std::int32_t charaID, std::int64_t maxExp);
+
     // Handlers.
     void BtnSelect(int ind);
     void BtnSelectClose();

@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include "platform/RichText.h"
+#include "quests/dayend/DayEndLayout.h"
+#include "tests/quests/dayend/DayEndFixture.h"
+
+namespace {
+
+using List = std::vector<std::int32_t>;
+
+struct LanguageCase {
+    const char* language;
+    const char* running;
+    const char* success;
+    const char* failure;
+    const char* total;
+};
+const LanguageCase kLanguages[] = {
+    {"English", "Quest running...", "Success:0", "Failure:0", "Total"},
+    {"Japanese", "クエスト実行中...", "成功：0", "失敗：0", "合計"},
+};
+
+TEST(DayEndScreen, IdleGuildStillPaysWishesAndMovesTheDay) {
+    for (const LanguageCase& lc : kLanguages) {
+        DayEndFixture f(lc.language, true);
+        DataStorage& d = f.Data();
+        d.LuckyFlg = 1 + 2;  // reward and drop wishes: 3 mana
+        d.mana = 10;
+        d.AdsBonusCnt = 4;
+        f.Scripted().Ints({4});  // the loading picture
+        f.Open();
+        EXPECT_TRUE(f.Shown("LoadImage4"));
+        EXPECT_FALSE(f.Shown("LoadImage1"));
+        EXPECT_EQ(f.W("LoadText").text, lc.running);
+        f.RunDay();
+        EXPECT_TRUE(f.Scripted().Empty());
+        EXPECT_TRUE(f.W("ResultList").Content()->children.empty());
+        EXPECT_EQ(f.W("SuccessText").text, lc.success);
+        EXPECT_EQ(f.W("FailureText").text, lc.failure);
+        EXPECT_EQ(f.W("LoadPercent").text, "100%");
+        EXPECT_EQ(f.Save().GetInt("mana", 0), 7);
+        EXPECT_EQ(f.Save().GetInt("Total_Day", 0), 2);
+        EXPECT_EQ(f.Save().GetInt("AdsBonusCnt", 0), 3);
+        EXPECT_EQ(f.Save().GetInt("food", 0), 300);
+        EXPECT_EQ(f.Save().GetString("FirstFormFlg", ""), "S01");
+
+        f.Tap("BtnNextPage1");  // no boss fight: straight to the totals
+        EXPECT_TRUE(f.Shown("ResultPanel"));
+        EXPECT_FALSE(f.Shown("BossPanel"));
+        EXPECT_EQ(f.W("TitleText").text, lc.total);
+        EXPECT_EQ(f.W("ResultMonsterValue").text, "0");
+        EXPECT_EQ(f.W("ResultExpValue").text, "0");
+        EXPECT_EQ(f.W("ResultGoldValue").text, "0G");
+        EXPECT_EQ(f.W("ResultFoodValue").text, "0");
+        EXPECT_EQ(f.W("ResultItemValue").text, "");
+        EXPECT_FALSE(f.Shown("BtnContinueConf"));  // nobody is on a quest tomorrow either
+        EXPECT_FLOAT_EQ(f.W("BtnNextPage3").anchorMax.x, 0.96f);
+        EXPECT_FLOAT_EQ(f.W("BtnNextPage3").anchorMax.y, 0.175f);
+        f.Tap("BtnNextPage3");
+        f.Scripted().Ints({50, 50, 50});  // the guild home's figures
+        f.Settle();
+        EXPECT_EQ(f.Scene(), "Guild_Home");
+    }
+}
+
+TEST(DayEndScreen, QuestRowDetailAndLog) {
+    DayEndFixture f;
+    DataStorage& d = f.Data();
+    d.QuestClearList[0] = 4;
+    MemberData ann = DayEndFixture::Champion("Ann", 12);
+    ann.tensei = 2;
+    f.Roster({{DayEndFixture::Champion("Master", 0), 0}, {ann, 1}});
+    f.Open();
+    f.RunDay();
+    Widget& row = f.W("ResultNode01");
+    EXPECT_EQ(row.Child("CharaImage").sprite, "Member/chara12");
+    EXPECT_EQ(row.Child("TenseiText").text, "+2");
+    EXPECT_EQ(row.Child("NameText").text, "Ann");
+    EXPECT_EQ(row.Child("QuestImage").sprite, "Quest/quest01");
+    EXPECT_EQ(row.Child("QuestName").text, "01." + d.GetQuestName(1));
+    EXPECT_EQ(row.Child("ResultText").text, "Successful!!");
+    EXPECT_EQ(row.Child("ResultText").color, colors::Yellow);
+    EXPECT_EQ(row.Child("RateText").text, d.GetQuestProgressText(1) + "%");
+    EXPECT_EQ(d.QuestClearList[0], 5);
+    const DayRecord& day = f.Screen().Record();
+    ASSERT_EQ(day.QuestCount(), 1u);
+    EXPECT_EQ(row.Child("ExpText").text, "EXP : +" + std::to_string(day.SelExp[0]));
+    EXPECT_EQ(f.W("SuccessText").text, "Success:1");
+    EXPECT_EQ(f.Save().GetInt("money", -1), d.GetQuestReward(1));
+    EXPECT_EQ(f.Save().GetInt("Total_Monster", -1), day.SelMonster[0]);
+
+    f.Tap("ResultNode01");
+    EXPECT_TRUE(f.Shown("SelectPanel"));
+    EXPECT_EQ(f.W("ResultValue").text, "Successful!!");
+    EXPECT_EQ(f.W("GoldValue").text, std::to_string(d.GetQuestReward(1)) + "G");
+    EXPECT_EQ(f.W("MonsterValue").text, std::to_string(day.SelMonster[0]));
+    f.Tap("BtnSelectLog");
+    EXPECT_TRUE(f.Shown("LogPanel"));
+    EXPECT_EQ(f.W("LogTitle").text, "Battle log : ");
+    Widget& lines = *f.W("LogScroll").Content();
+    EXPECT_EQ(f.W("LogScroll").scroll, 0);
+    ASSERT_GT(lines.children.size(), 3u);
+    std::string shown;
+    for (const auto& line : lines.children) shown += PlainRichText(line->text) + "\n";
+    EXPECT_NE(shown.find("Ann's turn!"), std::string::npos);
+    EXPECT_EQ(shown.substr(0, 20), PlainRichText(day.SelLogText[0]).substr(0, 20));
+    f.Tap("BtnLogClose");
+    f.Tap("BtnSelectClose");
+    EXPECT_FALSE(f.Shown("SelectPanel"));
+}
+
+TEST(DayEndScreen, BossWinAddsItsKillAndNeverOffersToContinue) {
+    DayEndFixture f;
+    DataStorage& d = f.Data();
+    d.QuestBoss = 1;
+    d.QuestListMax = 1;
+    d.food = 5000;
+    f.Roster({{DayEndFixture::Champion("Master", 0), 100}, {DayEndFixture::Champion("Ann", 4), 1}});
+    f.Open();
+    f.RunDay();
+    const DayRecord& day = f.Screen().Record();
+    ASSERT_EQ(day.BossResult, 1);
+    EXPECT_EQ(f.Save().GetInt("QuestBossID", -1), 0);
+    EXPECT_EQ(f.Save().GetInt("QuestBossMax", -1), 1);
+    EXPECT_EQ(f.Save().GetInt("QuestListMax", -1), 2);
+    EXPECT_EQ(f.Save().GetString("eventName", ""), "Quest01");
+    EXPECT_EQ(f.Save().GetIntList("Guild_Member_State", {}), (List{0, 1}));
+
+    f.Tap("BtnNextPage1");
+    EXPECT_TRUE(f.Shown("BossPanel"));
+    EXPECT_EQ(f.W("TitleText").text, "Boss battle");
+    EXPECT_EQ(f.W("BossQuestName").text, "01." + d.GetQuestName(1));
+    EXPECT_FALSE(f.Shown("BossResultText"));
+    f.Tap("BtnNextPage2");  // not before the bar has run down
+    EXPECT_TRUE(f.Shown("BossPanel"));
+    f.Frames(60);
+    EXPECT_FLOAT_EQ(f.W("BossHPBar").fill, 0.0f);
+    EXPECT_TRUE(f.Shown("BossResultText"));
+    EXPECT_EQ(f.W("BossResultText").text, "Successful!!");
+    EXPECT_EQ(f.W("BossExpText").text, "Total EXP : " + std::to_string(day.BossEXP));
+    EXPECT_TRUE(f.Screen().NextPage2Flg);
+    f.Tap("BtnNextPage2");
+    EXPECT_TRUE(f.Shown("ResultPanel"));
+    EXPECT_EQ(f.W("ResultMonsterValue").text, std::to_string(day.SelMonster.at(0) + 1));
+    EXPECT_EQ(f.W("ResultExpValue").text, std::to_string(day.SelExp.at(0) + day.BossEXP));
+    EXPECT_FALSE(f.Shown("BtnContinueConf"));
+    f.Tap("BtnNextPage3");
+    f.Settle();
+    EXPECT_EQ(f.Scene(), "EventForm");
+}
+
+TEST(DayEndScreen, BossPageWithAPartyOfTwo) {
+    DayEndFixture f;
+    f.Data().QuestBoss = 2;
+    MemberData weak;
+    weak.name = "Bo";
+    weak.charaNo = 8;
+    weak.level = 2;
+    weak.hp = 1;
+    weak.atk = 1;
+    weak.def = 1;
+    weak.spd = 1;
+    MemberData strong = DayEndFixture::Champion("Cy", 9);
+    strong.tensei = 1;
+    f.Roster({{weak, 100}, {strong, 101}});
+    f.Open();
+    f.RunDay();
+    f.Tap("BtnNextPage1");
+    f.Frames(60);
+    EXPECT_EQ(f.W("Chara1/Image").sprite, "Member/chara08");
+    // The slots show the records as the fight left them.
+    EXPECT_EQ(f.W("Chara1/Level").text, "Lv" + std::to_string(LoadMemberOrDefault(f.Save(), 0).level));
+    EXPECT_EQ(f.W("Chara1/Tensei").text, "");
+    EXPECT_EQ(f.W("Chara2/Image").sprite, "Member/chara09");
+    EXPECT_EQ(f.W("Chara2/Tensei").text, "+1");
+    for (const char* slot : {"Chara3", "Chara4", "Chara5"}) {
+        EXPECT_EQ(f.W(std::string(slot) + "/Image").sprite, "Others/NoneImage") << slot;
+        EXPECT_EQ(f.W(std::string(slot) + "/Level").text, "") << slot;
+        EXPECT_FALSE(f.Shown(std::string(slot) + "/LevelUp")) << slot;
+    }
+    const DayRecord& day = f.Screen().Record();
+    EXPECT_EQ(f.Shown("Chara1/LevelUp"), day.BossLevelup[0]);
+    EXPECT_EQ(f.Shown("Chara2/LevelUp"), day.BossLevelup[1]);
+}
+
+TEST(DayEndScreen, BossAtFullHpKeepsTheBarFull) {
+    DayEndFixture f;
+    f.Data().QuestBoss = 3;
+    f.Data().Guild_Member_ID = {0, 5};
+    f.Data().Guild_Member_State = {0, 100};  // member 5 has no record: the party falls at once
+    f.Open();
+    f.RunDay();
+    const DayRecord& day = f.Screen().Record();
+    ASSERT_EQ(day.BossResult, 2);
+    ASSERT_EQ(day.BossHP, day.BossMaxHP);
+    f.Tap("BtnNextPage1");
+    for (int i = 0; i < 40; ++i) {
+        f.Frames(1);
+        ASSERT_FLOAT_EQ(f.W("BossHPBar").fill, 1.0f) << "frame " << i;
+    }
+    f.Frames(30);
+    EXPECT_EQ(f.W("BossResultText").text, "Failed...");
+    EXPECT_EQ(f.W("BossResultText").color, colors::FailBlue);
+    EXPECT_EQ(f.Data().QuestBoss, 3);  // the boss waits for the next day end
+    EXPECT_EQ(f.Data().Guild_Member_State, (List{0, 100}));
+}
+
+TEST(DayEndScreen, ContinueWithoutTheDialogStartsTheNextDayAtOnce) {
+    DayEndFixture f;
+    DataStorage& d = f.Data();
+    d.DayEndDialog = 0;
+    d.AdsBonusCnt = 5;
+    d.food = 1000;
+    f.Roster({{DayEndFixture::Champion("Master", 0), 1}});
+    f.Open();
+    f.RunDay();
+    f.Tap("BtnNextPage1");
+    ASSERT_TRUE(f.Shown("BtnContinueConf"));
+    EXPECT_FLOAT_EQ(f.W("BtnNextPage3").anchorMax.x, 0.63f);
+    const int dayBefore = d.Total_Day;
+    f.Tap("BtnContinueConf");
+    EXPECT_FALSE(f.Shown("EndConfPanel"));
+    f.Settle();
+    EXPECT_EQ(f.Scene(), "DayEndForm");
+    f.RunDay();
+    EXPECT_EQ(d.Total_Day, dayBefore + 1);
+    EXPECT_EQ(d.Guild_Member_State, List{1});  // the member went out again
+}
+
+TEST(DayEndScreen, ContinueAsksFirstAndOffersTheQuestBonus) {
+    DayEndFixture f("Japanese");
+    DataStorage& d = f.Data();
+    d.AdsBonusCnt = 1;  // runs out with this day
+    d.food = 1000;
+    f.Roster({{DayEndFixture::Champion("Master", 0), 2}});
+    f.Open();
+    f.RunDay();
+    f.Tap("BtnNextPage1");
+    f.Tap("BtnContinueConf");
+    ASSERT_TRUE(f.Shown("EndConfPanel"));
+    EXPECT_EQ(f.W("EndConfPanel/Window/MsgText").text, "クエストを続行しますか？");
+    EXPECT_EQ(f.W("EndConfPanel/Window/FoodText").text, "必要な食料：" + std::to_string(d.GetQuestFood(2)));
+    f.Tap("EndConfPanel/Window/BtnNo");
+    EXPECT_FALSE(f.Shown("EndConfPanel"));
+    f.Tap("BtnContinueConf");
+    f.Tap("EndConfPanel/Window/BtnYes");
+    ASSERT_TRUE(f.Shown("QuestBonusPanel"));
+    EXPECT_EQ(f.W("BonusTitle").text, "- クエストボーナス -");
+    EXPECT_EQ(f.Scene(), "DayEndForm");
+    f.Tap("BtnBonusAccept");
+    EXPECT_EQ(f.Save().GetInt("AdsBonusFlg", 0), 1);
+    EXPECT_GE(d.AdsBonusCnt, 6);
+    EXPECT_LE(d.AdsBonusCnt, 15);
+    f.Settle();
+    EXPECT_EQ(f.Scene(), "DayEndForm");
+    f.RunDay();
+    EXPECT_EQ(f.Screen().Record().LuckyFlg, (DayFactors{3, 0, 3, 3}));
+    EXPECT_EQ(f.Save().GetInt("AdsBonusFlg", 1), 0);
+}
+
+TEST(DayEndScreen, NotEnoughFoodForTheNextDayHidesContinue) {
+    DayEndFixture f;
+    DataStorage& d = f.Data();
+    f.Roster({{DayEndFixture::Champion("Master", 0), 23}});
+    d.QuestListMax = 23;
+    d.food = d.GetQuestFood(23);  // enough for today, nothing left for tomorrow
+    f.Open();
+    f.RunDay();
+    f.Tap("BtnNextPage1");
+    EXPECT_FALSE(f.Shown("BtnContinueConf"));
+    EXPECT_EQ(f.Save().GetInt("food", -1), 0);
+    EXPECT_EQ(f.W("ResultFoodValue").text, std::to_string(d.GetQuestFood(23)));
+}
+
+TEST(DayEndScreen, LevelUpCarriesSurplusExperience) {
+    DayEndFixture f;
+    MemberData m;
+    m.name = "Lea";
+    m.level = 1;
+    m.exp = 8;
+    m.job = 1;
+    SaveMember(f.Save(), 4, m);
+    f.Open();
+    f.RunDay();
+    EXPECT_TRUE(f.Screen().MLevelUp(4, 30));
+    const MemberData after = LoadMemberOrDefault(f.Save(), 4);
+    EXPECT_EQ(after.level, 3);
+    EXPECT_EQ(after.exp, 27);
+    EXPECT_FALSE(f.Screen().MLevelUp(4, 26));
+    EXPECT_EQ(LoadMemberOrDefault(f.Save(), 4).exp, 1);
+}
+
+}  // namespace
