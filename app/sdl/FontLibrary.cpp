@@ -52,17 +52,25 @@ bool FontLibrary::Ready(std::string& error) const {
 
 TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {
     pixelSize = std::clamp(pixelSize, 4, 400);
-    Face& face = faces_[bold ? 1 : 0];
-    if (!face.tried) {
-        face.tried = true;
-        const FontFile& f = bold ? bold_ : regular_;
-        if (!f.file.empty()) face.font = TTF_OpenFontIndex(f.file.c_str(), pixelSize, f.index);
-        if (!face.font && !f.file.empty())
-            std::fprintf(stderr, "pigtail: cannot open font %s: %s\n", f.file.c_str(), TTF_GetError());
-        if (face.font) TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
-        face.size = pixelSize;
+    ++uses_;
+    for (Face& f : faces_)
+        if (f.size == pixelSize && f.bold == bold) {
+            f.lastUse = uses_;
+            return f.font;
+        }
+    if (faces_.size() >= kMaxFaces) {
+        auto oldest = std::min_element(faces_.begin(), faces_.end(),
+                                       [](const Face& a, const Face& b) { return a.lastUse < b.lastUse; });
+        if (oldest->font) TTF_CloseFont(oldest->font);
+        faces_.erase(oldest);
     }
-    if (!face.font) return nullptr;
-    if (face.size != pixelSize && TTF_SetFontSize(face.font, pixelSize) == 0) face.size = pixelSize;
-    return face.font;
+    const FontFile& file = bold ? bold_ : regular_;
+    TTF_Font* font = file.file.empty() ? nullptr : TTF_OpenFontIndex(file.file.c_str(), pixelSize, file.index);
+    if (!font && !file.file.empty() && !reported_) {
+        std::fprintf(stderr, "pigtail: cannot open font %s: %s\n", file.file.c_str(), TTF_GetError());
+        reported_ = true;
+    }
+    if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    faces_.push_back({font, pixelSize, bold, uses_});
+    return font;
 }

@@ -2,6 +2,7 @@
 #include <SDL_ttf.h>
 
 #include <string>
+#include <vector>
 
 // The game's fonts: a Japanese-capable sans (Noto Sans CJK through
 // fontconfig) at every pixel size asked for, regular and bold.
@@ -14,9 +15,9 @@ public:
 
     // False (with `error`) when no usable font file was found.
     bool Ready(std::string& error) const;
-    // The font set to this pixel size, or nullptr when it cannot be opened.
-    // One face per style is resized on demand: a CJK face costs megabytes,
-    // and texts are rendered once (cached), so resizing is rare.
+    // The font at this pixel size, or nullptr when it cannot be opened. A few
+    // faces stay open (the sizes the screens use); opening one more closes
+    // the least recently used, as a CJK face costs about a megabyte.
     TTF_Font* Get(int pixelSize, bool bold);
     const std::string& RegularFile() const { return regular_.file; }
 
@@ -31,7 +32,11 @@ private:
     struct Face {
         TTF_Font* font = nullptr;
         int size = 0;
-        bool tried = false;
+        bool bold = false;
+        unsigned long lastUse = 0;
     };
-    Face faces_[2];  // regular, bold
+    static constexpr std::size_t kMaxFaces = 8;
+    std::vector<Face> faces_;
+    unsigned long uses_ = 0;
+    bool reported_ = false;
 };
