@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "platform/MemoryStores.h"
 #include "platform/StoredTimestamp.h"
+#include "shell/PlaceholderScreen.h"
 #include "shell/home/Guild_Home_Controller.h"
 
 // The guild home on in-memory stores with scripted draws and a fake clock.
@@ -14,6 +15,10 @@ struct HomeFixture {
     explicit HomeFixture(const std::string& language = "English") : game(Services(language)) {
         game.Data().Load(language);
         game.Data().HelpFlg = "";  // the help panel only where a test asks for it
+        // The home only has to lead to the day end; the day end itself (with
+        // its own draws) is tested on its own.
+        Context& ctx = game.Ctx();
+        game.Scenes().Register("DayEndForm", [&ctx] { return std::make_unique<PlaceholderScreen>(ctx, "DayEndForm"); });
     }
 
     static Game::Services Services(const std::string& language) {
