@@ -1,0 +1,142 @@
+#include "state/MonsterCatalogue.h"
+
+#include <gtest/gtest.h>
+
+#include "quests/battle/MonsterDraw.h"
+#include "tests/quests/battle/BattleFixture.h"
+
+namespace {
+
+struct MonsterRow {
+    int monNo;
+    const char* en;
+    const char* ja;
+    int exp, hp, atk, def, spd;
+};
+
+class MonsterCatalogueTest : public BattleFixture {};
+
+TEST_F(MonsterCatalogueTest, StatRowsAndNamesInBothLanguages) {
+    const MonsterRow rows[] = {
+        {10, "Wolf", "ウルフ", 60, 250, 55, 28, 60},
+        {11, "Slime", "スライム", 1, 10, 10, 6, 8},
+        {90, "Decken", "幽霊船長", 126000, 15000, 900, 700, 500},
+        {144, "Griffin", "グリフォン", 1380, 830, 510, 410, 420},
+        {161, "Vampire bat", "ファミリア", 2897, 900, 570, 440, 500},
+        {214, "Astaroth", "アスタロト", 25855, 1440, 1010, 720, 700},
+        {230, "Azrael", "アズラエル", 9999999, 66666, 2200, 2000, 1600},
+        {231, "Michael ", "ミカエル", 65664, 2020, 1320, 900, 910},
+        {234, "Uriel", "ウリエル", 65877, 2030, 1300, 940, 900},
+        {500, "Manastone slime", "魔石スライム", 1, 100, 56, 48, 50},
+        {510, "Metallic golem", "金属ゴーレム", 100, 180, 54, 50, 36},
+    };
+    for (const MonsterRow& row : rows) {
+        for (bool ja : {false, true}) {
+            data.language = ja ? "Japanese" : "English";
+            const Monster m = MonsterData(data).GetMonsterData(row.monNo);
+            EXPECT_EQ(m.monNo, row.monNo);
+            EXPECT_EQ(m.name, ja ? row.ja : row.en) << row.monNo;
+            EXPECT_EQ(m.exp, row.exp) << row.monNo;
+            EXPECT_EQ(m.hp, row.hp) << row.monNo;
+            EXPECT_EQ(m.atk, row.atk) << row.monNo;
+            EXPECT_EQ(m.def, row.def) << row.monNo;
+            EXPECT_EQ(m.spd, row.spd) << row.monNo;
+        }
+    }
+}
+
+TEST_F(MonsterCatalogueTest, NumbersWithoutMonsterGiveTheEmptyRecord) {
+    for (int monNo : {0, 13, 24, 235, 520, -5}) {
+        const Monster m = MonsterData(data).GetMonsterData(monNo);
+        EXPECT_EQ(m.monNo, 0);
+        EXPECT_EQ(m.hp + m.atk + m.def + m.spd + m.exp, 0);
+        EXPECT_EQ(m.name, "");
+    }
+    EXPECT_EQ(data.GetMonsterName(525), "??????????");
+    EXPECT_EQ(data.GetMonsterName(507), "Manastone slime");
+    EXPECT_EQ(data.GetMonsterName(13), "");
+    EXPECT_EQ(data.GetMonsterName(10), "");  // a boss slot has no monster name
+    EXPECT_EQ(data.GetBossName(24), "");
+    data.language = "Japanese";
+    EXPECT_EQ(data.GetBossName(51), "金属ゴーレム");
+    EXPECT_EQ(data.GetMonsterName(514), "金属ゴーレム");
+}
+
+TEST_F(MonsterCatalogueTest, CollectibleNamesForTheQuestBoard) {
+    struct Case {
+        int dropId, item;
+    };
+    const Case cases[] = {{11, 30}, {12, 31}, {22, 33}, {31, 34}, {43, 39}, {71, 46}, {74, 49},
+                          {81, 50}, {141, 74}, {144, 77}, {151, 80}, {234, 115}};
+    for (const Case& c : cases) EXPECT_EQ(data.GetDropItemName(c.dropId), data.GetItemName(c.item)) << c.dropId;
+    EXPECT_NE(data.GetDropItemName(141), "");
+    EXPECT_EQ(data.GetDropItemName(505), data.GetItemName(201));
+    EXPECT_EQ(data.GetDropItemName(523), "??????????");
+    for (int none : {13, 34, 10, 510, 240, 0}) EXPECT_EQ(data.GetDropItemName(none), "") << none;
+}
+
+TEST_F(MonsterCatalogueTest, EncounterSlotFromTheFirstDrawThenQuest52PicksTheQuest) {
+    struct Case {
+        int quest, roll, monNo;
+    };
+    const Case cases[] = {{1, 69, 11}, {1, 70, 12}, {4, 32, 41}, {4, 33, 42}, {4, 66, 43}, {3, 39, 31}, {3, 40, 32},
+                          {12, 75, 123}, {14, 29, 141}, {14, 30, 142}, {19, 80, 194}, {23, 74, 233}, {23, 75, 234},
+                          {50, 0, 500}, {51, 99, 510}, {0, 5, 0}, {24, 5, 0}};
+    for (const Case& c : cases) {
+        random.Ints({c.roll});
+        EXPECT_EQ(GetMonster(data, random, c.quest).monNo, c.monNo) << c.quest << "/" << c.roll;
+        EXPECT_TRUE(random.Empty());
+    }
+    // Quest 52: slot roll first, then the quest among 2..QuestListMax.
+    data.QuestListMax = 1;
+    random.Ints({99, 1});
+    EXPECT_EQ(GetMonster(data, random, 52).monNo, 22);
+    data.QuestListMax = 23;
+    random.Ints({0, 1});
+    EXPECT_EQ(GetMonster(data, random, 52).monNo, 21);
+    random.Ints({0, 22});
+    EXPECT_EQ(GetMonster(data, random, 52).monNo, 231);
+    EXPECT_THROW((random.Ints({0, 0}), GetMonster(data, random, 52)), std::logic_error);  // never quest 1
+}
+
+TEST_F(MonsterCatalogueTest, DropDecisionDrawsInOrder) {
+    struct Case {
+        int monNo, rate;
+        std::initializer_list<int> draws;
+        int item;
+    };
+    const Case cases[] = {
+        {11, 0, {30}, 0},                 // a >= rate + 30
+        {11, 70, {99, 500}, 31},          // rate 70 always passes
+        {11, 0, {29, 49}, 1},             // healing by the monster's range
+        {120, 0, {0, 0}, 2},
+        {199, 0, {0, 0}, 3},
+        {230, 0, {0, 49, 4}, 4},
+        {230, 0, {0, 49, 5}, 3},
+        {40, 0, {0, 50, 90}, 23},         // ore seeds
+        {130, 0, {0, 64, 99}, 27},
+        {220, 0, {0, 64, 69}, 25},
+        {11, 0, {0, 65, 9}, 12},          // potions
+        {11, 0, {0, 66, 54, 11}, 11},
+        {11, 0, {0, 67, 55, 14}, 14},
+        {73, 0, {0, 68, 19}, 49},         // materials
+        {141, 0, {0, 999, 4}, 79},
+        {141, 0, {0, 999, 5}, 78},
+        {143, 0, {0, 500, 32}, 75},
+        {143, 0, {0, 500, 33}, 76},
+        {154, 0, {0, 500, 20, 81}, 81},
+        {174, 0, {0, 500, 64}, 88},
+        {210, 0, {0, 500, 4}, 107},       // boss 210 has a material
+        {234, 0, {0, 500, 59}, 113},
+        {500, 0, {0, 500}, 201},
+        {200, 0, {0, 500}, 0},            // other bosses none in this band
+        {510, 0, {0, 500}, 0},
+    };
+    for (const Case& c : cases) {
+        random.Ints(c.draws);
+        EXPECT_EQ(GetDropItem(random, c.monNo, c.rate), c.item) << c.monNo;
+        EXPECT_TRUE(random.Empty()) << c.monNo;
+    }
+}
+
+}  // namespace
