@@ -339,7 +339,7 @@ void DayEndController::ResultPage() {
 void DayEndController::BtnNextPage3() {
     if (shell_.Changing()) return;
     PlaySe(0);
-    shell_.MLoadScene(ctx_.data.eventName.empty() ? "Guild_Home" : "EventForm");
+    shell_.MLoadScene(ctx_.data.eventName.empty() ? "Guild_Home" : "EventForm", false);
 }
 
 void DayEndController::BtnContinueConf() {
@@ -367,7 +367,7 @@ void DayEndController::NextDayAtOnce() {
     switch (DecideNextDay(ctx_.data, run_.Record().food_ReCost)) {
         case NextDayStep::NotEnoughFood: return;
         case NextDayStep::OfferQuestBonus: Root().Child("QuestBonusPanel").shown = true; return;
-        case NextDayStep::StartNextDay: shell_.MLoadScene("DayEndForm"); return;
+        case NextDayStep::StartNextDay: shell_.MLoadScene("DayEndForm", false); return;
     }
 }
 
