@@ -8,8 +8,7 @@ MainTitle::MainTitle(Context& ctx) : Screen("MainTitle"), ctx_(ctx), shell_(ctx,
 void MainTitle::BuildLayout() {
     Widget& root = Root();
     DataStorage& d = ctx_.data;
-    Widget& bg = root.AddImage("Background", "MainTitle/title_back").Fill();
-    bg.color = Color::Rgb255(58, 38, 24);
+    root.AddImage("Background", "MainTitle/title_back").Fill().preserveAspect = false;
     root.AddImage("image_Title").Anchors(0.5f, 0.62f, 0.5f, 0.62f).Offsets(-300, -260, 300, 260);
 
     root.AddImage("image_load", "MainTitle/loading").At(0.5f, 0.22f, 120, 120);

@@ -7,8 +7,7 @@ PlaceholderScreen::PlaceholderScreen(Context& ctx, const std::string& sceneName)
 
 void PlaceholderScreen::Open() {
     Widget& root = Root();
-    Widget& bg = root.AddImage("Background", "Back/back_wood").Fill();
-    bg.color = Color::Rgb255(92, 64, 44);
+    root.AddImage("Background", "Back/back_wood").Fill().preserveAspect = false;
     status_.Build(root);
     layout::AddPlaceTitle(root, SceneName());
     Widget& content = layout::AddContentArea(root);
