@@ -48,7 +48,7 @@ void DayEndRun::FightBoss() {
     day_.BossLevelup = boss.BossLevelup;
     day_.BossLogText = std::move(boss.BossLogText);
     day_.BossResult = boss.BossResult;
-    day_.drops.Merge(boss.drops.DropItemID, boss.drops.DropItemCnt);
+    day_.drops.Merge(boss.drops);
 }
 
 void DayEndRun::Finish() { CloseDay(data_, day_, random_); }

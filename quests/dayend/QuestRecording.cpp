@@ -29,7 +29,7 @@ void RecordQuest(DataStorage& data, DayRecord& day, const QuestBattleResult& r) 
     std::string itemText;
     if (r.success) {
         DayDrops kept;
-        kept.Merge(r.drops.DropItemID, r.drops.DropItemCnt);
+        kept.Merge(r.drops);
         kept.SortByItem();
         itemText = kept.Text(data);
         day.drops.Merge(kept);
