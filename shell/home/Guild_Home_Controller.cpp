@@ -14,12 +14,6 @@
 namespace {
 constexpr int kFoodItem = 200;
 constexpr int kManastoneItem = 201;
-
-std::string ItemPicture(int itemNo) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "Item/%03d", itemNo);
-    return buf;
-}
 }  // namespace
 
 Guild_Home_Controller::Guild_Home_Controller(Context& ctx)
@@ -159,7 +153,7 @@ void Guild_Home_Controller::FloatAmount(Widget& panel, const std::string& amount
 
 void Guild_Home_Controller::FillRewardLines(Widget& block, int item, int mana, int food, int itemCount) {
     DataStorage& d = ctx_.data;
-    block.Child("ItemImage").sprite = ItemPicture(item);
+    block.Child("ItemImage").sprite = d.GetItemPicture(item);
     block.Child("ItemText1").text = d.GetItemName(kManastoneItem) + " × " + std::to_string(mana);
     block.Child("ItemText2").text = d.GetItemName(kFoodItem) + " × " + std::to_string(food);
     block.Child("ItemText3").text = d.GetItemName(item) + " × " + std::to_string(itemCount);

@@ -17,11 +17,6 @@ constexpr ItemStorePanel::Category kCategoryTable[ItemStorePanel::kCategories] =
 constexpr int kFirstPricedItem = 30;  // collectibles and above are worth gold
 constexpr float kRowHeight = 120;
 
-std::string ItemPicture(int itemNo) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "Item/%03d", itemNo);
-    return buf;
-}
 std::string NodeName(int itemNo) {
     char buf[24];
     std::snprintf(buf, sizeof buf, "ItemNode%03d", itemNo);
@@ -99,7 +94,7 @@ void ItemStorePanel::Rebuild(int category) {
         Widget& row = content.AddButton(NodeName(itemNo), "", [this, itemNo] { onRow_(itemNo); }).Size(kRowHeight);
         row.look = Look::Card;
         row.color = Color::Rgb255(242, 228, 196);
-        Widget& picture = row.AddImage("ItemImage", ItemPicture(itemNo)).Anchors(0, 0, 0, 1).Offsets(10, 10, 110, -10);
+        Widget& picture = row.AddImage("ItemImage", data_.GetItemPicture(itemNo)).Anchors(0, 0, 0, 1).Offsets(10, 10, 110, -10);
         Widget& count = picture.AddText("CntText", std::to_string(stock), 24).Anchors(0, 0, 1, 0).Offsets(0, -4, 6, 26);
         count.align = TextAlign::Right;
         count.color = colors::DarkText;
@@ -120,7 +115,7 @@ void ItemStorePanel::Close() {
 
 void ItemStorePanel::ShowInfo(int itemNo) {
     Widget& win = root_.Child("ItemInfoPanel/Window");
-    win.Child("ItemImage").sprite = ItemPicture(itemNo);
+    win.Child("ItemImage").sprite = data_.GetItemPicture(itemNo);
     win.Child("CntText").text = std::to_string(Stock(data_, itemNo));
     win.Child("NameText").text = data_.GetItemName(itemNo);
     win.Child("InfoText").text = data_.GetItemText(itemNo);
