@@ -21,6 +21,21 @@ bool Has(const std::string& s, std::initializer_list<const char*> words) {
 
 double Midi(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
+// sin(2 pi p) for p in [0, 1) from a table: the tunes are rendered when the
+// game starts, and libm's sin was most of the start-up time.
+double FastSine(double p) {
+    constexpr int kSize = 4096;
+    static const std::vector<double> table = [] {
+        std::vector<double> t(kSize + 1);
+        for (int i = 0; i <= kSize; ++i) t[i] = std::sin(2 * kPi * i / kSize);
+        return t;
+    }();
+    double x = p * kSize;
+    int i = static_cast<int>(x);
+    double f = x - i;
+    return table[i] + (table[i + 1] - table[i]) * f;
+}
+
 // A mono float buffer that voices are mixed into, then turned into stereo.
 struct Mix {
     int rate;
@@ -31,7 +46,7 @@ struct Mix {
     static double Osc(Wave w, double phase) {
         double p = phase - std::floor(phase);
         switch (w) {
-            case Wave::Sine: return std::sin(2 * kPi * p);
+            case Wave::Sine: return FastSine(p);
             case Wave::Triangle: return 4 * std::fabs(p - 0.5) - 1;
             case Wave::Square: return p < 0.5 ? 0.6 : -0.6;
             case Wave::Saw: return (2 * p - 1) * 0.6;
@@ -43,9 +58,12 @@ struct Mix {
         auto s0 = static_cast<std::size_t>(start * rate);
         auto n = static_cast<std::size_t>(length * rate);
         double phase = 0;
-        for (std::size_t i = 0; i < n && s0 + i < data.size(); ++i) {
+        // exp(-decay * t), stepped by one sample's factor instead of recomputed.
+        const double step = std::exp(-decay / rate);
+        double fall = 1;
+        for (std::size_t i = 0; i < n && s0 + i < data.size(); ++i, fall *= step) {
             double t = static_cast<double>(i) / rate;
-            double env = std::min(1.0, t * 400) * std::exp(-decay * t) * std::min(1.0, (length - t) * 60);
+            double env = std::min(1.0, t * 400) * fall * std::min(1.0, (length - t) * 60);
             phase += (freq * (1 + slide * t / length)) / rate;
             data[s0 + i] += static_cast<float>(gain * env * Osc(w, phase));
         }
@@ -54,12 +72,14 @@ struct Mix {
         auto s0 = static_cast<std::size_t>(start * rate);
         auto n = static_cast<std::size_t>(length * rate);
         double y = 0;
-        for (std::size_t i = 0; i < n && s0 + i < data.size(); ++i) {
+        const double step = std::exp(-decay / rate);
+        double fall = 1;
+        for (std::size_t i = 0; i < n && s0 + i < data.size(); ++i, fall *= step) {
             seed = seed * 1664525u + 1013904223u;
             double white = static_cast<double>(seed >> 8) / (1u << 24) * 2 - 1;
             y += lowpass * (white - y);
             double t = static_cast<double>(i) / rate;
-            data[s0 + i] += static_cast<float>(gain * y * std::exp(-decay * t) * std::min(1.0, (length - t) * 80));
+            data[s0 + i] += static_cast<float>(gain * y * fall * std::min(1.0, (length - t) * 80));
         }
     }
     std::vector<std::int16_t> Stereo(double master) const {
