@@ -1,0 +1,183 @@
+#include "quests/battle/BossBattle.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/quests/battle/BattleFixture.h"
+
+namespace {
+
+class BossBattleTest : public BattleFixture {
+protected:
+    BossBattleResult Fight(int boss, const std::vector<std::int32_t>& party) {
+        data.QuestBoss = boss;
+        BossBattleResult r = RunBossBattle(data, random, party);
+        EXPECT_TRUE(random.Empty()) << random.Left() << " draws left";
+        return r;
+    }
+    static MemberData Named(const char* name, int job = 0) {
+        MemberData m = Hero(job);
+        m.name = name;
+        return m;
+    }
+};
+
+// Wolf (250 HP): two members of its speed, each 120 a hit with Weapon break.
+class WolfFightTest : public BossBattleTest {
+protected:
+    void SetUp() override {
+        for (int k : {1, 2}) {
+            MemberData m = Named(k == 1 ? "Ann" : "Bob", k == 1 ? 0 : 3);
+            m.atk = 254;
+            m.def = 200;
+            m.spd = 60;
+            m.skill1 = 16;
+            m.sLv1 = 100;
+            Put(k, m);
+        }
+        // Tick 1: Ann hits and breaks the weapon, Bob hits (roll, no second
+        // break), the wolf picks Ann and cannot hurt her.
+        random.Ints({50, 120, 0, 50, 0, 50, 120, 0, 50, 0, 50, 0});
+        // Tick 2: Ann beats the wolf; drops: Ann's roll and one monster draw
+        // (slime collectible), Bob steals and draws nothing; Bob's turn strikes
+        // nothing; the beaten wolf's row does nothing.
+        random.Ints({50, 120, 0, 50, 99, 11, 0, 500, 0, 11, 99, 50, 50});
+    }
+};
+
+TEST_F(WolfFightTest, BreakOnceAndTheBeatingPaysOnce) {
+    const BossBattleResult r = Fight(1, {1, 2});
+    const std::string slime = data.GetItemName(31);
+    EXPECT_EQ(r.BossLogText,
+              "Wolf appeared.\n"
+              "Ann's turn!\n120 damage to Wolf.\n<color=aqua>Skill[Weapon break]: Broke the Wolf weapon.\n</color>"
+              "Bob's turn!\n120 damage to Wolf.\n"
+              "Wolf's turn!\nAnn was not damaged.\n"
+              "Ann's turn!\n120 damage to Wolf.\nAnn beat the Wolf.\n"
+              "<color=lime>Ann obtained 60 EXPs.\n</color><color=lime>Bob obtained 60 EXPs.\n</color>"
+              "<color=aqua>Bob's Special Move[Steal]!!\n</color>"
+              "<color=lime>Get a 1 item.[" + slime + "]\n</color><color=lime>Get a 1 Manastone.\n</color>"
+              "Bob's turn!\n"
+              "Defeated all the monsters.\n\n");
+    EXPECT_EQ(r.BossResult, 1);
+    EXPECT_EQ(r.BossHP, 0);
+    EXPECT_EQ(r.BossMaxHP, 250);
+    EXPECT_EQ(r.BossEXP, 120);
+    EXPECT_EQ(r.BossQuestNo, 1);
+    EXPECT_EQ(r.drops.DropItemID, (std::vector<std::int32_t>{31, 201}));
+    EXPECT_EQ(r.drops.DropItemCnt, (std::vector<std::int64_t>{1, 1}));
+}
+
+TEST_F(WolfFightTest, JapaneseLog) {
+    data.language = "Japanese";
+    const BossBattleResult r = Fight(1, {1, 2});
+    const std::string slime = data.GetItemName(31);
+    EXPECT_EQ(r.BossLogText,
+              "ウルフ があらわれた。\n"
+              "Annの攻撃！\nウルフに 120 のダーメジ！\n<color=aqua>スキル[武器破壊]：ウルフの武器を破壊した。\n</color>"
+              "Bobの攻撃！\nウルフに 120 のダーメジ！\n"
+              "ウルフの攻撃！\nAnnはダメージを受けなかった。\n"
+              "Annの攻撃！\nウルフに 120 のダーメジ！\nウルフを倒した。\n"
+              "<color=lime>Annは 60EXPの経験値をかくとく。\n</color><color=lime>Bobは 60EXPの経験値をかくとく。\n</color>"
+              "<color=aqua>Bobの必殺技[盗む]!!\n</color>"
+              "<color=lime>[収集品]" + slime + "を1個手に入れた。\n</color><color=lime>[魔石]を1個手に入れた。\n</color>"
+              "Bobの攻撃！\n"
+              "モンスターを全て倒した。\n\n");
+}
+
+TEST_F(BossBattleTest, OmegaPicksALoneMemberTwiceBeforeAnyDamage) {
+    struct Case {
+        int hp;
+        std::initializer_list<int> draws;
+        const char* log;
+    };
+    const Case cases[] = {
+        {100, {50, 0, 0, 99, 50, 0, 50, 50, 0, 50},
+         "Omega appeared.\nOmega's turn!\n<color=orange>50 damage to Hero.(50/100)\n</color>"
+         "<color=orange>50 damage to Hero.(0/100)\n</color><color=red>Hero was defeated...\n</color>"
+         "<color=red>Annihilated...\n\n</color>"},
+        // Felled by the first hit: the second pick is skipped.
+        {50, {50, 0, 0, 99, 50, 0, 50},
+         "Omega appeared.\nOmega's turn!\n<color=orange>50 damage to Hero.(0/50)\n</color>"
+         "<color=red>Hero was defeated...\n</color><color=red>Annihilated...\n\n</color>"},
+    };
+    for (const Case& c : cases) {
+        MemberData m = Hero();
+        m.hp = c.hp;
+        m.def = 2000;
+        Put(1, m);
+        random.Ints(c.draws);
+        const BossBattleResult r = Fight(13, {1});
+        EXPECT_EQ(r.BossLogText, c.log);
+        EXPECT_EQ(r.BossResult, 2);
+        EXPECT_EQ(r.BossHP, 27000);
+        EXPECT_EQ(r.BossEXP, 0);
+    }
+}
+
+TEST_F(BossBattleTest, PhoenixRegeneratesOnceAndFallsOnTheThirdBlow) {
+    MemberData m = Hero();
+    m.atk = 54600;
+    m.def = 4000;
+    m.spd = 700;
+    Put(1, m);
+    random.Ints({50, 27100, 0, 50, 50});
+    random.Ints({50, 27100, 0, 50, 50, 0});
+    random.Ints({50, 27100, 0, 50, 99});
+    for (int k = 0; k < 14; ++k) random.Ints({141, 99});
+    random.Ints({50});
+    const BossBattleResult r = Fight(14, {1});
+    EXPECT_EQ(r.BossLogText,
+              "Phoenix appeared.\n"
+              "Hero's turn!\n27100 damage to Phoenix.\n"
+              "Phoenix's turn!\n<color=lime>Phoenix wore a flame of regeneration!! HP Full Recovery!!\n</color>"
+              "Hero's turn!\n27100 damage to Phoenix.\n"
+              "Phoenix's turn!\nHero was not damaged.\n"
+              "Hero's turn!\n27100 damage to Phoenix.\nHero beat the Phoenix.\n"
+              "<color=lime>Hero obtained 1430000 EXPs.\n</color>"
+              "Defeated all the monsters.\n\n");
+    EXPECT_EQ(r.BossResult, 1);
+    EXPECT_EQ(r.BossEXP, 1430000);
+    EXPECT_TRUE(r.drops.Empty());
+}
+
+TEST_F(BossBattleTest, VampireDrainsUpToItsFullHp) {
+    MemberData m = Hero();
+    m.atk = 750;
+    m.def = 1200;
+    m.hp = 500;
+    m.spd = 750;
+    Put(1, m);
+    random.Ints({50, 100, 0, 50, 50, 0, 500, 0, 50});
+    const BossBattleResult r = Fight(16, {1});
+    EXPECT_EQ(r.BossLogText,
+              "Vampire appeared.\nHero's turn!\n100 damage to Vampire.\nVampire's turn!\n"
+              "<color=orange>500 damage to Hero.(0/500)\n</color><color=lime>Vampire recovered 500 HP!!\n</color>"
+              "<color=red>Hero was defeated...\n</color><color=red>Annihilated...\n\n</color>");
+    EXPECT_EQ(r.BossHP, 36000);
+    EXPECT_EQ(r.BossResult, 2);
+}
+
+TEST_F(BossBattleTest, FatigueAnnihilatesAPartyThatCannotHurtTheBoss) {
+    MemberData m = Hero();
+    m.atk = 0;
+    m.def = 200;
+    m.spd = 60;
+    Put(1, m);
+    for (int t = 0; t < 100; ++t) random.Ints({50, 50, 0});
+    const BossBattleResult r = Fight(1, {1});
+    EXPECT_EQ(Count(r.BossLogText, "Hero's turn!\nWolf was not damaged.\n"), 100);
+    EXPECT_EQ(Count(r.BossLogText, "Hero got tired.\n\n"), 1);
+    const std::string end = "Hero collapsed with fatigue...\n\n<color=red>Annihilated...\n\n</color>";
+    EXPECT_EQ(r.BossLogText.substr(r.BossLogText.size() - end.size()), end);
+    EXPECT_EQ(r.BossResult, 2);
+    EXPECT_EQ(r.BossHP, 250);
+}
+
+TEST_F(BossBattleTest, PartyWithoutARecordLosesAtOnce) {
+    const BossBattleResult r = Fight(1, {7, 8});
+    EXPECT_EQ(r.BossResult, 2);
+    EXPECT_EQ(r.BossLogText, "Wolf appeared.\n<color=red>Annihilated...\n\n</color>");
+    EXPECT_FALSE(store.Has("MemberData7"));
+}
+
+}  // namespace
