@@ -24,6 +24,12 @@ std::string TwoDigits(int n) {
 
 void Hide(Widget& root, const char* name) { root.Child(name).shown = false; }
 
+// Height of an item list text: one row per line, the break after the last
+// item drawn as a row too.
+float ItemTextHeight(const std::string& text) {
+    return static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1) * 36;
+}
+
 }  // namespace
 
 DayEndController::DayEndController(Context& ctx)
@@ -176,7 +182,7 @@ void DayEndController::BtnSelect(int ind) {
     root.Child("GoldValue").text = GroupThousands(day.SelGold[select_no]) + "G";
     Widget& items = root.Child("ItemValue");
     items.text = day.SelItemText[select_no];
-    items.preferredSize = static_cast<float>(std::max<std::size_t>(1, SplitLogLines(items.text).size())) * 34;
+    items.preferredSize = ItemTextHeight(items.text);
     root.Child("ItemScroll").scroll = 0;
     root.Child("SelectPanel").shown = true;
 }
@@ -325,7 +331,7 @@ void DayEndController::ResultPage() {
     root.Child("ResultFoodValue").text = std::to_string(day.food_cost);
     Widget& items = root.Child("ResultItemValue");
     items.text = day.AllDropText;
-    items.preferredSize = static_cast<float>(std::max<std::size_t>(1, SplitLogLines(items.text).size())) * 34;
+    items.preferredSize = ItemTextHeight(items.text);
 
     day.food_ReCost = d.GetQuestTotalFood();
     const bool canContinue = day.BossResult != 1 && d.food >= day.food_ReCost && day.food_ReCost != 0;

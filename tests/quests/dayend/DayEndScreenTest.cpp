@@ -69,12 +69,16 @@ TEST(DayEndScreen, QuestRowDetailAndLog) {
     d.QuestClearList[0] = 4;
     MemberData ann = DayEndFixture::Champion("Ann", 12);
     ann.tensei = 2;
+    ann.exp = 1;  // the first kill brings a level
     f.Roster({{DayEndFixture::Champion("Master", 0), 0}, {ann, 1}});
     f.Open();
     f.RunDay();
     Widget& row = f.W("ResultNode01");
     EXPECT_EQ(row.Child("CharaImage").sprite, "Member/chara12");
     EXPECT_EQ(row.Child("TenseiText").text, "+2");
+    EXPECT_TRUE(row.Child("LevelUpMark").shown);
+    EXPECT_EQ(row.Child("LevelText").text, "Lv" + std::to_string(LoadMemberOrDefault(f.Save(), 1).level));
+    EXPECT_NE(row.Child("LevelText").text, "Lv40");
     EXPECT_EQ(row.Child("NameText").text, "Ann");
     EXPECT_EQ(row.Child("QuestImage").sprite, "Quest/quest01");
     EXPECT_EQ(row.Child("QuestName").text, "01." + d.GetQuestName(1));
