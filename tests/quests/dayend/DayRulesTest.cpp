@@ -12,6 +12,34 @@ namespace {
 
 using List = std::vector<std::int32_t>;
 
+// Remembers the order of the keys written, on top of a memory store.
+class OrderStore final : public SaveStore {
+public:
+    std::vector<std::string> written;
+    int groupsOpen = 0;
+    bool Has(const std::string& k) override { return inner.Has(k); }
+    void Delete(const std::string& k) override { inner.Delete(k); }
+    std::int32_t GetInt(const std::string& k, std::int32_t d) override { return inner.GetInt(k, d); }
+    float GetFloat(const std::string& k, float d) override { return inner.GetFloat(k, d); }
+    std::string GetString(const std::string& k, const std::string& d) override { return inner.GetString(k, d); }
+    List GetIntList(const std::string& k, const List& d) override { return inner.GetIntList(k, d); }
+    void SetInt(const std::string& k, std::int32_t v) override { Note(k); inner.SetInt(k, v); }
+    void SetFloat(const std::string& k, float v) override { Note(k); inner.SetFloat(k, v); }
+    void SetString(const std::string& k, const std::string& v) override { Note(k); inner.SetString(k, v); }
+    void SetIntList(const std::string& k, const List& v) override { Note(k); inner.SetIntList(k, v); }
+    void BeginGroup() override { ++groupsOpen; inner.BeginGroup(); }
+    void EndGroup() override { --groupsOpen; inner.EndGroup(); }
+    std::uint64_t CommitCount() const override { return inner.CommitCount(); }
+    MemorySaveStore inner;
+    bool allInGroup = true;
+
+private:
+    void Note(const std::string& k) {
+        written.push_back(k);
+        allInGroup = allInGroup && groupsOpen > 0;
+    }
+};
+
 struct Guild {
     MemorySaveStore store;
     DataStorage data{store};
@@ -109,6 +137,32 @@ TEST(DayTotals, PaysClampsAndSavesAsOneGroup) {
     EXPECT_EQ(g.store.GetInt("AdsBonusCnt", 0), 9);
     EXPECT_EQ(day.AllDropText, d.GetItemName(3) + " × 7\n" + d.GetItemName(200) + " × 100\n" +
                                    d.GetItemName(201) + " × 50\n");
+}
+
+TEST(DayTotals, SavesInTheGameOrderInsideOneGroup) {
+    OrderStore store;
+    DataStorage d(store);
+    d.Load("English");
+    store.written.clear();
+    d.Guild_Member_ID = {0, 1};
+    d.Guild_Member_State = {51, 100};
+    d.QuestBoss = 3;
+    d.QuestListMax = 3;
+    DayRecord day;
+    day.BonusFlg = true;
+    day.BossResult = 1;
+    ScriptedRandom rnd;
+    rnd.Ints({30});
+    CloseDay(d, day, rnd);
+    const std::vector<std::string> want = {
+        "AdsBonusFlg", "money", "food", "mana", "ItemList", "QuestClearList",
+        "Guild_Member_State", "QuestBonusNo", "QuestBonusCnt",
+        "AdsBonusCnt", "Total_Day", "FirstFormFlg", "Total_Monster", "Total_Reward",
+        "Guild_Member_State", "QuestBossMax", "QuestBossID", "QuestListMax", "eventName", "FirstFormFlg",
+    };
+    EXPECT_EQ(store.written, want);
+    EXPECT_TRUE(store.allInGroup);
+    EXPECT_EQ(d.FirstFormFlg, "S01Q03S02");
 }
 
 TEST(DayTotals, TotalsStopAtTheirLimitAndFoodMayGoNegative) {
