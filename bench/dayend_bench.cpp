@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -73,6 +74,16 @@ void BM_DayEndFullGuild(benchmark::State& state) {
         state.ResumeTiming();
         run.RunAll();
         benchmark::DoNotOptimize(run.Record().TotalGold);
+        state.PauseTiming();
+        // What the day held, so a change in the fights shows beside the time.
+        std::int64_t kills = 0;
+        for (std::int32_t k : run.Record().SelMonster) kills += k;
+        state.counters["quests"] = static_cast<double>(run.Record().QuestCount());
+        state.counters["kills"] = static_cast<double>(kills);
+        state.counters["boss_result"] = run.Record().BossResult;
+        state.counters["boss_log_lines"] = static_cast<double>(
+            std::count(run.Record().BossLogText.begin(), run.Record().BossLogText.end(), '\n'));
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_DayEndFullGuild)->Unit(benchmark::kMillisecond);
