@@ -48,7 +48,3 @@ std::int64_t BattleMember::BaseSpeed() const { return PlusPercent(rec.spd, Lv(4)
 std::int64_t BattleMember::AttackValue() const { return WithEquipment(PlusPercent(rec.atk, Lv(2)), rec.weapon); }
 
 std::int64_t BattleMember::DefenceValue() const { return WithEquipment(PlusPercent(rec.def, Lv(3)), rec.armor); }
-
-void BattleMember::Reload(SaveStore& store) {
-    if (auto m = LoadMember(store, memberNo)) rec = *m;
-}

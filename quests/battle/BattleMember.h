@@ -36,8 +36,6 @@ struct BattleMember {
     std::int64_t AttackValue() const;
     // Defence against an attack before DEF at moribund and Protection.
     std::int64_t DefenceValue() const;
-    // Swaps in a reloaded record (after a level-up); skills stay.
-    void Reload(SaveStore& store);
 };
 
 // Skill levels by skill number; a skill in two slots takes the later slot's level.

@@ -42,6 +42,7 @@ public:
         const int encounters = q_ >= 50 ? random_.Int(13, 20) : q_ / 3 + 4;
         for (int e = 0; e < encounters; ++e)
             if (m_.Alive()) Encounter(e);
+        if (expUnsaved_) SaveMember(data_.Store(), m_.memberNo, m_.rec);
         res.member = m_.rec;
         res.hp = m_.hp;
         res.maxHp = m_.maxHp;
@@ -176,13 +177,18 @@ private:
         if (lucky_[2] >= 1 && q_ <= 49) e *= lucky_[2];
         log_.ObtainedExp(m_.rec.name, e);
         exp_ += e;
-        if (MLevelUp(data_.Store(), random_, m_.memberNo, e)) {
+        // The battle's record is the saved one: a level-up is saved at once,
+        // the experience still to go with the next save or at the quest's end.
+        if (GainExperience(m_.rec, random_, e)) {
+            SaveMember(data_.Store(), m_.memberNo, m_.rec);
+            expUnsaved_ = false;
             log_.LevelUp(m_.rec.name);
-            m_.Reload(data_.Store());
             // A running Haste bonus is dropped; its counter runs on.
             m_.speed = m_.BaseSpeed();
             threshold_ = std::max(threshold_, 4 * m_.speed);
             m_.levelUp = true;
+        } else {
+            expUnsaved_ = true;
         }
         const std::int64_t count = m_.Lv(44) + 1;
         if (m_.rec.job == 3 && r < m_.Lv(6) + 5) {
@@ -236,6 +242,7 @@ private:
     std::int64_t threshold_ = 0;
     std::int32_t kills_ = 0;
     std::int64_t exp_ = 0;
+    bool expUnsaved_ = false;
     BattleDrops drops_;
 };
 

@@ -130,10 +130,8 @@ TEST_F(SkillRulesTest, HasteExpiresToTheSpeedOfTheCurrentRecord) {
     random.Ints({0, 2});
     turn.StartAttack(100, 99);
     EXPECT_EQ(m.speed, 143);
-    // A level-up in between: the battle swaps in the new record.
-    rec.spd = 200;
-    Put(1, rec);
-    m.Reload(store);
+    // A level-up in between: the battle's record grows and drops the bonus.
+    m.rec.spd = 200;
     m.speed = m.BaseSpeed();
     turn.StartAttack(100, 99);
     EXPECT_EQ(m.haste, 1);
