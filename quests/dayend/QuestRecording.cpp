@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "quests/battle/BattleMember.h"
+
 namespace {
 
 std::string HpText(const QuestBattleResult& r) {
@@ -12,13 +14,6 @@ std::string HpText(const QuestBattleResult& r) {
 }
 
 }  // namespace
-
-int MemberSkillLevel(const MemberData& m, int skillNo) {
-    if (m.skill3 == skillNo) return m.sLv3;
-    if (m.skill2 == skillNo) return m.sLv2;
-    if (m.skill1 == skillNo) return m.sLv1;
-    return 0;
-}
 
 void RecordQuest(DataStorage& data, DayRecord& day, const QuestBattleResult& r) {
     const int q = r.questNo;
@@ -34,7 +29,7 @@ void RecordQuest(DataStorage& data, DayRecord& day, const QuestBattleResult& r) 
         itemText = kept.Text(data);
         day.drops.Merge(kept);
         gold = data.GetQuestReward(q);
-        gold += gold * MemberSkillLevel(r.member, kGoldSkill) / 100;
+        gold += gold * SkillLevels(r.member)[kGoldSkill] / 100;
         if (day.LuckyFlg[0] > 0 && regular) gold *= day.LuckyFlg[0];
         gold = std::min<std::int64_t>(gold, DataStorage::kMoneyMax);
         day.TotalGold += gold;

@@ -10,8 +10,5 @@
 // paid with the day's totals; only QuestClearList changes here.
 void RecordQuest(DataStorage& data, DayRecord& day, const QuestBattleResult& result);
 
-// The level of `skillNo` among the member's three skills (a later slot wins), 0 without it.
-int MemberSkillLevel(const MemberData& member, int skillNo);
-
 inline constexpr int kGoldSkill = 32;
 inline constexpr std::int32_t kClearCountMax = 99'999;
