@@ -63,6 +63,35 @@ TEST(DayEndScreen, IdleGuildStillPaysWishesAndMovesTheDay) {
     }
 }
 
+TEST(DayEndScreen, OneMemberPerFrameBehindTheProgressBar) {
+    DayEndFixture f;
+    f.Data().QuestBoss = 1;
+    f.Roster({{DayEndFixture::Champion("A", 1), 1},
+              {DayEndFixture::Champion("B", 2), 0},
+              {DayEndFixture::Champion("C", 3), 2},
+              {DayEndFixture::Champion("D", 4), 100}});
+    f.Open();
+    Widget& rows = *f.W("ResultList").Content();
+    EXPECT_EQ(f.W("LoadPercent").text, "25%");
+    EXPECT_FLOAT_EQ(f.W("LoadBar").fill, 0.25f);
+    EXPECT_EQ(rows.children.size(), 1u);
+    f.Frames(1);  // the idle member costs no frame
+    EXPECT_EQ(f.W("LoadPercent").text, "75%");
+    EXPECT_EQ(rows.children.size(), 2u);
+    EXPECT_EQ(rows.children[1]->name, "ResultNode02");
+    EXPECT_EQ(f.Screen().Record().BossResult, 0);
+    f.Frames(1);
+    EXPECT_EQ(f.W("LoadPercent").text, "100%");
+    EXPECT_EQ(f.Screen().Record().BossResult, 0);
+    f.Frames(1);  // after the last member: the boss, the totals, then half a second
+    EXPECT_EQ(f.Screen().Record().BossResult, 1);
+    EXPECT_EQ(f.W("SuccessText").text, "Success:2");
+    EXPECT_TRUE(f.Shown("LoadAnimePanel"));
+    f.Frames(16);
+    EXPECT_FALSE(f.Shown("LoadAnimePanel"));
+    EXPECT_TRUE(f.Shown("QuestPanel"));
+}
+
 TEST(DayEndScreen, QuestRowDetailAndLog) {
     DayEndFixture f;
     DataStorage& d = f.Data();
