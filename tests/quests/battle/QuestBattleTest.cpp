@@ -243,4 +243,18 @@ TEST_F(QuestBattleTest, EncounterCountFollowsTheQuest) {
     }
 }
 
+TEST_F(QuestBattleTest, ThiefStealsOnTheKillingTurnsRoll) {
+    Put(1, Hero(3));
+    // r 0 < 5: Steal draws a drop at rate 70 (99 passes, b 500: the slime's
+    // collectible), then the monster's own drop misses.
+    random.Ints({1, 0, 0, 50, 0, 50, 99, 500, 99});
+    for (int e = 0; e < 3; ++e) SlimeEncounter(50, false);
+    const QuestBattleResult r = Fight(1);
+    EXPECT_EQ(r.log.substr(0, r.log.find("Defeated all")),
+              "Slime appeared.\nHero's turn!\n50 damage to Slime.\nHero beat the Slime.\n"
+              "<color=lime>Hero obtained 1 EXPs.\n</color><color=aqua>Hero's Special Move[Steal]!!\n</color>"
+              "<color=lime>Get a 1 item.[" + data.GetItemName(31) + "]\n</color>");
+    EXPECT_EQ(r.drops.Count(31), 1);
+}
+
 }  // namespace

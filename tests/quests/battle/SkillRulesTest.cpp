@@ -3,6 +3,7 @@
 #include "quests/battle/BattleContext.h"
 #include "quests/battle/BattleLog.h"
 #include "quests/battle/BattleMember.h"
+#include "quests/battle/DropSkills.h"
 #include "quests/battle/MemberDefence.h"
 #include "quests/battle/MemberLevelUp.h"
 #include "quests/battle/MemberTurn.h"
@@ -224,6 +225,145 @@ TEST_F(SkillRulesTest, HealingSkillsAfterTheBlow) {
     EXPECT_EQ(Count(log.Text(), "<color=aqua>Skill[First Aid]: Hero HP has recovered 100.(500/1000)\n</color>"), 1);
     EXPECT_EQ(Count(log.Text(), "<color=aqua>Skill[Indomitable soul]: activation.(1/1000)\n</color>"), 1);
     EXPECT_EQ(Count(log.Text(), "<color=aqua>Skill[Full Recovery]: The HP of Hero recovered completely.(1000/1000)\n</color>"), 1);
+}
+
+
+Monster Dummy() {
+    Monster m;
+    m.monNo = 11;
+    m.name = "Dummy";
+    m.hp = 1000;
+    m.atk = 100;
+    m.def = 0;
+    m.spd = 80;
+    return m;
+}
+
+TEST_F(SkillRulesTest, TwiceAttackLogsBeforeTheHitAndAddDamageComesOnce) {
+    MemberData rec = Hero();
+    rec.skill1 = 42;
+    rec.sLv1 = 100;
+    rec.skill2 = 31;
+    rec.sLv2 = 50;
+    BattleMember m = Member(rec);
+    Monster target = Dummy();
+    std::int64_t gauge = 0;
+    BreakFlags breaks;
+    random.Ints({50, 0, 50, 0});  // damage, hit, critical, twice
+    EXPECT_TRUE(MemberTurn(ctx, m).Strike(target, gauge, breaks, 50, 50));
+    EXPECT_EQ(target.hp, 1000 - 50 - 50 - 25);
+    EXPECT_EQ(log.Text(),
+              "<color=aqua>Skill[Twice attack]: Twice attack to Dummy.\n</color>50 damage to Dummy.\n"
+              "50 damage to Dummy.\n<color=aqua>Skill[Add damage]: 25 add damage to Dummy.\n</color>");
+}
+
+TEST_F(SkillRulesTest, RapidAttackDealsTheFirstDrawTwiceWithoutRolls) {
+    MemberData rec = Hero(4);
+    rec.skill1 = 31;
+    rec.sLv1 = 10;
+    BattleMember m = Member(rec);
+    Monster target = Dummy();
+    std::int64_t gauge = 0;
+    BreakFlags breaks;
+    random.Ints({50});
+    EXPECT_TRUE(MemberTurn(ctx, m).Strike(target, gauge, breaks, 50, 9));
+    EXPECT_EQ(target.hp, 890);
+    EXPECT_EQ(log.Text(),
+              "<color=aqua>Hero's Special Move[Rapid attack]!!\n</color>"
+              "50 damage to Dummy.\n<color=aqua>Skill[Add damage]: 5 add damage to Dummy.\n</color>"
+              "50 damage to Dummy.\n<color=aqua>Skill[Add damage]: 5 add damage to Dummy.\n</color>");
+}
+
+TEST_F(SkillRulesTest, StunAndBreaksOnceEachByTheFightsFactor) {
+    struct Case {
+        bool boss;
+        int atk, spd;
+    };
+    for (const Case c : {Case{false, 70, 56}, Case{true, 80, 64}}) {
+        BattleLog caseLog(false);
+        BattleContext cctx{data, random, caseLog, c.boss, 1};
+        MemberData rec = Hero();
+        rec.skill1 = 7;
+        rec.sLv1 = 99;
+        rec.skill2 = 16;
+        rec.sLv2 = 100;
+        rec.skill3 = 18;
+        rec.sLv3 = 100;
+        BattleMember m = Member(rec);
+        Monster target = Dummy();
+        std::int64_t gauge = 500;
+        BreakFlags breaks;
+        random.Ints({50, 0, 50, 0, 0, 0});
+        MemberTurn(cctx, m).Strike(target, gauge, breaks, 50, 50);
+        EXPECT_EQ(gauge, 420);
+        random.Ints({50, 0, 50, 99, 0, 0});  // both breaks roll again, to no effect
+        MemberTurn(cctx, m).Strike(target, gauge, breaks, 50, 50);
+        EXPECT_TRUE(random.Empty());
+        EXPECT_EQ(target.atk, c.atk);
+        EXPECT_EQ(target.spd, c.spd);
+        EXPECT_EQ(Count(caseLog.Text(), "<color=aqua>Skill[Weapon break]: Broke the Dummy weapon.\n</color>"), 1);
+        EXPECT_EQ(Count(caseLog.Text(), "<color=aqua>Skill[Speed break]: Broke the Dummy speed.\n</color>"), 1);
+        EXPECT_EQ(Count(caseLog.Text(), "<color=aqua>Skill[Stun attack]: Dummy stunned.\n</color>"), 1);
+    }
+}
+
+TEST_F(SkillRulesTest, ProtectionAndDefAtMoribundRaiseTheDefence) {
+    MemberData rec = Hero();
+    rec.skill1 = 10;
+    rec.sLv1 = 50;
+    BattleMember m = Member(rec);
+    m.protection = 2;
+    // Defence 130: d = 100 - 32 = 68, so 62 is the lowest damage.
+    random.Ints({62, 0, 50});
+    MemberDefence(ctx, m).TakeAttack(100, 50, nullptr);
+    EXPECT_EQ(m.hp, 938);
+    m.protection = 0;
+    m.hp = 100;  // 10 %: defence 150, d = 63
+    random.Ints({58, 99});
+    MemberDefence(ctx, m).TakeAttack(100, 50, nullptr);
+    EXPECT_EQ(log.Text(),
+              "<color=orange>62 damage to Hero.(938/1000)\n</color>"
+              "<color=aqua>Skill[DEF at moribund]: The DEF increased in the moribund state.\n</color>"
+              "Miss.Hero avoided the attack.\n");
+}
+
+TEST_F(SkillRulesTest, DropSkillsCountAddDropAndSweeper) {
+    MemberData rec = Hero();
+    rec.skill1 = 44;
+    rec.sLv1 = 2;
+    rec.skill2 = 14;
+    rec.sLv2 = 100;
+    rec.skill3 = 41;
+    rec.sLv3 = 1;
+    BattleMember m = Member(rec);
+    BattleDrops drops;
+    DropSkills skills(ctx, m, drops, true);
+    random.Ints({0, 20, /*ore*/ 0, 2, /*seed*/ 0, 5, /*rare*/ 0, 600, 13, /*manastone*/ 0});
+    skills.Food();
+    skills.Ore();
+    skills.Seed();
+    skills.Rare();
+    skills.Manastone(false);
+    EXPECT_TRUE(random.Empty());
+    EXPECT_EQ(drops.DropItemID, (std::vector<std::int32_t>{200, 21, 28, 13, 201}));
+    EXPECT_EQ(drops.DropItemCnt, (std::vector<std::int64_t>{60, 3, 3, 3, 3}));
+    EXPECT_EQ(log.Text(), "<color=lime>Get a 60 Foods.\n</color>"
+                          "<color=lime>Get a 3 ores.[" + data.GetItemName(21) + "]\n</color>"
+                          "<color=lime>Get a 3 seeds.[" + data.GetItemName(28) + "]\n</color>"
+                          "<color=lime>Get a 3 items.[" + data.GetItemName(13) + "]\n</color>"
+                          "<color=lime>Get a 3 Manastones.\n</color>");
+}
+
+TEST_F(SkillRulesTest, ManastoneQuestGivesStonesBelowFiftyWithoutSkills) {
+    BattleMember m = Member(Hero());
+    BattleDrops drops;
+    DropSkills skills(ctx, m, drops, true);
+    skills.Manastone(false);  // no skill: no draw
+    random.Ints({49, 50});
+    skills.Manastone(true);
+    skills.Manastone(true);
+    EXPECT_EQ(drops.Count(201), 1);
+    EXPECT_EQ(log.Text(), "<color=lime>Get a 1 Manastone.\n</color>");
 }
 
 }  // namespace
