@@ -70,7 +70,8 @@ public:
             }
             for (BattleMember& m : party_) {
                 if (!m.Alive()) continue;
-                if (m.stamina == 0) {
+                // Without speed a member never acts nor tires: worn out at once.
+                if (m.stamina == 0 || m.speed <= 0) {
                     log_.Collapsed(m.rec.name, false);
                     m.hp = 0;
                 } else if (m.stamina == 10) {

@@ -143,7 +143,8 @@ private:
                 log_.AllBeaten();
                 return;
             }
-            if (m_.stamina == 0) {
+            // A member without speed would never act nor tire: worn out at once.
+            if (m_.stamina == 0 || m_.speed <= 0) {
                 log_.Collapsed(m_.rec.name, true);
                 m_.hp = 0;
             } else if (m_.stamina == 10) {

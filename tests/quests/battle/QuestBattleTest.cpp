@@ -257,4 +257,16 @@ TEST_F(QuestBattleTest, ThiefStealsOnTheKillingTurnsRoll) {
     EXPECT_EQ(r.drops.Count(31), 1);
 }
 
+TEST_F(QuestBattleTest, MemberWithoutSpeedCollapsesInsteadOfWaitingForever) {
+    MemberData hero = Hero();
+    hero.spd = 0;
+    Put(1, hero);
+    random.Ints({1, 0, 50});  // only the slime moves
+    const QuestBattleResult r = Fight(1);
+    EXPECT_EQ(r.log,
+              "Slime appeared.\nSlime's turn!\nHero was not damaged.\n"
+              "<color=red>Hero collapsed with fatigue...\n\n</color>");
+    EXPECT_FALSE(r.success);
+}
+
 }  // namespace
