@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "platform/Clock.h"
@@ -7,6 +8,17 @@
 const char* const kUsage =
     "usage: pigtail [--headless] [--data-dir DIR] [--lang en|ja] [--seed N]\n"
     "               [--now YYYY-MM-DDTHH:MM:SS] [--script FILE|-] [--offscreen]\n";
+
+namespace {
+// Exactly "YYYY-MM-DDTHH:MM:SS": the number reader alone would let signs and spaces in.
+bool IsIsoShape(const std::string& v) {
+    const char* shape = "dddd-dd-ddTdd:dd:dd";
+    if (v.size() != std::char_traits<char>::length(shape)) return false;
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (shape[i] == 'd' ? (v[i] < '0' || v[i] > '9') : v[i] != shape[i]) return false;
+    return true;
+}
+}  // namespace
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -37,13 +49,17 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
         } else if (a == "--seed") {
             if (!value(v)) return false;
             char* end = nullptr;
+            errno = 0;
             unsigned long long s = std::strtoull(v.c_str(), &end, 10);
-            if (v.empty() || *end) return error = "--seed takes a whole number", false;
+            // strtoull would take " -5" as a huge number and clip what is too long.
+            if (v.empty() || v[0] < '0' || v[0] > '9' || *end || errno == ERANGE)
+                return error = "--seed takes a whole number from 0 to 18446744073709551615", false;
             out.seed = s;
         } else if (a == "--now") {
             if (!value(v)) return false;
             std::int64_t t;
-            if (!ticks::ParseIso(v.c_str(), t)) return error = "--now takes YYYY-MM-DDTHH:MM:SS", false;
+            if (!IsIsoShape(v) || !ticks::ParseIso(v.c_str(), t))
+                return error = "--now takes YYYY-MM-DDTHH:MM:SS", false;
             out.nowTicks = t;
         } else if (a == "--script") {
             if (!value(out.script)) return false;

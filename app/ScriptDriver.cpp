@@ -11,6 +11,9 @@
 namespace {
 
 constexpr float kCanvasW = 640, kCanvasH = 1136;
+constexpr float kMaxWait = 86400;  // a wait or hold of at most a day of frames
+// The first tick of the year 10000.
+const std::int64_t kLastTick = ticks::FromCivil(9999, 12, 31, 23, 59, 59) + ticks::kPerSecond;
 
 std::string Trim(const std::string& s) {
     std::size_t a = s.find_first_not_of(" \t\r");
@@ -147,7 +150,8 @@ bool ScriptDriver::Execute(const std::string& rawLine, std::string& error) {
         std::string path = NextWord(rest);
         float seconds = 0, dx = 0, dy = 0;
         if (cmd == "tap" && !need(!path.empty() && rest.empty(), "tap PATH")) return false;
-        if (cmd == "hold" && !need(!path.empty() && ParseFloat(rest, seconds) && seconds >= 0, "hold PATH SECONDS"))
+        if (cmd == "hold" && !need(!path.empty() && ParseFloat(rest, seconds) && seconds >= 0 && seconds <= kMaxWait,
+                                   "hold PATH SECONDS"))
             return false;
         if (cmd == "drag") {
             std::string sx = NextWord(rest), sy = NextWord(rest);
@@ -203,7 +207,7 @@ bool ScriptDriver::Execute(const std::string& rawLine, std::string& error) {
     }
     if (cmd == "wait") {
         float seconds;
-        if (!need(ParseFloat(rest, seconds) && seconds >= 0 && seconds <= 86400, "wait SECONDS")) return false;
+        if (!need(ParseFloat(rest, seconds) && seconds >= 0 && seconds <= kMaxWait, "wait SECONDS")) return false;
         int frames = static_cast<int>(std::lround(seconds / Game::kFrame));
         for (int i = 0; i < frames && !quit_; ++i) {
             Step();
@@ -221,7 +225,12 @@ bool ScriptDriver::Execute(const std::string& rawLine, std::string& error) {
         else if (num.back() == 'm') num.pop_back();
         float n;
         if (!need(ParseFloat(num, n) && n >= 0, "clock +N | -N (suffix s or h)")) return false;
-        clock_.AdvanceSeconds((rest[0] == '-' ? -1.0 : 1.0) * n * unit);
+        const double seconds = (rest[0] == '-' ? -1.0 : 1.0) * n * unit;
+        // The clock stays within the years 1 to 9999 that stored timestamps can hold.
+        const double target = static_cast<double>(clock_.NowTicks()) + seconds * ticks::kPerSecond;
+        if (target < 0 || target >= static_cast<double>(kLastTick))
+            return error = "clock " + rest + " leaves the years 1 to 9999", false;
+        clock_.AdvanceSeconds(seconds);
         return true;
     }
     if (cmd == "scene") {
@@ -280,7 +289,9 @@ bool ScriptDriver::Execute(const std::string& rawLine, std::string& error) {
                 list.push_back(static_cast<std::int32_t>(i));
             }
             store.SetIntList(key, list);
-        } else if (ParseInt(rest, i) && i >= INT32_MIN && i <= INT32_MAX) {
+        } else if (ParseInt(rest, i)) {
+            // A whole number is always an int32 value: a wider one would be saved as text.
+            if (i < INT32_MIN || i > INT32_MAX) return error = rest + " does not fit an int32 value (quote it for text)", false;
             store.SetInt(key, static_cast<std::int32_t>(i));
         } else if (rest.find('.') != std::string::npos && ParseFloat(rest, f)) {
             store.SetFloat(key, f);

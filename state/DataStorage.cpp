@@ -17,7 +17,8 @@ struct SavedField {
 };
 
 // Every saved field with its key, in declaration order. Defaults are the
-// fields' initial values, taken before loading.
+// initial values of a fresh DataStorage, so a second load (the driver's save
+// command reloads) does not mistake the values in memory for defaults.
 const SavedField kSavedFields[] = {
     {"money", &DataStorage::money},
     {"food", &DataStorage::food},
@@ -59,12 +60,13 @@ const SavedField& FieldFor(std::string_view key) {
 
 struct Loader {
     DataStorage& d;
+    const DataStorage& defaults;
     SaveStore& s;
     const char* key;
-    void operator()(IntField f) { d.*f = s.GetInt(key, d.*f); }
-    void operator()(FloatField f) { d.*f = s.GetFloat(key, d.*f); }
-    void operator()(StringField f) { d.*f = s.GetString(key, d.*f); }
-    void operator()(ListField f) { d.*f = s.GetIntList(key, d.*f); }
+    void operator()(IntField f) { d.*f = s.GetInt(key, defaults.*f); }
+    void operator()(FloatField f) { d.*f = s.GetFloat(key, defaults.*f); }
+    void operator()(StringField f) { d.*f = s.GetString(key, defaults.*f); }
+    void operator()(ListField f) { d.*f = s.GetIntList(key, defaults.*f); }
 };
 
 struct Saver {
@@ -86,9 +88,10 @@ void ExtendWithZeros(std::vector<std::int32_t>& list, std::size_t size) {
 void DataStorage::Load(const std::string& languageName) {
     dataRead = false;
     language = languageName;
+    const DataStorage defaults(store_);
     for (const SavedField& f : kSavedFields) {
         if (std::string_view(f.key) == "App_ver") continue;  // read below, as the migration's trigger
-        std::visit(Loader{*this, store_, f.key}, f.field);
+        std::visit(Loader{*this, defaults, store_, f.key}, f.field);
     }
     ExtendWithZeros(QuestClearList, 23);
     if (ItemList.size() <= 115) ExtendWithZeros(ItemList, 116);

@@ -23,6 +23,10 @@ TEST(ScriptDriver, ReportsTheFailingLine) {
         {"frobnicate\n", "line 1: unknown command 'frobnicate'"},
         {"wait soon\n", "line 1: usage: wait SECONDS"},
         {"expect-scene Guild_Home\n", "line 1: scene is MainTitle, not Guild_Home"},
+        {"clock +1e30h\n", "line 1: clock +1e30h leaves the years 1 to 9999"},
+        {"clock -20000000h\n", "line 1: clock -20000000h leaves the years 1 to 9999"},
+        {"wait 0.5\nhold button_Start 100000\n", "line 2: usage: hold PATH SECONDS"},
+        {"save money 99999999999\n", "line 1: 99999999999 does not fit an int32 value (quote it for text)"},
     };
     for (auto& c : cases) {
         TestGame t;

@@ -186,6 +186,28 @@ TEST(DataStorageLoad, DamagedValuesFallBackToTheirDefaults) {
     EXPECT_EQ(store.GetString("App_ver", ""), "1.0.7");
 }
 
+// The driver's save command reloads the state: keys not in the store must
+// come back as their defaults, not as whatever was in memory.
+TEST(DataStorageLoad, ReloadTakesEveryAbsentKeyAtItsDefault) {
+    MemorySaveStore store;
+    DataStorage data(store);
+    data.Load("English");
+    data.money = 777;
+    data.eventName = "";
+    data.sound_volume = 0.2f;
+    data.ItemList[3] = 5;
+    data.Guild_Member_ID = {0, 4};
+    store.Raw()["food"] = std::string("damaged");
+    data.food = 12;
+    data.Load("English");
+    EXPECT_EQ(data.money, 0);
+    EXPECT_EQ(data.food, 300);
+    EXPECT_EQ(data.eventName, "Event01");
+    EXPECT_FLOAT_EQ(data.sound_volume, 1.0f);
+    EXPECT_EQ(data.ItemList, List(116, 0));
+    EXPECT_EQ(data.Guild_Member_ID, List{0});
+}
+
 TEST(DataStorageRoster, GetWaitMemberCountsOnlyZeros) {
     MemorySaveStore store;
     DataStorage data(store);

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "platform/Clock.h"
+
+namespace {
+
+bool Parse(std::vector<const char*> args, CommandLine& out, std::string& error) {
+    args.insert(args.begin(), "pigtail");
+    return ParseCommandLine(static_cast<int>(args.size()), const_cast<char**>(args.data()), out, error);
+}
+
+TEST(CommandLine, TakesEveryDocumentedOption) {
+    CommandLine cl;
+    std::string error;
+    ASSERT_TRUE(Parse({"--headless", "--data-dir", "/tmp/x", "--lang", "ja", "--seed", "42", "--now",
+                       "2026-03-04T05:06:07", "--script", "-"},
+                      cl, error))
+        << error;
+    EXPECT_TRUE(cl.headless);
+    EXPECT_EQ(cl.dataDir, "/tmp/x");
+    EXPECT_EQ(cl.language, "Japanese");
+    EXPECT_EQ(cl.seed, 42u);
+    EXPECT_EQ(cl.nowTicks, ticks::FromCivil(2026, 3, 4, 5, 6, 7));
+    EXPECT_EQ(cl.script, "-");
+    CommandLine en;
+    ASSERT_TRUE(Parse({"--lang", "en"}, en, error));
+    EXPECT_EQ(en.language, "English");
+}
+
+TEST(CommandLine, RefusesWrongValues) {
+    const std::vector<std::vector<const char*>> cases = {
+        {"--bogus"},
+        {"--lang", "fr"},
+        {"--script"},
+        {"--data-dir", ""},
+        {"--seed", "-5"},
+        {"--seed", " 5"},
+        {"--seed", "99999999999999999999999"},
+        {"--seed", "12abc"},
+        {"--now", "2026-13-01T00:00:00"},
+        {"--now", "2026-01-01T-1:00:00"},
+        {"--now", "2026-1-01T01:00:00"},
+        {"--now", "2026-01-01T01:00:00Z"},
+    };
+    for (const auto& args : cases) {
+        CommandLine cl;
+        std::string error;
+        EXPECT_FALSE(Parse(args, cl, error)) << args.back();
+        EXPECT_FALSE(error.empty()) << args.back();
+    }
+}
+
+}  // namespace
