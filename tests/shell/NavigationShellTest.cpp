@@ -122,7 +122,8 @@ TEST(BackKey, FollowsTheSceneTable) {
         {"ShopBuildForm", "ShopForm"},      {"ShopGeneralForm", "ShopForm"},  {"ShopKajiForm", "ShopForm"},
         {"ShopPawnForm", "ShopForm"},       {"ShopExchangeForm", "ShopForm"}, {"ShopRebornForm", "ShopForm"},
         {"QuestForm", ""},                  {"BarForm", ""},                  {"ShopForm", ""},
-        {"SystemForm", ""},
+        {"SystemForm", ""},                 {"DayEndForm", ""},               {"EventForm", ""},
+        {"MainTitle", ""},
     };
     for (auto& c : cases) {
         TestGame t;
@@ -133,6 +134,34 @@ TEST(BackKey, FollowsTheSceneTable) {
         EXPECT_EQ(t.game.Scenes().CurrentName(), *c.after ? c.after : c.scene) << c.scene;
         EXPECT_FALSE(t.Device().quitRequested);
     }
+}
+
+TEST(QuitDialog, OnlyOnTheGuildHomeInBothLanguages) {
+    struct Case {
+        const char* language;
+        const char* msg;
+        const char* yes;
+        const char* no;
+    } cases[] = {{"English", "Quit the game?", "YES", "NO"}, {"Japanese", "ゲームを終了しますか？", "はい", "いいえ"}};
+    for (auto& c : cases) {
+        TestGame t(c.language);
+        t.Data().eventName = "";
+        t.Open("Guild_Home");
+        t.Do("back");
+        ASSERT_TRUE(t.W("EscapePanel").shown) << c.language;
+        EXPECT_EQ(t.W("EscapePanel/Window/MsgText").text, c.msg);
+        EXPECT_EQ(t.W("EscapePanel/Window/BtnYes/Text").text, c.yes);
+        EXPECT_EQ(t.W("EscapePanel/Window/BtnNo/Text").text, c.no);
+        t.Do("tap EscapePanel/Window/BtnNo");
+        EXPECT_FALSE(t.W("EscapePanel").shown);
+        EXPECT_FALSE(t.Device().quitRequested);
+        t.Do("back");
+        t.Do("tap EscapePanel/Window/BtnYes");
+        EXPECT_TRUE(t.Device().quitRequested) << c.language;
+    }
+    TestGame other;
+    other.Open("QuestForm");
+    EXPECT_EQ(other.Current().Root().Find("EscapePanel"), nullptr);
 }
 
 TEST(BackKey, RebirthNeedsQuestFifteen) {
