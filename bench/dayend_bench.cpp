@@ -15,7 +15,10 @@
 #include "platform/MemoryStores.h"
 #include "platform/Random.h"
 #include "platform/SqliteSaveStore.h"
+#include "platform/Widget.h"
+#include "quests/dayend/DayEndLayout.h"
 #include "quests/dayend/DayEndRun.h"
+#include "quests/dayend/LogLines.h"
 #include "quests/dayend/DayTotals.h"
 #include "state/DataStorage.h"
 #include "state/MemberData.h"
@@ -87,6 +90,31 @@ void BM_DayEndFullGuild(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DayEndFullGuild)->Unit(benchmark::kMillisecond);
+
+// Laying out an open battle log of a long boss fight, one text per line, as
+// every frame of scrolling does. At 30 frames a second this must stay far
+// below a millisecond to scroll smoothly.
+void BM_LongBattleLogLayout(benchmark::State& state) {
+    std::string log;
+    for (int n = 0; n < state.range(0); ++n)
+        log += (n % 3 == 0 ? "<color=lime>Get a 2 items.[Healing herb]\n</color>" : "Member12's turn!\n");
+    Widget root("Canvas", WidgetKind::Panel);
+    Widget& scroll = root.AddScroll("LogScroll");
+    for (const std::string& line : SplitLogLines(log)) {
+        Widget& t = scroll.Content()->AddText("Line", line, DayEndLayout::kLogFontSize);
+        t.preferredSize = LogLineHeight(line, DayEndLayout::kLogFontSize, DayEndLayout::kLogTextWidth);
+    }
+    std::vector<Placed> placed;
+    float y = 0;
+    for (auto _ : state) {
+        scroll.scroll = y;
+        y = y > 10'000 ? 0 : y + 12;
+        placed.clear();
+        LayoutTree(root, Rect{0, 0, 640, 1136}, placed);
+        benchmark::DoNotOptimize(placed.data());
+    }
+}
+BENCHMARK(BM_LongBattleLogLayout)->Arg(300)->Arg(1500)->Unit(benchmark::kMicrosecond);
 
 class BenchDir {
 public:
