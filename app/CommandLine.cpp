@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <iostream>
 
 #include "platform/Clock.h"
 
@@ -69,4 +71,14 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
         }
     }
     return true;
+}
+
+std::istream* OpenScript(const CommandLine& cl, std::ifstream& file) {
+    if (cl.script.empty()) return cl.headless ? &std::cin : nullptr;
+    if (cl.script == "-") return &std::cin;
+    // A folder opens like an empty file and would pass as a script without lines.
+    std::error_code ec;
+    if (std::filesystem::is_directory(cl.script, ec)) return nullptr;
+    file.open(cl.script);
+    return file ? &file : nullptr;
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <fstream>
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -19,3 +21,7 @@ struct CommandLine {
 // False with a message for a wrong option.
 bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error);
 extern const char* const kUsage;
+
+// The script to run: the file, standard input for "-" (and for a headless run
+// without --script), or none. Null when a named script cannot be read.
+std::istream* OpenScript(const CommandLine& cl, std::ifstream& file);

@@ -15,19 +15,6 @@
 #include "app/sdl/FrontEnd.h"
 #endif
 
-namespace {
-
-// The script to run: a file, standard input for "-" (and for a headless run
-// without --script), or none.
-std::istream* OpenScript(const CommandLine& cl, std::ifstream& file) {
-    if (cl.script.empty()) return cl.headless ? &std::cin : nullptr;
-    if (cl.script == "-") return &std::cin;
-    file.open(cl.script);
-    return file ? &file : nullptr;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     CommandLine cl;
     std::string error;

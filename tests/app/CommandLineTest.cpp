@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "platform/Clock.h"
+#include "tests/platform/ScratchDir.h"
 
 namespace {
 
@@ -50,6 +51,25 @@ TEST(CommandLine, RefusesWrongValues) {
         std::string error;
         EXPECT_FALSE(Parse(args, cl, error)) << args.back();
         EXPECT_FALSE(error.empty()) << args.back();
+    }
+}
+
+TEST(CommandLine, OpensOnlyAScriptThatCanBeRead) {
+    ScratchDir dir;
+    const std::string file = dir.File("run.txt");
+    std::ofstream(file) << "scene\n";
+    struct Case {
+        std::string script;
+        bool headless;
+        bool opens;
+    } cases[] = {{file, true, true},   {dir.File("missing.txt"), true, false}, {dir.File(""), true, false},
+                 {"-", false, true},   {"", true, true},                     {"", false, false}};
+    for (const Case& c : cases) {
+        CommandLine cl;
+        cl.script = c.script;
+        cl.headless = c.headless;
+        std::ifstream in;
+        EXPECT_EQ(OpenScript(cl, in) != nullptr, c.opens) << "'" << c.script << "'";
     }
 }
 
