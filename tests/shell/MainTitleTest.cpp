@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/StoredTimestamp.h"
 #include "shell/MainTitle.h"
 #include "tests/support/TestGame.h"
@@ -38,6 +40,18 @@ TEST_F(Title, JapaneseTitlePicture) {
 TEST_F(Title, StartPlaysTheStoryOnAFreshSave) {
     t.Do("tap button_Start");
     t.Do("expect-scene EventForm");
+    // The title's own sound, and not the screen-change sound of the other screens.
+    const auto& log = t.Audio().log;
+    EXPECT_NE(std::find(log.begin(), log.end(), "sound:se_title"), log.end());
+    EXPECT_EQ(std::find(log.begin(), log.end(), "sound:se_Move"), log.end());
+}
+
+TEST_F(Title, MusicTakesTheSavedVolume) {
+    TestGame quiet;
+    quiet.Save().SetFloat("SoundVolume", 0.25f);
+    quiet.game.Start();
+    EXPECT_EQ(quiet.Audio().CurrentMusic(), "title");
+    EXPECT_FLOAT_EQ(quiet.Audio().MusicVolume(), 0.25f);
 }
 
 TEST_F(Title, StartGoesHomeWhenNoStoryIsPending) {
@@ -90,6 +104,12 @@ TEST_F(Title, PrivacyPolicyOpensThePageOfTheLanguage) {
     t.Do("tap BtnPrivacyPolicy");
     ASSERT_EQ(t.Device().openedUrls.size(), 1u);
     EXPECT_EQ(t.Device().openedUrls[0], MainTitle::kPrivacyUrlEn);
+    TestGame ja("Japanese");
+    ja.game.Start();
+    ja.Do("tap BtnPrivacyPolicy");
+    ASSERT_EQ(ja.Device().openedUrls.size(), 1u);
+    EXPECT_EQ(ja.Device().openedUrls[0], MainTitle::kPrivacyUrlJa);
+    EXPECT_STRNE(MainTitle::kPrivacyUrlJa, MainTitle::kPrivacyUrlEn);
 }
 
 }  // namespace
