@@ -17,15 +17,17 @@
 //   slide PATH VALUE         move a slider
 //   select PATH INDEX        choose a drop-down option
 //   back | pause | resume    the back key; the app to the background and back
-//   wait SECONDS             frames of 1/30 s for that long
-//   clock +N | -N            move the wall clock by N minutes (suffix s: seconds, h: hours)
+//   wait SECONDS             frames of 1/30 s for that long (waits and holds: at most 86400 s)
+//   clock +N | -N            move the wall clock by N minutes (suffix s: seconds, h: hours),
+//                            within the years 1 to 9999
 //   scene                    print "scene: NAME"
 //   dump                     print every shown text as "PATH: text"
 //   expect TEXT              fail unless some shown text contains TEXT
 //   expect-not TEXT          fail if some shown text contains TEXT
 //   expect-scene NAME        fail unless the scene is NAME (a screen change under way may finish first)
 //   screenshot FILE          write a PNG of the current frame (where a renderer runs)
-//   save KEY VALUE           write the save store (VALUE: 12, 1.5, [1,2], or text), then reload the state
+//   save KEY VALUE           write the save store (VALUE: 12, 1.5, [1,2], or text), then reload the state;
+//                            whole numbers must fit int32, "quoted" values are always text
 //   quit                     stop here
 //
 // PATH is a widget name (the first shown widget of that name, depth-first) or
