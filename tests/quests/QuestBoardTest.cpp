@@ -199,6 +199,40 @@ TEST(QuestBoard, ADragOfMoreThanThreeUnitsTogglesNothing) {
     }
 }
 
+// Press, release and the frame's look at the touch may come in either order
+// within a frame: a short press still toggles, a long one still only shows.
+TEST(QuestBoard, PressAndReleaseInEitherOrderWithinTheFrame) {
+    struct Case {
+        bool pressBeforeFrame, releaseBeforeFrame;
+        int heldFrames;
+        std::int32_t state;
+        bool details;
+    } cases[] = {{true, true, 2, 1, false},   {false, false, 2, 1, false}, {true, false, 2, 1, false},
+                 {false, true, 2, 1, false},  {true, true, 24, 0, true},   {false, false, 24, 0, true},
+                 {true, false, 24, 0, true},  {false, true, 24, 0, true}};
+    for (const Case& c : cases) {
+        Board b;
+        b.Roster({0});
+        b.Open();
+        b.t.Do("tap QuestNode01");
+        Widget& panel = b.W("SelectNode00/Panel1");
+        TouchState& touch = b.t.game.Input().touch;
+        touch = {TouchPhase::Began, 100, 500};
+        if (c.pressBeforeFrame) panel.onPressDown();
+        b.t.Frames(1);
+        if (!c.pressBeforeFrame) panel.onPressDown();
+        b.t.Frames(c.heldFrames);
+        touch.phase = TouchPhase::Ended;
+        if (c.releaseBeforeFrame) panel.onPressUp();
+        b.t.Frames(1);
+        if (!c.releaseBeforeFrame) panel.onPressUp();
+        const std::string what = std::to_string(c.pressBeforeFrame) + std::to_string(c.releaseBeforeFrame) + " held " +
+                                 std::to_string(c.heldFrames);
+        EXPECT_EQ(b.State(0), c.state) << what;
+        EXPECT_EQ(b.DetailsShown(), c.details) << what;
+    }
+}
+
 TEST(QuestBoard, BossPartyTakesFiveMembers) {
     Board b;
     b.t.Data().QuestBoss = 1;
@@ -236,20 +270,24 @@ TEST(QuestBoard, AFullBossPartyStillLetsAMemberMoveToARegularQuest) {
 
 TEST(QuestBoard, BossIsCalledWhenTheNewestQuestIsFull) {
     struct Case {
-        std::int32_t clears, boss, bossMax;
+        std::int32_t listMax, clears, boss, bossMax;
         bool called;
-    } cases[] = {{20, 0, 0, true}, {19, 0, 0, false}, {25, 0, 1, false}};
+    } cases[] = {{1, 20, 0, 0, true},
+                 {1, 19, 0, 0, false},
+                 {1, 25, 0, 1, false},
+                 {2, 30, 1, 1, false}};  // quest 1's boss still waits: quest 2's is not called
     for (const Case& c : cases) {
         Board b;
-        b.t.Data().QuestListMax = 1;
-        b.t.Data().QuestClearList = {c.clears};
+        b.t.Data().QuestListMax = c.listMax;
+        b.t.Data().QuestClearList = std::vector<std::int32_t>(c.listMax, c.clears);
         b.t.Data().QuestBoss = c.boss;
         b.t.Data().QuestBossMax = c.bossMax;
         b.Roster({0});
         b.Open();
-        EXPECT_EQ(b.t.Data().QuestBoss, c.called ? 1 : 0) << c.clears;
-        EXPECT_EQ(b.t.Save().GetInt("QuestBossID", -1), c.called ? 1 : -1) << c.clears;
-        EXPECT_EQ(b.W("ButtonBoss").shown, c.called);
+        const std::int32_t boss = c.called ? c.listMax : c.boss;
+        EXPECT_EQ(b.t.Data().QuestBoss, boss) << c.clears;
+        EXPECT_EQ(b.t.Save().GetInt("QuestBossID", -1), c.called ? c.listMax : -1) << c.clears;
+        EXPECT_EQ(b.W("ButtonBoss").shown, boss > 0);
         EXPECT_EQ(b.W("EventPanel").shown, c.called);
         const bool notice = std::find(b.t.Audio().log.begin(), b.t.Audio().log.end(), "sound:se_notice") !=
                             b.t.Audio().log.end();

@@ -128,8 +128,12 @@ TEST(PacingFigure, FourLeftEightRightFourLeft) {
         for (int i = 0; i < 200 && !a.moveFlg; ++i) a.Update(kFrame);
         directions.push_back(a.animetor.GetInteger("anime05_direction"));
         FinishMove(a);
-        if (move == 3) EXPECT_NEAR(a.posX, -2.0f, 1e-4);
-        if (move == 15) EXPECT_NEAR(a.posX, 0.0f, 1e-4) << "back where it started";
+        if (move == 3) {
+            EXPECT_NEAR(a.posX, -2.0f, 1e-4);
+        }
+        if (move == 15) {
+            EXPECT_NEAR(a.posX, 0.0f, 1e-4) << "back where it started";
+        }
     }
     const std::vector<int> expected = {2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2};
     EXPECT_EQ(directions, expected);
