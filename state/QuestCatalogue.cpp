@@ -130,7 +130,8 @@ int DataStorage::GetQuestFood(int questNo) const {
             case 21: return 450;
             case 22: return 500;
             case 23: return 600;
-            default: return 20 * QuestBoss;
+            // 64-bit and clamped: a damaged QuestBossID must not wrap into a food refund.
+            default: return static_cast<int>(std::clamp<std::int64_t>(20LL * QuestBoss, 0, INT32_MAX));
         }
     }
     switch (questNo) {

@@ -96,7 +96,8 @@ TEST(QuestCatalogue, FoodPerMember) {
                                          {23, 150}, {50, 100}, {51, 100}, {52, 100}, {-3, 0}};
     for (auto [quest, food] : cases) EXPECT_EQ(data.GetQuestFood(quest), food) << quest;
 
-    const std::pair<int, int> boss[] = {{7, 140}, {20, 400}, {21, 450}, {22, 500}, {23, 600}};
+    const std::pair<int, int> boss[] = {{7, 140}, {20, 400}, {21, 450}, {22, 500}, {23, 600},
+                                        {0, 0},   {-5, 0},   {INT32_MAX, INT32_MAX}};
     for (auto [questBoss, food] : boss) {
         data.QuestBoss = questBoss;
         EXPECT_EQ(data.GetQuestFood(100), food) << questBoss;
