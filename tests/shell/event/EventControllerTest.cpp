@@ -124,6 +124,19 @@ TEST(StoryEvent, LinesAreWrittenLetterByLetterAndATapCompletesThem) {
     EXPECT_EQ(quiet.Shown().rfind("Selene :\nCongratulations", 0), 0u);
 }
 
+TEST(StoryEvent, ALetterComesEveryEightyMilliseconds) {
+    Story s("English", "Quest02");
+    struct Step {
+        float dt;
+        const char* shown;
+    } steps[] = {{0.079f, "S"}, {0.002f, "Se"}, {0.078f, "Se"}, {0.003f, "Sel"}};
+    EXPECT_EQ(s.Shown(), "S");
+    for (const Step& step : steps) {
+        s.t.game.Frame(step.dt);
+        EXPECT_EQ(s.Shown(), step.shown);
+    }
+}
+
 TEST(StoryEvent, SpeakerInFrontIsDrawnAboveTheOther) {
     Story s;
     s.RunUntilStep(2);
