@@ -1,6 +1,7 @@
 #include "state/QuestCatalogue.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "state/DataStorage.h"
