@@ -1,13 +1,14 @@
 #include "shell/effects/Anime04Controller.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 float RoundToTenth(float v) { return std::round(v * 10.0f) / 10.0f; }
 }  // namespace
 
-Anime04Controller::Anime04Controller(Widget& figure, Random& random, float unit)
-    : animetor(&figure, ""), figure_(figure), random_(random), unit_(unit) {
+Anime04Controller::Anime04Controller(Widget& figure, Random& random, float unit, std::string poseSprite)
+    : animetor(&figure, std::move(poseSprite)), figure_(figure), random_(random), unit_(unit) {
     Place();
 }
 

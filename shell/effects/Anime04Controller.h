@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/Random.h"
 #include "platform/Widget.h"
 #include "shell/effects/Animator.h"
@@ -8,7 +10,9 @@
 // The wandering figure of the forest: every 4 s (at once, one walk after the
 // other, in harvest mode) it walks half a unit in a random direction, staying
 // inside x -2.5..2.5 and y -1.2..2.3. Positions are in figure units, drawn as
-// `unit` canvas units each on the figure's localOffset.
+// `unit` canvas units each on the figure's localOffset. With a pose sprite
+// ("Forest/anime04_") the picture shows the pose of its direction
+// ("Forest/anime04_2" walking left).
 class Anime04Controller final : public Effect {
 public:
     static constexpr float kNormalWait = 4.0f;
@@ -16,7 +20,7 @@ public:
     static constexpr int kSteps = 10;
     static constexpr float kStepPause = 0.02f;
 
-    Anime04Controller(Widget& figure, Random& random, float unit = 100.0f);
+    Anime04Controller(Widget& figure, Random& random, float unit = 100.0f, std::string poseSprite = "");
 
     void Update(float dt) override;
     // The forest switches harvest mode on and off.

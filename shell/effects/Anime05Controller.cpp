@@ -1,9 +1,10 @@
 #include "shell/effects/Anime05Controller.h"
 
 #include <cmath>
+#include <utility>
 
-Anime05Controller::Anime05Controller(Widget& figure, float unit)
-    : animetor(&figure, ""), figure_(figure), unit_(unit) {
+Anime05Controller::Anime05Controller(Widget& figure, float unit, std::string poseSprite)
+    : animetor(&figure, std::move(poseSprite)), figure_(figure), unit_(unit) {
     Place();
 }
 

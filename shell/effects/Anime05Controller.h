@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/Widget.h"
 #include "shell/effects/Animator.h"
 #include "shell/effects/Effect.h"
@@ -6,7 +8,8 @@
 
 // The pacing figure: walks sideways half a unit every 2 s, four walks left,
 // eight right and four left, so it comes back to where it started every
-// sixteen walks. Positions in figure units, `unit` canvas units each.
+// sixteen walks. Positions in figure units, `unit` canvas units each; with a
+// pose sprite the picture shows the pose of its direction (base + 1 or 2).
 class Anime05Controller final : public Effect {
 public:
     static constexpr float kNormalWait = 2.0f;
@@ -15,7 +18,7 @@ public:
     static constexpr float kStepPause = 0.02f;
     static constexpr int kLeft = 2, kRight = 1;  // "anime05_direction"
 
-    explicit Anime05Controller(Widget& figure, float unit = 100.0f);
+    explicit Anime05Controller(Widget& figure, float unit = 100.0f, std::string poseSprite = "");
 
     void Update(float dt) override;
     void SetHarvestMode(bool on);

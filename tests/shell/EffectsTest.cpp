@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/Random.h"
@@ -80,7 +81,7 @@ TEST(WanderingFigure, NeverLeavesTheClearing) {
         Widget figure("anime04", WidgetKind::Image);
         ScriptedRandom random;
         random.Ints(c.draws);
-        Anime04Controller a(figure, random);
+        Anime04Controller a(figure, random, 100.0f, "Forest/anime04_");
         a.posX = c.x;
         a.posY = c.y;
         a.moveTime = 0;
@@ -88,6 +89,7 @@ TEST(WanderingFigure, NeverLeavesTheClearing) {
         EXPECT_TRUE(a.moveFlg);
         EXPECT_TRUE(random.Empty()) << "drew until an allowed direction";
         EXPECT_EQ(a.animetor.GetInteger("anime04_direction"), c.direction);
+        EXPECT_EQ(figure.sprite, "Forest/anime04_" + std::to_string(c.direction)) << "the pose of the walk";
         FinishMove(a);
         EXPECT_NEAR(a.posX, c.endX, 1e-4);
         EXPECT_NEAR(a.posY, c.endY, 1e-4);
@@ -122,11 +124,12 @@ TEST(WanderingFigure, WaitsFourSecondsOrNoneInHarvestMode) {
 
 TEST(PacingFigure, FourLeftEightRightFourLeft) {
     Widget figure("anime05", WidgetKind::Image);
-    Anime05Controller a(figure);
+    Anime05Controller a(figure, 100.0f, "Chara/anime05_");
     std::vector<int> directions;
     for (int move = 0; move < 17; ++move) {
         for (int i = 0; i < 200 && !a.moveFlg; ++i) a.Update(kFrame);
         directions.push_back(a.animetor.GetInteger("anime05_direction"));
+        EXPECT_EQ(figure.sprite, "Chara/anime05_" + std::to_string(directions.back()));
         FinishMove(a);
         if (move == 3) {
             EXPECT_NEAR(a.posX, -2.0f, 1e-4);
