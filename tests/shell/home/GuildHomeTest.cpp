@@ -135,6 +135,35 @@ TEST(GuildHomeItemStore, CategoriesListHeldItemsOnly) {
     EXPECT_TRUE(rows().empty());
 }
 
+TEST(GuildHomeItemStore, EachCategoryCoversItsItemNumbersExactly) {
+    struct Case {
+        const char* ja;
+        const char* first;
+        const char* last;
+        std::size_t rows;
+    } cases[] = {
+        {"回復アイテム", "ItemNode001", "ItemNode005", 5}, {"鉱石", "ItemNode016", "ItemNode021", 6},
+        {"種", "ItemNode022", "ItemNode028", 7},           {"収集品", "ItemNode030", "ItemNode115", 86},
+        {"その他", "ItemNode010", "ItemNode015", 6},
+    };
+    HomeFixture h("Japanese");
+    for (std::size_t i = 1; i < h.Data().ItemList.size(); ++i) h.Data().ItemList[i] = 1;  // one of everything
+    h.Open();
+    h.Home().BtnItemList();
+    EXPECT_EQ(h.W("ItemList/TitlePanel/TitleText").text, "所持アイテム一覧");
+    Widget& sort = h.W("DbSort");
+    ASSERT_EQ(sort.options.size(), 5u);
+    EXPECT_EQ(sort.selected, 0);
+    for (int c = 0; c < 5; ++c) {
+        h.Home().DdChange(c);
+        const auto& rows = h.W("ItemScroll").Content()->children;
+        EXPECT_EQ(sort.options[c], cases[c].ja);
+        ASSERT_EQ(rows.size(), cases[c].rows) << c;
+        EXPECT_EQ(rows.front()->name, cases[c].first) << c;
+        EXPECT_EQ(rows.back()->name, cases[c].last) << c;
+    }
+}
+
 TEST(GuildHomeItemStore, InformationShowsPriceFromCollectiblesOn) {
     HomeFixture h;
     DataStorage& d = h.Data();
