@@ -72,18 +72,27 @@ TEST(GuildHomeDayEnd, QuestBonusOfferedOnceItsCounterRunsOut) {
     struct Case {
         bool accept;
         int drawn, flag;
-    } cases[] = {{true, 12, 1}, {false, 33, 0}};
+        const char* language;
+        const char* title;
+        const char* sub;
+        const char* decline;
+    } cases[] = {
+        {true, 12, 1, "English", "- Quest bonus -", "General quest reward ×3.\nGeneral quest EXP ×3\nQuest progress rate ×3", "Quit"},
+        {false, 33, 0, "English", "- Quest bonus -", "General quest reward ×3.\nGeneral quest EXP ×3\nQuest progress rate ×3", "Quit"},
+        {true, 20, 1, "Japanese", "- クエストボーナス -",
+         "一般クエストの入手報酬額３倍\n一般クエストの入手経験値３倍\nクエスト成功時の進捗率３倍", "しない"},
+    };
     for (const Case& c : cases) {
-        HomeFixture h;
+        HomeFixture h(c.language);
         AssignQuest(h.Data());
         h.Data().DayEndDialog = 0;
         h.Data().AdsBonusCnt = 0;
         h.Open();
         h.Home().BtnEndConf();
         ASSERT_TRUE(h.W("AdsBonusPanel").shown);
-        EXPECT_EQ(h.W("AdsBonusPanel/Window/SubPanel/SubText").text,
-                  "General quest reward ×3.\nGeneral quest EXP ×3\nQuest progress rate ×3");
-        EXPECT_EQ(h.W("AdsBonusPanel/Window/BtnNo/Text").text, "Quit");
+        EXPECT_EQ(h.W("AdsBonusPanel/Window/TitleText").text, c.title);
+        EXPECT_EQ(h.W("AdsBonusPanel/Window/SubPanel/SubText").text, c.sub);
+        EXPECT_EQ(h.W("AdsBonusPanel/Window/BtnNo/Text").text, c.decline);
         h.Settle();
         EXPECT_EQ(h.Scene(), "Guild_Home");  // the day waits for the answer
         h.Random().Ints({c.drawn});
