@@ -12,19 +12,14 @@ function(pigtail_sdl_targets)
   add_executable(pigtail_sdl_tests
     ${CMAKE_SOURCE_DIR}/tests/sdl/FrontEndSmokeTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/sdl/SampleScreen.cpp
+    ${CMAKE_SOURCE_DIR}/tests/sdl/TestEnvironment.cpp
     ${sdl_sources})
   target_compile_definitions(pigtail_sdl_tests PRIVATE PIGTAIL_SDL_SMOKE=1 PIGTAIL_ASSET_DIR="${asset_dir}")
   target_link_libraries(pigtail_sdl_tests PRIVATE pigtail_game PkgConfig::SDL2 GTest::gtest GTest::gtest_main)
   include(GoogleTest)
-  set(sdl_env "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
-  if(PIGTAIL_SANITIZE)
-    # The drivers SDL loads at run time keep a fixed few kilobytes past their
-    # unload (no frames to blame); leaks in our own code are caught by the
-    # rest of the suite, which runs with leak detection on.
-    list(APPEND sdl_env "ASAN_OPTIONS=detect_leaks=0")
-  endif()
-  gtest_discover_tests(pigtail_sdl_tests DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300 ENVIRONMENT "${sdl_env}")
+  # The offscreen drivers and the sanitizer's leak setting come from
+  # tests/sdl/TestEnvironment.cpp (a test property cannot carry two variables here).
+  gtest_discover_tests(pigtail_sdl_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 
   if(TARGET pigtail_bench)
     target_sources(pigtail_bench PRIVATE ${sdl_sources} ${CMAKE_SOURCE_DIR}/tests/sdl/SampleScreen.cpp)
