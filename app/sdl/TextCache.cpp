@@ -36,6 +36,15 @@ struct Atom {
     int width = 0;
 };
 
+bool NeverStartsALine(const std::string& ch) {
+    static const char* const kNoStart[] = {"、", "。", "，", "．", "・", "：", "；", "？", "！", "）", "」", "』",
+                                           "】", "〉", "》", "ー", "…", "％", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ",
+                                           "ゃ", "ゅ", "ょ", "ァ", "ィ", "ゥ", "ェ", "ォ", "ッ", "ャ", "ュ", "ョ"};
+    for (const char* c : kNoStart)
+        if (ch == c) return true;
+    return false;
+}
+
 void SplitRun(const std::string& s, int run, std::vector<Atom>& out) {
     std::string word;
     auto flushWord = [&] {
@@ -53,9 +62,15 @@ void SplitRun(const std::string& s, int run, std::vector<Atom>& out) {
             flushWord();
             out.push_back({" ", run, true});
         } else if (n >= 3) {
-            // Wide characters break anywhere, as Japanese lines do.
+            // Wide characters break anywhere, as Japanese lines do, except that
+            // closing punctuation and small kana never start a line: they stay
+            // with the character before them.
             flushWord();
-            out.push_back({ch, run});
+            if (NeverStartsALine(ch) && !out.empty() && out.back().run == run && !out.back().space &&
+                !out.back().newline)
+                out.back().text += ch;
+            else
+                out.push_back({ch, run});
         } else {
             word += ch;
         }
