@@ -163,6 +163,13 @@ void DayEndController::FillQuestTotals() {
     Root().Child("TotalText").text = d.Tr("Quest result : ", "クエスト結果：");
     Root().Child("SuccessText").text = d.Tr("Success:", "成功：") + std::to_string(day.success);
     Root().Child("FailureText").text = d.Tr("Failure:", "失敗：") + std::to_string(day.failure);
+    // A row shows its quest's rate after the whole day: a quest fought by two
+    // members has moved on since the first one's row was made.
+    Widget& rows = *Root().Child("ResultList").Content();
+    for (std::size_t k = 0; k < day.QuestCount() && k < rows.children.size(); ++k) {
+        const int q = day.SelQuestNo[k];
+        if (q < 50) rows.children[k]->Child("RateText").text = d.GetQuestProgressText(q) + "%";
+    }
 }
 
 void DayEndController::BtnSelect(int ind) {

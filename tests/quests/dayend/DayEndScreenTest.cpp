@@ -142,6 +142,22 @@ TEST(DayEndScreen, QuestRowDetailAndLog) {
     EXPECT_FALSE(f.Shown("SelectPanel"));
 }
 
+TEST(DayEndScreen, RowsShowTheRateAfterTheWholeDay) {
+    DayEndFixture f;
+    DataStorage& d = f.Data();
+    f.Roster({{DayEndFixture::Champion("Ann", 1), 1}, {DayEndFixture::Champion("Bo", 2), 1}});
+    d.QuestClearList[0] = 1;
+    const std::string afterOneClear = d.GetQuestProgressText(1) + "%";
+    d.QuestClearList[0] = 0;
+    f.Open();
+    f.RunDay();
+    ASSERT_EQ(f.W("SuccessText").text, "Success:2");
+    const std::string final = d.GetQuestProgressText(1) + "%";
+    ASSERT_NE(final, afterOneClear);  // the second clear moved the rate on
+    EXPECT_EQ(f.W("ResultNode01").Child("RateText").text, final);
+    EXPECT_EQ(f.W("ResultNode02").Child("RateText").text, final);
+}
+
 TEST(DayEndScreen, BossWinAddsItsKillAndNeverOffersToContinue) {
     DayEndFixture f;
     DataStorage& d = f.Data();
