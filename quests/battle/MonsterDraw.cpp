@@ -42,7 +42,10 @@ int Potion(Random& random) {
 }
 
 // The monster's own collectible; 0 for bosses below 210, 510 and unknowns.
+// The draw c comes first for every monster, whether or not its collectible
+// depends on it, so a fight replays draw for draw.
 int Material(Random& random, int monNo) {
+    const int c = random.Int(0, 99);
     switch (monNo) {
     case 11: return 31;
     case 12: return 30;
@@ -62,47 +65,21 @@ int Material(Random& random, int monNo) {
     case 63: return 43;
     case 71: return 47;
     case 72: return 46;
+    case 73: return c < 20 ? 49 : 48;
     case 81: return 50;
     case 82: return 51;
+    case 83: return c < 20 ? 53 : 52;
     case 91: return 54;
     case 92: return 56;
+    case 93: return c < 20 ? 57 : 55;
     case 101: return 58;
     case 102: return 60;
-    case 111: return 62;
-    case 121: return 67;
-    case 122: return 66;
-    case 151: return 80;
-    case 152: return 81;
-    case 153: return 82;
-    case 161: return 84;
-    case 162: return 86;
-    case 163: return 85;
-    case 181: return 94;
-    case 182: return 92;
-    case 183: return 93;
-    case 184: return 95;
-    case 191: return 96;
-    case 192: return 97;
-    case 193: return 97;
-    case 500: return 201;
-    default: break;
-    }
-    // The rest choose among their collectibles with a draw c.
-    const bool drawn = monNo == 73 || monNo == 83 || monNo == 93 || monNo == 103 || monNo == 112 ||
-                       monNo == 113 || monNo == 123 || (monNo >= 131 && monNo <= 133) ||
-                       (monNo >= 141 && monNo <= 144) || monNo == 154 || monNo == 164 ||
-                       (monNo >= 171 && monNo <= 174) || monNo == 194 || (monNo >= 201 && monNo <= 204) ||
-                       (monNo >= 210 && monNo <= 214) || (monNo >= 220 && monNo <= 224) ||
-                       (monNo >= 230 && monNo <= 234);
-    if (!drawn) return 0;
-    const int c = random.Int(0, 99);
-    switch (monNo) {
-    case 73: return c < 20 ? 49 : 48;
-    case 83: return c < 20 ? 53 : 52;
-    case 93: return c < 20 ? 57 : 55;
     case 103: return c < 50 ? 61 : 59;
+    case 111: return 62;
     case 112: return c < 50 ? 62 : 64;
     case 113: return c < 20 ? 65 : 63;
+    case 121: return 67;
+    case 122: return 66;
     case 123: return c < 20 ? 69 : 68;
     case 131:
     case 132: return c < 30 ? 71 : 70;
@@ -111,18 +88,37 @@ int Material(Random& random, int monNo) {
     case 142: return c < 50 ? 76 : 77;
     case 143: return c <= 32 ? 75 : c <= 65 ? 76 : 77;
     case 144: return c < 50 ? 74 : 75;
+    case 151: return 80;
+    case 152: return 81;
+    case 153: return 82;
     case 154: return c < 20 ? 83 : random.Int(80, 82);
+    case 161: return 84;
+    case 162: return 86;
+    case 163: return 85;
     case 164: return c < 20 ? 87 : 86;
+    case 171:
+    case 172:
+    case 173: return c < 20 ? 90 : c < 60 ? 88 : 89;
     case 174: return c < 10 ? 91 : c < 30 ? 90 : c < 65 ? 88 : 89;
+    case 181: return 94;
+    case 182: return 92;
+    case 183: return 93;
+    case 184: return 95;
+    case 191: return 96;
+    case 192:
+    case 193: return 97;
     case 194: return c < 20 ? 99 : 98;
     case 201:
     case 202: return c < 20 ? 102 : c < 50 ? 101 : 100;
     case 203:
     case 204: return c < 5 ? 103 : c < 20 ? 102 : c < 50 ? 101 : 100;
+    case 500: return 201;
     default: break;
     }
-    if (monNo >= 171 && monNo <= 173) return c < 20 ? 90 : c < 60 ? 88 : 89;
     // Groups 21..23, their bosses included: four collectibles each.
+    const bool fourKinds = (monNo >= 210 && monNo <= 214) || (monNo >= 220 && monNo <= 224) ||
+                           (monNo >= 230 && monNo <= 234);
+    if (!fourKinds) return 0;
     const int first = monNo < 220 ? 104 : monNo < 230 ? 108 : 112;
     return c < 5 ? first + 3 : c < 30 ? first + 2 : c < 60 ? first + 1 : first;
 }

@@ -107,7 +107,7 @@ TEST_F(MonsterCatalogueTest, DropDecisionDrawsInOrder) {
     };
     const Case cases[] = {
         {11, 0, {30}, 0},                 // a >= rate + 30
-        {11, 70, {99, 500}, 31},          // rate 70 always passes
+        {11, 70, {99, 500, 0}, 31},       // rate 70 always passes
         {11, 0, {29, 49}, 1},             // healing by the monster's range
         {120, 0, {0, 0}, 2},
         {199, 0, {0, 0}, 3},
@@ -128,9 +128,13 @@ TEST_F(MonsterCatalogueTest, DropDecisionDrawsInOrder) {
         {174, 0, {0, 500, 64}, 88},
         {210, 0, {0, 500, 4}, 107},       // boss 210 has a material
         {234, 0, {0, 500, 59}, 113},
-        {500, 0, {0, 500}, 201},
-        {200, 0, {0, 500}, 0},            // other bosses none in this band
-        {510, 0, {0, 500}, 0},
+        {500, 0, {0, 500, 99}, 201},
+        {200, 0, {0, 500, 0}, 0},         // other bosses none in this band
+        {510, 0, {0, 500, 0}, 0},
+        // c is drawn even when the collectible does not depend on it
+        {111, 0, {0, 68, 99}, 62},
+        {193, 0, {0, 999, 0}, 97},
+        {13, 0, {0, 68, 50}, 0},
     };
     for (const Case& c : cases) {
         random.Ints(c.draws);

@@ -146,7 +146,7 @@ TEST_F(QuestBattleTest, DayFactorsMultiplyExperienceAndDropsOnRegularQuests) {
     hero.sLv1 = 2;
     Put(1, hero);
     // Drop roll 59 passes only with the day's +30; b 500 gives the slime's collectible.
-    random.Ints({1, 0, 50, 50, 0, 50, 59, 500});
+    random.Ints({1, 0, 50, 50, 0, 50, 59, 500, 0});
     for (int e = 0; e < 3; ++e) SlimeEncounter(50, false);
     const QuestBattleResult r = Fight(1, {2, 30, 3, 2});
     EXPECT_EQ(Count(r.log, "<color=lime>Hero obtained 3 EXPs.\n</color>"), 4);
@@ -246,8 +246,8 @@ TEST_F(QuestBattleTest, EncounterCountFollowsTheQuest) {
 TEST_F(QuestBattleTest, ThiefStealsOnTheKillingTurnsRoll) {
     Put(1, Hero(3));
     // r 0 < 5: Steal draws a drop at rate 70 (99 passes, b 500: the slime's
-    // collectible), then the monster's own drop misses.
-    random.Ints({1, 0, 0, 50, 0, 50, 99, 500, 99});
+    // collectible, its draw c still made), then the monster's own drop misses.
+    random.Ints({1, 0, 0, 50, 0, 50, 99, 500, 0, 99});
     for (int e = 0; e < 3; ++e) SlimeEncounter(50, false);
     const QuestBattleResult r = Fight(1);
     EXPECT_EQ(r.log.substr(0, r.log.find("Defeated all")),
