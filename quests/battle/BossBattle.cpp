@@ -118,11 +118,12 @@ private:
         boss_.spd = 0;
         boss_.hp = 0;
         log_.Beat(party_[striker].rec.name, boss_.name);
-        res_.BossEXP = 0;
+        // A regenerated boss pays again when it falls again: the total and the
+        // level-up marks keep what the first beating gave.
         for (int k = 0; k < members_; ++k) {
             const std::int64_t e = PlusPercent(boss_.exp, party_[k].Lv(33));
             log_.ObtainedExp(party_[k].rec.name, e);
-            res_.BossLevelup[k] = MLevelUp(data_.Store(), random_, ids_[k], e);
+            if (MLevelUp(data_.Store(), random_, ids_[k], e)) res_.BossLevelup[k] = true;
             res_.BossEXP += e;
         }
         // Each beating reports only its own drops (a regenerated boss falls twice).

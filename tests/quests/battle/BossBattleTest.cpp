@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "quests/battle/BattleLog.h"
 #include "tests/quests/battle/BattleFixture.h"
 
 namespace {
@@ -38,9 +39,9 @@ protected:
         // break), the wolf picks Ann and cannot hurt her.
         random.Ints({50, 120, 0, 50, 0, 50, 120, 0, 50, 0, 50, 0});
         // Tick 2: Ann beats the wolf; drops: Ann's roll and one monster draw
-        // (slime collectible), Bob steals and draws nothing; Bob's turn strikes
-        // nothing; the beaten wolf's row does nothing.
-        random.Ints({50, 120, 0, 50, 99, 11, 0, 500, 0, 11, 99, 50, 50});
+        // (slime collectible, with its material draw), Bob steals and draws
+        // nothing; Bob's turn strikes nothing; the beaten wolf's row does nothing.
+        random.Ints({50, 120, 0, 50, 99, 11, 0, 500, 0, 0, 11, 99, 50, 50});
     }
 };
 
@@ -140,6 +141,39 @@ TEST_F(BossBattleTest, PhoenixRegeneratesOnceAndFallsOnTheThirdBlow) {
     EXPECT_TRUE(r.drops.Empty());
 }
 
+// Felled in a tick before its own row comes, the Phoenix rises again and must
+// fall a second time: both beatings pay, and the first one's level-up stays.
+TEST_F(BossBattleTest, PhoenixBeatenTwicePaysBothBeatings) {
+    MemberData m = Hero();
+    m.level = 98;
+    m.exp = 1;
+    m.atk = 62000;
+    m.def = 4000;
+    m.spd = 700;
+    Put(1, m);
+    auto noDrops = [&] {
+        random.Ints({99});
+        for (int k = 0; k < 14; ++k) random.Ints({141, 99});
+    };
+    random.Ints({50, 30800, 0, 50});
+    random.Ints({15, 10, 8, 8});  // growth to level 99
+    noDrops();
+    random.Ints({50});            // the Phoenix's row: it regenerates
+    random.Ints({50, 30800, 0, 50});
+    noDrops();
+    const BossBattleResult r = Fight(14, {1});
+    const std::string beaten = "Hero's turn!\n30800 damage to Phoenix.\nHero beat the Phoenix.\n"
+                               "<color=lime>Hero obtained 1430000 EXPs.\n</color>";
+    EXPECT_EQ(r.BossLogText,
+              "Phoenix appeared.\n" + beaten +
+                  "<color=lime>Phoenix wore a flame of regeneration!! HP Full Recovery!!\n</color>" + beaten +
+                  "Defeated all the monsters.\n\n");
+    EXPECT_EQ(r.BossResult, 1);
+    EXPECT_EQ(r.BossEXP, 2860000);
+    EXPECT_TRUE(r.BossLevelup[0]);
+    EXPECT_EQ(LoadMemberOrDefault(store, 1).level, 99);
+}
+
 TEST_F(BossBattleTest, VampireDrainsUpToItsFullHp) {
     MemberData m = Hero();
     m.atk = 750;
@@ -178,6 +212,45 @@ TEST_F(BossBattleTest, PartyWithoutARecordLosesAtOnce) {
     EXPECT_EQ(r.BossResult, 2);
     EXPECT_EQ(r.BossLogText, "Wolf appeared.\n<color=red>Annihilated...\n\n</color>");
     EXPECT_FALSE(store.Has("MemberData7"));
+}
+
+// The boss fight's own lines, word for word in both languages.
+TEST(BossLogLines, BothLanguages) {
+    struct Case {
+        const char* en;
+        const char* ja;
+        void (*write)(BattleLog&);
+    };
+    const Case cases[] = {
+        {"<color=red>Annihilated...\n\n</color>", "<color=red>全滅した...\n\n</color>",
+         [](BattleLog& l) { l.Annihilated(); }},
+        {"<color=lime>Get a 25 Foods.\n</color>", "<color=lime>[食料]を25個手に入れた。\n</color>",
+         [](BattleLog& l) { l.BossDrop(200, "Food", 25); }},
+        {"<color=lime>Get a 1 Manastone.\n</color>", "<color=lime>[魔石]を1個手に入れた。\n</color>",
+         [](BattleLog& l) { l.BossDrop(201, "Manastone", 1); }},
+        {"<color=lime>Get a 2 Manastones.\n</color>", "<color=lime>[魔石]を2個手に入れた。\n</color>",
+         [](BattleLog& l) { l.BossDrop(201, "Manastone", 2); }},
+        {"<color=lime>Get a 1 ore.[Iron]\n</color>", "<color=lime>[鉱石]Ironを1個手に入れた。\n</color>",
+         [](BattleLog& l) { l.BossDrop(16, "Iron", 1); }},
+        {"<color=lime>Get a 3 ores.[Gold]\n</color>", "<color=lime>[鉱石]Goldを3個手に入れた。\n</color>",
+         [](BattleLog& l) { l.BossDrop(21, "Gold", 3); }},
+        {"<color=lime>Get a 1 item.[Seed]\n</color>", "<color=lime>[アイテム]Seedを1個手に入れた。\n</color>",
+         [](BattleLog& l) { l.BossDrop(29, "Seed", 1); }},
+        {"<color=lime>Get a 4 items.[Fang]\n</color>", "<color=lime>[収集品]Fangを4個手に入れた。\n</color>",
+         [](BattleLog& l) { l.BossDrop(30, "Fang", 4); }},
+        {"<color=lime>Phoenix wore a flame of regeneration!! HP Full Recovery!!\n</color>",
+         "<color=lime>Phoenixは再生の炎を纏った！HP全回復！\n</color>",
+         [](BattleLog& l) { l.Regenerated("Phoenix"); }},
+        {"<color=lime>Vampire recovered 420 HP!!\n</color>", "<color=lime>VampireはHPが 420回復した！\n</color>",
+         [](BattleLog& l) { l.LifeDrain("Vampire", 420); }},
+    };
+    for (const Case& c : cases) {
+        BattleLog en(false), ja(true);
+        c.write(en);
+        c.write(ja);
+        EXPECT_EQ(en.Text(), c.en);
+        EXPECT_EQ(ja.Text(), c.ja);
+    }
 }
 
 }  // namespace
