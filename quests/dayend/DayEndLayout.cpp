@@ -224,8 +224,8 @@ Widget& AddResultNode(Widget& content, const std::string& name) {
     row.color = kWood;
     Widget& chara = row.AddImage("CharaImage").Anchors(0, 0, 0, 1).Offsets(8, 8, 128, -8);
     Label(chara, "LevelText", "", 20).Anchors(0, 0, 1, 0).Offsets(2, 0, 0, 26);
-    Widget& tensei = chara.AddText("TenseiText", "", 20).Anchors(0, 0, 1, 0).Offsets(0, 0, -2, 26);
-    tensei.align = TextAlign::Right;
+    // Just after "Lv99", clear of the job emblem in the portrait's bottom-right corner.
+    Widget& tensei = Label(chara, "TenseiText", "", 20).Anchors(0, 0, 0, 0).Offsets(kRebirthLeft, 0, kRebirthLeft + 34, 26);
     tensei.color = colors::Yellow;
     chara.AddImage("LevelUpMark", "Others/levelup").Anchors(0, 1, 1, 1).Offsets(0, -34, 0, 0).shown = false;
     Widget& quest = row.AddImage("QuestImage").Anchors(0, 0, 0, 1).Offsets(136, 8, 256, -8);

@@ -9,6 +9,8 @@
 namespace DayEndLayout {
 
 inline constexpr float kRowHeight = 150;
+// Left edge of a row's rebirth mark inside the 120-wide portrait.
+inline constexpr float kRebirthLeft = 44;
 inline constexpr int kLogFontSize = 24;
 inline constexpr float kLogTextWidth = 560;
 

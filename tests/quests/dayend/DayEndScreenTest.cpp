@@ -158,6 +158,32 @@ TEST(DayEndScreen, RowsShowTheRateAfterTheWholeDay) {
     EXPECT_EQ(f.W("ResultNode02").Child("RateText").text, final);
 }
 
+TEST(DayEndScreen, RebirthMarkStaysClearOfThePortraitsJobEmblem) {
+    DayEndFixture f;
+    MemberData ann = DayEndFixture::Champion("Ann", 12);
+    ann.tensei = 12;
+    f.Roster({{ann, 1}});
+    f.Open();
+    f.RunDay();
+    Widget& chara = f.W("ResultNode01").Child("CharaImage");
+    Widget& tensei = chara.Child("TenseiText");
+    ASSERT_EQ(tensei.text, "+12");
+    std::vector<Placed> placed;
+    LayoutTree(f.game.Scenes().Current()->Root(), Rect{0, 0, 640, 1136}, placed);
+    auto rectOf = [&](const Widget& w) {
+        for (const Placed& p : placed)
+            if (p.widget == &w) return p.rect;
+        ADD_FAILURE() << w.name << " not laid out";
+        return Rect{};
+    };
+    const Rect c = rectOf(chara);
+    const Rect t = rectOf(tensei);
+    // The emblem fills the right third of the portrait's bottom.
+    EXPECT_GE(t.x, c.x);
+    EXPECT_LE(t.x + t.w, c.x + c.w * 2 / 3);
+    EXPECT_LE(t.y + t.h, c.y + c.h / 3);
+}
+
 TEST(DayEndScreen, BossWinAddsItsKillAndNeverOffersToContinue) {
     DayEndFixture f;
     DataStorage& d = f.Data();
