@@ -333,6 +333,42 @@ TEST(DayEndScreen, ContinueAsksFirstAndOffersTheQuestBonus) {
     EXPECT_EQ(f.Save().GetInt("AdsBonusFlg", 1), 0);
 }
 
+TEST(DayEndScreen, QuestBonusPanelTextsInBothLanguages) {
+    struct Case {
+        const char* language;
+        const char* title;
+        const char* effects;
+        const char* quit;
+    };
+    const Case cases[] = {
+        {"English", "- Quest Bonus -", "General quest reward ×3.\nGeneral quest EXP ×3\nQuest progress rate ×3", "Quit"},
+        {"Japanese", "- クエストボーナス -",
+         "一般クエストの入手報酬額３倍\n一般クエストの入手経験値３倍\nクエスト成功時の進捗率３倍", "しない"},
+    };
+    for (const Case& c : cases) {
+        DayEndFixture f(c.language);
+        f.Data().AdsBonusCnt = 1;  // runs out with this day
+        f.Data().DayEndDialog = 0;
+        f.Data().food = 1000;
+        f.Roster({{DayEndFixture::Champion("Master", 0), 1}});
+        f.Open();
+        f.RunDay();
+        f.Tap("BtnNextPage1");
+        f.Tap("BtnContinueConf");
+        ASSERT_TRUE(f.Shown("QuestBonusPanel")) << c.language;
+        EXPECT_EQ(f.W("BonusTitle").text, c.title);
+        EXPECT_EQ(f.W("BonusEffects").text, c.effects);
+        EXPECT_EQ(f.W("BtnBonusQuit/Text").text, c.quit);
+        f.Tap("BtnBonusQuit");
+        EXPECT_FALSE(f.Shown("QuestBonusPanel"));
+        EXPECT_GE(f.Data().AdsBonusCnt, 15);
+        EXPECT_LE(f.Data().AdsBonusCnt, 30);
+        EXPECT_EQ(f.Data().AdsBonusFlg, 0);
+        f.Settle();
+        EXPECT_EQ(f.Scene(), "DayEndForm");  // declining still ends the next day
+    }
+}
+
 TEST(DayEndScreen, NotEnoughFoodForTheNextDayHidesContinue) {
     DayEndFixture f;
     DataStorage& d = f.Data();
