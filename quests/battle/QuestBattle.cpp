@@ -144,7 +144,10 @@ private:
                 return;
             }
             // A member without speed would never act nor tire: worn out at once.
-            if (m_.stamina == 0 || m_.speed <= 0) {
+            // Stamina spent to 0 on the tick that cleared an encounter runs
+            // below 0 in the next one and must still wear the member out, or a
+            // fight where neither side can hurt the other would never end.
+            if (m_.stamina <= 0 || m_.speed <= 0) {
                 log_.Collapsed(m_.rec.name, true);
                 m_.hp = 0;
             } else if (m_.stamina == 10) {

@@ -257,6 +257,25 @@ TEST_F(QuestBattleTest, ThiefStealsOnTheKillingTurnsRoll) {
     EXPECT_EQ(r.drops.Count(31), 1);
 }
 
+TEST_F(QuestBattleTest, StaminaSpentOnTheClearingTickStillWearsTheMemberOutNextEncounter) {
+    MemberData hero = Hero();
+    hero.spd = 8;  // ties with the slime: one member turn and one slime turn per tick
+    Put(1, hero);
+    random.Ints({1, 0});
+    for (int t = 0; t < 89; ++t) random.Ints({50, 50, 99, 50});  // misses; the slime cannot hurt
+    random.Ints({50, 50, 0, 50, 99, 50});  // the 90th turn beats it: stamina 0, no fatigue check
+    // Next encounter: neither side can hurt the other.
+    random.Ints({1, 0, 50, 50, 99, 50});
+    const QuestBattleResult r = Fight(1);
+    const std::string end =
+        "Defeated all the monsters.\n\nSlime appeared.\nHero's turn!\nMiss.Slime avoided the attack.\n"
+        "Slime's turn!\nHero was not damaged.\n<color=red>Hero collapsed with fatigue...\n\n</color>";
+    ASSERT_GE(r.log.size(), end.size());
+    EXPECT_EQ(r.log.substr(r.log.size() - end.size()), end);
+    EXPECT_EQ(r.kills, 1);
+    EXPECT_FALSE(r.success);
+}
+
 TEST_F(QuestBattleTest, MemberWithoutSpeedCollapsesInsteadOfWaitingForever) {
     MemberData hero = Hero();
     hero.spd = 0;
