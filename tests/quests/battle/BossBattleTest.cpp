@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "quests/battle/BattleLog.h"
+#include "state/MonsterCatalogue.h"
 #include "tests/quests/battle/BattleFixture.h"
 
 namespace {
@@ -112,6 +113,52 @@ TEST_F(BossBattleTest, OmegaPicksALoneMemberTwiceBeforeAnyDamage) {
         EXPECT_EQ(r.BossResult, 2);
         EXPECT_EQ(r.BossHP, 27000);
         EXPECT_EQ(r.BossEXP, 0);
+    }
+}
+
+// How many blows each boss aims at a lone member: the boss (twice as fast)
+// attacks twice, then the member fells it with one blow. The member is too
+// well armoured to be hurt, so every blow logs one "not damaged" line.
+TEST_F(BossBattleTest, TargetsPerBossAttack) {
+    struct Case {
+        int boss;
+        int roll;  // the extra-target draw, -1 when the boss makes none
+        int targets;
+    };
+    const Case cases[] = {
+        {1, -1, 1},  {16, -1, 1}, {6, 79, 2},  {6, 80, 1},  {19, 79, 2}, {10, 29, 4}, {10, 30, 3},
+        {17, 59, 3}, {17, 60, 2}, {17, 89, 2}, {17, 90, 1}, {13, 79, 3}, {22, 80, 2}, {21, 79, 4},
+        {23, 80, 3},
+    };
+    for (const Case& c : cases) {
+        const MonsterCatalogue::MonsterStats* boss = MonsterCatalogue::FindStats(c.boss * 10);
+        ASSERT_NE(boss, nullptr);
+        MemberData m = Hero();
+        m.atk = 400000;
+        m.def = 100000;
+        m.spd = boss->spd / 2;
+        Put(1, m);
+        // The boss's fixed picks come first (a lone member is index 0 every
+        // time), then the extra-target draw, then the extra picks.
+        const bool ladder = c.boss == 10 || c.boss == 17;
+        const bool pair = c.boss == 13 || c.boss == 22;
+        const bool triple = c.boss == 21 || c.boss == 23;
+        const int fixed = c.roll < 0 ? 1 : ladder ? 1 : pair ? 2 : triple ? 3 : 1;
+        auto attack = [&] {
+            random.Ints({50});
+            Repeat(0, fixed);
+            if (c.roll >= 0) random.Ints({c.roll});
+            Repeat(0, c.targets - fixed);
+        };
+        attack();
+        attack();
+        const int d = 200000 - boss->def / 4;
+        random.Ints({50, d, 0, 50});
+        random.Ints({99});
+        for (int n = 0; n < c.boss; ++n) random.Ints({c.boss * 10 + 1, 99});
+        const BossBattleResult r = Fight(c.boss, {1});
+        EXPECT_EQ(Count(r.BossLogText, "Hero was not damaged.\n"), 2 * c.targets) << "boss " << c.boss << " roll " << c.roll;
+        EXPECT_EQ(r.BossResult, 1) << "boss " << c.boss;
     }
 }
 
