@@ -162,6 +162,38 @@ TEST_F(BossBattleTest, TargetsPerBossAttack) {
     }
 }
 
+// Omega's two blows on a lone member: a Warrior's shield takes a fresh draw
+// for each blow, and a Thief dodges a blow whose hit roll is 85 or more.
+TEST_F(BossBattleTest, ShieldDrawsPerBlowAndThievesDodgeMore) {
+    struct Case {
+        int job;
+        int hp;
+        std::initializer_list<int> blows;  // damage, hit, critical, (shield) per blow
+        const char* log;
+    };
+    const Case cases[] = {
+        {2, 800, {550, 0, 50, 9, 550, 0, 50, 10},
+         "<color=aqua>Hero's Special Move[Shield defense]!!\n</color>"
+         "<color=orange>275 damage to Hero.(525/800)\n</color>"
+         "<color=orange>550 damage to Hero.(0/800)\n</color>"},
+        {3, 550, {550, 85, 550, 84, 50},
+         "Miss.Hero avoided the attack.\n<color=orange>550 damage to Hero.(0/550)\n</color>"},
+    };
+    for (const Case& c : cases) {
+        MemberData m = Hero(c.job);
+        m.hp = c.hp;
+        m.def = 0;
+        m.spd = 200;
+        Put(1, m);
+        random.Ints({50, 0, 0, 80});
+        random.Ints(c.blows);
+        const BossBattleResult r = Fight(13, {1});
+        EXPECT_EQ(r.BossLogText, std::string("Omega appeared.\nOmega's turn!\n") + c.log +
+                                     "<color=red>Hero was defeated...\n</color><color=red>Annihilated...\n\n</color>")
+            << "job " << c.job;
+    }
+}
+
 TEST_F(BossBattleTest, PhoenixRegeneratesOnceAndFallsOnTheThirdBlow) {
     MemberData m = Hero();
     m.atk = 54600;
