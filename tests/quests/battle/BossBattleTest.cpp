@@ -69,6 +69,39 @@ TEST_F(WolfFightTest, BreakOnceAndTheBeatingPaysOnce) {
     EXPECT_EQ(r.drops.DropItemCnt, (std::vector<std::int64_t>{1, 1}));
 }
 
+// Sweeper at 100 makes every drop skill fire: each kind is drawn for every
+// member before the next kind, and the summary lists the items in number order.
+TEST_F(BossBattleTest, DropSkillsRunKindByKindOverTheParty) {
+    for (int k : {1, 2}) {
+        MemberData m = Named(k == 1 ? "Ann" : "Bob");
+        m.atk = 514;
+        m.spd = 60;
+        m.skill1 = 41;
+        m.sLv1 = 100;
+        Put(k, m);
+    }
+    random.Ints({50, 250, 0, 50});          // Ann fells the wolf
+    random.Ints({99, 11, 99, 99, 11, 99});  // no steal, no monster drop
+    random.Ints({0, 10, 0, 20});            // food: Ann 10, Bob 20
+    random.Ints({0, 999, 0, 0});            // ore: 16, 21
+    random.Ints({0, 999, 0, 0});            // seed: 22, 28
+    random.Ints({0, 0, 0, 999, 13});        // rare: 15, 13
+    random.Ints({0, 0});                    // manastones
+    random.Ints({50, 50});                  // Bob's turn, the wolf's row
+    const BossBattleResult r = Fight(1, {1, 2});
+    auto item = [&](int no, const char* kind) {
+        return "<color=lime>Get a 1 " + std::string(kind) + ".[" + data.GetItemName(no) + "]\n</color>";
+    };
+    EXPECT_EQ(r.BossLogText, "Wolf appeared.\nAnn's turn!\n250 damage to Wolf.\nAnn beat the Wolf.\n"
+                             "<color=lime>Ann obtained 60 EXPs.\n</color><color=lime>Bob obtained 60 EXPs.\n</color>" +
+                                 item(13, "item") + item(15, "item") + item(16, "ore") + item(21, "ore") +
+                                 item(22, "item") + item(28, "item") +
+                                 "<color=lime>Get a 30 Foods.\n</color><color=lime>Get a 2 Manastones.\n</color>"
+                                 "Bob's turn!\nDefeated all the monsters.\n\n");
+    EXPECT_EQ(r.drops.DropItemID, (std::vector<std::int32_t>{13, 15, 16, 21, 22, 28, 200, 201}));
+    EXPECT_EQ(r.drops.DropItemCnt, (std::vector<std::int64_t>{1, 1, 1, 1, 1, 1, 30, 2}));
+}
+
 TEST_F(WolfFightTest, JapaneseLog) {
     data.language = "Japanese";
     const BossBattleResult r = Fight(1, {1, 2});
