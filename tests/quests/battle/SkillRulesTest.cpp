@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "quests/battle/BattleContext.h"
 #include "quests/battle/BattleLog.h"
 #include "quests/battle/BattleMember.h"
@@ -364,6 +366,38 @@ TEST_F(SkillRulesTest, ManastoneQuestGivesStonesBelowFiftyWithoutSkills) {
     skills.Manastone(true);
     EXPECT_EQ(drops.Count(201), 1);
     EXPECT_EQ(log.Text(), "<color=lime>Get a 1 Manastone.\n</color>");
+}
+
+TEST_F(SkillRulesTest, SkillLinesInJapanese) {
+    struct Case {
+        std::function<void(BattleLog&)> write;
+        std::string text;
+    };
+    const Case cases[] = {
+        {[](BattleLog& l) { l.SpecialMove("Ann", 0); }, "<color=aqua>Annの必殺技[総攻撃]!!\n</color>"},
+        {[](BattleLog& l) { l.SpecialMove("Ann", 6); }, "<color=aqua>Annの必殺技[連射攻撃]!!\n</color>"},
+        {[](BattleLog& l) { l.SpecialMove("Ann", 4); }, "<color=aqua>Annの必殺技[速射攻撃]!!\n</color>"},
+        {[](BattleLog& l) { l.StrengthOff(); }, "ストレングスの効果がきれた。\n"},
+        {[](BattleLog& l) { l.TwiceAttack("スライム A"); }, "<color=aqua>スキル[２回攻撃]：スライム Aに２回攻撃！ \n</color>"},
+        {[](BattleLog& l) { l.AddDamage(7, "スライム"); }, "<color=aqua>スキル[追加ダメージ]：スライムに 7 の追加ダーメジ！\n</color>"},
+        {[](BattleLog& l) { l.Defended("Ann"); }, "<color=aqua>スキル[防御]：Annは防御した。\n</color>"},
+        {[](BattleLog& l) { l.AbsoluteDefense(); }, "<color=aqua>スキル[絶対防御]：ダメージをうけない。\n</color>"},
+        {[](BattleLog& l) { l.IndomitableSoul(1, 90); }, "<color=aqua>スキル[不屈の魂]：HP１で耐えた。(1/90)\n</color>"},
+        {[](BattleLog& l) { l.FirstAid("Ann", 9, 30, 90); },
+         "<color=aqua>スキル[応急処置]：AnnのHPが 9回復した。(30/90)\n</color>"},
+        {[](BattleLog& l) { l.FullRecovery("Ann", 90, 90); }, "<color=aqua>スキル[全回復]：AnnのHPが全回復した。(90/90)\n</color>"},
+        {[](BattleLog& l) { l.GotFood(33); }, "<color=lime>[食料]を33手に入れた。\n</color>"},
+        {[](BattleLog& l) { l.GotOre("銅鉱石", 2); }, "<color=lime>[鉱石]銅鉱石を2個手に入れた。\n</color>"},
+        {[](BattleLog& l) { l.GotSeed("種", 1); }, "<color=lime>[種]種を1個手に入れた。\n</color>"},
+        {[](BattleLog& l) { l.GotManastones(1); }, "<color=lime>[魔石]を1個手に入れた。\n</color>"},
+        {[](BattleLog& l) { l.GotItem("薬草", 1, 2); }, "<color=lime>[アイテム]薬草を2個手に入れた。\n</color>"},
+        {[](BattleLog& l) { l.GotItem("ロープ", 30, 1); }, "<color=lime>[収集品]ロープを1個手に入れた。\n</color>"},
+    };
+    for (const Case& c : cases) {
+        BattleLog ja(true);
+        c.write(ja);
+        EXPECT_EQ(ja.Text(), c.text);
+    }
 }
 
 }  // namespace
