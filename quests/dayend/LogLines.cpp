@@ -89,10 +89,12 @@ float LogLineHeight(const std::string& line, int fontSize, float width) {
     float units = 0;
     for (std::size_t k = 0; k < plain.size(); ++k) {
         const unsigned char c = static_cast<unsigned char>(plain[k]);
-        if (c < 0x80) units += 0.55f;
+        if (c < 0x80) units += 0.5f;  // an average Latin letter of the game's font
         else if ((c & 0xC0) != 0x80) units += 1.0f;  // first byte of a wide letter
     }
     const float rowWidth = std::max(1.0f, width / static_cast<float>(fontSize));
     const int rows = std::max(1, static_cast<int>(std::ceil(units / rowWidth)));
-    return rows * fontSize * 1.3f;
+    // One row is the font's line skip (about 1.45 em for the CJK face), so a
+    // one-row line is never squeezed into a shorter box.
+    return rows * fontSize * 1.5f;
 }

@@ -336,6 +336,8 @@ TEST(LogLines, ColourCarriedAcrossTheBreakAndBlankLinesKept) {
 
 TEST(LogLines, LongLinesGetTallerRows) {
     const float one = LogLineHeight("short", 24, 560);
+    EXPECT_GE(one, 24 * 1.45f);  // the font's line skip: a one-row line is drawn at full size
+    EXPECT_EQ(LogLineHeight("<color=aqua>Skill[Strength]: ATK is up for a certain time.</color>", 24, 560), one);
     EXPECT_GT(LogLineHeight(std::string(200, 'x'), 24, 560), 3 * one);
     EXPECT_GT(LogLineHeight("モンスターを全て倒した。モンスターを全て倒した。モンスターを全て倒した。", 24, 560), one);
 }
