@@ -5,9 +5,9 @@
 namespace QuestBoardLayout {
 namespace {
 
-const Color kWood = Color::Rgb255(58, 38, 24);
-const Color kParchment = Color::Rgb255(242, 228, 196);
-const Color kGold = Color::Rgb255(245, 199, 90);
+using palette::kGold;
+using palette::kParchment;
+using palette::kWood;
 
 Widget& LeftText(Widget& parent, const std::string& name, int size, Color color) {
     Widget& t = parent.AddText(name, "", size).Align(TextAlign::Left).WithColor(color);
@@ -28,16 +28,6 @@ Widget& AddProgressBar(Widget& parent) {
     return bar;
 }
 
-// A full-screen shade holding a centred dark window, hidden.
-Widget& AddModal(Widget& root, const std::string& name, float w, float h) {
-    Widget& shade = root.AddPanel(name).Fill();
-    shade.color = Color::Rgb255(0, 0, 0, 150);
-    shade.shown = false;
-    Widget& win = shade.AddPanel("Window").At(0.5f, 0.5f, w, h);
-    win.look = Look::DarkWindow;
-    win.color = kWood;
-    return win;
-}
 
 Widget& AddCloseButton(Widget& parent) {
     Widget& b = parent.AddButton("BtnClose", " ").Anchors(0.5f, 0, 0.5f, 0).Offsets(-150, 20, 150, 96);
@@ -123,7 +113,7 @@ Widget& AddSelectRow(Widget& memberList, const std::string& name) {
 }
 
 void BuildStatePanel(Widget& root) {
-    Widget& win = AddModal(root, "StatePanel", 600, 900);
+    Widget& win = layout::AddModalWindow(root, "StatePanel", 600, 900);
     win.AddImage("Image").Anchors(0, 1, 0, 1).Offsets(24, -244, 224, -44);
     win.AddImage("Rank").Anchors(0, 1, 0, 1).Offsets(16, -76, 76, -16);
     Widget& weapon = win.AddImage("Weapon").Anchors(0, 1, 0, 1).Offsets(250, -150, 340, -60);
@@ -142,7 +132,7 @@ void BuildStatePanel(Widget& root) {
 }
 
 void BuildQuestInfoPanel(Widget& root) {
-    Widget& win = AddModal(root, "QuestInfoPanel", 600, 800);
+    Widget& win = layout::AddModalWindow(root, "QuestInfoPanel", 600, 800);
     win.AddText("Title", "", 32).Anchors(0, 1, 1, 1).Offsets(16, -70, -16, -14).WithColor(kGold).bold = true;
     win.AddImage("Picture").Anchors(0, 1, 0, 1).Offsets(20, -220, 150, -90);
     LeftText(win, "Name", 28, colors::White).Anchors(0, 1, 1, 1).Offsets(166, -134, -16, -90).bold = true;
@@ -165,13 +155,13 @@ void BuildQuestInfoPanel(Widget& root) {
 }
 
 void BuildEventPanel(Widget& root) {
-    Widget& win = AddModal(root, "EventPanel", 560, 420);
+    Widget& win = layout::AddModalWindow(root, "EventPanel", 560, 420);
     win.AddText("MsgText", "", 28).Anchors(0, 0, 1, 1).Offsets(24, 120, -24, -24);
     AddCloseButton(win);
 }
 
 void BuildHelpPanel(Widget& root) {
-    Widget& win = AddModal(root, "HelpPanel", 600, 780);
+    Widget& win = layout::AddModalWindow(root, "HelpPanel", 600, 780);
     win.AddText("Title", "", 32).Anchors(0, 1, 1, 1).Offsets(16, -74, -16, -16).WithColor(kGold).bold = true;
     Widget& text = win.AddText("Text", "", 26).Anchors(0, 0, 1, 1).Offsets(28, 120, -28, -90);
     text.align = TextAlign::Left;

@@ -30,7 +30,7 @@ void ButtonController::Build(bool withBottomBar, bool withEscapePanel) {
     if (withBottomBar) {
         Widget& bar = root.AddPanel("BtnPanel").Anchors(0, 0, 1, layout::kBottomBar);
         bar.look = Look::DarkWindow;
-        bar.color = Color::Rgb255(58, 38, 24);
+        bar.color = palette::kWood;
         bar.layout = LayoutKind::Horizontal;
         bar.padding = 8;
         bar.spacing = 8;

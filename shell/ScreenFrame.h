@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/Widget.h"
+#include "shell/Palette.h"
 
 // Canvas and the standard frame of a screen with status bar and bottom bar.
 namespace layout {
@@ -14,6 +15,9 @@ constexpr float kPlaceTitleH = 64;           // the screen's title ribbon below 
 Widget& AddContentArea(Widget& root, const std::string& name = "ContentPanel");
 // The place title ribbon ("Quest" / "クエスト") under the status bar.
 Widget& AddPlaceTitle(Widget& root, const std::string& text);
-// A centred dialog window with a message and up to two buttons, hidden.
+// A full-screen shade named `name`, hidden, holding a centred dark window
+// "Window" of the given size; returns the window.
+Widget& AddModalWindow(Widget& root, const std::string& name, float width, float height);
+// A modal window with a message and two buttons (BtnYes, BtnNo); returns the shade.
 Widget& AddDialog(Widget& root, const std::string& name, float width = 560, float height = 380);
 }  // namespace layout

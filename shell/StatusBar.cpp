@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "shell/Palette.h"
+
 std::string GroupThousands(long long value) {
     std::string digits = std::to_string(value < 0 ? -static_cast<unsigned long long>(value) : value);
     std::string out;
@@ -21,8 +23,7 @@ Widget& AddCell(Widget& panel, const std::string& cell, const std::string& title
     Widget& c = panel.AddPanel(cell).Anchors(x0, y0, x1, y1).Offsets(4, 3, -4, -3);
     c.look = Look::Plain;
     c.color = Color::Rgb255(0, 0, 0, 60);
-    c.AddText(title, "", 20).Anchors(0, 0.5f, 1, 1).Offsets(10, 0, -6, 0).Align(TextAlign::Left).WithColor(
-        Color::Rgb255(245, 199, 90));
+    c.AddText(title, "", 20).Anchors(0, 0.5f, 1, 1).Offsets(10, 0, -6, 0).Align(TextAlign::Left).WithColor(palette::kGold);
     c.AddText(value, "", 26).Anchors(0, 0, 1, 0.55f).Offsets(10, 0, -10, 0).Align(TextAlign::Right);
     return c;
 }
@@ -31,7 +32,7 @@ Widget& AddCell(Widget& panel, const std::string& cell, const std::string& title
 Widget& StatusBar::Build(Widget& root) {
     Widget& p = root.AddPanel("StatePanel").Anchors(0, 1, 1, 1).Offsets(0, -kHeight, 0, 0);
     p.look = Look::DarkWindow;
-    p.color = Color::Rgb255(58, 38, 24);
+    p.color = palette::kWood;
     AddCell(p, "MoneyPanel", "MoneyTitle", "MoneyText", 0, 0.5f, 0.4f, 1);
     AddCell(p, "FoodPanel", "FoodTitle", "FoodText", 0.4f, 0.5f, 0.7f, 1);
     AddCell(p, "ManaPanel", "ManaTitle", "ManaText", 0.7f, 0.5f, 1, 1);

@@ -5,8 +5,8 @@
 namespace DayEndLayout {
 namespace {
 
-const Color kWood = Color::Rgb255(58, 38, 24);
-const Color kGold = Color::Rgb255(245, 199, 90);
+using palette::kGold;
+using palette::kWood;
 
 Widget& Window(Widget& parent, const std::string& name) {
     Widget& w = parent.AddPanel(name);

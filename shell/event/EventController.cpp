@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "shell/Palette.h"
 #include "shell/event/GuildMasterName.h"
 #include "shell/event/Utf8Text.h"
 #include "state/MemberData.h"
@@ -84,7 +85,7 @@ void EventController::BuildCharacters(Widget& root) {
 void EventController::BuildTextWindow(Widget& root) {
     Widget& win = root.AddButton("TextWindow", "", [this] { BtnTextWin(); }).Anchors(0, 0, 1, 0).Offsets(16, 24, -16, 300);
     win.look = Look::DarkWindow;
-    win.color = Color::Rgb255(58, 38, 24);
+    win.color = palette::kWood;
     Widget& text = win.AddText("MainText", "", 26).Fill(22).Align(TextAlign::Left);
     text.valign = VAlign::Top;
     win.shown = false;

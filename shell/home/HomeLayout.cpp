@@ -10,9 +10,9 @@ const char* const kMoveButtonNames[kMoveButtons] = {"BtnBonus",       "BtnForest
                                                     "BtnTraining",    "BtnLuckyStatue", "BtnGuildShop"};
 
 namespace {
-const Color kWood = Color::Rgb255(58, 38, 24);
-const Color kParchment = Color::Rgb255(242, 228, 196);
-const Color kGold = Color::Rgb255(245, 199, 90);
+using palette::kGold;
+using palette::kParchment;
+using palette::kWood;
 
 // Where each decorative figure stands (fractions of the hall): 0..4 take
 // turns at the counter, 5..7 by the fireplace, 8..10 are rare guests.
@@ -47,16 +47,6 @@ Widget& LabelledButton(Widget& parent, const char* name, Look look) {
     return b;
 }
 
-// A window inside a full-screen shade, hidden.
-Widget& AddWindow(Widget& root, const char* name, float w, float h) {
-    Widget& shade = root.AddPanel(name).Fill();
-    shade.color = Color::Rgb255(0, 0, 0, 150);
-    shade.shown = false;
-    Widget& win = shade.AddPanel("Window").At(0.5f, 0.5f, w, h);
-    win.look = Look::DarkWindow;
-    win.color = kWood;
-    return win;
-}
 
 Widget& AddTitle(Widget& win, float fromTop = 20) {
     Widget& t = win.AddText("TitleText", "", 32).Anchors(0, 1, 1, 1).Offsets(20, -fromTop - 56, -20, -fromTop);
@@ -85,7 +75,7 @@ void AddRewardBlock(Widget& parent, float top) {
 }
 
 void BuildMaidPanel(Widget& root) {
-    Widget& win = AddWindow(root, "MaidPanel", 600, 760);
+    Widget& win = layout::AddModalWindow(root, "MaidPanel", 600, 760);
     win.AddImage("MaidImage", "Guild/maid").Anchors(0, 1, 0, 1).Offsets(20, -230, 190, -20);
     win.AddText("MaidName", "", 26).Anchors(0, 1, 0, 1).Offsets(20, -270, 190, -232).WithColor(kGold);
     // The speech bubble holds either the boss reward or the facility news.
@@ -115,14 +105,14 @@ void BuildEndConfPanel(Widget& root) {
 }
 
 void BuildTreasurePanel(Widget& root) {
-    Widget& win = AddWindow(root, "BonusPanel", 580, 480);
+    Widget& win = layout::AddModalWindow(root, "BonusPanel", 580, 480);
     AddTitle(win);
     AddRewardBlock(win, -100);
     AddCloseButton(win, "BtnBonusClose");
 }
 
 void BuildQuestBonusPanel(Widget& root) {
-    Widget& win = AddWindow(root, "AdsBonusPanel", 580, 560);
+    Widget& win = layout::AddModalWindow(root, "AdsBonusPanel", 580, 560);
     AddTitle(win);
     win.AddText("MsgText", "", 26).Anchors(0, 1, 1, 1).Offsets(20, -160, -20, -90);
     Widget& sub = win.AddPanel("SubPanel").Anchors(0, 1, 1, 1).Offsets(30, -360, -30, -170);
@@ -136,7 +126,7 @@ void BuildQuestBonusPanel(Widget& root) {
 }
 
 void BuildGuildInfoPanel(Widget& root) {
-    Widget& win = AddWindow(root, "GuildInfoPanel", 600, 600);
+    Widget& win = layout::AddModalWindow(root, "GuildInfoPanel", 600, 600);
     AddTitle(win);
     win.AddImage("RankImage").Anchors(0, 1, 0, 1).Offsets(236, -172, 326, -82);
     const char* lines[] = {"RankText", "LevelText", "NumberText", "DaysText", "MonsterText", "RewardText"};
@@ -148,7 +138,7 @@ void BuildGuildInfoPanel(Widget& root) {
 }
 
 void BuildHelpPanel(Widget& root) {
-    Widget& win = AddWindow(root, "HelpPanel", 620, 860);
+    Widget& win = layout::AddModalWindow(root, "HelpPanel", 620, 860);
     AddTitle(win);
     Widget& text = win.AddText("HelpText", "", 22).Anchors(0, 0, 1, 1).Offsets(24, 120, -24, -90).Align(TextAlign::Left);
     text.valign = VAlign::Top;

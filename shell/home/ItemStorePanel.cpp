@@ -35,7 +35,7 @@ void ItemStorePanel::Build(std::function<void(int)> onRow, std::function<void(in
     // The list fills the screen from just above the bottom bar to the status bar.
     Widget& list = root_.AddPanel("ItemList").Anchors(0, layout::kBottomBar, 1, 1).Offsets(0, 0, 0, -StatusBar::kHeight);
     list.look = Look::DarkWindow;
-    list.color = Color::Rgb255(58, 38, 24);
+    list.color = palette::kWood;
     list.shown = false;
     Widget& title = list.AddPanel("TitlePanel").Anchors(0, 1, 1, 1).Offsets(0, -64, 0, 0);
     title.look = Look::Ribbon;
