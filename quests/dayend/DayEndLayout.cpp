@@ -166,11 +166,12 @@ void BuildEndConfPanel(Widget& root, const DataStorage& d) {
 void BuildQuestBonusPanel(Widget& root, const DataStorage& d) {
     Widget& shade = Shade(root, "QuestBonusPanel");
     Widget& win = Window(shade, "Window").At(0.5f, 0.5f, 600, 620);
-    Widget& title = win.AddText("BonusTitle", d.Tr("- Quest Bonus -", "- クエストボーナス -"), 34)
+    // The same offer as on the guild home, in the same words.
+    Widget& title = win.AddText("BonusTitle", d.Tr("- Quest bonus -", "- クエストボーナス -"), 34)
                         .Anchors(0, 1, 1, 1).Offsets(20, -90, -20, -24);
     title.color = kGold;
     title.bold = true;
-    win.AddText("BonusMsg", d.Tr("You can get the effects below\nfor one day end.", "以下の効果を1回だけ\n得ることができます。"), 26)
+    win.AddText("BonusMsg", d.Tr("You can get these effects once.", "以下の効果を一度だけ受けられます。"), 26)
         .Anchors(0, 1, 1, 1).Offsets(20, -190, -20, -100);
     win.AddText("BonusEffects",
                 d.Tr("General quest reward ×3.\nGeneral quest EXP ×3\nQuest progress rate ×3",

@@ -337,12 +337,13 @@ TEST(DayEndScreen, QuestBonusPanelTextsInBothLanguages) {
     struct Case {
         const char* language;
         const char* title;
+        const char* message;  // worded as the guild home's offer
         const char* effects;
         const char* quit;
     };
     const Case cases[] = {
-        {"English", "- Quest Bonus -", "General quest reward ×3.\nGeneral quest EXP ×3\nQuest progress rate ×3", "Quit"},
-        {"Japanese", "- クエストボーナス -",
+        {"English", "- Quest bonus -", "You can get these effects once.", "General quest reward ×3.\nGeneral quest EXP ×3\nQuest progress rate ×3", "Quit"},
+        {"Japanese", "- クエストボーナス -", "以下の効果を一度だけ受けられます。",
          "一般クエストの入手報酬額３倍\n一般クエストの入手経験値３倍\nクエスト成功時の進捗率３倍", "しない"},
     };
     for (const Case& c : cases) {
@@ -357,6 +358,7 @@ TEST(DayEndScreen, QuestBonusPanelTextsInBothLanguages) {
         f.Tap("BtnContinueConf");
         ASSERT_TRUE(f.Shown("QuestBonusPanel")) << c.language;
         EXPECT_EQ(f.W("BonusTitle").text, c.title);
+        EXPECT_EQ(f.W("BonusMsg").text, c.message);
         EXPECT_EQ(f.W("BonusEffects").text, c.effects);
         EXPECT_EQ(f.W("BtnBonusQuit/Text").text, c.quit);
         f.Tap("BtnBonusQuit");
