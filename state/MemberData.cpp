@@ -3,11 +3,11 @@
 #include <array>
 #include <limits>
 
-#include <nlohmann/json.hpp>
+#include "platform/JsonText.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using json_text::Json;
 
 using IntField = std::int32_t MemberData::*;
 
@@ -66,30 +66,8 @@ constexpr JobStatRanges kLevelUpGrowth[] = {
     /* 6 */ {{8, 12}, {6, 10}, {3, 7}, {5, 9}},
 };
 
-// Reads an int32 value; anything else (text, real, out of range) is rejected.
-bool ReadInt(const Json& value, std::int32_t& out) {
-    constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t hi = std::numeric_limits<std::int32_t>::max();
-    if (value.is_number_unsigned()) {
-        const auto v = value.get<std::uint64_t>();
-        if (v > static_cast<std::uint64_t>(hi)) return false;
-        out = static_cast<std::int32_t>(v);
-        return true;
-    }
-    if (value.is_number_integer()) {
-        const auto v = value.get<std::int64_t>();
-        if (v < lo || v > hi) return false;
-        out = static_cast<std::int32_t>(v);
-        return true;
-    }
-    return false;
-}
-
 void ReadIntKeys(const Json& obj, MemberData& m, const auto& keys) {
-    for (const IntKey& k : keys) {
-        auto it = obj.find(k.key);
-        if (it != obj.end()) ReadInt(*it, m.*(k.field));
-    }
+    for (const IntKey& k : keys) json_text::ReadInt(obj, k.key, m.*(k.field));
 }
 
 // Stats never wrap around, however long a member keeps growing.
@@ -119,17 +97,16 @@ std::string MemberToJson(const MemberData& m) {
     for (const IntKey& k : kKeysBeforeName) obj[k.key] = m.*(k.field);
     obj["name"] = m.name;
     for (const IntKey& k : kKeysAfterName) obj[k.key] = m.*(k.field);
-    // A name with broken UTF-8 is stored with replacement marks instead of throwing.
-    return obj.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return json_text::Write(obj);  // broken UTF-8 in a name becomes U+FFFD, never a throw
 }
 
 MemberData MemberFromJson(const std::string& text) {
     MemberData m;
-    const Json obj = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!obj.is_object()) return m;
-    ReadIntKeys(obj, m, kKeysBeforeName);
-    if (auto it = obj.find("name"); it != obj.end() && it->is_string()) m.name = it->get<std::string>();
-    ReadIntKeys(obj, m, kKeysAfterName);
+    const std::optional<Json> obj = json_text::ParseObject(text);
+    if (!obj) return m;
+    ReadIntKeys(*obj, m, kKeysBeforeName);
+    json_text::ReadString(*obj, "name", m.name);
+    ReadIntKeys(*obj, m, kKeysAfterName);
     return m;
 }
 
