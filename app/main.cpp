@@ -6,10 +6,10 @@
 #include "app/CommandLine.h"
 #include "app/DesktopDevice.h"
 #include "app/Game.h"
-#include "app/GameStores.h"
 #include "app/ScriptDriver.h"
 #include "platform/DataDir.h"
 #include "platform/SaveFileError.h"
+#include "platform/SqliteStores.h"
 
 #ifdef PIGTAIL_WITH_SDL
 #include "app/sdl/FrontEnd.h"
@@ -35,7 +35,9 @@ int main(int argc, char** argv) {
 
     Game::Services services;
     try {
-        OpenGameStores(cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir, services);
+        SqliteStores stores = OpenSqliteStores(cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir);
+        services.save = std::move(stores.save);
+        services.prefs = std::move(stores.prefs);
     } catch (const SaveFileError& e) {
         std::fprintf(stderr, "pigtail: %s\n", e.what());
         return 3;
