@@ -5,7 +5,7 @@
 #include "quests/QuestController.h"
 #include "quests/dayend/DayEndController.h"
 #include "shell/MainTitle.h"
-#include "shell/PlaceholderScreen.h"
+#include "kit/PlaceholderScreen.h"
 #include "shell/event/EventController.h"
 #include "shell/home/Guild_Home_Controller.h"
 

@@ -1,6 +1,6 @@
 #include "quests/QuestBoardLayout.h"
 
-#include "shell/ScreenFrame.h"
+#include "kit/ScreenFrame.h"
 
 namespace QuestBoardLayout {
 namespace {

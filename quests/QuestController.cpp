@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "quests/QuestBoardLayout.h"
-#include "shell/ScreenFrame.h"
+#include "kit/ScreenFrame.h"
 #include "state/MemberData.h"
 #include "state/MemberDisplay.h"
 #include "state/QuestCatalogue.h"

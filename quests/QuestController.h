@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/Screen.h"
-#include "shell/ButtonController.h"
-#include "shell/StatusBar.h"
-#include "shell/effects/SelectNodeEventTrigger.h"
+#include "kit/ButtonController.h"
+#include "kit/StatusBar.h"
+#include "kit/effects/SelectNodeEventTrigger.h"
 #include "state/Context.h"
 
 // The quest board (scene "QuestForm"): the open quests with their food,

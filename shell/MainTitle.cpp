@@ -1,7 +1,7 @@
 #include "shell/MainTitle.h"
 
 #include "platform/StoredTimestamp.h"
-#include "shell/ScreenFrame.h"
+#include "kit/ScreenFrame.h"
 
 MainTitle::MainTitle(Context& ctx) : Screen("MainTitle"), ctx_(ctx), shell_(ctx, *this) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/Screen.h"
-#include "shell/ButtonController.h"
+#include "kit/ButtonController.h"
 #include "state/Context.h"
 
 // The first scene: loads the game state, then offers Start. Carries the

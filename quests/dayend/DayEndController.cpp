@@ -7,7 +7,7 @@
 #include "quests/dayend/DayEndLayout.h"
 #include "quests/dayend/LogLines.h"
 #include "quests/dayend/NextDayRule.h"
-#include "shell/StatusBar.h"
+#include "kit/StatusBar.h"
 #include "state/MemberData.h"
 #include "state/MemberDisplay.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/Screen.h"
 #include "quests/dayend/DayEndRun.h"
-#include "shell/ButtonController.h"
+#include "kit/ButtonController.h"
 #include "state/Context.h"
 
 // The day-end screen (scene "DayEndForm"): runs the day end behind a loading

@@ -1,6 +1,6 @@
 #include "quests/dayend/DayEndLayout.h"
 
-#include "shell/ScreenFrame.h"
+#include "kit/ScreenFrame.h"
 
 namespace DayEndLayout {
 namespace {

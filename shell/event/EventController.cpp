@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "shell/Palette.h"
+#include "kit/Palette.h"
 #include "shell/event/GuildMasterName.h"
-#include "shell/event/Utf8Text.h"
+#include "platform/Utf8Text.h"
 #include "state/MemberData.h"
 
 namespace {

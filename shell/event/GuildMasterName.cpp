@@ -1,6 +1,6 @@
 #include "shell/event/GuildMasterName.h"
 
-#include "shell/event/Utf8Text.h"
+#include "platform/Utf8Text.h"
 #include "state/MemberData.h"
 
 NameProblem CheckGuildMasterName(std::string_view name) {

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "platform/StoredTimestamp.h"
-#include "shell/ScreenFrame.h"
-#include "shell/effects/AddTextCntroller.h"
+#include "kit/ScreenFrame.h"
+#include "kit/effects/AddTextCntroller.h"
 #include "shell/home/HomeLayout.h"
 #include "shell/home/HomeTexts.h"
 #include "shell/home/MaidNotice.h"

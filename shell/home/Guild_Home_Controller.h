@@ -2,9 +2,9 @@
 #include <string>
 
 #include "platform/Screen.h"
-#include "shell/ButtonController.h"
-#include "shell/StatusBar.h"
-#include "shell/effects/EffectList.h"
+#include "kit/ButtonController.h"
+#include "kit/StatusBar.h"
+#include "kit/effects/EffectList.h"
 #include "shell/home/ItemStorePanel.h"
 #include "shell/home/TreasureBox.h"
 #include "state/Context.h"

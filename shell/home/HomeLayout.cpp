@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "shell/ScreenFrame.h"
+#include "kit/ScreenFrame.h"
 
 namespace home_layout {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "shell/ScreenFrame.h"
-#include "shell/StatusBar.h"
+#include "kit/ScreenFrame.h"
+#include "kit/StatusBar.h"
 
 namespace {
 constexpr ItemStorePanel::Category kCategoryTable[ItemStorePanel::kCategories] = {

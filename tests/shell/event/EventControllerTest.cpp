@@ -2,7 +2,7 @@
 
 #include "shell/event/EventController.h"
 #include "shell/event/GuildMasterName.h"
-#include "shell/event/Utf8Text.h"
+#include "platform/Utf8Text.h"
 #include "state/MemberData.h"
 #include "tests/support/TestGame.h"
 

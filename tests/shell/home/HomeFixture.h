@@ -6,7 +6,7 @@
 #include "app/Game.h"
 #include "platform/MemoryStores.h"
 #include "platform/StoredTimestamp.h"
-#include "shell/PlaceholderScreen.h"
+#include "kit/PlaceholderScreen.h"
 #include "shell/home/Guild_Home_Controller.h"
 
 // The guild home on in-memory stores with scripted draws and a fake clock.

@@ -1,4 +1,4 @@
-#include "shell/effects/FigureWalk.h"
+#include "kit/effects/FigureWalk.h"
 
 void FigureWalk::Start(float dx, float dy, int steps, float pause) {
     dx_ = dx;

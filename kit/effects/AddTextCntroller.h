@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/Widget.h"
-#include "shell/effects/Effect.h"
-#include "shell/effects/FloatMotion.h"
+#include "kit/effects/Effect.h"
+#include "kit/effects/FloatMotion.h"
 
 class EffectList;
 

@@ -1,4 +1,4 @@
-#include "shell/ScreenFrame.h"
+#include "kit/ScreenFrame.h"
 
 namespace layout {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/Widget.h"
-#include "shell/Palette.h"
+#include "kit/Palette.h"
 
 // Canvas and the standard frame of a screen with status bar and bottom bar.
 namespace layout {

@@ -1,4 +1,4 @@
-#include "shell/effects/FloatMotion.h"
+#include "kit/effects/FloatMotion.h"
 
 FloatMotion::FloatMotion(Widget& widget, FloatMotionParams params, int direction)
     : widget_(&widget), params_(params), direction_(direction < 0 ? -1.f : 1.f) {

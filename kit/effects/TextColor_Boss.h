@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/Widget.h"
-#include "shell/effects/Effect.h"
+#include "kit/effects/Effect.h"
 
 // A text pulsing between full red and dark red: every 0.1 s the red channel
 // moves by 25 between 80 and 255, turning at each end.

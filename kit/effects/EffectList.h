@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/effects/Effect.h"
+#include "kit/effects/Effect.h"
 
 // The effects of one screen, stepped together from the screen's Update.
 // Finished effects (a floating text that has been removed) are dropped.

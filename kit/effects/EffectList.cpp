@@ -1,4 +1,4 @@
-#include "shell/effects/EffectList.h"
+#include "kit/effects/EffectList.h"
 
 #include <algorithm>
 

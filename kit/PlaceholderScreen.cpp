@@ -1,6 +1,6 @@
-#include "shell/PlaceholderScreen.h"
+#include "kit/PlaceholderScreen.h"
 
-#include "shell/ScreenFrame.h"
+#include "kit/ScreenFrame.h"
 
 PlaceholderScreen::PlaceholderScreen(Context& ctx, const std::string& sceneName)
     : Screen(sceneName), ctx_(ctx), shell_(ctx, *this), status_(ctx.data) {}

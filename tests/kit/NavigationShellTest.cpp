@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/ButtonController.h"
-#include "shell/StatusBar.h"
+#include "kit/ButtonController.h"
+#include "kit/StatusBar.h"
 #include "tests/support/TestGame.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "shell/effects/AddTextCntroller.h"
+#include "kit/effects/AddTextCntroller.h"
 
-#include "shell/effects/EffectList.h"
+#include "kit/effects/EffectList.h"
 
 AddTextCntroller& AddTextCntroller::Spawn(EffectList& effects, Widget& counterPanel, const std::string& amount) {
     Widget& text = counterPanel.AddText("AddText", "", 30).Fill();

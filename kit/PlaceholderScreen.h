@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/Screen.h"
-#include "shell/ButtonController.h"
-#include "shell/StatusBar.h"
+#include "kit/ButtonController.h"
+#include "kit/StatusBar.h"
 #include "state/Context.h"
 
 // A scene that is not built yet: its name, the status bar and the bottom bar,

@@ -1,4 +1,4 @@
-#include "shell/effects/SelectNodeEventTrigger.h"
+#include "kit/effects/SelectNodeEventTrigger.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 // a colour cycle. Effects are plain state machines stepped by frame time, so
 // they need no sequence of their own and die cleanly with the screen.
 //
-// How a screen uses them: it owns an EffectList (shell/effects/EffectList.h)
+// How a screen uses them: it owns an EffectList (kit/effects/EffectList.h)
 // or the effect objects themselves, and calls Update(dt) from its own
 // Update(dt). Timed steps ("20 steps 0.01 s apart") advance at most one step
 // per frame, the way a fixed wait shorter than a frame still costs a frame.

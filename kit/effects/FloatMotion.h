@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/Widget.h"
-#include "shell/effects/Effect.h"
+#include "kit/effects/Effect.h"
 
 // The rise (or sink) of a pop-up: steps that shrink by a fixed amount, a
 // pause between steps, then a wait and the widget is removed from its parent.

@@ -1,4 +1,4 @@
-#include "shell/effects/TextColor_Rainbow.h"
+#include "kit/effects/TextColor_Rainbow.h"
 
 namespace {
 // Moves a channel; true when it reached its bound (the phase moves on).

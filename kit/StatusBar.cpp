@@ -1,8 +1,8 @@
-#include "shell/StatusBar.h"
+#include "kit/StatusBar.h"
 
 #include <cstdlib>
 
-#include "shell/Palette.h"
+#include "kit/Palette.h"
 
 std::string GroupThousands(long long value) {
     std::string digits = std::to_string(value < 0 ? -static_cast<unsigned long long>(value) : value);

@@ -1,4 +1,4 @@
-#include "shell/effects/Animator.h"
+#include "kit/effects/Animator.h"
 
 void Animator::SetInteger(const std::string& name, int value) {
     ints_[name] = value;

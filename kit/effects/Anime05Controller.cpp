@@ -1,4 +1,4 @@
-#include "shell/effects/Anime05Controller.h"
+#include "kit/effects/Anime05Controller.h"
 
 #include <cmath>
 #include <utility>

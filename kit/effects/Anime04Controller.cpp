@@ -1,4 +1,4 @@
-#include "shell/effects/Anime04Controller.h"
+#include "kit/effects/Anime04Controller.h"
 
 #include <cmath>
 #include <utility>

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "platform/Widget.h"
-#include "shell/effects/Animator.h"
-#include "shell/effects/Effect.h"
-#include "shell/effects/FigureWalk.h"
+#include "kit/effects/Animator.h"
+#include "kit/effects/Effect.h"
+#include "kit/effects/FigureWalk.h"
 
 // The pacing figure: walks sideways half a unit every 2 s, four walks left,
 // eight right and four left, so it comes back to where it started every

@@ -1,8 +1,8 @@
-#include "shell/ButtonController.h"
+#include "kit/ButtonController.h"
 
 #include <algorithm>
 
-#include "shell/ScreenFrame.h"
+#include "kit/ScreenFrame.h"
 
 namespace {
 struct BarButton {

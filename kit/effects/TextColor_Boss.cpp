@@ -1,4 +1,4 @@
-#include "shell/effects/TextColor_Boss.h"
+#include "kit/effects/TextColor_Boss.h"
 
 void TextColor_Boss::Update(float dt) {
     timeElapsed += dt;

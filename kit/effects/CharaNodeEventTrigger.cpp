@@ -1,4 +1,4 @@
-#include "shell/effects/CharaNodeEventTrigger.h"
+#include "kit/effects/CharaNodeEventTrigger.h"
 
 #include <memory>
 

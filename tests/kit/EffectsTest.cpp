@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "platform/Random.h"
-#include "shell/effects/AddTextCntroller.h"
-#include "shell/effects/Anime04Controller.h"
-#include "shell/effects/Anime05Controller.h"
-#include "shell/effects/CharaNodeEventTrigger.h"
-#include "shell/effects/EffectList.h"
-#include "shell/effects/SelectNodeEventTrigger.h"
-#include "shell/effects/TextColor_Boss.h"
-#include "shell/effects/TextColor_Rainbow.h"
+#include "kit/effects/AddTextCntroller.h"
+#include "kit/effects/Anime04Controller.h"
+#include "kit/effects/Anime05Controller.h"
+#include "kit/effects/CharaNodeEventTrigger.h"
+#include "kit/effects/EffectList.h"
+#include "kit/effects/SelectNodeEventTrigger.h"
+#include "kit/effects/TextColor_Boss.h"
+#include "kit/effects/TextColor_Rainbow.h"
 
 namespace {
 

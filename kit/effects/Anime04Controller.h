@@ -3,9 +3,9 @@
 
 #include "platform/Random.h"
 #include "platform/Widget.h"
-#include "shell/effects/Animator.h"
-#include "shell/effects/Effect.h"
-#include "shell/effects/FigureWalk.h"
+#include "kit/effects/Animator.h"
+#include "kit/effects/Effect.h"
+#include "kit/effects/FigureWalk.h"
 
 // The wandering figure of the forest: every 4 s (at once, one walk after the
 // other, in harvest mode) it walks half a unit in a random direction, staying

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/Widget.h"
-#include "shell/effects/Effect.h"
+#include "kit/effects/Effect.h"
 
 // A text running through the rainbow: blue, cyan, green, yellow, red,
 // magenta and back, one channel moving by 40 every 0.02 s.
