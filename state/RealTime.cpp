@@ -1,0 +1,35 @@
+#include "state/RealTime.h"
+
+#include <algorithm>
+
+#include "platform/StoredTimestamp.h"
+
+std::int64_t RealTime::Now() {
+    if (!latest_) latest_ = Read(kLatestSeenKey).value_or(clock_.NowTicks());
+    const std::int64_t wall = clock_.NowTicks();
+    if (wall > *latest_) {
+        latest_ = wall;
+        prefs_.SetString(kLatestSeenKey, stored_timestamp::Encode(wall));
+    }
+    return *latest_;
+}
+
+std::optional<std::int64_t> RealTime::Read(const std::string& key) {
+    return stored_timestamp::Decode(prefs_.GetString(key, ""));
+}
+
+std::int64_t RealTime::ElapsedSeconds(const std::string& key) {
+    const std::int64_t now = Now();
+    const std::int64_t then = Read(key).value_or(now);
+    return std::max<std::int64_t>(0, (now - then) / ticks::kPerSecond);
+}
+
+std::int64_t RealTime::ElapsedMinutes(const std::string& key) { return ElapsedSeconds(key) / 60; }
+
+void RealTime::Mark(const std::string& key) { MarkAt(key, Now()); }
+
+void RealTime::MarkAt(const std::string& key, std::int64_t ticks) {
+    Now();  // the latest moment seen goes to disk with the mark
+    prefs_.SetString(key, stored_timestamp::Encode(ticks));
+    prefs_.Save();
+}
