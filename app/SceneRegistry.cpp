@@ -2,12 +2,19 @@
 
 #include <memory>
 
+#include "kit/PlaceholderScreen.h"
 #include "quests/QuestController.h"
 #include "quests/dayend/DayEndController.h"
 #include "shell/MainTitle.h"
-#include "kit/PlaceholderScreen.h"
 #include "shell/event/EventController.h"
 #include "shell/home/Guild_Home_Controller.h"
+// members/ screens:
+
+// shops/ screens (hub, builder, general store, pawn shop, exchange):
+
+// shops/ screens (smithy, rebirth, guild shop, lucky statue):
+
+// production/ screens and the system screen:
 
 namespace {
 template <class S>
@@ -25,21 +32,29 @@ void RegisterScenes(Context& ctx) {
     Add<MainTitle>(ctx, "MainTitle");
     Add<Guild_Home_Controller>(ctx, "Guild_Home");
     Add<QuestController>(ctx, "QuestForm");
+    Add<DayEndController>(ctx, "DayEndForm");
+    Add<EventController>(ctx, "EventForm");
+
+    // Members.
     Placeholder(ctx, "BarForm");
     Placeholder(ctx, "MemberForm");
     Placeholder(ctx, "TrainingForm");
+
+    // Town shops, first half.
     Placeholder(ctx, "ShopForm");
     Placeholder(ctx, "ShopBuildForm");
     Placeholder(ctx, "ShopGeneralForm");
     Placeholder(ctx, "ShopPawnForm");
     Placeholder(ctx, "ShopExchangeForm");
+
+    // Town shops, second half.
     Placeholder(ctx, "ShopKajiForm");
     Placeholder(ctx, "ShopRebornForm");
     Placeholder(ctx, "GuildShopForm");
     Placeholder(ctx, "LuckyStatueForm");
+
+    // Production and settings.
     Placeholder(ctx, "ForestForm");
     Placeholder(ctx, "MineForm");
     Placeholder(ctx, "SystemForm");
-    Add<DayEndController>(ctx, "DayEndForm");
-    Add<EventController>(ctx, "EventForm");
 }
