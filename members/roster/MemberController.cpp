@@ -1,5 +1,6 @@
 #include "members/roster/MemberController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -31,6 +32,8 @@ std::string NodeName(int i) {
     return buf;
 }
 
+int NodeNumberOf(const Widget& node) { return std::stoi(node.name.substr(9)); }
+
 std::string SkillLabel(const DataStorage& d, int slot) {
     static const char* const kJa[] = {"スキル１：", "スキル２：", "スキル３："};
     return d.IsJapanese() ? kJa[slot - 1] : "Skill[" + std::to_string(slot) + "] : ";
@@ -55,6 +58,22 @@ Widget* MemberController::NodeAt(int place) {
     Widget& list = ListContent();
     if (place < 0 || place >= static_cast<int>(list.children.size())) return nullptr;
     return list.children[place].get();
+}
+
+int MemberController::RosterPositionOf(int nodeNumber) const {
+    const auto it = nodeMember_.find(nodeNumber);
+    if (it == nodeMember_.end()) return -1;
+    const auto& ids = ctx_.data.Guild_Member_ID;
+    const auto at = std::find(ids.begin(), ids.end(), it->second);
+    return at == ids.end() ? -1 : static_cast<int>(at - ids.begin());
+}
+
+Widget* MemberController::NodeOfPosition(int pos) {
+    const auto& ids = ctx_.data.Guild_Member_ID;
+    if (pos < 0 || pos >= static_cast<int>(ids.size())) return nullptr;
+    for (const auto& [node, member] : nodeMember_)
+        if (member == ids[pos]) return NodeAt(PlaceOf(node));
+    return nullptr;
 }
 
 std::string MemberController::RoomLine(bool afterDismissal) const { return RosterRules::RoomText(ctx_.data, afterDismissal); }
@@ -114,12 +133,14 @@ void MemberController::BuildList() {
     DataStorage& d = ctx_.data;
     Widget& list = ListContent();
     list.ClearChildren();
+    nodeMember_.clear();
     for (std::size_t i = 0; i < d.Guild_Member_ID.size(); ++i) {
         const std::optional<MemberData> m = LoadMember(ctx_.save, d.Guild_Member_ID[i]);
         if (!m) continue;
         Widget& node = MemberRow::Add(list, NodeName(static_cast<int>(i)));
         MemberRow::Fill(node, *m, d);
         CharaNodeEventTrigger::AttachTo(node, this).num = static_cast<int>(i);
+        nodeMember_[static_cast<int>(i)] = d.Guild_Member_ID[i];
     }
 }
 
@@ -159,8 +180,8 @@ void MemberController::ExamineTouch(float dt) {
         case TouchPhase::Ended:
             if (SortFlg == 1 && SelectNode >= 0 && TouchJudg) {
                 SortFlg = 0;
-                const int place = PlaceOf(SelectNode);
-                if (place >= 0) BtnSelectChara(place);
+                const int pos = RosterPositionOf(SelectNode);
+                if (pos >= 0) BtnSelectChara(pos);
             }
             TouchJudg = false;
             TouchPosX = TouchPosY = 0;
@@ -179,10 +200,11 @@ void MemberController::StartSortMode() {
     if (place < 0) return;
     for (auto& node : ListContent().children) node->sprite = MemberRow::kBackground;
     NodeAt(place)->sprite = MemberRow::kHighlighted;
+    const int pos = RosterPositionOf(SelectNode);
     // The list makes room for the sort buttons at its right edge.
     Root().Child("MemberList").offsetMax.x = -RosterLayout::kSortColumn;
     SortFlg = 2;
-    ShowSortButtons(place);
+    ShowSortButtons(pos);
 }
 
 void MemberController::EndSortMode() {
@@ -194,10 +216,10 @@ void MemberController::EndSortMode() {
     SelectNode = 0;
 }
 
-void MemberController::ShowSortButtons(int place) {
-    const int last = static_cast<int>(ListContent().children.size()) - 1;
-    Root().Child("BtnSortUP").shown = place > 0;
-    Root().Child("BtnSortDown").shown = place < last;
+void MemberController::ShowSortButtons(int pos) {
+    const int last = static_cast<int>(ctx_.data.Guild_Member_ID.size()) - 1;
+    Root().Child("BtnSortUP").shown = pos > 0;
+    Root().Child("BtnSortDown").shown = pos < last;
 }
 
 // ---------------------------------------------------------------- sorting
@@ -207,14 +229,18 @@ void MemberController::BtnSortDownAccept() { MoveSelected(false); }
 
 void MemberController::MoveSelected(bool up) {
     if (SortFlg != 2) return;
-    const int p = PlaceOf(SelectNode);
+    const int p = RosterPositionOf(SelectNode);
     if (p < 0) return;
+    Widget* neighbour = NodeOfPosition(up ? p - 1 : p + 1);
     const std::optional<int> q = RosterRules::MoveMember(ctx_.data, p, up);
     if (!q) return;
-    auto& rows = ListContent().children;
-    std::swap(rows[p], rows[*q]);
+    // The rows follow the roster; a neighbour without a row leaves them as they are.
+    if (neighbour) {
+        auto& rows = ListContent().children;
+        std::swap(rows[PlaceOf(SelectNode)], rows[PlaceOf(NodeNumberOf(*neighbour))]);
+    }
     ShowSortButtons(*q);
-    ScrollTo(*q);
+    ScrollTo(PlaceOf(SelectNode));
 }
 
 void MemberController::ScrollTo(int place) {
@@ -311,7 +337,7 @@ void MemberController::BtnInputName() {
     m.name = name;
     SaveMember(ctx_.save, memberNo, m);
     RosterLayout::Window(Root(), "ConfPanel").Child("Name").text = d.Tr("Name : ", "名前：") + m.name;
-    if (Widget* node = NodeAt(SelectID)) MemberRow::FillName(*node, m, d);
+    if (Widget* node = NodeOfPosition(SelectID)) MemberRow::FillName(*node, m, d);
     Root().Child("InputPanel").shown = false;
 }
 
@@ -331,8 +357,9 @@ void MemberController::BtnBreakConf() {
 
 void MemberController::BtnBreakYes() {
     DataStorage& d = ctx_.data;
-    const int place = SelectID;
-    const std::optional<MemberData> gone = RosterRules::DismissMember(d, place);
+    const int pos = SelectID;
+    Widget* node = NodeOfPosition(pos);
+    const std::optional<MemberData> gone = RosterRules::DismissMember(d, pos);
     if (!gone) return;
     Widget& end = RosterLayout::Window(Root(), "EndPanel");
     end.Child("Image").sprite = MemberDisplay::PortraitSprite(gone->charaNo);
@@ -343,7 +370,10 @@ void MemberController::BtnBreakYes() {
     Root().Child("RoomText").text = RoomLine(true);
     Root().Child("BreakConfPanel").shown = false;
     Root().Child("ConfPanel").shown = false;
-    if (Widget* node = NodeAt(place)) ListContent().RemoveChild(node);
+    if (node) {
+        nodeMember_.erase(NodeNumberOf(*node));
+        ListContent().RemoveChild(node);
+    }
     SelectNode = SelectID = 0;
     ctx_.audio.PlaySound(kFarewellSound, d.sound_volume);
     status_.RefreshMembers();

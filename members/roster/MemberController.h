@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "kit/ButtonController.h"
@@ -59,11 +60,17 @@ private:
     // Place of node CharaNode<n> in the list, -1 if it is gone.
     int PlaceOf(int nodeNumber);
     Widget* NodeAt(int place);
+    // Where the member of node n stands in the roster now (-1 if gone), and
+    // the node of the member at a roster position. Members without a record
+    // have no node, so places and roster positions can differ.
+    int RosterPositionOf(int nodeNumber) const;
+    Widget* NodeOfPosition(int pos);
     std::string RoomLine(bool afterDismissal) const;
 
     Context& ctx_;
     ButtonController shell_;
     StatusBar status_;
+    std::map<int, std::int32_t> nodeMember_;  // node number -> member number
 
     int SelectNode = 0;
     int SelectID = 0;

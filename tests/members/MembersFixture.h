@@ -48,6 +48,27 @@ struct MembersFixture {
         ASSERT_TRUE(static_cast<bool>(w.onClick)) << path << " has no handler";
         w.onClick();
     }
+    // A finger on a list node: press, optionally slide by dx, hold for
+    // `seconds` of frames, release; the screen reads the touch every frame.
+    void Touch(const std::string& path, float seconds = 0, float dx = 0) {
+        Widget& w = W(path);
+        TouchState& t = game.Input().touch;
+        t = {TouchPhase::Began, 300, 500};
+        if (w.onPressDown) w.onPressDown();
+        Frames(1);
+        t.phase = TouchPhase::Stationary;
+        if (dx != 0) {
+            t.x += dx;
+            t.phase = TouchPhase::Moved;
+            Frames(1);
+            t.phase = TouchPhase::Stationary;
+        }
+        Frames(static_cast<int>(seconds / Game::kFrame + 0.5f));
+        t.phase = TouchPhase::Ended;
+        if (w.onPressUp) w.onPressUp();
+        Frames(1);
+        t.phase = TouchPhase::None;
+    }
     void Script(const std::vector<int>& draws) {
         for (int d : draws) Random().Ints({d});
     }
