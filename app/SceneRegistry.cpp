@@ -9,6 +9,7 @@
 #include "shell/event/EventController.h"
 #include "shell/home/Guild_Home_Controller.h"
 // members/ screens:
+#include "members/bar/BarController.h"
 
 // shops/ screens (hub, builder, general store, pawn shop, exchange):
 
@@ -36,7 +37,7 @@ void RegisterScenes(Context& ctx) {
     Add<EventController>(ctx, "EventForm");
 
     // Members.
-    Placeholder(ctx, "BarForm");
+    Add<BarController>(ctx, "BarForm");
     Placeholder(ctx, "MemberForm");
     Placeholder(ctx, "TrainingForm");
 
