@@ -11,6 +11,8 @@
 // members/ screens:
 
 // shops/ screens (hub, builder, general store, pawn shop, exchange):
+#include "shops/build/ShopBuildController.h"
+#include "shops/hub/ShopController.h"
 
 // shops/ screens (smithy, rebirth, guild shop, lucky statue):
 
@@ -41,8 +43,8 @@ void RegisterScenes(Context& ctx) {
     Placeholder(ctx, "TrainingForm");
 
     // Town shops, first half.
-    Placeholder(ctx, "ShopForm");
-    Placeholder(ctx, "ShopBuildForm");
+    Add<ShopController>(ctx, "ShopForm");
+    Add<ShopBuildController>(ctx, "ShopBuildForm");
     Placeholder(ctx, "ShopGeneralForm");
     Placeholder(ctx, "ShopPawnForm");
     Placeholder(ctx, "ShopExchangeForm");
