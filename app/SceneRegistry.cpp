@@ -13,6 +13,7 @@
 // shops/ screens (hub, builder, general store, pawn shop, exchange):
 #include "shops/build/ShopBuildController.h"
 #include "shops/hub/ShopController.h"
+#include "shops/pawn/ShopPawnController.h"
 
 // shops/ screens (smithy, rebirth, guild shop, lucky statue):
 
@@ -46,7 +47,7 @@ void RegisterScenes(Context& ctx) {
     Add<ShopController>(ctx, "ShopForm");
     Add<ShopBuildController>(ctx, "ShopBuildForm");
     Placeholder(ctx, "ShopGeneralForm");
-    Placeholder(ctx, "ShopPawnForm");
+    Add<ShopPawnController>(ctx, "ShopPawnForm");
     Placeholder(ctx, "ShopExchangeForm");
 
     // Town shops, second half.
