@@ -15,7 +15,10 @@ ShopBuildController::ShopBuildController(Context& ctx)
 std::string ShopBuildController::GetTextLanguage(const std::string& ja, const std::string& en,
                                                  const std::string& colour) const {
     const std::string& t = ctx_.data.IsJapanese() ? ja : en;
-    return colour.empty() ? t : "<color=" + colour + ">" + t + "</color>";
+    if (colour.empty()) return t;
+    std::string out = "<color=";
+    out.append(colour).append(">").append(t).append("</color>");
+    return out;
 }
 
 void ShopBuildController::Open() {
@@ -38,19 +41,20 @@ void ShopBuildController::BuildLayout() {
         Widget& node = items.AddButton(RowName(row), "", [this, row] { BtnBuildSelect(row); });
         node.look = Look::Card;
         node.color = palette::kParchment;
-        node.preferredSize = 136;
+        node.preferredSize = 146;
         node.AddImage("Icon", build_texts::ConfirmIcon(row)).Anchors(0, 0.5f, 0, 0.5f).Offsets(10, -50, 110, 50);
-        node.AddText("Name", "", 28).Anchors(0, 1, 1, 1).Offsets(122, -46, -12, -8).Align(TextAlign::Left)
+        node.AddText("Name", "", 28).Anchors(0, 1, 1, 1).Offsets(122, -48, -196, -8).Align(TextAlign::Left)
             .WithColor(colors::DarkText).bold = true;
-        node.AddText("Info", "", 20).Anchors(0, 0, 1, 1).Offsets(122, 44, -12, -48).Align(TextAlign::Left)
+        node.AddText("Info", "", 21).Anchors(0, 0, 1, 1).Offsets(122, 8, -12, -52).Align(TextAlign::Left)
             .WithColor(colors::DarkText);
-        node.AddImage("MoneyIcon", "Icon/money").Anchors(1, 0, 1, 0).Offsets(-250, 8, -214, 44);
-        node.AddText("Price", "", 26).Anchors(1, 0, 1, 0).Offsets(-208, 8, -14, 44).Align(TextAlign::Right)
+        node.AddImage("MoneyIcon", "Icon/money").Anchors(1, 1, 1, 1).Offsets(-190, -44, -156, -10);
+        node.AddText("Price", "", 26).Anchors(1, 1, 1, 1).Offsets(-152, -46, -14, -8).Align(TextAlign::Right)
             .WithColor(colors::DarkText).bold = true;
         Widget& mask = node.AddPanel("Mask").Fill();
         mask.color = Color::Rgb255(20, 20, 20, 170);
         mask.shown = false;
     }
+    shell_.Build(true, false);
 
     Widget& win = layout::AddModalWindow(root, "ConfPanel", 580, 560);
     win.AddText("MsgTitle", "", 30).Anchors(0, 1, 1, 1).Offsets(20, -70, -20, -16).WithColor(palette::kGold).bold = true;
@@ -62,7 +66,7 @@ void ShopBuildController::BuildLayout() {
         .Anchors(0.05f, 0, 0.48f, 0).Offsets(0, 24, 0, 104);
     win.AddButton("BtnNo", GetTextLanguage("しない", "Close", ""), [this] { BtnBuildClose(); })
         .Anchors(0.52f, 0, 0.95f, 0).Offsets(0, 24, 0, 104).look = Look::SecondaryButton;
-    shell_.Build(true, false);
+    shell_.RaiseOverlays();  // the dialog's shade covers the bottom bar; the fade covers all
 }
 
 void ShopBuildController::DrawRow(int row) {
@@ -95,7 +99,9 @@ void ShopBuildController::BtnBuildAccept() {
     const std::optional<std::int32_t> paid = build_rules::BuyBuild(d, SelectBuild);
     if (!paid) return;
     DrawRow(SelectBuild);
-    AddTextCntroller::Spawn(effects_, status_.MoneyPanel(), "-" + GroupThousands(*paid));
+    std::string amount = "-";  // appended, not "-" + ...: GCC 12 warns falsely on that form
+    amount += GroupThousands(*paid);
+    AddTextCntroller::Spawn(effects_, status_.MoneyPanel(), amount);
     status_.RefreshMoney();
     ctx_.audio.PlaySound(kPurchaseSound, d.sound_volume);
     Root().Child("ConfPanel").shown = false;

@@ -43,6 +43,9 @@ void ShopPawnController::BuildLayout() {
     status_.Build(root);
     layout::AddPlaceTitle(root, d.Tr("Pawn shop", "質屋"));
     Widget& content = layout::AddContentArea(root);
+    Widget& strip = content.AddPanel("ControlStrip").Anchors(0, 1, 1, 1).Offsets(0, -kTopStrip + 12, 0, 0);
+    strip.look = Look::DarkWindow;
+    strip.color = palette::kWood;
 
     content.AddText("ListTitle", d.Tr("Please select items to sell.", "売却するアイテムを選択してください。"), 26)
         .Anchors(0, 1, 1, 1).Offsets(16, -50, -16, -8).bold = true;
@@ -63,6 +66,7 @@ void ShopPawnController::BuildLayout() {
     Widget& list = content.AddScroll("PawnList").Fill().Offsets(0, 0, 0, -kTopStrip + 8);
     list.Content()->padding = 10;
     list.Content()->spacing = 8;
+    shell_.Build(true, false);
 
     Widget& win = layout::AddModalWindow(root, "ConfPanel", 560, 480);
     win.AddText("MsgTitle", d.Tr("- Sale of items -", "- アイテムの売却 -"), 30).Anchors(0, 1, 1, 1)
@@ -75,7 +79,7 @@ void ShopPawnController::BuildLayout() {
     win.AddButton("BtnYES", d.Tr("Sell", "売却する"), [this] { BtnSellAccept(); }).Anchors(0.05f, 0, 0.48f, 0).Offsets(0, 24, 0, 104);
     win.AddButton("BtnNo", d.Tr("Close", "しない"), [this] { BtnSellClose(); })
         .Anchors(0.52f, 0, 0.95f, 0).Offsets(0, 24, 0, 104).look = Look::SecondaryButton;
-    shell_.Build(true, false);
+    shell_.RaiseOverlays();  // the dialog's shade covers the bottom bar; the fade covers all
 }
 
 void ShopPawnController::DrawSortIcon() {
@@ -92,9 +96,9 @@ void ShopPawnController::CreateItemList() {
         Widget& row = content.AddButton(NodeName(no), "", [this, no] { BtnSelectNode(no); }).Size(kRowHeight);
         row.look = Look::Card;
         row.color = palette::kParchment;
-        Widget& box = row.AddImage("BoxImage").Anchors(0, 0.5f, 0, 0.5f).Offsets(14, -26, 66, 26);
-        box.look = Look::Track;
-        box.color = Color::Rgb255(255, 255, 255);
+        Widget& box = row.AddPanel("BoxImage").Anchors(0, 0.5f, 0, 0.5f).Offsets(14, -26, 66, 26);
+        box.look = Look::Card;
+        box.color = colors::White;
         Widget& tick = box.AddText("CheckImage", "✓", 40).Fill();
         tick.color = Color::Rgb255(46, 107, 49);
         tick.bold = true;
@@ -106,8 +110,8 @@ void ShopPawnController::CreateItemList() {
         count.bold = true;
         row.AddText("Name", d.GetItemName(no), 28).Anchors(0, 0, 1, 1).Offsets(184, 0, -200, 0).Align(TextAlign::Left)
             .WithColor(colors::DarkText);
-        row.AddImage("MoneyIcon", "Icon/money").Anchors(1, 0.5f, 1, 0.5f).Offsets(-190, -18, -154, 18);
-        row.AddText("Price", GroupThousands(e.Price), 26).Anchors(1, 0, 1, 1).Offsets(-148, 0, -14, 0)
+        row.AddImage("MoneyIcon", "Icon/money").Anchors(1, 0.5f, 1, 0.5f).Offsets(-136, -18, -100, 18);
+        row.AddText("Price", GroupThousands(e.Price), 26).Anchors(1, 0, 1, 1).Offsets(-96, 0, -14, 0)
             .Align(TextAlign::Right).WithColor(colors::DarkText);
     }
     list.scroll = 0;
