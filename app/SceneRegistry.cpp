@@ -12,6 +12,9 @@
 #include "members/bar/BarController.h"
 
 // shops/ screens (hub, builder, general store, pawn shop, exchange):
+#include "shops/build/ShopBuildController.h"
+#include "shops/hub/ShopController.h"
+#include "shops/pawn/ShopPawnController.h"
 
 // shops/ screens (smithy, rebirth, guild shop, lucky statue):
 
@@ -42,10 +45,10 @@ void RegisterScenes(Context& ctx) {
     Placeholder(ctx, "TrainingForm");
 
     // Town shops, first half.
-    Placeholder(ctx, "ShopForm");
-    Placeholder(ctx, "ShopBuildForm");
+    Add<ShopController>(ctx, "ShopForm");
+    Add<ShopBuildController>(ctx, "ShopBuildForm");
     Placeholder(ctx, "ShopGeneralForm");
-    Placeholder(ctx, "ShopPawnForm");
+    Add<ShopPawnController>(ctx, "ShopPawnForm");
     Placeholder(ctx, "ShopExchangeForm");
 
     // Town shops, second half.
