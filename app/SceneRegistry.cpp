@@ -15,6 +15,7 @@
 // shops/ screens (smithy, rebirth, guild shop, lucky statue):
 
 // production/ screens and the system screen:
+#include "shell/system/SystemController.h"
 
 namespace {
 template <class S>
@@ -56,5 +57,5 @@ void RegisterScenes(Context& ctx) {
     // Production and settings.
     Placeholder(ctx, "ForestForm");
     Placeholder(ctx, "MineForm");
-    Placeholder(ctx, "SystemForm");
+    Add<SystemController>(ctx, "SystemForm");
 }

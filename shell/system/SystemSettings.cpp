@@ -4,14 +4,6 @@
 
 namespace system_settings {
 
-namespace {
-// The system's language, as the game found it when it started.
-std::string& FoundSystemLanguage() {
-    static std::string name;
-    return name;
-}
-}  // namespace
-
 int VolumeStep(float volume) {
     if (volume <= 0.0f) return 0;
     if (volume <= 0.2f) return 1;
@@ -51,12 +43,13 @@ std::string LanguageName(Language choice, const std::string& systemLanguage) {
 }
 
 std::string StartLanguage(PrefStore& prefs, const std::string& systemLanguage) {
-    FoundSystemLanguage() = systemLanguage;
+    prefs.SetString(kSystemLanguageKey, systemLanguage);
     return LanguageName(StoredLanguage(prefs), systemLanguage);
 }
 
-std::string SystemLanguage(const std::string& fallback) {
-    return FoundSystemLanguage().empty() ? fallback : FoundSystemLanguage();
+std::string SystemLanguage(PrefStore& prefs, const std::string& fallback) {
+    const std::string found = prefs.GetString(kSystemLanguageKey, "");
+    return found.empty() ? fallback : found;
 }
 
 }  // namespace system_settings

@@ -25,15 +25,16 @@ int ToggleDayEndDialog(int dayEndDialog);
 // the command line names a language.
 enum class Language { System = 0, English = 1, Japanese = 2 };
 inline constexpr const char* kLanguageKey = "Language";
+inline constexpr const char* kSystemLanguageKey = "LanguageOfSystem";
 Language StoredLanguage(PrefStore& prefs);
 void StoreLanguage(PrefStore& prefs, Language choice);
 // The language name ("English" / "Japanese") the choice stands for.
 std::string LanguageName(Language choice, const std::string& systemLanguage);
-// At start-up: remembers the system's language (for the "system" choice
-// later in the run) and gives the language to start in.
+// At start-up: notes the system's language (for choosing "the system's"
+// later) and gives the language to start in.
 std::string StartLanguage(PrefStore& prefs, const std::string& systemLanguage);
-// The system's language as found at start-up; `fallback` when StartLanguage
-// was not called in this run (the command line named the language).
-std::string SystemLanguage(const std::string& fallback);
+// The system's language as last noted at start-up; `fallback` when it
+// never was (every run so far named its language on the command line).
+std::string SystemLanguage(PrefStore& prefs, const std::string& fallback);
 
 }  // namespace system_settings

@@ -43,7 +43,9 @@ TEST(SystemLanguage, ChoiceOverTheSystemsLanguage) {
     EXPECT_EQ(prefs.SaveCount(), 1);
     EXPECT_EQ(prefs.GetString(kLanguageKey, "?"), "Japanese");
     EXPECT_EQ(StartLanguage(prefs, "English"), "Japanese");
-    EXPECT_EQ(SystemLanguage("Japanese"), "English");  // as found at start-up
+    EXPECT_EQ(SystemLanguage(prefs, "Japanese"), "English");  // as found at start-up
+    MemoryPrefStore fresh;
+    EXPECT_EQ(SystemLanguage(fresh, "Japanese"), "Japanese");
     StoreLanguage(prefs, Language::English);
     EXPECT_EQ(StartLanguage(prefs, "Japanese"), "English");
     StoreLanguage(prefs, Language::System);
