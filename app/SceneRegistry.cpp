@@ -15,6 +15,7 @@
 // shops/ screens (smithy, rebirth, guild shop, lucky statue):
 
 // production/ screens and the system screen:
+#include "production/forest/ForestController.h"
 #include "shell/system/SystemController.h"
 
 namespace {
@@ -55,7 +56,7 @@ void RegisterScenes(Context& ctx) {
     Placeholder(ctx, "LuckyStatueForm");
 
     // Production and settings.
-    Placeholder(ctx, "ForestForm");
+    Add<ForestController>(ctx, "ForestForm");
     Placeholder(ctx, "MineForm");
     Add<SystemController>(ctx, "SystemForm");
 }

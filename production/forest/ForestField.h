@@ -29,6 +29,9 @@ public:
     // A visit starts: the stored harvest countdown ("AdsFoodTime"; a
     // negative one counts as 1 s) runs, the first pop-up comes after 1.5 s.
     void Open(float storedHarvestCountdown);
+    // The weights read when the screen opened (a level bought during the
+    // visit changes them only for the next one).
+    void SetWeights(const forest::CaseWeights& weights) { weights_ = weights; }
     // One frame; `onField` is the number of pop-ups on the field now.
     Step Update(float dt, int onField);
     // The harvest button: 30 s of pop-ups every 0.5 s, at most 100; the
