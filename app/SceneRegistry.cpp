@@ -19,6 +19,8 @@
 // shops/ screens (smithy, rebirth, guild shop, lucky statue):
 
 // production/ screens and the system screen:
+#include "production/forest/ForestController.h"
+#include "shell/system/SystemController.h"
 
 namespace {
 template <class S>
@@ -58,7 +60,7 @@ void RegisterScenes(Context& ctx) {
     Placeholder(ctx, "LuckyStatueForm");
 
     // Production and settings.
-    Placeholder(ctx, "ForestForm");
+    Add<ForestController>(ctx, "ForestForm");
     Placeholder(ctx, "MineForm");
-    Placeholder(ctx, "SystemForm");
+    Add<SystemController>(ctx, "SystemForm");
 }
