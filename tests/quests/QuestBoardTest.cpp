@@ -233,6 +233,35 @@ TEST(QuestBoard, PressAndReleaseInEitherOrderWithinTheFrame) {
     }
 }
 
+// A press held for exactly 0.6 s is long. At 30 frames a second the count
+// never lands on 0.6 (eighteen frames leave it a hair past), so the frames here
+// are 0.3 s long, which sum to it exactly.
+TEST(QuestBoard, APressHeldForExactlyTheThresholdIsLong) {
+    struct Case {
+        float second;  // the second frame's length after a first of 0.3 s
+        std::int32_t state;
+        bool details;
+    } cases[] = {{0.3f, 0, true}, {0.29f, 1, false}};
+    for (const Case& c : cases) {
+        Board b;
+        b.Roster({0});
+        b.Open();
+        b.t.Do("tap QuestNode01");
+        Widget& panel = b.W("SelectNode00/Panel1");
+        TouchState& touch = b.t.game.Input().touch;
+        touch = {TouchPhase::Began, 100, 500};
+        panel.onPressDown();
+        b.t.game.Frame(0.3f);
+        b.t.game.Frame(c.second);
+        EXPECT_EQ(b.DetailsShown(), c.details) << "held " << 0.3f + c.second;
+        touch.phase = TouchPhase::Ended;
+        panel.onPressUp();
+        b.t.game.Frame(0.0f);
+        EXPECT_EQ(b.State(0), c.state) << "held " << 0.3f + c.second;
+        EXPECT_EQ(b.DetailsShown(), c.details) << "held " << 0.3f + c.second;
+    }
+}
+
 TEST(QuestBoard, BossPartyTakesFiveMembers) {
     Board b;
     b.t.Data().QuestBoss = 1;

@@ -68,6 +68,42 @@ TEST(GuildHomeDayEnd, NotEnoughFoodIsRefusedEvenWithConfirmationsOff) {
     EXPECT_EQ(h.W("FoodText").text, "19");
 }
 
+// Food exactly equal to the day's cost is enough: the guild eats its last meal.
+TEST(GuildHomeDayEnd, FoodEqualToTheCostIsEnough) {
+    struct Case {
+        int dialog, food;
+        bool asks, yes;
+        const char* foodLeft;  // shown as the day ends; empty when it does not
+    } cases[] = {
+        {1, 21, true, true, "1"}, {1, 20, true, true, "0"}, {1, 19, true, false, ""},
+        {0, 20, false, false, "0"}, {0, 19, true, false, ""},
+    };
+    for (const Case& c : cases) {
+        HomeFixture h;
+        AssignQuest(h.Data());
+        h.Data().DayEndDialog = c.dialog;
+        h.Data().food = c.food;
+        h.Open();
+        h.Home().BtnEndConf();
+        const std::string what = "dialog " + std::to_string(c.dialog) + ", food " + std::to_string(c.food);
+        EXPECT_EQ(h.W("EndConfPanel").shown, c.asks) << what;
+        if (c.asks) {
+            EXPECT_EQ(h.W("EndConfPanel/Window/BtnYes").shown, c.yes) << what;
+            EXPECT_EQ(h.W("EndConfPanel/Window/MsgText").text,
+                      c.yes ? "Do you want to finish the day?" : "There is not enough\nfood required for the quest.")
+                << what;
+            EXPECT_EQ(h.W("EndConfPanel/Window/FoodText").color, c.yes ? colors::White : colors::Red) << what;
+            h.Home().BtnEndConfYes();  // refused without food, whatever is shown
+        }
+        const bool ends = c.foodLeft[0] != '\0';
+        if (ends) {
+            EXPECT_EQ(h.W("FoodText").text, c.foodLeft) << what;
+        }
+        h.Settle();
+        EXPECT_EQ(h.Scene(), ends ? "DayEndForm" : "Guild_Home") << what;
+    }
+}
+
 TEST(GuildHomeDayEnd, QuestBonusOfferedOnceItsCounterRunsOut) {
     struct Case {
         bool accept;
