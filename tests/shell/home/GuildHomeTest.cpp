@@ -166,7 +166,7 @@ TEST(GuildHomeItemStore, CategoriesListHeldItemsOnly) {
     EXPECT_EQ(rows(), (std::vector<std::string>{"ItemNode001", "ItemNode005"}));
     EXPECT_EQ(h.W("ItemNode001/ItemImage/CntText").text, "3");
     EXPECT_EQ(h.W("ItemNode001/ItemImage").sprite, "Item/001");
-    EXPECT_EQ(h.W("ItemNode001/NameText").text, d.GetItemName(1));
+    EXPECT_EQ(h.W("ItemNode001/NameText").text, "Healing herb");
     EXPECT_EQ(h.W("ItemNode001/PriceText").text, "");
     EXPECT_EQ(h.W("ItemNode001/PriceIcon").sprite, "Others/NoneImage");
     h.Home().DdChange(3);
@@ -220,16 +220,50 @@ TEST(GuildHomeItemStore, InformationShowsPriceFromCollectiblesOn) {
     h.W("ItemNode030").onClick();
     Widget& win = h.W("ItemInfoPanel/Window");
     EXPECT_TRUE(h.W("ItemInfoPanel").shown);
-    EXPECT_EQ(win.Child("NameText").text, d.GetItemName(30));
-    EXPECT_EQ(win.Child("InfoText").text, d.GetItemText(30));
+    EXPECT_EQ(win.Child("NameText").text, "Apple");
+    EXPECT_EQ(win.Child("InfoText").text, "You can sell in a pawn shop.");
     EXPECT_EQ(win.Child("CntText").text, "2");
-    EXPECT_EQ(win.Child("PriceText").text, GroupThousands(d.GetItemPrice(30)));
+    EXPECT_EQ(win.Child("PriceText").text, "2");
     EXPECT_EQ(win.Child("PriceIcon").sprite, "Icon/money");
     h.Home().BtnItemInfo(12);
     EXPECT_EQ(win.Child("PriceText").text, "");
     EXPECT_EQ(win.Child("PriceIcon").sprite, "Others/NoneImage");
     h.Home().BtnItemInfoClose();
     EXPECT_FALSE(h.W("ItemInfoPanel").shown);
+}
+
+TEST(GuildHomeItemStore, InformationOfEachKindOfItem) {
+    struct Case {
+        int item;
+        const char* language;
+        const char* name;
+        const char* info;
+        const char* price;
+        const char* icon;
+    } cases[] = {
+        {12, "English", "Rank up potion", "It is an item to use in training room.\nRaise the rank with low probability.", "",
+         "Others/NoneImage"},
+        {31, "English", "Green gummi", "You can sell in a pawn shop.\nIt is an item necessary for strengthening weapon.",
+         "3", "Icon/money"},
+        {33, "Japanese", "毛皮", "質屋で売却する事ができます。\n防具の強化に必要なアイテムです。", "8", "Icon/money"},
+        {103, "English", "Treasure key", "You can sell in a pawn shop.", "2,888", "Icon/money"},
+        {115, "Japanese", "神のパンツ", "質屋で売却する事ができます。", "9,999", "Icon/money"},
+    };
+    for (const Case& c : cases) {
+        HomeFixture h(c.language);
+        h.Data().ItemList[c.item] = 1234;
+        h.Open();
+        h.Home().BtnItemInfo(c.item);
+        Widget& win = h.W("ItemInfoPanel/Window");
+        char picture[16];
+        std::snprintf(picture, sizeof picture, "Item/%03d", c.item);
+        EXPECT_EQ(win.Child("ItemImage").sprite, picture) << c.item;
+        EXPECT_EQ(win.Child("CntText").text, "1234") << c.item;
+        EXPECT_EQ(win.Child("NameText").text, c.name) << c.item;
+        EXPECT_EQ(win.Child("InfoText").text, c.info) << c.item;
+        EXPECT_EQ(win.Child("PriceText").text, c.price) << c.item;
+        EXPECT_EQ(win.Child("PriceIcon").sprite, c.icon) << c.item;
+    }
 }
 
 TEST(GuildHomeInfo, LevelCountsStoredMembersAndRebirths) {

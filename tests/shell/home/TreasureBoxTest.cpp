@@ -164,7 +164,7 @@ TEST(GuildHomeTreasureBox, OpeningPaysWithinCapsAndRestartsTheTimer) {
     EXPECT_EQ(h.W("BonusPanel/Window/ItemImage").sprite, "Item/012");
     EXPECT_EQ(h.W("BonusPanel/Window/ItemText1").text, "Manastone × 15");
     EXPECT_EQ(h.W("BonusPanel/Window/ItemText2").text, "Food × 20");
-    EXPECT_EQ(h.W("BonusPanel/Window/ItemText3").text, d.GetItemName(12) + " × 3");
+    EXPECT_EQ(h.W("BonusPanel/Window/ItemText3").text, "Rank up potion × 3");
     EXPECT_EQ(h.W("BonusPanel/Window/GetText").text, "You got the items.");
     EXPECT_EQ(h.W("FoodPanel/AddText").text, "");  // set on the next frame
     h.Frames(1);
