@@ -46,6 +46,24 @@ public:
                                              << "\" at size " << text.fontSize << " (" << need.w << " x " << need.h << ")";
     }
 
+    // Where the text itself is drawn: its estimated extent placed in the
+    // widget's rect by the widget's alignment, centred vertically.
+    Rect DrawnText(const Widget& text) const {
+        const Rect r = Of(text);
+        Rect t = TextExtent(text.text, text.fontSize);
+        t.x = text.align == TextAlign::Left    ? r.x
+              : text.align == TextAlign::Right ? r.x + r.w - t.w
+                                               : r.x + (r.w - t.w) / 2;
+        t.y = r.y + (r.h - t.h) / 2;
+        return t;
+    }
+    ::testing::AssertionResult TextOnScreen(const Widget& text) const {
+        const Rect t = DrawnText(text);
+        if (Inside(t, Screen())) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << text.Path() << ": \"" << text.text << "\" drawn at " << Show(t)
+                                             << " leaves the screen";
+    }
+
     static bool Inside(const Rect& inner, const Rect& outer) {
         return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
                inner.y + inner.h <= outer.y + outer.h;
@@ -54,10 +72,19 @@ public:
     static bool Overlap(const Rect& a, const Rect& b) {
         return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
     }
-    // A generous estimate of drawn text: a Latin character 0.55 of the font
-    // size wide, any other (kana, kanji, symbols) a full square; a line 1.25
-    // of the size high.
+    // The drawn size of a text: each printable ASCII character takes its
+    // advance in the game's bold face (Noto Sans CJK JP Bold, measured in
+    // hundredths of the font size; the regular face is narrower), any other
+    // character (kana, kanji, symbols) a full square; a line is 1.45 of the
+    // size high, the face's line skip.
     static Rect TextExtent(const std::string& text, int fontSize) {
+        static constexpr int kAdvance[95] = {
+        23, 37, 57, 59, 59, 96, 74, 33, 38, 38, 51, 59, 33, 37, 33, 39, 59, 59, 59,
+        59, 59, 59, 59, 59, 59, 59, 33, 33, 59, 59, 59, 51, 101, 66, 68, 66, 71, 62,
+        59, 72, 76, 33, 57, 69, 58, 85, 75, 77, 67, 77, 68, 62, 63, 75, 64, 92, 63,
+        60, 61, 38, 39, 38, 59, 57, 63, 59, 64, 53, 64, 58, 41, 60, 64, 30, 37, 60,
+        32, 96, 64, 63, 64, 64, 44, 50, 42, 64, 58, 86, 56, 57, 51, 38, 30, 38, 59,
+        };
         float widest = 0, line = 0;
         int lines = 1;
         for (std::size_t i = 0; i < text.size();) {
@@ -70,11 +97,12 @@ public:
                 continue;
             }
             const std::size_t bytes = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
-            line += (c < 0x80 ? 0.55f : 1.0f) * static_cast<float>(fontSize);
+            const float em = c >= 32 && c < 127 ? kAdvance[c - 32] / 100.0f : 1.0f;
+            line += em * static_cast<float>(fontSize);
             i += bytes;
         }
         widest = std::max(widest, line);
-        return Rect{0, 0, widest, 1.25f * static_cast<float>(fontSize) * static_cast<float>(lines)};
+        return Rect{0, 0, widest, 1.45f * static_cast<float>(fontSize) * static_cast<float>(lines)};
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "shell/home/HomeTexts.h"
 #include "state/MemberData.h"
 #include "tests/shell/home/HomeFixture.h"
+#include "tests/support/ScreenGeometry.h"
 
 namespace {
 
@@ -308,7 +309,32 @@ TEST(GuildHomeInfo, JapaneseCountsCarryTheirUnits) {
     EXPECT_EQ(h.W("DaysText").text, "経過日数：3日");
     EXPECT_EQ(h.W("PlaceTitle/Text").text, "ギルドホーム");
     EXPECT_EQ(h.W("BtnEndConf/Text").text, "一日の\n終わり");
-    EXPECT_EQ(h.W("BtnMember/Text").fontSize, 24);
+}
+
+// Every button of a grown guild's home, in both languages: on the screen,
+// big enough for its label, clear of the others.
+TEST(GuildHomeHall, ButtonsFitTheirLabelsAndKeepApart) {
+    for (const char* language : {"English", "Japanese"}) {
+        HomeFixture h(language);
+        h.Data().Total_Day = 2;
+        h.Data().QuestBossMax = 3;
+        h.Data().TrainingRoom = 1;
+        h.Data().LuckyStatue = 1;
+        h.Data().GuildShopLevel = 2;
+        h.Open({50, 50, 50, 50, 50});
+        const ScreenGeometry g(h.game.Scenes().Current()->Root());
+        std::vector<Widget*> buttons;
+        for (const char* b : {"BtnMember", "BtnItemList", "BtnGuildInfo", "BtnHelpOpen", "BtnEndConf", "BtnForest",
+                              "BtnMine", "BtnTraining", "BtnLuckyStatue", "BtnGuildShop"})
+            buttons.push_back(&h.W(b));
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            Widget& label = buttons[i]->Child("Text");
+            EXPECT_TRUE(g.OnScreen(*buttons[i])) << language;
+            EXPECT_TRUE(g.TextOnScreen(label)) << language;
+            EXPECT_TRUE(g.FitsItsText(label)) << language;
+            for (std::size_t k = i + 1; k < buttons.size(); ++k) EXPECT_TRUE(g.Apart(*buttons[i], *buttons[k])) << language;
+        }
+    }
 }
 
 TEST(GuildHomeHall, FiguresFollowTheirDraws) {
@@ -345,7 +371,6 @@ TEST(GuildHomeHall, FacilitiesAppearAsTheGuildGrows) {
     h.Open();
     EXPECT_EQ(h.W("PlaceTitle/Text").text, "Guild home");
     EXPECT_EQ(h.W("BtnMember/Text").text, "Guild dormitory");
-    EXPECT_EQ(h.W("BtnMember/Text").fontSize, 22);
     for (const char* b : {"BtnBonus", "BtnForest", "BtnMine", "BtnTraining", "BtnLuckyStatue", "BtnGuildShop"})
         EXPECT_FALSE(h.W(b).shown) << b;
 
