@@ -1,27 +1,17 @@
 #include "members/bar/BarLayout.h"
 
-#include "kit/MemberCard.h"
 #include "kit/ScreenFrame.h"
+#include "members/MemberPanels.h"
 
 namespace BarLayout {
 namespace {
 
 using palette::kGold;
 using palette::kParchment;
+using MemberPanels::LeftText;
 
-Widget& LeftText(Widget& parent, const std::string& name, int size, Color color) {
-    return parent.AddText(name, "", size).Align(TextAlign::Left).WithColor(color);
-}
 
-Widget& AddTitle(Widget& win, const char* name) {
-    Widget& t = win.AddText(name, "", 32).Anchors(0, 1, 1, 1).Offsets(16, -70, -16, -14).WithColor(kGold);
-    t.bold = true;
-    return t;
-}
 
-void Place(Widget& win, const char* name, float left, float bottom, float right, float top, float anchorRight = 0) {
-    win.Child(name).Anchors(0, 1, anchorRight, 1).Offsets(left, bottom, right, top);
-}
 
 void AddCandidateNode(Widget& list, int slot) {
     Widget& node = list.AddButton("CharaNode" + std::to_string(slot));
@@ -59,22 +49,14 @@ void BuildList(Widget& content) {
 
 Widget& BuildConfPanel(Widget& root) {
     Widget& win = layout::AddModalWindow(root, "ConfPanel", 600, 1010);
-    AddTitle(win, "MsgTitle");
-    kit::BuildMemberCard(win);
-    // The card, arranged below the title with the stats in two columns.
-    Place(win, "Image", 24, -280, 204, -100);
-    Place(win, "Rank", 14, -150, 74, -90);
-    Place(win, "Weapon", 224, -160, 290, -94);
-    Place(win, "Armor", 310, -160, 376, -94);
-    win.Child("Level").shown = false;   // a candidate has no level yet
+    MemberPanels::AddTitle(win);
+    MemberPanels::AddCard(win);
+    win.Child("Level").shown = false;  // a candidate has no level yet
     win.Child("Tensei").shown = false;
-    Place(win, "Name", 224, -236, -16, -196, 1);
-    Place(win, "Job", 224, -274, -16, -240, 1);
-    const char* stats[] = {"HP", "ATK", "DEF", "SPD"};
-    for (int i = 0; i < 4; ++i) {
-        const float x = i % 2 == 0 ? 0 : 0.5f, top = -300 - 42.f * (i / 2);
-        win.Child(stats[i]).Anchors(x, 1, x + 0.5f, 1).Offsets(28, top - 38, -8, top);
-    }
+    win.Child("Weapon").offsetMin.y = -160;  // the equipment takes the level's place
+    win.Child("Weapon").offsetMax.y = -104;
+    win.Child("Armor").offsetMin.y = -160;
+    win.Child("Armor").offsetMax.y = -104;
     LeftText(win, "JobSkill", 26, kGold).Anchors(0, 1, 1, 1).Offsets(28, -424, -16, -388);
     LeftText(win, "JobSkillText", 22, colors::White).Anchors(0, 1, 1, 1).Offsets(44, -482, -20, -426).valign = VAlign::Top;
     for (int i = 0; i < 3; ++i) {
@@ -111,7 +93,7 @@ Widget& BuildChangePanel(Widget& root) {
 
 Widget& BuildHelpPanel(Widget& root) {
     Widget& win = layout::AddModalWindow(root, "HelpPanel", 600, 820);
-    AddTitle(win, "Title");
+    MemberPanels::AddTitle(win, "Title");
     Widget& text = win.AddText("Text", "", 26).Anchors(0, 0, 1, 1).Offsets(28, 120, -28, -90);
     text.align = TextAlign::Left;
     text.valign = VAlign::Top;

@@ -11,6 +11,7 @@
 #include "kit/NameEntry.h"
 #include "kit/PlaceNames.h"
 #include "kit/RowList.h"
+#include "members/MemberPanels.h"
 #include "kit/ScreenFrame.h"
 #include "members/roster/RosterLayout.h"
 #include "members/roster/RosterRules.h"
@@ -272,9 +273,7 @@ void MemberController::FillDetails(const MemberData& m) {
     Widget& win = Window("ConfPanel");
     kit::FillMemberCard(win, m, d);
     win.Child("MsgTitle").text = d.Tr("- Status -", "- ステータス -");
-    win.Child("Tensei").text = m.tensei == 0            ? ""
-                               : d.IsJapanese() ? "転生回数：" + std::to_string(m.tensei) + "回"
-                                                : "Reincarnation:" + std::to_string(m.tensei);
+    win.Child("Tensei").text = m.tensei == 0 ? "" : MemberPanels::RebirthLine(d, m.tensei);
     win.Child("Exp").text = d.Tr("Next Lv : ", "次のLvまで：") + std::to_string(m.exp) + " Exp";
     win.Child("JobSkill").text = d.Tr("Special move : ", "必殺技：") + d.GetJobSkillName(m.job);
     win.Child("JobSkillText").text = d.GetJobSkillText(m.job);

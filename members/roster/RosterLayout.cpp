@@ -2,21 +2,16 @@
 
 #include <memory>
 
-#include "kit/MemberCard.h"
 #include "kit/ScreenFrame.h"
+#include "members/MemberPanels.h"
 
 namespace RosterLayout {
 namespace {
 
 using palette::kGold;
+using MemberPanels::LeftText;
 
-Widget& LeftText(Widget& parent, const std::string& name, int size, Color color) {
-    return parent.AddText(name, "", size).Align(TextAlign::Left).WithColor(color);
-}
 
-void Place(Widget& win, const char* name, float left, float bottom, float right, float top, float anchorRight = 0) {
-    win.Child(name).Anchors(0, 1, anchorRight, 1).Offsets(left, bottom, right, top);
-}
 
 }  // namespace
 
@@ -35,23 +30,8 @@ void BuildList(Widget& content) {
 
 Widget& BuildConfPanel(Widget& root) {
     Widget& win = layout::AddModalWindow(root, "ConfPanel", 600, 1040);
-    win.AddText("MsgTitle", "", 32).Anchors(0, 1, 1, 1).Offsets(16, -70, -16, -14).WithColor(kGold).bold = true;
-    kit::BuildMemberCard(win);
-    // The card, arranged below the title with the stats in two columns.
-    Place(win, "Image", 24, -270, 204, -90);
-    Place(win, "Rank", 14, -140, 74, -80);
-    Place(win, "Level", 224, -128, 360, -90);
-    Place(win, "Tensei", 360, -128, -16, -90, 1);
-    win.Child("Tensei").fontSize = 24;
-    Place(win, "Weapon", 228, -190, 284, -134);
-    Place(win, "Armor", 306, -190, 362, -134);
-    Place(win, "Name", 224, -256, -16, -220, 1);
-    Place(win, "Job", 224, -290, -16, -258, 1);
-    const char* stats[] = {"HP", "ATK", "DEF", "SPD"};
-    for (int i = 0; i < 4; ++i) {
-        const float x = i % 2 == 0 ? 0 : 0.5f, top = -298 - 40.f * (i / 2);
-        win.Child(stats[i]).Anchors(x, 1, x + 0.5f, 1).Offsets(28, top - 36, -8, top);
-    }
+    MemberPanels::AddTitle(win);
+    MemberPanels::AddCard(win);
     LeftText(win, "Exp", 26, colors::White).Anchors(0, 1, 1, 1).Offsets(28, -414, -16, -380);
     LeftText(win, "JobSkill", 26, kGold).Anchors(0, 1, 1, 1).Offsets(28, -456, -16, -422);
     LeftText(win, "JobSkillText", 22, colors::White).Anchors(0, 1, 1, 1).Offsets(44, -510, -20, -458).valign = VAlign::Top;

@@ -1,27 +1,17 @@
 #include "members/training/TrainingLayout.h"
 
-#include "kit/MemberCard.h"
 #include "kit/ScreenFrame.h"
+#include "members/MemberPanels.h"
 
 namespace TrainingLayout {
 namespace {
 
 using palette::kGold;
 using palette::kParchment;
+using MemberPanels::LeftText;
 
-Widget& LeftText(Widget& parent, const std::string& name, int size, Color color) {
-    return parent.AddText(name, "", size).Align(TextAlign::Left).WithColor(color);
-}
 
-Widget& AddTitle(Widget& win) {
-    Widget& t = win.AddText("MsgTitle", "", 32).Anchors(0, 1, 1, 1).Offsets(16, -70, -16, -14).WithColor(kGold);
-    t.bold = true;
-    return t;
-}
 
-void Place(Widget& win, const char* name, float left, float bottom, float right, float top, float anchorRight = 0) {
-    win.Child(name).Anchors(0, 1, anchorRight, 1).Offsets(left, bottom, right, top);
-}
 
 // "Required : " on the left, a picture and the price or count on the right.
 void AddPriceRow(Widget& win, float top, const std::string& icon) {
@@ -67,22 +57,8 @@ void BuildLists(Widget& content) {
 
 Widget& BuildLevelUpPanel(Widget& root) {
     Widget& win = layout::AddModalWindow(root, "LevelUpPanel", 600, 880);
-    AddTitle(win);
-    kit::BuildMemberCard(win);
-    Place(win, "Image", 24, -270, 204, -90);
-    Place(win, "Rank", 14, -140, 74, -80);
-    Place(win, "Level", 224, -128, 350, -90);
-    Place(win, "Tensei", 350, -128, -16, -90, 1);
-    win.Child("Tensei").fontSize = 24;
-    Place(win, "Weapon", 228, -190, 284, -134);
-    Place(win, "Armor", 306, -190, 362, -134);
-    Place(win, "Name", 224, -256, -16, -220, 1);
-    Place(win, "Job", 224, -290, -16, -258, 1);
-    const char* stats[] = {"HP", "ATK", "DEF", "SPD"};
-    for (int i = 0; i < 4; ++i) {
-        const float x = i % 2 == 0 ? 0 : 0.5f, top = -298 - 40.f * (i / 2);
-        win.Child(stats[i]).Anchors(x, 1, x + 0.5f, 1).Offsets(28, top - 36, -8, top);
-    }
+    MemberPanels::AddTitle(win);
+    MemberPanels::AddCard(win);
     for (int i = 0; i < 3; ++i) {
         const float top = -390 - 40.f * i;
         win.Child("Skill" + std::to_string(i + 1)).Anchors(0, 1, 1, 1).Offsets(28, top - 36, -16, top);
@@ -95,7 +71,7 @@ Widget& BuildLevelUpPanel(Widget& root) {
 
 Widget& BuildSkillPanel(Widget& root) {
     Widget& win = layout::AddModalWindow(root, "SkillPanel", 600, 920);
-    AddTitle(win);
+    MemberPanels::AddTitle(win);
     LeftText(win, "Name", 28, colors::White).Anchors(0, 1, 1, 1).Offsets(28, -118, -16, -80).bold = true;
     Widget& potion = win.AddPanel("Potion").Anchors(0, 1, 1, 1).Offsets(24, -184, -24, -126);
     potion.look = Look::Plain;
@@ -118,7 +94,7 @@ Widget& BuildSkillPanel(Widget& root) {
 
 Widget& BuildSkillConfPanel(Widget& root) {
     Widget& win = layout::AddModalWindow(root, "SkillConfPanel", 580, 580);
-    AddTitle(win);
+    MemberPanels::AddTitle(win);
     LeftText(win, "Title", 26, colors::White).Anchors(0, 1, 1, 1).Offsets(28, -118, -16, -80);
     LeftText(win, "SkillName", 30, kGold).Anchors(0, 1, 1, 1).Offsets(28, -164, -16, -122).bold = true;
     Widget& info = LeftText(win, "SkillInfo", 22, colors::White).Anchors(0, 1, 1, 1).Offsets(40, -236, -20, -168);
@@ -131,7 +107,7 @@ Widget& BuildSkillConfPanel(Widget& root) {
 
 Widget& BuildRankConfPanel(Widget& root) {
     Widget& win = layout::AddModalWindow(root, "RankConfPanel", 560, 600);
-    AddTitle(win);
+    MemberPanels::AddTitle(win);
     win.AddImage("Rank").Anchors(0.5f, 1, 0.5f, 1).Offsets(-60, -206, 60, -86);
     win.AddText("Name", "", 28).Anchors(0, 1, 1, 1).Offsets(20, -254, -20, -214).bold = true;
     win.AddText("RateText", "", 26).Anchors(0, 1, 1, 1).Offsets(20, -300, -20, -262);

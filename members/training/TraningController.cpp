@@ -8,6 +8,7 @@
 #include "kit/MemberRow.h"
 #include "kit/PlaceNames.h"
 #include "kit/RowList.h"
+#include "members/MemberPanels.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "members/SkillLevels.h"
 #include "members/training/TrainingLayout.h"
@@ -196,8 +197,7 @@ void TraningController::FillLevelUpPanel(const MemberData& m) {
     Widget& win = Window("LevelUpPanel");
     kit::FillMemberCard(win, m, d);
     win.Child("MsgTitle").text = d.Tr("- Status -", "- ステータス -");
-    win.Child("Tensei").text = d.IsJapanese() ? "転生回数：" + std::to_string(m.tensei) + "回"
-                                              : "Reincarnation:" + std::to_string(m.tensei);
+    win.Child("Tensei").text = MemberPanels::RebirthLine(d, m.tensei);
     win.Child("Exp").text = d.Tr("Next Lv : ", "次のLvまで：") + std::to_string(m.exp) + " Exp";
     LevelUpPrice = TrainingRules::LevelUpPrice(m);
     const Color c = Affordable(d.money >= LevelUpPrice);
