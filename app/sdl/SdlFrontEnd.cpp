@@ -84,6 +84,9 @@ SdlFrontEnd::SdlFrontEnd(SDL_Window* window, SDL_Renderer* renderer, const std::
       input_(ui_),
       layer_(renderer),
       offscreen_(offscreen) {
+    SDL_RendererInfo info{};
+    if (offscreen_ && SDL_GetRendererInfo(renderer_, &info) == 0 && std::string(info.name).rfind("opengl", 0) == 0)
+        finishFrame_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     FitView();
 }
 
@@ -187,6 +190,11 @@ void SdlFrontEnd::Prepare(Game& game) {
     if (screen != ui_.screen) {
         ui_.Forget();
         ui_.screen = screen;
+        // The pictures and texts of the screen that closed go once the new
+        // one has drawn its first frame without them.
+        releasePending_ = true;
+        spriteMark_ = sprites_.Frame();
+        textMark_ = texts_.Frame();
     }
     if (screen) LayoutTree(screen->Root(), {0, 0, CanvasView::kWidth, CanvasView::kHeight}, placed_);
     else placed_.clear();
@@ -223,6 +231,12 @@ void SdlFrontEnd::Draw() {
     painter_.PaintRange(placed_, fromLayer, placed_.size());
     painter_.PaintOverlays(placed_);
     paintedLastFrame_ = placed_.size() - fromLayer;
+    if (releasePending_) {
+        sprites_.ReleaseUnusedSince(spriteMark_);
+        texts_.ReleaseUnusedSince(textMark_);
+        releasePending_ = false;
+    }
+    sprites_.EndFrame();
     texts_.EndFrame();
     drawnHashes_ = hashes;
     drawnWhole_ = signature_.whole;
@@ -242,6 +256,10 @@ void SdlFrontEnd::Draw() {
 
 void SdlFrontEnd::Present() {
     SDL_RenderPresent(renderer_);
+    // SDL's offscreen window is a pbuffer, whose swap does not flush: the
+    // software rasteriser would keep every frame's work queued, about 1.7 MB
+    // a frame. Finishing the frame here keeps it where a window's swap does.
+    if (finishFrame_) finishFrame_();
     ++framesDrawn_;
 }
 
