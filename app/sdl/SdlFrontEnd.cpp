@@ -12,6 +12,20 @@ namespace {
 const SDL_Color kLetterbox{20, 12, 8, 255};
 const SDL_Color kCanvasBack{58, 38, 24, 255};
 
+// An installed game keeps its pictures in the data folder beside its own
+// (bin/../share/pigtail); run from a build folder it uses the source tree's.
+std::string AssetDirectory(const std::string& configured) {
+#ifdef PIGTAIL_ASSETS_FROM_BIN
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        std::filesystem::path installed = (exe.parent_path() / PIGTAIL_ASSETS_FROM_BIN).lexically_normal();
+        if (std::filesystem::is_directory(installed / "generated", ec)) return installed.string();
+    }
+#endif
+    return configured;
+}
+
 // Pictures live in DIR/generated when the art script has run there.
 std::string SpriteDirectory(const std::string& assetDir) {
     std::error_code ec;
@@ -68,7 +82,7 @@ std::unique_ptr<FrontEnd> FrontEnd::Create(const FrontEndOptions& options, std::
         return nullptr;
     }
     SDL_StopTextInput();  // on only while an input field has the focus
-    auto front = std::make_unique<SdlFrontEnd>(window, renderer, SpriteDirectory(options.assetDir), options.offscreen);
+    auto front = std::make_unique<SdlFrontEnd>(window, renderer, SpriteDirectory(AssetDirectory(options.assetDir)), options.offscreen);
     if (!front->Fonts().Ready(error)) return nullptr;
     return front;
 }
