@@ -10,6 +10,7 @@
 #include "shell/home/Guild_Home_Controller.h"
 // members/ screens:
 #include "members/bar/BarController.h"
+#include "members/roster/MemberController.h"
 
 // shops/ screens (hub, builder, general store, pawn shop, exchange):
 #include "shops/build/ShopBuildController.h"
@@ -43,7 +44,7 @@ void RegisterScenes(Context& ctx) {
 
     // Members.
     Add<BarController>(ctx, "BarForm");
-    Placeholder(ctx, "MemberForm");
+    Add<MemberController>(ctx, "MemberForm");
     Placeholder(ctx, "TrainingForm");
 
     // Town shops, first half.
