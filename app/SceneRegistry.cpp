@@ -12,6 +12,7 @@
 
 // shops/ screens (hub, builder, general store, pawn shop, exchange):
 #include "shops/build/ShopBuildController.h"
+#include "shops/general/ShopGeneralController.h"
 #include "shops/hub/ShopController.h"
 #include "shops/pawn/ShopPawnController.h"
 
@@ -46,7 +47,7 @@ void RegisterScenes(Context& ctx) {
     // Town shops, first half.
     Add<ShopController>(ctx, "ShopForm");
     Add<ShopBuildController>(ctx, "ShopBuildForm");
-    Placeholder(ctx, "ShopGeneralForm");
+    Add<ShopGeneralController>(ctx, "ShopGeneralForm");
     Add<ShopPawnController>(ctx, "ShopPawnForm");
     Placeholder(ctx, "ShopExchangeForm");
 
