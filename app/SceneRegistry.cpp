@@ -12,6 +12,7 @@
 
 // shops/ screens (hub, builder, general store, pawn shop, exchange):
 #include "shops/build/ShopBuildController.h"
+#include "shops/exchange/ShopExchangeController.h"
 #include "shops/general/ShopGeneralController.h"
 #include "shops/hub/ShopController.h"
 #include "shops/pawn/ShopPawnController.h"
@@ -49,7 +50,7 @@ void RegisterScenes(Context& ctx) {
     Add<ShopBuildController>(ctx, "ShopBuildForm");
     Add<ShopGeneralController>(ctx, "ShopGeneralForm");
     Add<ShopPawnController>(ctx, "ShopPawnForm");
-    Placeholder(ctx, "ShopExchangeForm");
+    Add<ShopExchangeController>(ctx, "ShopExchangeForm");
 
     // Town shops, second half.
     Placeholder(ctx, "ShopKajiForm");
