@@ -9,6 +9,7 @@
 #include "shell/event/EventController.h"
 #include "shell/home/Guild_Home_Controller.h"
 // members/ screens:
+#include "members/bar/BarController.h"
 
 // shops/ screens (hub, builder, general store, pawn shop, exchange):
 #include "shops/build/ShopBuildController.h"
@@ -20,6 +21,8 @@
 // shops/ screens (smithy, rebirth, guild shop, lucky statue):
 
 // production/ screens and the system screen:
+#include "production/forest/ForestController.h"
+#include "shell/system/SystemController.h"
 
 namespace {
 template <class S>
@@ -41,7 +44,7 @@ void RegisterScenes(Context& ctx) {
     Add<EventController>(ctx, "EventForm");
 
     // Members.
-    Placeholder(ctx, "BarForm");
+    Add<BarController>(ctx, "BarForm");
     Placeholder(ctx, "MemberForm");
     Placeholder(ctx, "TrainingForm");
 
@@ -59,7 +62,7 @@ void RegisterScenes(Context& ctx) {
     Placeholder(ctx, "LuckyStatueForm");
 
     // Production and settings.
-    Placeholder(ctx, "ForestForm");
+    Add<ForestController>(ctx, "ForestForm");
     Placeholder(ctx, "MineForm");
-    Placeholder(ctx, "SystemForm");
+    Add<SystemController>(ctx, "SystemForm");
 }
