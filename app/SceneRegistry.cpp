@@ -14,6 +14,8 @@
 
 // shops/ screens (hub, builder, general store, pawn shop, exchange):
 #include "shops/build/ShopBuildController.h"
+#include "shops/exchange/ShopExchangeController.h"
+#include "shops/general/ShopGeneralController.h"
 #include "shops/hub/ShopController.h"
 #include "shops/pawn/ShopPawnController.h"
 
@@ -50,9 +52,9 @@ void RegisterScenes(Context& ctx) {
     // Town shops, first half.
     Add<ShopController>(ctx, "ShopForm");
     Add<ShopBuildController>(ctx, "ShopBuildForm");
-    Placeholder(ctx, "ShopGeneralForm");
+    Add<ShopGeneralController>(ctx, "ShopGeneralForm");
     Add<ShopPawnController>(ctx, "ShopPawnForm");
-    Placeholder(ctx, "ShopExchangeForm");
+    Add<ShopExchangeController>(ctx, "ShopExchangeForm");
 
     // Town shops, second half.
     Placeholder(ctx, "ShopKajiForm");
