@@ -13,6 +13,7 @@
 // shops/ screens (hub, builder, general store, pawn shop, exchange):
 
 // shops/ screens (smithy, rebirth, guild shop, lucky statue):
+#include "shops/statue/LuckyStatueController.h"
 
 // production/ screens and the system screen:
 
@@ -51,7 +52,7 @@ void RegisterScenes(Context& ctx) {
     Placeholder(ctx, "ShopKajiForm");
     Placeholder(ctx, "ShopRebornForm");
     Placeholder(ctx, "GuildShopForm");
-    Placeholder(ctx, "LuckyStatueForm");
+    Add<LuckyStatueController>(ctx, "LuckyStatueForm");
 
     // Production and settings.
     Placeholder(ctx, "ForestForm");
