@@ -20,6 +20,7 @@
 #include "shops/pawn/ShopPawnController.h"
 
 // shops/ screens (smithy, rebirth, guild shop, lucky statue):
+#include "shops/statue/LuckyStatueController.h"
 
 // production/ screens and the system screen:
 #include "production/forest/ForestController.h"
@@ -60,7 +61,7 @@ void RegisterScenes(Context& ctx) {
     Placeholder(ctx, "ShopKajiForm");
     Placeholder(ctx, "ShopRebornForm");
     Placeholder(ctx, "GuildShopForm");
-    Placeholder(ctx, "LuckyStatueForm");
+    Add<LuckyStatueController>(ctx, "LuckyStatueForm");
 
     // Production and settings.
     Add<ForestController>(ctx, "ForestForm");
