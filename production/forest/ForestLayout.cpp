@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kit/HelpWindow.h"
 #include "kit/LevelUpPanels.h"
 #include "kit/Palette.h"
 #include "kit/ScreenFrame.h"
@@ -58,12 +59,7 @@ void BuildContent(Widget& root) {
 void BuildPanels(Widget& root) {
     level_up_panels::Build(root, "Item/013");
 
-    Widget& help = layout::AddModalWindow(root, "HelpPanel", 580, 640);
-    Label(help, "TitleText", 32, palette::kGold).Anchors(0, 1, 1, 1).Offsets(16, -80, -16, -20).bold = true;
-    Widget& text = Label(help, "HelpText", 26).Anchors(0, 0, 1, 1).Offsets(28, 130, -28, -96);
-    text.align = TextAlign::Left;
-    text.valign = VAlign::Top;
-    help.AddButton("BtnHelpClose", " ").Anchors(0.25f, 0, 0.75f, 0).Offsets(0, 24, 0, 104).look = Look::SecondaryButton;
+    help_window::Build(root);
 }
 
 }  // namespace forest_layout
