@@ -95,13 +95,13 @@ TEST(QuestBoard, TapAssignsAndSecondTapFrees) {
     EXPECT_EQ(b.W("SelectNode00/Panel2/Level").text, "Lv2");
     EXPECT_FALSE(b.W("SelectNode00/Panel3").shown) << "past the end of the roster";
 
-    b.t.Do("tap SelectNode00/Panel2");
+    const std::vector<std::string> select = {"sound:se_select"};
+    EXPECT_EQ(b.t.Played("tap SelectNode00/Panel2"), select);
     EXPECT_EQ(b.State(1), 5);
     EXPECT_EQ(b.StoredStates(), (std::vector<std::int32_t>{0, 5}));
     EXPECT_EQ(b.W("SelectNode00/Panel2/Quest").sprite, "Quest/quest05");
-    EXPECT_NE(std::find(b.t.Audio().log.begin(), b.t.Audio().log.end(), "sound:se_select"), b.t.Audio().log.end());
 
-    b.t.Do("tap SelectNode00/Panel2");
+    EXPECT_EQ(b.t.Played("tap SelectNode00/Panel2"), select);
     EXPECT_EQ(b.State(1), 0);
     EXPECT_EQ(b.StoredStates(), (std::vector<std::int32_t>{0, 0}));
     EXPECT_EQ(b.W("SelectNode00/Panel2/Quest").sprite, "Others/NoneImage");
@@ -233,6 +233,35 @@ TEST(QuestBoard, PressAndReleaseInEitherOrderWithinTheFrame) {
     }
 }
 
+// A press held for exactly 0.6 s is long. At 30 frames a second the count
+// never lands on 0.6 (eighteen frames leave it a hair past), so the frames here
+// are 0.3 s long, which sum to it exactly.
+TEST(QuestBoard, APressHeldForExactlyTheThresholdIsLong) {
+    struct Case {
+        float second;  // the second frame's length after a first of 0.3 s
+        std::int32_t state;
+        bool details;
+    } cases[] = {{0.3f, 0, true}, {0.29f, 1, false}};
+    for (const Case& c : cases) {
+        Board b;
+        b.Roster({0});
+        b.Open();
+        b.t.Do("tap QuestNode01");
+        Widget& panel = b.W("SelectNode00/Panel1");
+        TouchState& touch = b.t.game.Input().touch;
+        touch = {TouchPhase::Began, 100, 500};
+        panel.onPressDown();
+        b.t.game.Frame(0.3f);
+        b.t.game.Frame(c.second);
+        EXPECT_EQ(b.DetailsShown(), c.details) << "held " << 0.3f + c.second;
+        touch.phase = TouchPhase::Ended;
+        panel.onPressUp();
+        b.t.game.Frame(0.0f);
+        EXPECT_EQ(b.State(0), c.state) << "held " << 0.3f + c.second;
+        EXPECT_EQ(b.DetailsShown(), c.details) << "held " << 0.3f + c.second;
+    }
+}
+
 TEST(QuestBoard, BossPartyTakesFiveMembers) {
     Board b;
     b.t.Data().QuestBoss = 1;
@@ -248,8 +277,9 @@ TEST(QuestBoard, BossPartyTakesFiveMembers) {
     EXPECT_EQ(b.W("ConfPanel/Picture").sprite, "Icon/btn_boss");
     EXPECT_EQ(b.W("ConfPanel/FoodCnt").text, "20");
     for (const char* p : {"SelectNode00/Panel1", "SelectNode00/Panel2", "SelectNode00/Panel3",
-                          "SelectNode00/Panel4", "SelectNode01/Panel1", "SelectNode01/Panel2"})
-        b.t.Do(std::string("tap ") + p);
+                          "SelectNode00/Panel4", "SelectNode01/Panel1"})
+        EXPECT_EQ(b.t.Played(std::string("tap ") + p), std::vector<std::string>{"sound:se_select"}) << p;
+    EXPECT_TRUE(b.t.Played("tap SelectNode01/Panel2").empty()) << "a refused member plays nothing";
     EXPECT_EQ(b.StoredStates(), (std::vector<std::int32_t>{100, 100, 100, 100, 100, 0})) << "the sixth is refused";
     EXPECT_EQ(b.W("SelectNode01/Panel2/Quest").sprite, "Others/NoneImage");
     EXPECT_EQ(b.W("SelectNode01/Panel1/Quest").sprite, "Icon/btn_boss");

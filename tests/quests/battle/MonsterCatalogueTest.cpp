@@ -79,9 +79,12 @@ TEST_F(MonsterCatalogueTest, EncounterSlotFromTheFirstDrawThenQuest52PicksTheQue
     struct Case {
         int quest, roll, monNo;
     };
-    const Case cases[] = {{1, 69, 11}, {1, 70, 12}, {4, 32, 41}, {4, 33, 42}, {4, 66, 43}, {3, 39, 31}, {3, 40, 32},
-                          {12, 75, 123}, {14, 29, 141}, {14, 30, 142}, {19, 80, 194}, {23, 74, 233}, {23, 75, 234},
-                          {50, 0, 500}, {51, 99, 510}, {0, 5, 0}, {24, 5, 0}};
+    // Quests 11 to 13 sit at the seams of three tables: rolls 39, 74 and 99 fall in
+    // different slots under each of them.
+    const Case cases[] = {{1, 69, 11},   {1, 70, 12},   {4, 32, 41},   {4, 33, 42},   {4, 66, 43},   {3, 39, 31},
+                          {3, 40, 32},   {11, 99, 113}, {12, 39, 121}, {12, 40, 122}, {12, 74, 122}, {12, 75, 123},
+                          {12, 99, 123}, {13, 65, 132}, {13, 99, 133}, {14, 29, 141}, {14, 30, 142}, {19, 80, 194},
+                          {23, 74, 233}, {23, 75, 234}, {50, 0, 500},  {51, 99, 510}, {0, 5, 0},     {24, 5, 0}};
     for (const Case& c : cases) {
         random.Ints({c.roll});
         EXPECT_EQ(GetMonster(data, random, c.quest).monNo, c.monNo) << c.quest << "/" << c.roll;

@@ -3,6 +3,7 @@
 #include "shell/home/HomeTexts.h"
 #include "state/MemberData.h"
 #include "tests/shell/home/HomeFixture.h"
+#include "tests/support/ScreenGeometry.h"
 
 namespace {
 
@@ -68,6 +69,42 @@ TEST(GuildHomeDayEnd, NotEnoughFoodIsRefusedEvenWithConfirmationsOff) {
     EXPECT_EQ(h.W("FoodText").text, "19");
 }
 
+// Food exactly equal to the day's cost is enough: the guild eats its last meal.
+TEST(GuildHomeDayEnd, FoodEqualToTheCostIsEnough) {
+    struct Case {
+        int dialog, food;
+        bool asks, yes;
+        const char* foodLeft;  // shown as the day ends; empty when it does not
+    } cases[] = {
+        {1, 21, true, true, "1"}, {1, 20, true, true, "0"}, {1, 19, true, false, ""},
+        {0, 20, false, false, "0"}, {0, 19, true, false, ""},
+    };
+    for (const Case& c : cases) {
+        HomeFixture h;
+        AssignQuest(h.Data());
+        h.Data().DayEndDialog = c.dialog;
+        h.Data().food = c.food;
+        h.Open();
+        h.Home().BtnEndConf();
+        const std::string what = "dialog " + std::to_string(c.dialog) + ", food " + std::to_string(c.food);
+        EXPECT_EQ(h.W("EndConfPanel").shown, c.asks) << what;
+        if (c.asks) {
+            EXPECT_EQ(h.W("EndConfPanel/Window/BtnYes").shown, c.yes) << what;
+            EXPECT_EQ(h.W("EndConfPanel/Window/MsgText").text,
+                      c.yes ? "Do you want to finish the day?" : "There is not enough\nfood required for the quest.")
+                << what;
+            EXPECT_EQ(h.W("EndConfPanel/Window/FoodText").color, c.yes ? colors::White : colors::Red) << what;
+            h.Home().BtnEndConfYes();  // refused without food, whatever is shown
+        }
+        const bool ends = c.foodLeft[0] != '\0';
+        if (ends) {
+            EXPECT_EQ(h.W("FoodText").text, c.foodLeft) << what;
+        }
+        h.Settle();
+        EXPECT_EQ(h.Scene(), ends ? "DayEndForm" : "Guild_Home") << what;
+    }
+}
+
 TEST(GuildHomeDayEnd, QuestBonusOfferedOnceItsCounterRunsOut) {
     struct Case {
         bool accept;
@@ -130,7 +167,7 @@ TEST(GuildHomeItemStore, CategoriesListHeldItemsOnly) {
     EXPECT_EQ(rows(), (std::vector<std::string>{"ItemNode001", "ItemNode005"}));
     EXPECT_EQ(h.W("ItemNode001/ItemImage/CntText").text, "3");
     EXPECT_EQ(h.W("ItemNode001/ItemImage").sprite, "Item/001");
-    EXPECT_EQ(h.W("ItemNode001/NameText").text, d.GetItemName(1));
+    EXPECT_EQ(h.W("ItemNode001/NameText").text, "Healing herb");
     EXPECT_EQ(h.W("ItemNode001/PriceText").text, "");
     EXPECT_EQ(h.W("ItemNode001/PriceIcon").sprite, "Others/NoneImage");
     h.Home().DdChange(3);
@@ -184,16 +221,50 @@ TEST(GuildHomeItemStore, InformationShowsPriceFromCollectiblesOn) {
     h.W("ItemNode030").onClick();
     Widget& win = h.W("ItemInfoPanel/Window");
     EXPECT_TRUE(h.W("ItemInfoPanel").shown);
-    EXPECT_EQ(win.Child("NameText").text, d.GetItemName(30));
-    EXPECT_EQ(win.Child("InfoText").text, d.GetItemText(30));
+    EXPECT_EQ(win.Child("NameText").text, "Apple");
+    EXPECT_EQ(win.Child("InfoText").text, "You can sell in a pawn shop.");
     EXPECT_EQ(win.Child("CntText").text, "2");
-    EXPECT_EQ(win.Child("PriceText").text, GroupThousands(d.GetItemPrice(30)));
+    EXPECT_EQ(win.Child("PriceText").text, "2");
     EXPECT_EQ(win.Child("PriceIcon").sprite, "Icon/money");
     h.Home().BtnItemInfo(12);
     EXPECT_EQ(win.Child("PriceText").text, "");
     EXPECT_EQ(win.Child("PriceIcon").sprite, "Others/NoneImage");
     h.Home().BtnItemInfoClose();
     EXPECT_FALSE(h.W("ItemInfoPanel").shown);
+}
+
+TEST(GuildHomeItemStore, InformationOfEachKindOfItem) {
+    struct Case {
+        int item;
+        const char* language;
+        const char* name;
+        const char* info;
+        const char* price;
+        const char* icon;
+    } cases[] = {
+        {12, "English", "Rank up potion", "It is an item to use in training room.\nRaise the rank with low probability.", "",
+         "Others/NoneImage"},
+        {31, "English", "Green gummi", "You can sell in a pawn shop.\nIt is an item necessary for strengthening weapon.",
+         "3", "Icon/money"},
+        {33, "Japanese", "毛皮", "質屋で売却する事ができます。\n防具の強化に必要なアイテムです。", "8", "Icon/money"},
+        {103, "English", "Treasure key", "You can sell in a pawn shop.", "2,888", "Icon/money"},
+        {115, "Japanese", "神のパンツ", "質屋で売却する事ができます。", "9,999", "Icon/money"},
+    };
+    for (const Case& c : cases) {
+        HomeFixture h(c.language);
+        h.Data().ItemList[c.item] = 1234;
+        h.Open();
+        h.Home().BtnItemInfo(c.item);
+        Widget& win = h.W("ItemInfoPanel/Window");
+        char picture[16];
+        std::snprintf(picture, sizeof picture, "Item/%03d", c.item);
+        EXPECT_EQ(win.Child("ItemImage").sprite, picture) << c.item;
+        EXPECT_EQ(win.Child("CntText").text, "1234") << c.item;
+        EXPECT_EQ(win.Child("NameText").text, c.name) << c.item;
+        EXPECT_EQ(win.Child("InfoText").text, c.info) << c.item;
+        EXPECT_EQ(win.Child("PriceText").text, c.price) << c.item;
+        EXPECT_EQ(win.Child("PriceIcon").sprite, c.icon) << c.item;
+    }
 }
 
 TEST(GuildHomeInfo, LevelCountsStoredMembersAndRebirths) {
@@ -238,7 +309,32 @@ TEST(GuildHomeInfo, JapaneseCountsCarryTheirUnits) {
     EXPECT_EQ(h.W("DaysText").text, "経過日数：3日");
     EXPECT_EQ(h.W("PlaceTitle/Text").text, "ギルドホーム");
     EXPECT_EQ(h.W("BtnEndConf/Text").text, "一日の\n終わり");
-    EXPECT_EQ(h.W("BtnMember/Text").fontSize, 24);
+}
+
+// Every button of a grown guild's home, in both languages: on the screen,
+// big enough for its label, clear of the others.
+TEST(GuildHomeHall, ButtonsFitTheirLabelsAndKeepApart) {
+    for (const char* language : {"English", "Japanese"}) {
+        HomeFixture h(language);
+        h.Data().Total_Day = 2;
+        h.Data().QuestBossMax = 3;
+        h.Data().TrainingRoom = 1;
+        h.Data().LuckyStatue = 1;
+        h.Data().GuildShopLevel = 2;
+        h.Open({50, 50, 50, 50, 50});
+        const ScreenGeometry g(h.game.Scenes().Current()->Root());
+        std::vector<Widget*> buttons;
+        for (const char* b : {"BtnMember", "BtnItemList", "BtnGuildInfo", "BtnHelpOpen", "BtnEndConf", "BtnForest",
+                              "BtnMine", "BtnTraining", "BtnLuckyStatue", "BtnGuildShop"})
+            buttons.push_back(&h.W(b));
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            Widget& label = buttons[i]->Child("Text");
+            EXPECT_TRUE(g.OnScreen(*buttons[i])) << language;
+            EXPECT_TRUE(g.TextOnScreen(label)) << language;
+            EXPECT_TRUE(g.FitsItsText(label)) << language;
+            for (std::size_t k = i + 1; k < buttons.size(); ++k) EXPECT_TRUE(g.Apart(*buttons[i], *buttons[k])) << language;
+        }
+    }
 }
 
 TEST(GuildHomeHall, FiguresFollowTheirDraws) {
@@ -275,7 +371,6 @@ TEST(GuildHomeHall, FacilitiesAppearAsTheGuildGrows) {
     h.Open();
     EXPECT_EQ(h.W("PlaceTitle/Text").text, "Guild home");
     EXPECT_EQ(h.W("BtnMember/Text").text, "Guild dormitory");
-    EXPECT_EQ(h.W("BtnMember/Text").fontSize, 22);
     for (const char* b : {"BtnBonus", "BtnForest", "BtnMine", "BtnTraining", "BtnLuckyStatue", "BtnGuildShop"})
         EXPECT_FALSE(h.W(b).shown) << b;
 
