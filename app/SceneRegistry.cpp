@@ -24,6 +24,7 @@
 
 // production/ screens and the system screen:
 #include "production/forest/ForestController.h"
+#include "production/mine/MineController.h"
 #include "shell/system/SystemController.h"
 
 namespace {
@@ -65,6 +66,6 @@ void RegisterScenes(Context& ctx) {
 
     // Production and settings.
     Add<ForestController>(ctx, "ForestForm");
-    Placeholder(ctx, "MineForm");
+    Add<MineController>(ctx, "MineForm");
     Add<SystemController>(ctx, "SystemForm");
 }
