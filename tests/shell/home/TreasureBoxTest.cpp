@@ -3,6 +3,7 @@
 #include "shell/home/TreasureBox.h"
 #include "tests/shell/home/HomeFixture.h"
 #include "tests/support/RecordingRandom.h"
+#include "tests/support/ScreenGeometry.h"
 
 namespace {
 
@@ -169,6 +170,15 @@ TEST(GuildHomeTreasureBox, OpeningPaysWithinCapsAndRestartsTheTimer) {
     EXPECT_EQ(h.W("FoodPanel/AddText").text, "");  // set on the next frame
     h.Frames(1);
     EXPECT_EQ(h.W("FoodPanel/AddText").text, "+20");
+    // The gains stay readable on the screen over their whole rise.
+    for (int frame = 0; frame < 25; ++frame) {
+        const ScreenGeometry g(h.game.Scenes().Current()->Root());
+        for (const char* gain : {"FoodPanel/AddText", "ManaPanel/AddText"}) {
+            EXPECT_TRUE(g.FitsItsText(h.W(gain))) << "frame " << frame;
+            EXPECT_TRUE(g.TextOnScreen(h.W(gain))) << "frame " << frame;
+        }
+        h.Frames(1);
+    }
     EXPECT_EQ(h.Sounds(Guild_Home_Controller::kEffectSound), 1);
     h.Home().BtnBonus();  // a second tap on the gone box gives nothing
     EXPECT_EQ(d.mana, 9999);
