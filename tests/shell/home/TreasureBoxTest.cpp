@@ -206,16 +206,31 @@ TEST(GuildHomeTreasureBox, GuildWithoutMembersGetsNoFood) {
     EXPECT_EQ(h.W("BonusPanel/Window/ItemText2").text, "Food × 0");
 }
 
-TEST(GuildHomeTreasureBox, JapaneseResultTexts) {
-    HomeFixture h("Japanese");
-    h.Open();
-    h.Clock().AdvanceSeconds(15 * kMinute);
-    h.Frames(1);
-    h.Random().Ints({5, 5, 1, 16, 12});
-    h.Home().BtnBonus();
-    EXPECT_EQ(h.W("BonusPanel/Window/TitleText").text, "- 謎の宝箱 -");
-    EXPECT_EQ(h.W("BonusPanel/Window/ItemText1").text, "魔石 × 12");
-    EXPECT_EQ(h.W("BonusPanel/Window/GetText").text, "を手に入れました。");
+TEST(GuildHomeTreasureBox, ResultTextsInBothLanguages) {
+    struct Case {
+        const char* language;
+        const char* title;
+        const char* mana;
+        const char* food;
+        const char* item;
+        const char* got;
+    } cases[] = {
+        {"English", "- Treasure Box -", "Manastone × 12", "Food × 16", "Rank up potion × 1", "You got the items."},
+        {"Japanese", "- 謎の宝箱 -", "魔石 × 12", "食料 × 16", "ランクアップの薬 × 1", "を手に入れました。"},
+    };
+    for (const Case& c : cases) {
+        HomeFixture h(c.language);
+        h.Open();
+        h.Clock().AdvanceSeconds(15 * kMinute);
+        h.Frames(1);
+        h.Random().Ints({5, 5, 1, 16, 12});  // the rank up potion, 1 of it, 16 food, 12 mana
+        h.Home().BtnBonus();
+        EXPECT_EQ(h.W("BonusPanel/Window/TitleText").text, c.title);
+        EXPECT_EQ(h.W("BonusPanel/Window/ItemText1").text, c.mana);
+        EXPECT_EQ(h.W("BonusPanel/Window/ItemText2").text, c.food);
+        EXPECT_EQ(h.W("BonusPanel/Window/ItemText3").text, c.item);
+        EXPECT_EQ(h.W("BonusPanel/Window/GetText").text, c.got);
+    }
 }
 
 }  // namespace
