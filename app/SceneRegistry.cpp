@@ -9,12 +9,18 @@
 #include "shell/event/EventController.h"
 #include "shell/home/Guild_Home_Controller.h"
 // members/ screens:
+#include "members/bar/BarController.h"
 
 // shops/ screens (hub, builder, general store, pawn shop, exchange):
+#include "shops/build/ShopBuildController.h"
+#include "shops/hub/ShopController.h"
+#include "shops/pawn/ShopPawnController.h"
 
 // shops/ screens (smithy, rebirth, guild shop, lucky statue):
 
 // production/ screens and the system screen:
+#include "production/forest/ForestController.h"
+#include "shell/system/SystemController.h"
 
 namespace {
 template <class S>
@@ -36,15 +42,15 @@ void RegisterScenes(Context& ctx) {
     Add<EventController>(ctx, "EventForm");
 
     // Members.
-    Placeholder(ctx, "BarForm");
+    Add<BarController>(ctx, "BarForm");
     Placeholder(ctx, "MemberForm");
     Placeholder(ctx, "TrainingForm");
 
     // Town shops, first half.
-    Placeholder(ctx, "ShopForm");
-    Placeholder(ctx, "ShopBuildForm");
+    Add<ShopController>(ctx, "ShopForm");
+    Add<ShopBuildController>(ctx, "ShopBuildForm");
     Placeholder(ctx, "ShopGeneralForm");
-    Placeholder(ctx, "ShopPawnForm");
+    Add<ShopPawnController>(ctx, "ShopPawnForm");
     Placeholder(ctx, "ShopExchangeForm");
 
     // Town shops, second half.
@@ -54,7 +60,7 @@ void RegisterScenes(Context& ctx) {
     Placeholder(ctx, "LuckyStatueForm");
 
     // Production and settings.
-    Placeholder(ctx, "ForestForm");
+    Add<ForestController>(ctx, "ForestForm");
     Placeholder(ctx, "MineForm");
-    Placeholder(ctx, "SystemForm");
+    Add<SystemController>(ctx, "SystemForm");
 }

@@ -55,7 +55,11 @@ SqliteDatabase::SqliteDatabase(std::string path, const SqliteTable& table) : pat
     }
 }
 
-SqliteDatabase::~SqliteDatabase() { sqlite3_close_v2(db_); }
+SqliteDatabase::~SqliteDatabase() {
+    // Closing folds the log into the main file and removes it.
+    Checkpoint();
+    sqlite3_close_v2(db_);
+}
 
 void SqliteDatabase::PrepareLocation() {
     namespace fs = std::filesystem;
@@ -150,3 +154,10 @@ void SqliteDatabase::Fail(SaveFileProblem problem, int rc) {
 }
 
 bool SqliteDatabase::InTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
+
+bool SqliteDatabase::Checkpoint() {
+    if (!db_ || InTransaction()) return false;
+    int logFrames = 0, moved = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &moved);
+    return rc == SQLITE_OK && logFrames <= moved;
+}

@@ -46,6 +46,12 @@ public:
     [[noreturn]] void Fail(SaveFileProblem problem, int rc);
     // True while a transaction is open on the connection.
     bool InTransaction() const;
+    // Moves every commit from the log into the main file and empties the
+    // log, so the main file alone is the whole save. False when it could not
+    // (the commits are then still safe in the log).
+    bool Checkpoint();
+    // The connection, for SQLite's backup API.
+    sqlite3* Handle() { return db_; }
 
 private:
     void PrepareLocation();

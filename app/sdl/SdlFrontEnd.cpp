@@ -82,6 +82,7 @@ SdlFrontEnd::SdlFrontEnd(SDL_Window* window, SDL_Renderer* renderer, const std::
       panels_(renderer),
       painter_(renderer, texts_, sprites_, panels_),
       input_(ui_),
+      layer_(renderer),
       offscreen_(offscreen) {
     FitView();
 }
@@ -132,7 +133,10 @@ bool SdlFrontEnd::WaitInBackground(Game& game) {
             case SDL_WINDOWEVENT_FOCUS_GAINED: LeaveBackground(game); break;
             case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
             case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_SIZE_CHANGED: Render(game); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                redraw_ = true;
+                Render(game);
+                break;
             default: break;
         }
     }
@@ -153,6 +157,14 @@ bool SdlFrontEnd::PumpEvents(Game& game) {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) EnterBackground(game);
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) LeaveBackground(game);
+            else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                     e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                redraw_ = true;
+            continue;
+        }
+        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+            layer_.Drop();
+            redraw_ = true;
             continue;
         }
         input_.Handle(e, game, view_);
@@ -169,23 +181,52 @@ void SdlFrontEnd::FitView() {
     view_.pixelsPerPoint = pw > 0 ? static_cast<float>(w) / pw : 1.f;
 }
 
-void SdlFrontEnd::Draw(Game& game) {
+void SdlFrontEnd::Prepare(Game& game) {
     FitView();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
-    SDL_RenderClear(renderer_);
-    SDL_Rect canvas = view_.CanvasPixels();
-    SDL_SetRenderDrawColor(renderer_, kCanvasBack.r, kCanvasBack.g, kCanvasBack.b, 255);
-    SDL_RenderFillRect(renderer_, &canvas);
     Screen* screen = game.Scenes().Current();
     if (screen != ui_.screen) {
         ui_.Forget();
         ui_.screen = screen;
     }
-    if (!screen) return;
-    LayoutTree(screen->Root(), {0, 0, CanvasView::kWidth, CanvasView::kHeight}, placed_);
-    painter_.Paint(placed_, view_, ui_);
+    if (screen) LayoutTree(screen->Root(), {0, 0, CanvasView::kWidth, CanvasView::kHeight}, placed_);
+    else placed_.clear();
+    signature_.Compute(placed_, ui_, view_, screen);
+}
+
+void SdlFrontEnd::ClearCanvas() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Rect canvas = view_.CanvasPixels();
+    SDL_SetRenderDrawColor(renderer_, kCanvasBack.r, kCanvasBack.g, kCanvasBack.b, 255);
+    SDL_RenderFillRect(renderer_, &canvas);
+}
+
+void SdlFrontEnd::Draw() {
+    const std::vector<std::uint64_t>& hashes = signature_.widgets;
+    painter_.Begin(view_, ui_);
+    // The layer stands for the widgets no frame has changed since it was
+    // painted. When this frame shares more with the last drawn one, that
+    // larger part becomes the layer, on the bet that the next frame changes
+    // the same place again (a list scrolling, a figure walking, a fade).
+    std::size_t fromLayer = layer_.Covers(hashes, view_.outputW, view_.outputH);
+    std::size_t shared = signature_.CommonPrefix(drawnHashes_);
+    if (shared > fromLayer && layer_.BeginPainting(view_.outputW, view_.outputH)) {
+        ClearCanvas();
+        painter_.PaintRange(placed_, 0, shared);
+        layer_.EndPainting(hashes, shared);
+        fromLayer = shared;
+    }
+    if (fromLayer > 0) layer_.Draw();
+    else ClearCanvas();
+    painter_.PaintRange(placed_, fromLayer, placed_.size());
+    painter_.PaintOverlays(placed_);
+    paintedLastFrame_ = placed_.size() - fromLayer;
     texts_.EndFrame();
+    drawnHashes_ = hashes;
+    drawnWhole_ = signature_.whole;
+    redraw_ = false;
     if (ui_.focusedInput) {
         for (const Placed& p : placed_)
             if (p.widget == ui_.focusedInput) {
@@ -199,16 +240,23 @@ void SdlFrontEnd::Draw(Game& game) {
     }
 }
 
+void SdlFrontEnd::Present() {
+    SDL_RenderPresent(renderer_);
+    ++framesDrawn_;
+}
+
 void SdlFrontEnd::Render(Game& game) {
-    // Offscreen nothing is shown between screenshots, and presenting frames
-    // there lets the GL driver pile up memory; screenshots draw for themselves.
-    if (offscreen_) return;
-    DrawAndPresent(game);
+    Prepare(game);
+    // Nothing visible changed: the window keeps showing the last frame.
+    if (!redraw_ && framesDrawn_ > 0 && signature_.whole == drawnWhole_) return;
+    Draw();
+    Present();
 }
 
 void SdlFrontEnd::DrawAndPresent(Game& game) {
-    Draw(game);
-    SDL_RenderPresent(renderer_);
+    Prepare(game);
+    Draw();
+    Present();
 }
 
 bool SdlFrontEnd::SaveScreenshot(Game& game, const std::string& path, std::string& error) {
@@ -216,14 +264,15 @@ bool SdlFrontEnd::SaveScreenshot(Game& game, const std::string& path, std::strin
         error = "the screenshot file must be a .png path";
         return false;
     }
-    Draw(game);
+    Prepare(game);
+    Draw();
     SDL_Rect canvas = view_.CanvasPixels();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, canvas.w, canvas.h, 32, SDL_PIXELFORMAT_ARGB8888);
     bool ok = shot && SDL_RenderReadPixels(renderer_, &canvas, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
     if (ok) ok = IMG_SavePNG(shot, path.c_str()) == 0;
     if (!ok) error = SDL_GetError();
     if (shot) SDL_FreeSurface(shot);
-    SDL_RenderPresent(renderer_);
+    Present();
     return ok;
 }
 

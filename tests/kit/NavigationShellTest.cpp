@@ -111,7 +111,9 @@ TEST(ShopMusic, CarriesOnlyFromTheHubIntoShops) {
         shell.MLoadScene(c.to);
         for (int i = 0; i < 30 && t.game.Scenes().CurrentName() == c.from; ++i) t.Frames(1);
         EXPECT_EQ(t.game.Scenes().CurrentName(), c.to);
-        EXPECT_EQ(t.game.Scenes().FindSurvivor("ShopSound") != nullptr, c.survives) << c.from << " -> " << c.to;
+        // The very music object of the start survives or not; the hub then starts its own.
+        EXPECT_EQ(dynamic_cast<MarkerSurvivor*>(t.game.Scenes().FindSurvivor("ShopSound")) != nullptr, c.survives)
+            << c.from << " -> " << c.to;
     }
 }
 

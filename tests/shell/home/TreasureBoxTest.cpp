@@ -62,20 +62,55 @@ TEST(GuildHomeTreasureBox, TimeAwayFromTheScreenCounts) {
     EXPECT_TRUE(h.W("BtnBonus").shown);
 }
 
-TEST(GuildHomeTreasureBox, ClockGoneBackRestartsTheTimerFromNow) {
+TEST(GuildHomeTreasureBox, ClockSetBackAndForwardAgainCountsNothingTwice) {
     HomeFixture h;
     h.Open();
-    h.Clock().AdvanceSeconds(10 * kMinute);
-    h.Frames(1);
-    h.Clock().AdvanceSeconds(-12 * kMinute);  // two minutes before the stored moment
-    h.Frames(1);
-    EXPECT_EQ(h.StoredBonusDate(), stored_timestamp::Encode(h.Clock().NowTicks() - static_cast<std::int64_t>(Game::kFrame * 1e7)));
-    EXPECT_EQ(h.Home().BoxTimer().TimeCheck(), 0);
-    h.Clock().AdvanceSeconds(14 * kMinute + 50);
-    h.Frames(1);
+    const std::string opened = h.StoredBonusDate();
+    const std::int64_t start = h.Clock().NowTicks();
+    auto at = [&](double minutes) {
+        h.Clock().Set(start + static_cast<std::int64_t>(minutes * kMinute * 1e7));
+        h.game.Frame(Game::kFrame);
+    };
+    at(10);
+    at(-6);  // sixteen minutes back
+    EXPECT_EQ(h.StoredBonusDate(), opened);
+    EXPECT_EQ(h.Home().BoxTimer().TimeCheck(), 10);
+    at(10);  // and forward again: the same ten minutes, not twenty-six
     EXPECT_FALSE(h.W("BtnBonus").shown);
-    h.Clock().AdvanceSeconds(10);
-    h.Frames(1);
+    at(14.9);
+    EXPECT_FALSE(h.W("BtnBonus").shown);
+    at(15);
+    EXPECT_TRUE(h.W("BtnBonus").shown);
+
+    // Opened, then the clock goes back 16 minutes and forward 16 again.
+    h.Random().Ints({5, 5, 3, 20, 15});
+    h.Home().BtnBonus();
+    EXPECT_TRUE(h.Random().Empty());
+    at(-1);
+    at(15);
+    EXPECT_FALSE(h.W("BtnBonus").shown);
+    at(29.9);
+    EXPECT_FALSE(h.W("BtnBonus").shown);
+    at(30);
+    EXPECT_TRUE(h.W("BtnBonus").shown);
+}
+
+TEST(GuildHomeTreasureBox, AMomentAheadOfAnyMomentSeenRestartsTheTimerFromNow) {
+    // A save from before the game kept the latest moment seen, opened while
+    // the clock was an hour ahead.
+    HomeFixture h;
+    const std::int64_t now = h.Clock().NowTicks();
+    h.Prefs().SetString(Guild_Home_Controller::kBonusDateKey,
+                        stored_timestamp::Encode(now + static_cast<std::int64_t>(60 * kMinute * 1e7)));
+    h.Open();
+    h.game.Frame(Game::kFrame);
+    EXPECT_EQ(h.StoredBonusDate(), stored_timestamp::Encode(now));
+    EXPECT_EQ(h.Home().BoxTimer().TimeCheck(), 0);
+    h.Clock().AdvanceSeconds(14 * kMinute + 59);
+    h.game.Frame(Game::kFrame);
+    EXPECT_FALSE(h.W("BtnBonus").shown);
+    h.Clock().AdvanceSeconds(1);
+    h.game.Frame(Game::kFrame);
     EXPECT_TRUE(h.W("BtnBonus").shown);
 }
 
