@@ -8,6 +8,7 @@ StandardScreen::StandardScreen(Context& ctx, std::string sceneName, FrameSpec fr
     : Screen(std::move(sceneName)), ctx_(ctx), frame_(std::move(frame)), shell_(ctx, *this), status_(ctx.data) {}
 
 void StandardScreen::Open() {
+    OnOpening();
     BuildFrame();
     BuildContent();
     ArrangeLayers();
@@ -29,8 +30,7 @@ void StandardScreen::BuildFrame() {
         content_ = &layout::AddContentArea(root);
         if (!titled) content_->offsetMax.y += layout::kPlaceTitleH;
     } else {
-        content_ = &root.AddPanel("ContentPanel").Fill();
-        content_->color = colors::Clear;
+        content_ = &root;
     }
     shell_.Build(frame_.bottomBar, frame_.escapePanel);
 }

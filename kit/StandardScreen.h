@@ -41,6 +41,8 @@ public:
     void Back() override { shell_.Back(); }
 
 protected:
+    // Called by Open before anything is built: music, frame rate, loading.
+    virtual void OnOpening() {}
     // Called by Open after the frame is built: add content and panels here.
     virtual void BuildContent() = 0;
     // Called by Open after the layers are arranged: read state, fill texts.
@@ -55,8 +57,8 @@ protected:
     // them and reports that the first-visit help is due.
     bool ConsumeFirstHelp(const std::string& tag);
 
-    // The content area between the place title (or status bar) and the
-    // bottom bar; the whole canvas when the frame has neither.
+    // The content area "ContentPanel" between the place title (or status
+    // bar) and the bottom bar; the root itself when the frame has neither.
     Widget& Content() { return *content_; }
     Context& Ctx() { return ctx_; }
     DataStorage& Data() { return ctx_.data; }
