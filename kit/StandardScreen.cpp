@@ -27,7 +27,7 @@ void StandardScreen::BuildFrame() {
     const bool titled = !frame_.titleEn.empty();
     if (titled) layout::AddPlaceTitle(root, ctx_.data.Tr(frame_.titleEn, frame_.titleJa.empty() ? frame_.titleEn : frame_.titleJa));
     if (frame_.statusBar && frame_.bottomBar) {
-        content_ = &layout::AddContentArea(root);
+        content_ = &layout::AddContentArea(root, frame_.contentName);
         if (!titled) content_->offsetMax.y += layout::kPlaceTitleH;
     } else {
         content_ = &root;

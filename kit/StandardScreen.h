@@ -17,6 +17,7 @@ struct FrameSpec {
     std::string titleJa;
     bool bottomBar = true;               // BtnPanel (Button1..Button5)
     bool escapePanel = false;            // the quit dialog of the back key
+    std::string contentName = "ContentPanel";
 };
 
 // A screen with the game's frame: background, status bar, place title,
@@ -57,7 +58,7 @@ protected:
     // them and reports that the first-visit help is due.
     bool ConsumeFirstHelp(const std::string& tag);
 
-    // The content area "ContentPanel" between the place title (or status
+    // The content area (FrameSpec::contentName) between the place title (or status
     // bar) and the bottom bar; the root itself when the frame has neither.
     Widget& Content() { return *content_; }
     Context& Ctx() { return ctx_; }
