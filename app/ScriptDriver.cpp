@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/MemoryStores.h"
+#include "platform/SaveFileError.h"
 
 namespace {
 
@@ -319,6 +320,10 @@ int ScriptDriver::Run(std::istream& script) {
         bool ok;
         try {
             ok = Execute(line, error);
+        } catch (const SaveFileError& e) {
+            // A save that cannot be written ends the run as it ends the game.
+            err_ << "line " << number << ": " << e.what() << "\n";
+            return 3;
         } catch (const std::exception& e) {
             ok = false;
             error = std::string("the game failed: ") + e.what();

@@ -41,7 +41,8 @@ public:
     // `clock` is moved with frame time and by the clock command.
     ScriptDriver(Game& game, FakeClock& clock, std::ostream& out, std::ostream& err, Hooks hooks = {});
 
-    // Runs every line; 0 when all succeeded, else prints "line N: what failed" and returns 1.
+    // Runs every line; 0 when all succeeded, else prints "line N: what failed"
+    // and returns 1, or 3 when a save file could not be used or written.
     int Run(std::istream& script);
     // One command; false with `error` set when it failed.
     bool Execute(const std::string& line, std::string& error);

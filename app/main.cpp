@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/DesktopDevice.h"
 #include "app/Game.h"
+#include "app/SaveCommands.h"
 #include "app/ScriptDriver.h"
 #include "platform/DataDir.h"
 #include "platform/SaveFileError.h"
@@ -24,8 +25,22 @@ int main(int argc, char** argv) {
     }
     if (cl.help) {
         std::fputs(kUsage, stdout);
+        std::fputs(kOptionHelp, stdout);
         return 0;
     }
+    if (cl.version) {
+        std::printf("pigtail %s\n", DataStorage::kSaveVersion);
+        return 0;
+    }
+    std::string dataDir;
+    try {
+        dataDir = cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir;
+    } catch (const SaveFileError& e) {
+        std::fprintf(stderr, "pigtail: %s\n", e.what());
+        return 3;
+    }
+    if (cl.action != SaveAction::None) return RunSaveAction(cl.action, cl.actionFile, dataDir, std::cout, std::cerr);
+
     std::ifstream scriptFile;
     std::istream* script = OpenScript(cl, scriptFile);
     if (!cl.script.empty() && !script) {
@@ -34,16 +49,6 @@ int main(int argc, char** argv) {
     }
 
     Game::Services services;
-    try {
-        SqliteStores stores = OpenSqliteStores(cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir);
-        services.save = std::move(stores.save);
-        services.prefs = std::move(stores.prefs);
-    } catch (const SaveFileError& e) {
-        std::fprintf(stderr, "pigtail: %s\n", e.what());
-        return 3;
-    }
-    services.random = std::make_unique<SeededRandom>(cl.seed ? *cl.seed : std::random_device{}());
-    services.device = std::make_unique<DesktopDevice>(cl.language.empty() ? LanguageFromEnvironment() : cl.language);
     // Scripts run on a fake wall clock that moves with frame time and the clock command.
     FakeClock* scriptClock = nullptr;
     if (script) {
@@ -53,6 +58,17 @@ int main(int argc, char** argv) {
     } else {
         services.clock = std::make_unique<SystemClock>();
     }
+    try {
+        SqliteStores stores = OpenSqliteStores(dataDir);
+        InstallDayBackups(*stores.save, *stores.prefs, dataDir, *services.clock, std::cerr);
+        services.save = std::move(stores.save);
+        services.prefs = std::move(stores.prefs);
+    } catch (const SaveFileError& e) {
+        std::fprintf(stderr, "pigtail: %s\n", StartRefusal(e, dataDir).c_str());
+        return 3;
+    }
+    services.random = std::make_unique<SeededRandom>(cl.seed ? *cl.seed : std::random_device{}());
+    services.device = std::make_unique<DesktopDevice>(cl.language.empty() ? LanguageFromEnvironment() : cl.language);
 
     try {
         if (cl.headless) {
