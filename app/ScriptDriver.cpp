@@ -303,6 +303,14 @@ bool ScriptDriver::Execute(const std::string& rawLine, std::string& error) {
         game_.Data().Load(game_.Data().language);
         return true;
     }
+    if (cmd == "export" || cmd == "import") {
+        if (!need(!rest.empty(), cmd == "export" ? "export NAME" : "import NAME")) return false;
+        const auto& hook = cmd == "export" ? hooks_.exportSave : hooks_.importSave;
+        if (!hook) return error = cmd + " needs the save on disk (a headless or windowed run)", false;
+        if (!hook(rest, error)) return false;
+        if (cmd == "import") quit_ = true;  // the game starts again on the imported save
+        return true;
+    }
     if (cmd == "quit") {
         quit_ = true;
         return true;

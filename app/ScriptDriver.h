@@ -37,6 +37,10 @@ public:
     struct Hooks {
         std::function<void()> afterFrame;                                        // draw, pump events
         std::function<bool(const std::string& file, std::string& error)> screenshot;  // empty: headless
+        // `export NAME`, `import NAME`: the save carried in a file; after an
+        // import, Run returns and the caller starts the game again on it.
+        std::function<bool(const std::string& name, std::string& error)> exportSave;
+        std::function<bool(const std::string& name, std::string& error)> importSave;
     };
     // `clock` is moved with frame time and by the clock command.
     ScriptDriver(Game& game, FakeClock& clock, std::ostream& out, std::ostream& err, Hooks hooks = {});

@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "app/SaveCommands.h"
 #include "app/ScriptDriver.h"
+#include "app/ScriptSaveHooks.h"
 #include "platform/DataDir.h"
 #include "platform/SaveFileError.h"
 #include "platform/SqliteStores.h"
@@ -72,13 +73,31 @@ int main(int argc, char** argv) {
 
     try {
         if (cl.headless) {
-            services.audio = std::make_unique<RecordingAudio>();
-            Game game(std::move(services));
-            game.Start();
-            ScriptDriver driver(game, *scriptClock, std::cout, std::cerr);
-            int rc = driver.Run(*script);
-            game.Scenes().Pause();  // the app leaves: screens write their timers
-            return rc;
+            std::string folder = dataDir;
+            while (true) {
+                services.audio = std::make_unique<RecordingAudio>();
+                Game game(std::move(services));
+                game.Start();
+                std::string restartDir;
+                ScriptDriver driver(game, *scriptClock, std::cout, std::cerr, SaveHooks(game, folder, restartDir));
+                const int rc = driver.Run(*script);
+                game.Scenes().Pause();  // the app leaves: screens write their timers
+                if (rc != 0 || restartDir.empty()) return rc;
+                // `import`: the same script goes on with the game started again
+                // on the imported save, at the same moment of the clock.
+                const std::int64_t now = scriptClock->NowTicks();
+                services = Game::Services{};
+                auto clock = std::make_unique<FakeClock>(now);
+                scriptClock = clock.get();
+                services.clock = std::move(clock);
+                folder = restartDir;
+                SqliteStores stores = OpenSqliteStores(folder);
+                InstallDayBackups(*stores.save, *stores.prefs, folder, *services.clock, std::cerr);
+                services.save = std::move(stores.save);
+                services.prefs = std::move(stores.prefs);
+                services.random = std::make_unique<SeededRandom>(cl.seed ? *cl.seed : std::random_device{}());
+                services.device = std::make_unique<DesktopDevice>(game.Ctx().device.LanguageName());
+            }
         }
 #ifdef PIGTAIL_WITH_SDL
         FrontEndOptions options;
