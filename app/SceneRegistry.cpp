@@ -15,13 +15,17 @@
 
 // shops/ screens (hub, builder, general store, pawn shop, exchange):
 #include "shops/build/ShopBuildController.h"
+#include "shops/exchange/ShopExchangeController.h"
+#include "shops/general/ShopGeneralController.h"
 #include "shops/hub/ShopController.h"
 #include "shops/pawn/ShopPawnController.h"
 
 // shops/ screens (smithy, rebirth, guild shop, lucky statue):
+#include "shops/statue/LuckyStatueController.h"
 
 // production/ screens and the system screen:
 #include "production/forest/ForestController.h"
+#include "production/mine/MineController.h"
 #include "shell/system/SystemController.h"
 
 namespace {
@@ -51,18 +55,18 @@ void RegisterScenes(Context& ctx) {
     // Town shops, first half.
     Add<ShopController>(ctx, "ShopForm");
     Add<ShopBuildController>(ctx, "ShopBuildForm");
-    Placeholder(ctx, "ShopGeneralForm");
+    Add<ShopGeneralController>(ctx, "ShopGeneralForm");
     Add<ShopPawnController>(ctx, "ShopPawnForm");
-    Placeholder(ctx, "ShopExchangeForm");
+    Add<ShopExchangeController>(ctx, "ShopExchangeForm");
 
     // Town shops, second half.
     Placeholder(ctx, "ShopKajiForm");
     Placeholder(ctx, "ShopRebornForm");
     Placeholder(ctx, "GuildShopForm");
-    Placeholder(ctx, "LuckyStatueForm");
+    Add<LuckyStatueController>(ctx, "LuckyStatueForm");
 
     // Production and settings.
     Add<ForestController>(ctx, "ForestForm");
-    Placeholder(ctx, "MineForm");
+    Add<MineController>(ctx, "MineForm");
     Add<SystemController>(ctx, "SystemForm");
 }
