@@ -234,15 +234,18 @@ void SdlFrontEnd::Draw() {
     // the same place again (a list scrolling, a figure walking, a fade).
     std::size_t fromLayer = layer_.Covers(hashes, view_.outputW, view_.outputH);
     std::size_t shared = signature_.CommonPrefix(drawnHashes_);
+    coveredLastFrame_ = 0;
     if (shared > fromLayer && layer_.BeginPainting(view_.outputW, view_.outputH)) {
         ClearCanvas();
         painter_.PaintRange(placed_, 0, shared);
+        coveredLastFrame_ += painter_.CoveredLastRange();
         layer_.EndPainting(hashes, shared);
         fromLayer = shared;
     }
     if (fromLayer > 0) layer_.Draw();
     else ClearCanvas();
     painter_.PaintRange(placed_, fromLayer, placed_.size());
+    if (fromLayer < placed_.size()) coveredLastFrame_ += painter_.CoveredLastRange();
     painter_.PaintOverlays(placed_);
     paintedLastFrame_ = placed_.size() - fromLayer;
     if (releasePending_) {

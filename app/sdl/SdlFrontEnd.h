@@ -38,7 +38,10 @@ public:
     // Widgets painted into the window by the last drawn frame (a cached
     // layer standing for the rest).
     std::size_t WidgetsPaintedLastFrame() const { return paintedLastFrame_; }
+    // Widgets skipped by the last drawn frame as wholly hidden under opaque ones.
+    std::size_t WidgetsCoveredLastFrame() const { return coveredLastFrame_; }
     FrameLayer& Layer() { return layer_; }
+    WidgetPainter& Painter() { return painter_; }
     FontLibrary& Fonts() { return fonts_; }
     TextCache& Texts() { return texts_; }
     SpriteStore& Sprites() { return sprites_; }
@@ -81,6 +84,7 @@ private:
     bool redraw_ = true;  // the window needs a frame whatever the signature says
     std::uint64_t framesDrawn_ = 0;
     std::size_t paintedLastFrame_ = 0;
+    std::size_t coveredLastFrame_ = 0;
     bool releasePending_ = false;
     std::uint64_t spriteMark_ = 0, textMark_ = 0;
     bool offscreen_ = false;

@@ -162,5 +162,27 @@ TEST_F(FrameSkip, AFrameFromTheLayerShowsWhatAWholePaintingShows) {
     EXPECT_EQ(differ, 0u);
 }
 
+TEST_F(FrameSkip, WidgetsUnderAnOpaqueWindowAreSkippedWithoutChangingAPixel) {
+    // An opaque window over the middle of the list, as a modal dialog lies
+    // over a screen; the list's rows under it need not be painted.
+    Widget& cover = Root().AddPanel("Cover").Anchors(0, 0.2f, 1, 0.8f);
+    cover.color = Color::Rgb255(40, 30, 20);
+    cover.AddText("Note", "Nothing shows through", 30);
+    Widget& card = Root().AddPanel("Card").At(0.5f, 0.5f, 400, 300);
+    card.look = Look::Card;
+    Frame();
+    std::vector<Uint32> culled = Pixels("culled");
+    EXPECT_GE(Sdl().WidgetsCoveredLastFrame(), 10u) << "rows, their pictures and texts under the window";
+    Sdl().Painter().SetCulling(false);
+    Sdl().Layer().SetEnabled(false);
+    std::vector<Uint32> whole = Pixels("unculled");
+    EXPECT_EQ(Sdl().WidgetsCoveredLastFrame(), 0u);
+    ASSERT_FALSE(whole.empty());
+    ASSERT_EQ(culled.size(), whole.size());
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) differ += culled[i] != whole[i];
+    EXPECT_EQ(differ, 0u);
+}
+
 }  // namespace
 #endif
