@@ -16,6 +16,22 @@ int MixVolume(float v) { return static_cast<int>(std::clamp(v, 0.f, 1.f) * MIX_M
 // lines on a machine without sound) before SDL gives up; the game says it
 // once, in its own words. SDL loads the library itself, so its error handler
 // is reached the same way, and nothing changes where there is no ALSA.
+// Closing the device waits for SDL's audio thread to wind down (some fifty
+// milliseconds here, and ALSA drains its buffers too). It runs aside, so a
+// quitting game's window goes at once; the next audio device and SDL's own
+// quit wait for it.
+struct DeviceCloser {
+    std::thread thread;
+    void Wait() {
+        if (thread.joinable()) thread.join();
+    }
+    ~DeviceCloser() { Wait(); }
+};
+DeviceCloser& Closer() {
+    static DeviceCloser closer;
+    return closer;
+}
+
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 void QuietAlsa() {
@@ -29,6 +45,7 @@ void QuietAlsa() {
 
 SdlAudio::SdlAudio() {
     gActive = this;
+    Closer().Wait();
     QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "pigtail: no audio (%s); playing silently\n", SDL_GetError());
@@ -62,9 +79,12 @@ SdlAudio::~SdlAudio() {
         Mix_HaltChannel(-1);
         effects_.clear();
         tunes_.clear();
-        Mix_CloseAudio();
+        Closer().Wait();
+        Closer().thread = std::thread([] { Mix_CloseAudio(); });
     }
 }
+
+void SdlAudio::WaitForClose() { Closer().Wait(); }
 
 SdlAudio* SdlAudio::Active() { return gActive; }
 

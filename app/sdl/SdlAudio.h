@@ -41,6 +41,9 @@ public:
     void Wake();
     // The live instance, if any (the front end suspends it on focus loss).
     static SdlAudio* Active();
+    // Waits until a device closed by a destroyed SdlAudio has finished closing
+    // (before SDL quits).
+    static void WaitForClose();
     // Waits until every music loop asked for so far is made (tests, benchmarks).
     void FinishTunes();
     // The chunk on the music channel: a tune, the stand-in silence or null.

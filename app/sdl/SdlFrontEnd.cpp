@@ -111,7 +111,9 @@ SdlFrontEnd::Session::~Session() {
     SDL_DestroyWindow(window);
     IMG_Quit();
     TTF_Quit();
-    // The audio, if it outlives us, still owns the mixer; SDL itself quits last.
+    // The audio, if it outlives us, still owns the mixer; SDL itself quits
+    // last, once a closing audio device has closed (the window is gone by then).
+    SdlAudio::WaitForClose();
     if (!SdlAudio::Active()) SDL_Quit();
 }
 
