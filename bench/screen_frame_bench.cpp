@@ -109,7 +109,7 @@ std::string QuestBoard() {
 }
 
 std::string GuildHome() {
-    return "wait 0.5\nsave eventName \"\"\nsave HelpFlg \"[Home][Quest]\"\ntap button_Start\nexpect-scene Guild_Home\nwait 1\n";
+    return "wait 0.5\nsave eventName \"\"\nsave HelpFlg \"\"\ntap button_Start\nexpect-scene Guild_Home\nwait 1\n";
 }
 
 std::string DayEndLog() {

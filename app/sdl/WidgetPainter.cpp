@@ -19,8 +19,8 @@ bool IsDefault(const Color& c) { return c == colors::White; }
 
 float Luminance(const Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
-// Whether the nearest framed ancestor is a dark window (status bar, dialogs,
-// the log), where dark or saturated blue text needs an outline to be read.
+}  // namespace
+
 bool OnDarkWindow(const Widget& w) {
     for (const Widget* p = w.parent; p; p = p->parent) {
         if (p->look == Look::DarkWindow) return true;
@@ -30,6 +30,13 @@ bool OnDarkWindow(const Widget& w) {
     }
     return false;
 }
+
+bool IsScrollHolder(const Widget& w) {
+    return w.parent && w.parent->kind == WidgetKind::ScrollView && w.parent->Content() == &w && w.sprite.empty() &&
+           w.look == Look::Plain && w.color == colors::White;
+}
+
+namespace {
 
 SDL_Color ToSdl(const Color& c) {
     auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
@@ -126,11 +133,6 @@ Rect Intersection(const Rect& a, const Rect& b) {
 bool Within(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
-}
-
-bool IsScrollHolder(const Widget& w) {
-    return w.parent && w.parent->kind == WidgetKind::ScrollView && w.parent->Content() == &w && w.sprite.empty() &&
-           w.look == Look::Plain && IsDefault(w.color);
 }
 
 // Everything a frame may paint around its rect: its shadow, a pressed button's dip.

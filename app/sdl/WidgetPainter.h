@@ -27,6 +27,9 @@ public:
     void PaintRange(const std::vector<Placed>& placed, std::size_t begin, std::size_t end);
     std::size_t CoveredLastRange() const { return coveredCount_; }
     void SetCulling(bool on) { culling_ = on; }
+    // Everything a laid-out widget may paint (canvas units, within its
+    // clip); false when that cannot be known beforehand. Call after Begin.
+    bool PaintedBounds(const Placed& p, Rect& bounds);
     void PaintOverlays(const std::vector<Placed>& placed);
 
 private:
@@ -45,9 +48,6 @@ private:
     // The part of a laid-out widget that is certainly opaque once painted
     // (canvas units); false when none is.
     bool OpaqueArea(const Placed& p, Rect& area);
-    // Everything a laid-out widget may paint (canvas units, within its
-    // clip); false when that cannot be known beforehand.
-    bool PaintedBounds(const Placed& p, Rect& bounds);
     // How PaintText draws a text: its texture, where and with what tint;
     // nullptr when there is nothing to draw.
     const TextCache::Entry* PlaceText(const Widget& w, const Rect& rect, const std::string& text, Color color,
@@ -65,6 +65,12 @@ private:
     std::vector<char> covered_;
     std::size_t coveredCount_ = 0;
 };
+
+// Whether the nearest framed ancestor is a dark window (status bar, dialogs,
+// the log), where dark or saturated blue text needs an outline to be read.
+bool OnDarkWindow(const Widget& w);
+// A scroll view's plain content panel: only a holder for its rows, not painted.
+bool IsScrollHolder(const Widget& w);
 
 // Whether a laid-out widget shows at all inside the scroll views around it.
 bool InsideClip(const Placed& p);

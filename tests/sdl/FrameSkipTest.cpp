@@ -184,5 +184,32 @@ TEST_F(FrameSkip, WidgetsUnderAnOpaqueWindowAreSkippedWithoutChangingAPixel) {
     EXPECT_EQ(differ, 0u);
 }
 
+TEST_F(FrameSkip, AChangeUnderTheBarsRepaintsOnlyItselfBetweenTwoLayers) {
+    // The background's tint pulses every frame, under everything else.
+    Widget& back = Root().Child("Background");
+    std::vector<Placed> placed;
+    LayoutTree(Root(), {0, 0, 640, 1136}, placed);
+    std::vector<Uint32> layered, whole;
+    int w = 0, h = 0;
+    for (int i = 0; i < 6; ++i) {
+        back.color = Color::Rgb255(200 + 10 * (i % 3), 220, 230);
+        Frame();
+    }
+    back.color = Color::Rgb255(205, 220, 230);
+    ASSERT_TRUE(Sdl().CaptureFrame(*game_, false, layered, w, h));
+    EXPECT_LE(Sdl().WidgetsPaintedLastFrame(), 2u) << "the background alone, between the two layers";
+    Sdl().Layer().SetEnabled(false);
+    ASSERT_TRUE(Sdl().CaptureFrame(*game_, true, whole, w, h));
+    EXPECT_EQ(Sdl().WidgetsPaintedLastFrame(), placed.size()) << "painted whole";
+    ASSERT_EQ(layered.size(), whole.size());
+    // Premultiplied over equals painting directly up to the last bit's rounding.
+    int worst = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i)
+        for (int shift = 0; shift < 24; shift += 8)
+            worst = std::max(worst, std::abs(static_cast<int>((layered[i] >> shift) & 0xFF) -
+                                             static_cast<int>((whole[i] >> shift) & 0xFF)));
+    EXPECT_LE(worst, 2);
+}
+
 }  // namespace
 #endif
