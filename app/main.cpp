@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
                 std::string restartDir;
                 ScriptDriver driver(game, *scriptClock, std::cout, std::cerr, SaveHooks(game, folder, restartDir));
                 const int rc = driver.Run(*script);
-                game.Scenes().Pause();  // the app leaves: screens write their timers
+                if (rc == 3) return rc;  // a save failed: nothing more is written
+                game.Scenes().Pause();   // the app leaves: screens write their timers
                 if (rc != 0 || restartDir.empty()) return rc;
                 // `import`: the same script goes on with the game started again
                 // on the imported save, at the same moment of the clock.
