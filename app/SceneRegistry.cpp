@@ -9,12 +9,23 @@
 #include "shell/event/EventController.h"
 #include "shell/home/Guild_Home_Controller.h"
 // members/ screens:
+#include "members/bar/BarController.h"
+#include "members/roster/MemberController.h"
 
 // shops/ screens (hub, builder, general store, pawn shop, exchange):
+#include "shops/build/ShopBuildController.h"
+#include "shops/exchange/ShopExchangeController.h"
+#include "shops/general/ShopGeneralController.h"
+#include "shops/hub/ShopController.h"
+#include "shops/pawn/ShopPawnController.h"
 
 // shops/ screens (smithy, rebirth, guild shop, lucky statue):
+#include "shops/statue/LuckyStatueController.h"
 
 // production/ screens and the system screen:
+#include "production/forest/ForestController.h"
+#include "production/mine/MineController.h"
+#include "shell/system/SystemController.h"
 
 namespace {
 template <class S>
@@ -36,25 +47,25 @@ void RegisterScenes(Context& ctx) {
     Add<EventController>(ctx, "EventForm");
 
     // Members.
-    Placeholder(ctx, "BarForm");
-    Placeholder(ctx, "MemberForm");
+    Add<BarController>(ctx, "BarForm");
+    Add<MemberController>(ctx, "MemberForm");
     Placeholder(ctx, "TrainingForm");
 
     // Town shops, first half.
-    Placeholder(ctx, "ShopForm");
-    Placeholder(ctx, "ShopBuildForm");
-    Placeholder(ctx, "ShopGeneralForm");
-    Placeholder(ctx, "ShopPawnForm");
-    Placeholder(ctx, "ShopExchangeForm");
+    Add<ShopController>(ctx, "ShopForm");
+    Add<ShopBuildController>(ctx, "ShopBuildForm");
+    Add<ShopGeneralController>(ctx, "ShopGeneralForm");
+    Add<ShopPawnController>(ctx, "ShopPawnForm");
+    Add<ShopExchangeController>(ctx, "ShopExchangeForm");
 
     // Town shops, second half.
     Placeholder(ctx, "ShopKajiForm");
     Placeholder(ctx, "ShopRebornForm");
     Placeholder(ctx, "GuildShopForm");
-    Placeholder(ctx, "LuckyStatueForm");
+    Add<LuckyStatueController>(ctx, "LuckyStatueForm");
 
     // Production and settings.
-    Placeholder(ctx, "ForestForm");
-    Placeholder(ctx, "MineForm");
-    Placeholder(ctx, "SystemForm");
+    Add<ForestController>(ctx, "ForestForm");
+    Add<MineController>(ctx, "MineForm");
+    Add<SystemController>(ctx, "SystemForm");
 }

@@ -83,10 +83,11 @@ Widget* ScriptDriver::Locate(const std::string& path) {
 }
 
 bool ScriptDriver::Press(Widget& w, float seconds, float dx, float dy, std::string& error) {
-    if (!w.ShownInTree()) return error = "'" + w.Path() + "' is hidden", false;
-    if (!w.interactable) return error = "'" + w.Path() + "' is disabled", false;
+    const std::string quoted = std::string(1, '\'').append(w.Path()).append(1, '\'');
+    if (!w.ShownInTree()) return error = quoted + " is hidden", false;
+    if (!w.interactable) return error = quoted + " is disabled", false;
     if (!w.onClick && !w.onPressDown && !w.onPressUp)
-        return error = "'" + w.Path() + "' is not a button", false;
+        return error = quoted + " is not a button", false;
 
     Screen* screen = game_.Scenes().Current();
     std::vector<Placed> placed;

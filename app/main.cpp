@@ -12,6 +12,7 @@
 #include "platform/DataDir.h"
 #include "platform/SaveFileError.h"
 #include "platform/SqliteStores.h"
+#include "shell/system/SystemSettings.h"
 
 #ifdef PIGTAIL_WITH_SDL
 #include "app/sdl/FrontEnd.h"
@@ -69,7 +70,8 @@ int main(int argc, char** argv) {
         return 3;
     }
     services.random = std::make_unique<SeededRandom>(cl.seed ? *cl.seed : std::random_device{}());
-    services.device = std::make_unique<DesktopDevice>(cl.language.empty() ? LanguageFromEnvironment() : cl.language);
+    services.device = std::make_unique<DesktopDevice>(
+        cl.language.empty() ? system_settings::StartLanguage(*services.prefs, LanguageFromEnvironment()) : cl.language);
 
     try {
         if (cl.headless) {

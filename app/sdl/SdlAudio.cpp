@@ -1,6 +1,7 @@
 #include "app/sdl/SdlAudio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -10,10 +11,25 @@ constexpr int kMusicChannel = 0;  // reserved: one looping track at a time
 SdlAudio* gActive = nullptr;
 
 int MixVolume(float v) { return static_cast<int>(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+
+// ALSA reports every failed step of opening a missing card on stderr (eight
+// lines on a machine without sound) before SDL gives up; the game says it
+// once, in its own words. SDL loads the library itself, so its error handler
+// is reached the same way, and nothing changes where there is no ALSA.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!library) return;
+    auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(IgnoreAlsaError);
+}
 }  // namespace
 
 SdlAudio::SdlAudio() {
     gActive = this;
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "pigtail: no audio (%s); playing silently\n", SDL_GetError());
         return;

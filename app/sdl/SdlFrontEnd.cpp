@@ -12,6 +12,20 @@ namespace {
 const SDL_Color kLetterbox{20, 12, 8, 255};
 const SDL_Color kCanvasBack{58, 38, 24, 255};
 
+// An installed game keeps its pictures in the data folder beside its own
+// (bin/../share/pigtail); run from a build folder it uses the source tree's.
+std::string AssetDirectory(const std::string& configured) {
+#ifdef PIGTAIL_ASSETS_FROM_BIN
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        std::filesystem::path installed = (exe.parent_path() / PIGTAIL_ASSETS_FROM_BIN).lexically_normal();
+        if (std::filesystem::is_directory(installed / "generated", ec)) return installed.string();
+    }
+#endif
+    return configured;
+}
+
 // Pictures live in DIR/generated when the art script has run there.
 std::string SpriteDirectory(const std::string& assetDir) {
     std::error_code ec;
@@ -68,7 +82,7 @@ std::unique_ptr<FrontEnd> FrontEnd::Create(const FrontEndOptions& options, std::
         return nullptr;
     }
     SDL_StopTextInput();  // on only while an input field has the focus
-    auto front = std::make_unique<SdlFrontEnd>(window, renderer, SpriteDirectory(options.assetDir), options.offscreen);
+    auto front = std::make_unique<SdlFrontEnd>(window, renderer, SpriteDirectory(AssetDirectory(options.assetDir)), options.offscreen);
     if (!front->Fonts().Ready(error)) return nullptr;
     return front;
 }
@@ -82,7 +96,11 @@ SdlFrontEnd::SdlFrontEnd(SDL_Window* window, SDL_Renderer* renderer, const std::
       panels_(renderer),
       painter_(renderer, texts_, sprites_, panels_),
       input_(ui_),
+      layer_(renderer),
       offscreen_(offscreen) {
+    SDL_RendererInfo info{};
+    if (offscreen_ && SDL_GetRendererInfo(renderer_, &info) == 0 && std::string(info.name).rfind("opengl", 0) == 0)
+        finishFrame_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     FitView();
 }
 
@@ -132,7 +150,10 @@ bool SdlFrontEnd::WaitInBackground(Game& game) {
             case SDL_WINDOWEVENT_FOCUS_GAINED: LeaveBackground(game); break;
             case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
             case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_SIZE_CHANGED: Render(game); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                redraw_ = true;
+                Render(game);
+                break;
             default: break;
         }
     }
@@ -153,6 +174,14 @@ bool SdlFrontEnd::PumpEvents(Game& game) {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) EnterBackground(game);
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) LeaveBackground(game);
+            else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                     e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                redraw_ = true;
+            continue;
+        }
+        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+            layer_.Drop();
+            redraw_ = true;
             continue;
         }
         input_.Handle(e, game, view_);
@@ -169,23 +198,63 @@ void SdlFrontEnd::FitView() {
     view_.pixelsPerPoint = pw > 0 ? static_cast<float>(w) / pw : 1.f;
 }
 
-void SdlFrontEnd::Draw(Game& game) {
+void SdlFrontEnd::Prepare(Game& game) {
     FitView();
+    Screen* screen = game.Scenes().Current();
+    if (screen != ui_.screen) {
+        ui_.Forget();
+        ui_.screen = screen;
+        // The pictures and texts of the screen that closed go once the new
+        // one has drawn its first frame without them.
+        releasePending_ = true;
+        spriteMark_ = sprites_.Frame();
+        textMark_ = texts_.Frame();
+    }
+    if (screen) LayoutTree(screen->Root(), {0, 0, CanvasView::kWidth, CanvasView::kHeight}, placed_);
+    else placed_.clear();
+    signature_.Compute(placed_, ui_, view_, screen);
+}
+
+void SdlFrontEnd::ClearCanvas() {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
     SDL_RenderClear(renderer_);
     SDL_Rect canvas = view_.CanvasPixels();
     SDL_SetRenderDrawColor(renderer_, kCanvasBack.r, kCanvasBack.g, kCanvasBack.b, 255);
     SDL_RenderFillRect(renderer_, &canvas);
-    Screen* screen = game.Scenes().Current();
-    if (screen != ui_.screen) {
-        ui_.Forget();
-        ui_.screen = screen;
+}
+
+void SdlFrontEnd::Draw() {
+    const std::vector<std::uint64_t>& hashes = signature_.widgets;
+    painter_.Begin(view_, ui_);
+    // The layer stands for the widgets no frame has changed since it was
+    // painted. When this frame shares more with the last drawn one, that
+    // larger part becomes the layer, on the bet that the next frame changes
+    // the same place again (a list scrolling, a figure walking, a fade).
+    std::size_t fromLayer = layer_.Covers(hashes, view_.outputW, view_.outputH);
+    std::size_t shared = signature_.CommonPrefix(drawnHashes_);
+    if (shared > fromLayer && layer_.BeginPainting(view_.outputW, view_.outputH)) {
+        ClearCanvas();
+        painter_.PaintRange(placed_, 0, shared);
+        layer_.EndPainting(hashes, shared);
+        fromLayer = shared;
     }
-    if (!screen) return;
-    LayoutTree(screen->Root(), {0, 0, CanvasView::kWidth, CanvasView::kHeight}, placed_);
-    painter_.Paint(placed_, view_, ui_);
+    if (fromLayer > 0) layer_.Draw();
+    else ClearCanvas();
+    painter_.PaintRange(placed_, fromLayer, placed_.size());
+    painter_.PaintOverlays(placed_);
+    paintedLastFrame_ = placed_.size() - fromLayer;
+    if (releasePending_) {
+        sprites_.ReleaseUnusedSince(spriteMark_);
+        texts_.ReleaseUnusedSince(textMark_);
+        releasePending_ = false;
+    }
+    sprites_.EndFrame();
     texts_.EndFrame();
+    drawnHashes_ = hashes;
+    drawnWhole_ = signature_.whole;
+    redraw_ = false;
     if (ui_.focusedInput) {
         for (const Placed& p : placed_)
             if (p.widget == ui_.focusedInput) {
@@ -199,16 +268,27 @@ void SdlFrontEnd::Draw(Game& game) {
     }
 }
 
+void SdlFrontEnd::Present() {
+    SDL_RenderPresent(renderer_);
+    // SDL's offscreen window is a pbuffer, whose swap does not flush: the
+    // software rasteriser would keep every frame's work queued, about 1.7 MB
+    // a frame. Finishing the frame here keeps it where a window's swap does.
+    if (finishFrame_) finishFrame_();
+    ++framesDrawn_;
+}
+
 void SdlFrontEnd::Render(Game& game) {
-    // Offscreen nothing is shown between screenshots, and presenting frames
-    // there lets the GL driver pile up memory; screenshots draw for themselves.
-    if (offscreen_) return;
-    DrawAndPresent(game);
+    Prepare(game);
+    // Nothing visible changed: the window keeps showing the last frame.
+    if (!redraw_ && framesDrawn_ > 0 && signature_.whole == drawnWhole_) return;
+    Draw();
+    Present();
 }
 
 void SdlFrontEnd::DrawAndPresent(Game& game) {
-    Draw(game);
-    SDL_RenderPresent(renderer_);
+    Prepare(game);
+    Draw();
+    Present();
 }
 
 bool SdlFrontEnd::SaveScreenshot(Game& game, const std::string& path, std::string& error) {
@@ -216,14 +296,15 @@ bool SdlFrontEnd::SaveScreenshot(Game& game, const std::string& path, std::strin
         error = "the screenshot file must be a .png path";
         return false;
     }
-    Draw(game);
+    Prepare(game);
+    Draw();
     SDL_Rect canvas = view_.CanvasPixels();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, canvas.w, canvas.h, 32, SDL_PIXELFORMAT_ARGB8888);
     bool ok = shot && SDL_RenderReadPixels(renderer_, &canvas, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
     if (ok) ok = IMG_SavePNG(shot, path.c_str()) == 0;
     if (!ok) error = SDL_GetError();
     if (shot) SDL_FreeSurface(shot);
-    SDL_RenderPresent(renderer_);
+    Present();
     return ok;
 }
 

@@ -45,6 +45,13 @@ const Color kTrack = Rgb(34, 22, 14);
 
 }  // namespace
 
+// Whether any of it lies inside its scroll view: long lists cost only their visible rows.
+bool InsideClip(const Placed& p) {
+    if (p.clip.w <= 0 || p.clip.h <= 0) return false;
+    return !(p.rect.x > p.clip.x + p.clip.w || p.rect.x + p.rect.w < p.clip.x || p.rect.y > p.clip.y + p.clip.h ||
+             p.rect.y + p.rect.h < p.clip.y);
+}
+
 PanelPainter::Style StyleFor(Look look, const Color& color) {
     PanelPainter::Style s;
     auto pick = [&](Color fill, Color border) {
@@ -98,32 +105,40 @@ void WidgetPainter::SetClip(const Rect& clip) {
 }
 
 void WidgetPainter::Paint(const std::vector<Placed>& placed, const CanvasView& view, const InteractionState& ui) {
+    Begin(view, ui);
+    PaintRange(placed, 0, placed.size());
+    PaintOverlays(placed);
+}
+
+void WidgetPainter::Begin(const CanvasView& view, const InteractionState& ui) {
     view_ = &view;
     ui_ = &ui;
-    const Widget* openDropdown = nullptr;
-    Rect dropdownRect;
+}
+
+void WidgetPainter::PaintRange(const std::vector<Placed>& placed, std::size_t begin, std::size_t end) {
     Rect lastClip{-1, -1, -1, -1};
-    for (const Placed& p : placed) {
-        if (p.clip.w <= 0 || p.clip.h <= 0) continue;
-        // Skip what lies wholly outside its scroll view: long lists cost only their visible rows.
-        if (p.rect.x > p.clip.x + p.clip.w || p.rect.x + p.rect.w < p.clip.x || p.rect.y > p.clip.y + p.clip.h ||
-            p.rect.y + p.rect.h < p.clip.y)
-            continue;
+    for (std::size_t i = begin; i < end && i < placed.size(); ++i) {
+        const Placed& p = placed[i];
+        if (!InsideClip(p)) continue;
         if (p.clip.x != lastClip.x || p.clip.y != lastClip.y || p.clip.w != lastClip.w || p.clip.h != lastClip.h) {
             SetClip(p.clip);
             lastClip = p.clip;
         }
         hasChildren_ = !p.widget->children.empty();
-        PaintWidget(p, p.widget == ui.pressed, p.widget == ui.focusedInput);
-        if (p.widget == ui.openDropdown) {
-            openDropdown = p.widget;
-            dropdownRect = p.rect;
-        }
+        PaintWidget(p, p.widget == ui_->pressed, p.widget == ui_->focusedInput);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SetClip({0, 0, CanvasView::kWidth, CanvasView::kHeight});
-    if (openDropdown) PaintDropdownList(*openDropdown, dropdownRect, ui.hoveredOption);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void WidgetPainter::PaintOverlays(const std::vector<Placed>& placed) {
+    if (!ui_->openDropdown) return;
+    for (const Placed& p : placed) {
+        if (p.widget != ui_->openDropdown || !InsideClip(p)) continue;
+        SetClip({0, 0, CanvasView::kWidth, CanvasView::kHeight});
+        PaintDropdownList(*p.widget, p.rect, ui_->hoveredOption);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
 }
 
 void WidgetPainter::PaintWidget(const Placed& p, bool pressed, bool focused) {

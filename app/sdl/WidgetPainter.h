@@ -18,6 +18,12 @@ public:
         : renderer_(renderer), texts_(texts), sprites_(sprites), panels_(panels) {}
 
     void Paint(const std::vector<Placed>& placed, const CanvasView& view, const InteractionState& ui);
+    // The same in pieces: Begin, then the entries [begin, end) of `placed`
+    // in one or more ranges (a cached layer may stand for the first ones),
+    // then the open drop-down's list over everything.
+    void Begin(const CanvasView& view, const InteractionState& ui);
+    void PaintRange(const std::vector<Placed>& placed, std::size_t begin, std::size_t end);
+    void PaintOverlays(const std::vector<Placed>& placed);
 
 private:
     void PaintWidget(const Placed& p, bool pressed, bool focused);
@@ -39,6 +45,9 @@ private:
     const InteractionState* ui_ = nullptr;
     bool hasChildren_ = false;
 };
+
+// Whether a laid-out widget shows at all inside the scroll views around it.
+bool InsideClip(const Placed& p);
 
 // The frame style of a visual role with the widget's colour as its fill.
 PanelPainter::Style StyleFor(Look look, const Color& color);

@@ -45,7 +45,11 @@ TEST(ScreenChange, FadesInSeventeenStepsThenLoads) {
     TestGame t;
     t.Open("SystemForm");
     Widget& fade = t.W("image_Fade");
+    const std::size_t before = t.Audio().log.size();
     t.W("Button4").onClick();
+    EXPECT_EQ(std::vector<std::string>(t.Audio().log.begin() + static_cast<std::ptrdiff_t>(before), t.Audio().log.end()),
+              std::vector<std::string>{"sound:se_Move"})
+        << "the tap plays the move sound at once";
     std::vector<int> alphas;
     for (int i = 0; i < 40 && t.game.Scenes().CurrentName() == "SystemForm"; ++i) {
         alphas.push_back(static_cast<int>(std::lround(fade.color.a * 255)));
@@ -56,7 +60,6 @@ TEST(ScreenChange, FadesInSeventeenStepsThenLoads) {
     for (int a = 15; a <= 255; a += 15) expected.push_back(a);
     ASSERT_EQ(alphas.size(), 17u);
     EXPECT_EQ(alphas, expected);
-    EXPECT_NE(std::find(t.Audio().log.begin(), t.Audio().log.end(), "sound:se_Move"), t.Audio().log.end());
 }
 
 TEST(ScreenChange, OwnBarButtonIsDisabled) {
@@ -108,7 +111,9 @@ TEST(ShopMusic, CarriesOnlyFromTheHubIntoShops) {
         shell.MLoadScene(c.to);
         for (int i = 0; i < 30 && t.game.Scenes().CurrentName() == c.from; ++i) t.Frames(1);
         EXPECT_EQ(t.game.Scenes().CurrentName(), c.to);
-        EXPECT_EQ(t.game.Scenes().FindSurvivor("ShopSound") != nullptr, c.survives) << c.from << " -> " << c.to;
+        // The very music object of the start survives or not; the hub then starts its own.
+        EXPECT_EQ(dynamic_cast<MarkerSurvivor*>(t.game.Scenes().FindSurvivor("ShopSound")) != nullptr, c.survives)
+            << c.from << " -> " << c.to;
     }
 }
 

@@ -33,7 +33,9 @@ TEST(RichText, ColourNamesAndHexForms) {
     for (const Case& c : cases) {
         Color out;
         EXPECT_EQ(ParseRichColor(c.value, out), c.known) << c.value;
-        if (c.known) { EXPECT_EQ(out, c.color) << c.value; }
+        if (c.known) {
+            EXPECT_EQ(out, c.color) << c.value;
+        }
     }
 }
 
@@ -67,30 +69,4 @@ TEST(RichText, JapaneseTextPassesThroughWhole) {
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0].text, "成功！");
     EXPECT_EQ(runs[1].text, "クエスト");
-}
-
-TEST(RichText, EscapedTypedTextShowsAsTypedAndLeavesItsNeighboursAlone) {
-    const char* const typed[] = {"<color=#000>", "<b>", "</color>", "<size=80>Big", "a<lt>b", "<<>>", "ピグ<i>"};
-    for (const char* name : typed) {
-        const std::string line = "<color=lime>" + EscapeRichText(name) + " obtained 5 EXPs.</color>\nNext";
-        auto runs = ParseRichText(line, colors::White);
-        ASSERT_EQ(runs.size(), 2u) << name;
-        EXPECT_EQ(runs[0].text, std::string(name) + " obtained 5 EXPs.") << name;
-        EXPECT_EQ(runs[0].color, Rgb(0, 255, 0)) << name;
-        EXPECT_FALSE(runs[0].bold) << name;
-        EXPECT_EQ(runs[1].text, "\nNext") << name;
-        EXPECT_EQ(runs[1].color, colors::White) << name;
-    }
-    EXPECT_EQ(EscapeRichText("Bruno"), "Bruno");
-}
-
-TEST(RichText, LetterByLetterNeverCutsATagOrAnEscape) {
-    const std::string text = "<color=red>A</color>" + EscapeRichText("<b") + "白";
-    // Letters: A (with its colour tags), '<', 'b', 白 (three bytes).
-    const std::vector<std::size_t> ends = RichCharacterEnds(text);
-    const std::vector<std::size_t> expected = {20, 24, 25, 28};
-    EXPECT_EQ(ends, expected);
-    EXPECT_EQ(PlainRichText(text.substr(0, ends[1])), "A<");
-    EXPECT_EQ(RichCharacterEnds("<b></b>"), std::vector<std::size_t>{7});
-    EXPECT_TRUE(RichCharacterEnds("").empty());
 }

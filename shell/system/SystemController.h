@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+
+#include "platform/Screen.h"
+#include "kit/ButtonController.h"
+#include "kit/StatusBar.h"
+#include "shell/system/SystemSettings.h"
+#include "state/Context.h"
+
+// The system screen "SystemForm": the volume in six steps (applied at
+// once), whether ending the day asks first, the language of the texts, and
+// quitting the game. Every change is saved the moment it is made.
+class SystemController final : public Screen {
+public:
+    explicit SystemController(Context& ctx);
+    void Open() override;
+    void Back() override { shell_.Back(); }
+
+    void MoveSlider(float value);
+    void BtnDayEndDialog();
+    void BtnLanguage(system_settings::Language choice);
+    void BtnEscape();
+    void BtnEscapeYes();
+    void BtnEscapeNo();
+
+    static constexpr const char* kMusic = "system";
+    static constexpr const char* kClick = "se_click";
+
+private:
+    void BuildLayout();
+    void ShowVolume();
+    void ShowDayEnd();
+    void ShowLanguage();
+
+    Context& ctx_;
+    ButtonController shell_;
+    StatusBar status_;
+    std::string hint_;  // in the language the screen opened in
+};
