@@ -115,7 +115,11 @@ int main(int argc, char** argv) {
         Game game(std::move(services));
         game.Start();
         if (script) {
-            ScriptDriver::Hooks hooks;
+            // `export` works here too; `import` restarts the game, which only
+            // the headless run does.
+            std::string noRestart;
+            ScriptDriver::Hooks hooks = SaveHooks(game, dataDir, noRestart);
+            hooks.importSave = nullptr;
             hooks.afterFrame = [&] { front->Render(game); };
             hooks.screenshot = [&](const std::string& file, std::string& err) {
                 return front->SaveScreenshot(game, file, err);
