@@ -11,6 +11,7 @@
 // members/ screens:
 #include "members/bar/BarController.h"
 #include "members/roster/MemberController.h"
+#include "members/training/TraningController.h"
 
 // shops/ screens (hub, builder, general store, pawn shop, exchange):
 #include "shops/build/ShopBuildController.h"
@@ -49,7 +50,7 @@ void RegisterScenes(Context& ctx) {
     // Members.
     Add<BarController>(ctx, "BarForm");
     Add<MemberController>(ctx, "MemberForm");
-    Placeholder(ctx, "TrainingForm");
+    Add<TraningController>(ctx, "TrainingForm");
 
     // Town shops, first half.
     Add<ShopController>(ctx, "ShopForm");
