@@ -14,3 +14,10 @@ struct CountLimits {
     // As many as are affordable and fit: 0 when even one is too dear.
     std::int32_t Max() const;
 };
+
+// What a purchase by count took and gave.
+struct ShopPurchase {
+    std::int64_t paid = 0;  // money or manastones
+    int count = 0;          // units bought
+    std::int64_t food = 0;  // food gained (0 for goods)
+};

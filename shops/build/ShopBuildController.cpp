@@ -8,19 +8,13 @@
 
 namespace {
 
-FrameSpec BuilderFrame() {
-    FrameSpec f;
-    f.background = "Back/shop";
-    f.titleEn = "Building shop";
-    f.titleJa = "建築屋";
-    return f;
-}
-
 std::string RowName(int row) { return "BuildNode" + std::to_string(row); }
 
 }  // namespace
 
-ShopBuildController::ShopBuildController(Context& ctx) : StandardScreen(ctx, "ShopBuildForm", BuilderFrame()) {}
+ShopBuildController::ShopBuildController(Context& ctx)
+    : StandardScreen(ctx, "ShopBuildForm",
+                     FrameSpec{.background = "Back/shop", .titleEn = "Building shop", .titleJa = "建築屋"}) {}
 
 void ShopBuildController::BuildContent() {
     const DataStorage& d = Data();

@@ -1,130 +1,31 @@
 #include "shops/exchange/ShopExchangeController.h"
 
-#include "kit/GoodsRow.h"
-#include "kit/PurchaseDialog.h"
-#include "kit/RowList.h"
-#include "kit/effects/AddTextCntroller.h"
 #include "shops/exchange/ExchangeGoods.h"
 
 namespace {
 
-using namespace exchange;
-
-FrameSpec GoodsFrame() {
-    FrameSpec f;
-    f.background = "Back/shop";
-    f.titleEn = "Exchange shop";
-    f.titleJa = "交換屋";
-    return f;
-}
-
-// Row keys: 0 the food packs, 1..6 the goods.
-std::string RowName(int row) { return row == 0 ? "FoodNode" : "ItemNode" + std::to_string(row); }
-int RowItem(int row) { return row == 0 ? kFood : kRowItems[row - 1]; }
-
-std::string Minus(std::int64_t amount) {
-    std::string s = "-";
-    s += GroupThousands(amount);
+CountShop Exchange() {
+    using namespace exchange;
+    CountShop s;
+    s.scene = "ShopExchangeForm";
+    s.titleEn = "Exchange shop";
+    s.titleJa = "交換屋";
+    s.rowItems.assign(std::begin(kRowItems), std::end(kRowItems));
+    s.currency = CountShop::Currency::Mana;
+    s.foodStock = kPackStock;
+    s.foodUnit = "×10";
+    s.foodCaption = "[10]";
+    s.purchaseSound = ShopExchangeController::kPurchaseSound;
+    s.price = GetItemPrice;
+    s.covered = RowLocked;
+    s.canOpen = CanOpen;
+    s.limits = Limits;
+    s.buy = Buy;
+    s.rowInfo = RowInfo;
+    s.dialogInfo = DialogInfo;
     return s;
 }
 
 }  // namespace
 
-ShopExchangeController::ShopExchangeController(Context& ctx)
-    : StandardScreen(ctx, "ShopExchangeForm", GoodsFrame()),
-      time_(ctx.prefs, ctx.clock),
-      count_([this] { return Limits(Data(), SelectItem, FoodStock).Max(); },
-             [this](std::int32_t c) { CountChanged(c); }) {}
-
-int ShopExchangeController::GetItemPrice(int itemNo) const { return exchange::GetItemPrice(itemNo); }
-
-void ShopExchangeController::BuildContent() {
-    const DataStorage& d = Data();
-    Widget& list = Content().AddScroll("GoodsList").Fill();
-    list.Content()->padding = 12;
-    list.Content()->spacing = 8;
-    RowTemplate row;
-    row.height = 132;
-    row.name = RowName;
-    row.onTap = [this](int r) { BtnItemSelect(RowItem(r)); };
-    row.fill = [this, &d](Widget& node, int r) {
-        const int item = RowItem(r);
-        kit::FillGoodsRow(node, item == kFood ? "Icon/food1" : d.GetItemPicture(item), GetItemPrice(item), "Icon/mana",
-                    item == kFood ? d.Tr("Sold Out", "売り切れ") : "");
-    };
-    kit::FillRows(list, {0, 1, 2, 3, 4, 5, 6}, row);
-    Overlay(kit::AddPurchaseDialog(Root(), d, count_, "Icon/mana", [this] { BtnItemAccept(); }, [this] { BtnItemClose(); }));
-}
-
-void ShopExchangeController::OnOpened() {
-    Root().Child("ConfPanel").shown = false;
-    FoodStock = kPackStock.Refill(time_, Ctx().prefs);
-    DrawRows();
-    SelectItem = 0;
-    SelectCnt = 0;
-    SelectPrice = 0;
-}
-
-void ShopExchangeController::StoreStock() { kPackStock.Store(time_, Ctx().prefs, FoodStock); }
-
-void ShopExchangeController::DrawRows() {
-    const DataStorage& d = Data();
-    for (int row = 0; row <= kItemRows; ++row) {
-        const int item = RowItem(row);
-        Widget& node = Root().Child(RowName(row));
-        node.Child("InfoText").text = RowInfo(d, item);
-        node.Child("Mask").shown = RowLocked(d, item, FoodStock);
-        if (item == kFood) {
-            node.Child("NameText").text = d.GetItemName(kFood) + "×10" + d.Tr("[Stock:", "[在庫:") + std::to_string(FoodStock) + "]";
-            node.Child("ItemImage/CntText").text = "";
-        } else {
-            node.Child("NameText").text = d.GetItemName(item);
-            node.Child("ItemImage/CntText").text = std::to_string(d.ItemList[item]);
-        }
-    }
-}
-
-void ShopExchangeController::BtnItemSelect(int itemNo) {
-    const DataStorage& d = Data();
-    if (!CanOpen(d, itemNo, FoodStock)) return;
-    SelectItem = itemNo;
-    SelectPrice = GetItemPrice(itemNo);
-    Widget& win = Root().Child("ConfPanel/Window");
-    win.Child("MsgTitle").text = "- " + d.GetItemName(itemNo) + " -";
-    win.Child("Icon").sprite = itemNo == kFood ? "Icon/food1" : d.GetItemPicture(itemNo);
-    win.Child("Icon/Caption").text = itemNo == kFood ? "[10]" : "";
-    win.Child("InfoText").text = DialogInfo(d, itemNo);
-    count_.Reset(1);
-    SelectCnt = 1;
-    win.Child("Price").text = GroupThousands(SelectPrice);
-    win.Child("Price").color = d.mana >= SelectPrice ? colors::White : colors::Red;
-    Root().Child("ConfPanel").shown = true;
-}
-
-void ShopExchangeController::CountChanged(std::int32_t count) {
-    SelectCnt = count;
-    Widget& price = Root().Child("ConfPanel/Window/Price");
-    const std::int64_t total = static_cast<std::int64_t>(SelectCnt) * SelectPrice;
-    price.text = GroupThousands(total);
-    price.color = total > Data().mana ? colors::Red : colors::White;
-    Ctx().audio.PlaySound(kClickSound, Data().sound_volume);
-}
-
-void ShopExchangeController::BtnItemAccept() {
-    DataStorage& d = Data();
-    if (SelectItem < 1 || SelectPrice <= 0) return;
-    if (d.mana < static_cast<std::int64_t>(SelectPrice) * SelectCnt) return;
-    const std::optional<Purchase> p = Buy(d, SelectItem, SelectCnt, FoodStock);
-    if (!p) return;
-    DrawRows();
-    AddTextCntroller::Spawn(effects_, Status().ManaPanel(), Minus(p->paid));
-    Status().RefreshMana();
-    if (SelectItem == kFood) {
-        AddTextCntroller::Spawn(effects_, Status().FoodPanel(), std::to_string(p->food));
-        Status().RefreshFood();
-    }
-    Ctx().audio.PlaySound(kPurchaseSound, d.sound_volume);
-    Root().Child("ConfPanel").shown = false;
-}
-
-void ShopExchangeController::BtnItemClose() { Root().Child("ConfPanel").shown = false; }
+ShopExchangeController::ShopExchangeController(Context& ctx) : CountShopScreen(ctx, Exchange()) {}

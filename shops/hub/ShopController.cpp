@@ -7,14 +7,6 @@
 
 namespace {
 
-FrameSpec HubFrame() {
-    FrameSpec f;
-    f.background = "Back/shop";
-    f.titleEn = "Store";
-    f.titleJa = "ショップ";
-    return f;
-}
-
 struct ShopRow {
     const char* icon;
     const char* en;
@@ -36,7 +28,9 @@ const ShopRow kShops[ShopController::kRows] = {
 
 }  // namespace
 
-ShopController::ShopController(Context& ctx) : StandardScreen(ctx, "ShopForm", HubFrame()) {}
+ShopController::ShopController(Context& ctx)
+    : StandardScreen(ctx, "ShopForm",
+                     FrameSpec{.background = "Back/shop", .titleEn = "Store", .titleJa = "ショップ"}) {}
 
 void ShopController::BuildContent() {
     const DataStorage& d = Data();

@@ -15,14 +15,6 @@ namespace {
 constexpr float kRowHeight = 110;
 constexpr float kTopStrip = 150;
 
-FrameSpec PawnFrame() {
-    FrameSpec f;
-    f.background = "Back/shop";
-    f.titleEn = "Pawn shop";
-    f.titleJa = "質屋";
-    return f;
-}
-
 std::string NodeName(int itemNo) {
     char buf[24];
     std::snprintf(buf, sizeof buf, "PawnNode%03d", itemNo);
@@ -31,7 +23,9 @@ std::string NodeName(int itemNo) {
 
 }  // namespace
 
-ShopPawnController::ShopPawnController(Context& ctx) : StandardScreen(ctx, "ShopPawnForm", PawnFrame()) {}
+ShopPawnController::ShopPawnController(Context& ctx)
+    : StandardScreen(ctx, "ShopPawnForm",
+                     FrameSpec{.background = "Back/shop", .titleEn = "Pawn shop", .titleJa = "質屋"}) {}
 
 void ShopPawnController::BuildContent() {
     const DataStorage& d = Data();
