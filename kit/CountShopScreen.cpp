@@ -36,7 +36,7 @@ void CountShopScreen::BuildContent() {
     list.Content()->padding = 12;
     list.Content()->spacing = 8;
     RowTemplate row;
-    row.height = 132;
+    row.height = 140;
     row.name = RowName;
     row.onTap = [this](int r) { BtnItemSelect(RowItem(r)); };
     row.fill = [this, &d, &priceIcon](Widget& node, int r) {

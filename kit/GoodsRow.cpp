@@ -8,8 +8,8 @@ namespace kit {
 void FillGoodsRow(Widget& row, const std::string& picture, std::int64_t price, const std::string& priceIcon,
                   const std::string& coverText) {
     FillItemRow(row, {picture, 0, "", price, priceIcon});
-    row.Child("ItemImage").Anchors(0, 0.5f, 0, 0.5f).Offsets(10, -48, 106, 48);
-    Widget& name = row.Child("NameText").Anchors(0, 1, 1, 1).Offsets(118, -46, -170, -8);
+    row.Child("ItemImage").Anchors(0, 0.5f, 0, 0.5f).Offsets(8, -42, 92, 42);
+    Widget& name = row.Child("NameText").Anchors(0, 1, 1, 1).Offsets(104, -46, -170, -8);
     name.fontSize = 26;
     name.bold = true;
     row.Child("PriceIcon").Anchors(1, 1, 1, 1).Offsets(-162, -44, -130, -12);
@@ -17,7 +17,7 @@ void FillGoodsRow(Widget& row, const std::string& picture, std::int64_t price, c
     priceText.align = TextAlign::Right;
     priceText.fontSize = 26;
     priceText.bold = true;
-    row.AddText("InfoText", "", 20).Anchors(0, 0, 1, 1).Offsets(118, 8, -12, -50).Align(TextAlign::Left)
+    row.AddText("InfoText", "", 20).Anchors(0, 0, 1, 1).Offsets(104, 6, -10, -48).Align(TextAlign::Left)
         .WithColor(colors::DarkText);
     Widget& mask = row.AddPanel("Mask").Fill();
     mask.color = Color::Rgb255(20, 20, 20, 170);
