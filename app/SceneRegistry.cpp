@@ -10,6 +10,7 @@
 #include "shell/home/Guild_Home_Controller.h"
 // members/ screens:
 #include "members/bar/BarController.h"
+#include "members/roster/MemberController.h"
 
 // shops/ screens (hub, builder, general store, pawn shop, exchange):
 #include "shops/build/ShopBuildController.h"
@@ -19,9 +20,11 @@
 #include "shops/pawn/ShopPawnController.h"
 
 // shops/ screens (smithy, rebirth, guild shop, lucky statue):
+#include "shops/statue/LuckyStatueController.h"
 
 // production/ screens and the system screen:
 #include "production/forest/ForestController.h"
+#include "production/mine/MineController.h"
 #include "shell/system/SystemController.h"
 
 namespace {
@@ -45,7 +48,7 @@ void RegisterScenes(Context& ctx) {
 
     // Members.
     Add<BarController>(ctx, "BarForm");
-    Placeholder(ctx, "MemberForm");
+    Add<MemberController>(ctx, "MemberForm");
     Placeholder(ctx, "TrainingForm");
 
     // Town shops, first half.
@@ -59,10 +62,10 @@ void RegisterScenes(Context& ctx) {
     Placeholder(ctx, "ShopKajiForm");
     Placeholder(ctx, "ShopRebornForm");
     Placeholder(ctx, "GuildShopForm");
-    Placeholder(ctx, "LuckyStatueForm");
+    Add<LuckyStatueController>(ctx, "LuckyStatueForm");
 
     // Production and settings.
     Add<ForestController>(ctx, "ForestForm");
-    Placeholder(ctx, "MineForm");
+    Add<MineController>(ctx, "MineForm");
     Add<SystemController>(ctx, "SystemForm");
 }
