@@ -40,15 +40,15 @@ void ShopBuildController::BuildContent() {
     };
     kit::FillRows(list, {1, 2, 3, 4, 5}, row);
 
-    ConfirmSpec spec;
-    spec.title = " ";
-    spec.yes = d.Tr("To purchase", "購入する");
-    spec.no = d.Tr("Close", "しない");
-    spec.onYes = [this] { BtnBuildAccept(); };
-    spec.onNo = [this] { BtnBuildClose(); };
-    spec.width = 580;
-    spec.height = 560;
-    Widget& conf = Overlay(kit::AddConfirmDialog(Root(), "ConfPanel", spec));
+    ConfirmSpec dialog;
+    dialog.title = " ";
+    dialog.yes = d.Tr("To purchase", "購入する");
+    dialog.no = d.Tr("Close", "しない");
+    dialog.onYes = [this] { BtnBuildAccept(); };
+    dialog.onNo = [this] { BtnBuildClose(); };
+    dialog.width = 580;
+    dialog.height = 560;
+    Widget& conf = Overlay(kit::AddConfirmDialog(Root(), "ConfPanel", dialog));
     Widget& win = conf.Child("Window");
     win.Child("MsgText").Anchors(0, 1, 1, 1).Offsets(24, -380, -24, -256).fontSize = 24;
     win.AddImage("Icon").Anchors(0.5f, 1, 0.5f, 1).Offsets(-100, -250, 100, -80);

@@ -51,15 +51,15 @@ void ShopPawnController::BuildContent() {
     list.Content()->padding = 10;
     list.Content()->spacing = 8;
 
-    ConfirmSpec spec;
-    spec.title = d.Tr("- Sale of items -", "- アイテムの売却 -");
-    spec.message = d.Tr("Do you want to sell items?", "売却しますか？");
-    spec.yes = d.Tr("Sell", "売却する");
-    spec.no = d.Tr("Close", "しない");
-    spec.onYes = [this] { BtnSellAccept(); };
-    spec.onNo = [this] { BtnSellClose(); };
-    spec.height = 480;
-    Widget& win = Overlay(kit::AddConfirmDialog(Root(), "ConfPanel", spec)).Child("Window");
+    ConfirmSpec dialog;
+    dialog.title = d.Tr("- Sale of items -", "- アイテムの売却 -");
+    dialog.message = d.Tr("Do you want to sell items?", "売却しますか？");
+    dialog.yes = d.Tr("Sell", "売却する");
+    dialog.no = d.Tr("Close", "しない");
+    dialog.onYes = [this] { BtnSellAccept(); };
+    dialog.onNo = [this] { BtnSellClose(); };
+    dialog.height = 480;
+    Widget& win = Overlay(kit::AddConfirmDialog(Root(), "ConfPanel", dialog)).Child("Window");
     win.Child("MsgText").Anchors(0, 1, 1, 1).Offsets(20, -140, -20, -84);
     win.AddText("ItemCnt", "", 26).Anchors(0, 1, 1, 1).Offsets(20, -200, -20, -150);
     win.AddText("PriceTitle", d.Tr("Total", "合計"), 26).Anchors(0, 1, 1, 1).Offsets(20, -256, -20, -210);
