@@ -115,6 +115,28 @@ TEST(ShopGeneralScreen, BuyingTheWholeStockSellsOutAtOnce) {
     EXPECT_EQ(t.Prefs().GetInt("FoodStock", -1), 0);
 }
 
+TEST(ShopGeneralScreen, PausingKeepsTheStockAndItsMoment) {
+    General t;
+    t.Data().money = 1'000;
+    t.Open("ShopGeneralForm");
+    t.Do("tap FoodNode");
+    t.Do("type CountField 10");
+    t.Do("tap BtnYes");
+    const int saves = t.Prefs().SaveCount();
+    t.Do("pause");
+    EXPECT_EQ(t.Prefs().GetInt("FoodStock", -1), 290);
+    EXPECT_GT(t.Prefs().SaveCount(), saves);
+    t.Do("resume");
+    // A kill now loses nothing: 40 minutes later the shop has 290 + 400.
+    TestGame later;
+    later.Prefs().Raw() = t.Prefs().Raw();
+    later.clock.Set(t.clock.NowTicks() + 40 * kMinute);
+    later.Data().Load("English");
+    later.Data().eventName = "";
+    later.Open("ShopGeneralForm");
+    EXPECT_EQ(later.W("FoodNode/NameText").text, "Food[Stock:690]");
+}
+
 TEST(ShopGeneralScreen, TooDearShowsRedAndAZeroCountBuysNothing) {
     General t;
     t.Data().money = 59;
