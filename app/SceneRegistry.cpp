@@ -17,6 +17,7 @@
 #include "shops/pawn/ShopPawnController.h"
 
 // shops/ screens (smithy, rebirth, guild shop, lucky statue):
+#include "shops/guildshop/GuildShopController.h"
 #include "shops/statue/LuckyStatueController.h"
 
 // production/ screens and the system screen:
@@ -57,7 +58,7 @@ void RegisterScenes(Context& ctx) {
     // Town shops, second half.
     Placeholder(ctx, "ShopKajiForm");
     Placeholder(ctx, "ShopRebornForm");
-    Placeholder(ctx, "GuildShopForm");
+    Add<GuildShopController>(ctx, "GuildShopForm");
     Add<LuckyStatueController>(ctx, "LuckyStatueForm");
 
     // Production and settings.
