@@ -10,9 +10,12 @@
 #include "shell/home/Guild_Home_Controller.h"
 // members/ screens:
 #include "members/bar/BarController.h"
+#include "members/roster/MemberController.h"
 
 // shops/ screens (hub, builder, general store, pawn shop, exchange):
 #include "shops/build/ShopBuildController.h"
+#include "shops/exchange/ShopExchangeController.h"
+#include "shops/general/ShopGeneralController.h"
 #include "shops/hub/ShopController.h"
 #include "shops/pawn/ShopPawnController.h"
 
@@ -22,6 +25,7 @@
 
 // production/ screens and the system screen:
 #include "production/forest/ForestController.h"
+#include "production/mine/MineController.h"
 #include "shell/system/SystemController.h"
 
 namespace {
@@ -45,15 +49,15 @@ void RegisterScenes(Context& ctx) {
 
     // Members.
     Add<BarController>(ctx, "BarForm");
-    Placeholder(ctx, "MemberForm");
+    Add<MemberController>(ctx, "MemberForm");
     Placeholder(ctx, "TrainingForm");
 
     // Town shops, first half.
     Add<ShopController>(ctx, "ShopForm");
     Add<ShopBuildController>(ctx, "ShopBuildForm");
-    Placeholder(ctx, "ShopGeneralForm");
+    Add<ShopGeneralController>(ctx, "ShopGeneralForm");
     Add<ShopPawnController>(ctx, "ShopPawnForm");
-    Placeholder(ctx, "ShopExchangeForm");
+    Add<ShopExchangeController>(ctx, "ShopExchangeForm");
 
     // Town shops, second half.
     Placeholder(ctx, "ShopKajiForm");
@@ -63,6 +67,6 @@ void RegisterScenes(Context& ctx) {
 
     // Production and settings.
     Add<ForestController>(ctx, "ForestForm");
-    Placeholder(ctx, "MineForm");
+    Add<MineController>(ctx, "MineForm");
     Add<SystemController>(ctx, "SystemForm");
 }

@@ -222,9 +222,9 @@ void ForestController::ShowLevelPanel() {
         const int price = GetLevelPrice(kind, level), breath = GetLevelBreath(kind, level);
         const bool max = level >= kMaxLevel;
         b.Child("MoneyText").text = max ? "----------" : GroupThousands(price);
-        b.Child("BreathText").text = max ? "-----" : GroupThousands(breath);
+        b.Child("MaterialText").text = max ? "-----" : GroupThousands(breath);
         b.Child("MoneyText").color = d.money < price ? colors::Red : colors::White;
-        b.Child("BreathText").color = d.ItemList[kBreathItem] < breath ? colors::Red : colors::White;
+        b.Child("MaterialText").color = d.ItemList[kBreathItem] < breath ? colors::Red : colors::White;
     }
 }
 
@@ -241,7 +241,7 @@ void ForestController::BtnLevelUpConf(int kind) {
     conf.Child("TitleText").text = LevelTitle(kind, true);
     conf.Child("Text").text = LevelText(kind);
     conf.Child("MoneyText").text = GroupThousands(GetLevelPrice(kind, level));
-    conf.Child("BreathText").text = GroupThousands(GetLevelBreath(kind, level));
+    conf.Child("MaterialText").text = GroupThousands(GetLevelBreath(kind, level));
     Root().Child("LevelUpConfPanel").shown = true;
 }
 

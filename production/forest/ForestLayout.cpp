@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "kit/HelpWindow.h"
+#include "kit/LevelUpPanels.h"
 #include "kit/Palette.h"
 #include "kit/ScreenFrame.h"
 
@@ -14,19 +16,6 @@ Widget& Label(Widget& parent, const std::string& name, int size, Color color = c
     return t;
 }
 
-// One of the level panel's two buttons: title, description, "Necessary",
-// the money line and the breath line.
-void LevelButton(Widget& win, const std::string& name, float top) {
-    Widget& b = win.AddButton(name).Anchors(0, 1, 1, 1).Offsets(24, top - 250, -24, top);
-    b.look = Look::SecondaryButton;
-    Label(b, "Title", 26, palette::kGold).Anchors(0, 1, 1, 1).Offsets(16, -56, -16, -8).bold = true;
-    Label(b, "Text", 24).Anchors(0, 1, 1, 1).Offsets(16, -110, -16, -58);
-    Label(b, "Necessary", 22).Anchors(0, 0, 1, 0).Offsets(20, 90, -16, 130).Align(TextAlign::Left);
-    b.AddImage("MoneyImage", "Icon/money").Anchors(0, 0, 0, 0).Offsets(40, 20, 100, 80);
-    Label(b, "MoneyText", 28).Anchors(0, 0, 0.5f, 0).Offsets(104, 20, 0, 80).Align(TextAlign::Left);
-    b.AddImage("BreathImage", "Item/013").Anchors(0.5f, 0, 0.5f, 0).Offsets(20, 20, 80, 80);
-    Label(b, "BreathText", 28).Anchors(0.5f, 0, 1, 0).Offsets(84, 20, -10, 80).Align(TextAlign::Left);
-}
 }  // namespace
 
 void BuildContent(Widget& root) {
@@ -68,29 +57,9 @@ void BuildContent(Widget& root) {
 }
 
 void BuildPanels(Widget& root) {
-    Widget& lv = layout::AddModalWindow(root, "LevelUpPanel", 600, 780);
-    Label(lv, "TitleText", 30, palette::kGold).Anchors(0, 1, 1, 1).Offsets(16, -80, -16, -20).bold = true;
-    LevelButton(lv, "BtnLevelUp1", -100);
-    LevelButton(lv, "BtnLevelUp2", -370);
-    lv.AddButton("BtnLevelUpClose", " ").Anchors(0.25f, 0, 0.75f, 0).Offsets(0, 24, 0, 104).look = Look::SecondaryButton;
+    level_up_panels::Build(root, "Item/013");
 
-    Widget& conf = layout::AddModalWindow(root, "LevelUpConfPanel", 580, 500);
-    Label(conf, "TitleText", 28, palette::kGold).Anchors(0, 1, 1, 1).Offsets(16, -80, -16, -20).bold = true;
-    Label(conf, "Text", 24).Anchors(0, 1, 1, 1).Offsets(24, -150, -24, -86);
-    Label(conf, "Necessary", 24).Anchors(0, 1, 1, 1).Offsets(40, -200, -24, -156).Align(TextAlign::Left);
-    conf.AddImage("MoneyImage", "Icon/money").Anchors(0, 1, 0, 1).Offsets(60, -270, 120, -210);
-    Label(conf, "MoneyText", 30).Anchors(0, 1, 0.5f, 1).Offsets(124, -270, 0, -210).Align(TextAlign::Left);
-    conf.AddImage("BreathImage", "Item/013").Anchors(0.5f, 1, 0.5f, 1).Offsets(20, -270, 80, -210);
-    Label(conf, "BreathText", 30).Anchors(0.5f, 1, 1, 1).Offsets(84, -270, -10, -210).Align(TextAlign::Left);
-    conf.AddButton("BtnYes", " ").Anchors(0.06f, 0, 0.47f, 0).Offsets(0, 24, 0, 104);
-    conf.AddButton("BtnNo", " ").Anchors(0.53f, 0, 0.94f, 0).Offsets(0, 24, 0, 104).look = Look::SecondaryButton;
-
-    Widget& help = layout::AddModalWindow(root, "HelpPanel", 580, 640);
-    Label(help, "TitleText", 32, palette::kGold).Anchors(0, 1, 1, 1).Offsets(16, -80, -16, -20).bold = true;
-    Widget& text = Label(help, "HelpText", 26).Anchors(0, 0, 1, 1).Offsets(28, 130, -28, -96);
-    text.align = TextAlign::Left;
-    text.valign = VAlign::Top;
-    help.AddButton("BtnHelpClose", " ").Anchors(0.25f, 0, 0.75f, 0).Offsets(0, 24, 0, 104).look = Look::SecondaryButton;
+    help_window::Build(root);
 }
 
 }  // namespace forest_layout

@@ -38,8 +38,7 @@ void PopFoodController::Update(float dt) {
 int PopFoodController::BtnPopItem() {
     if (!widget_ || !BtnFlg || FoodNo == 0) return 0;
     const int foodCase = FoodNo;
-    FoodNo = 0;
-    widget_->interactable = false;
+    FoodNo = 0;  // it flies away as it is drawn: a second tap pays nothing
     flight_ = std::make_unique<FloatMotion>(*widget_, FloatMotion::kForestFood, +1);
     return foodCase;
 }

@@ -159,7 +159,7 @@ TEST(ForestScreen, BuyingQualityKeepsThisVisitsChances) {
     EXPECT_EQ(f.W("BtnLevelUp1/MoneyText").text, "300");
     EXPECT_EQ(f.W("BtnLevelUp1/MoneyText").color, colors::White);
     EXPECT_EQ(f.W("BtnLevelUp2/MoneyText").color, colors::Red);  // 500 needed
-    EXPECT_EQ(f.W("BtnLevelUp2/BreathText").color, colors::Red);  // 30 needed
+    EXPECT_EQ(f.W("BtnLevelUp2/MaterialText").color, colors::Red);  // 30 needed
     f.Forest().BtnLevelUpConf(2);
     EXPECT_FALSE(f.W("LevelUpConfPanel").shown);
     f.Forest().BtnLevelUpConf(1);
@@ -196,7 +196,7 @@ TEST(ForestScreen, AtLevelTenBothLinesReadDashesAndNothingIsBought) {
     EXPECT_EQ(f.W("BtnLevelUp1/Title").text, "食料品質[LvMax]");
     EXPECT_EQ(f.W("BtnLevelUp2/Title").text, "食料庫[LvMax]");
     EXPECT_EQ(f.W("BtnLevelUp2/MoneyText").text, "----------");
-    EXPECT_EQ(f.W("BtnLevelUp2/BreathText").text, "-----");
+    EXPECT_EQ(f.W("BtnLevelUp2/MaterialText").text, "-----");
     f.Forest().BtnLevelUpConf(1);
     f.Forest().BtnLevelUpConf(2);
     EXPECT_FALSE(f.W("LevelUpConfPanel").shown);
