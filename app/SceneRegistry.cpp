@@ -21,6 +21,7 @@
 
 // shops/ screens (smithy, rebirth, guild shop, lucky statue):
 #include "shops/guildshop/GuildShopController.h"
+#include "shops/smithy/ShopKajiController.h"
 #include "shops/statue/LuckyStatueController.h"
 
 // production/ screens and the system screen:
@@ -60,7 +61,7 @@ void RegisterScenes(Context& ctx) {
     Add<ShopExchangeController>(ctx, "ShopExchangeForm");
 
     // Town shops, second half.
-    Placeholder(ctx, "ShopKajiForm");
+    Add<ShopKajiController>(ctx, "ShopKajiForm");
     Placeholder(ctx, "ShopRebornForm");
     Add<GuildShopController>(ctx, "GuildShopForm");
     Add<LuckyStatueController>(ctx, "LuckyStatueForm");
