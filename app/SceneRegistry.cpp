@@ -21,6 +21,7 @@
 
 // shops/ screens (smithy, rebirth, guild shop, lucky statue):
 #include "shops/guildshop/GuildShopController.h"
+#include "shops/reborn/ShopRebornController.h"
 #include "shops/smithy/ShopKajiController.h"
 #include "shops/statue/LuckyStatueController.h"
 
@@ -62,7 +63,7 @@ void RegisterScenes(Context& ctx) {
 
     // Town shops, second half.
     Add<ShopKajiController>(ctx, "ShopKajiForm");
-    Placeholder(ctx, "ShopRebornForm");
+    Add<ShopRebornController>(ctx, "ShopRebornForm");
     Add<GuildShopController>(ctx, "GuildShopForm");
     Add<LuckyStatueController>(ctx, "LuckyStatueForm");
 
