@@ -21,6 +21,9 @@
 #include "shops/pawn/ShopPawnController.h"
 
 // shops/ screens (smithy, rebirth, guild shop, lucky statue):
+#include "shops/guildshop/GuildShopController.h"
+#include "shops/reborn/ShopRebornController.h"
+#include "shops/smithy/ShopKajiController.h"
 #include "shops/statue/LuckyStatueController.h"
 
 // production/ screens and the system screen:
@@ -60,9 +63,9 @@ void RegisterScenes(Context& ctx) {
     Add<ShopExchangeController>(ctx, "ShopExchangeForm");
 
     // Town shops, second half.
-    Placeholder(ctx, "ShopKajiForm");
-    Placeholder(ctx, "ShopRebornForm");
-    Placeholder(ctx, "GuildShopForm");
+    Add<ShopKajiController>(ctx, "ShopKajiForm");
+    Add<ShopRebornController>(ctx, "ShopRebornForm");
+    Add<GuildShopController>(ctx, "GuildShopForm");
     Add<LuckyStatueController>(ctx, "LuckyStatueForm");
 
     // Production and settings.
