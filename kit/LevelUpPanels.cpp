@@ -46,12 +46,12 @@ Widget& Build(Widget& root, const DataStorage& data, LevelUpPanelSpec spec) {
     confirm.onYes = spec.onAccept;
     confirm.onNo = spec.onCancel;
     confirm.width = 580;
-    confirm.height = 500;
+    confirm.height = 440;
     Widget& conf = kit::AddConfirmDialog(root, "LevelUpConfPanel", std::move(confirm)).Child("Window");
     conf.Child("MsgText").Anchors(0, 1, 1, 1).Offsets(24, -150, -24, -80);
     conf.Child("MsgText").fontSize = 24;
     Label(conf, "Necessary", 24).Anchors(0, 1, 1, 1).Offsets(40, -200, -24, -156).Align(TextAlign::Left);
-    Lines(conf, spec.materialSprite, 220);
+    Lines(conf, spec.materialSprite, 140);
     return *lv.parent;
 }
 

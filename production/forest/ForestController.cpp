@@ -123,8 +123,8 @@ void ForestController::Update(float dt) {
 }
 
 void ForestController::SpawnPopUp(const ForestField::PopUp& item) {
-    Widget& field = Root().Child("PopFoodPanel");
-    auto pop = std::make_unique<PopFoodController>(field, item.foodCase, item.x, item.y);
+    Widget& layer = Root().Child("PopFoodPanel/PopLayer");
+    auto pop = std::make_unique<PopFoodController>(layer, item.foodCase, item.x, item.y);
     PopFoodController* raw = pop.get();
     pop->Button()->onClick = [this, raw] {
         if (const int foodCase = raw->BtnPopItem()) BtnPopFood(foodCase);
