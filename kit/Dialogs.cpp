@@ -26,10 +26,14 @@ Widget& AddConfirmDialog(Widget& root, const std::string& name, ConfirmSpec spec
     return shade;
 }
 
-Widget& AddCloseButton(Widget& parent, const DataStorage& data, std::function<void()> onClose, const std::string& name) {
+Widget& AddCloseButton(Widget& parent, const std::string& name) {
     Widget& b = parent.AddButton(name, " ").Anchors(0.5f, 0, 0.5f, 0).Offsets(-150, 20, 150, 96);
     b.look = Look::SecondaryButton;
-    return WireCloseButton(b, data, std::move(onClose));
+    return b;
+}
+
+Widget& AddCloseButton(Widget& parent, const DataStorage& data, std::function<void()> onClose, const std::string& name) {
+    return WireCloseButton(AddCloseButton(parent, name), data, std::move(onClose));
 }
 
 Widget& WireCloseButton(Widget& button, const DataStorage& data, std::function<void()> onClose) {

@@ -25,6 +25,9 @@ namespace kit {
 // show it with `shown = true`.
 Widget& AddConfirmDialog(Widget& root, const std::string& name, ConfirmSpec spec);
 
+// The close button `name` centred at the bottom of `parent`, not labelled
+// yet (layouts that know no language); WireCloseButton labels it.
+Widget& AddCloseButton(Widget& parent, const std::string& name = "BtnClose");
 // The "Close" / "とじる" button `name` centred at the bottom of `parent`.
 Widget& AddCloseButton(Widget& parent, const DataStorage& data, std::function<void()> onClose,
                        const std::string& name = "BtnClose");

@@ -8,6 +8,7 @@ StandardScreen::StandardScreen(Context& ctx, std::string sceneName, FrameSpec fr
     : Screen(std::move(sceneName)), ctx_(ctx), frame_(std::move(frame)), shell_(ctx, *this), status_(ctx.data) {}
 
 void StandardScreen::Open() {
+    OnOpening();
     BuildFrame();
     BuildContent();
     ArrangeLayers();
@@ -26,11 +27,10 @@ void StandardScreen::BuildFrame() {
     const bool titled = !frame_.titleEn.empty();
     if (titled) layout::AddPlaceTitle(root, ctx_.data.Tr(frame_.titleEn, frame_.titleJa.empty() ? frame_.titleEn : frame_.titleJa));
     if (frame_.statusBar && frame_.bottomBar) {
-        content_ = &layout::AddContentArea(root);
+        content_ = &layout::AddContentArea(root, frame_.contentName);
         if (!titled) content_->offsetMax.y += layout::kPlaceTitleH;
     } else {
-        content_ = &root.AddPanel("ContentPanel").Fill();
-        content_->color = colors::Clear;
+        content_ = &root;
     }
     shell_.Build(frame_.bottomBar, frame_.escapePanel);
 }

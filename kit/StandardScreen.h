@@ -17,6 +17,7 @@ struct FrameSpec {
     std::string titleJa;
     bool bottomBar = true;               // BtnPanel (Button1..Button5)
     bool escapePanel = false;            // the quit dialog of the back key
+    std::string contentName = "ContentPanel";
 };
 
 // A screen with the game's frame: background, status bar, place title,
@@ -41,6 +42,8 @@ public:
     void Back() override { shell_.Back(); }
 
 protected:
+    // Called by Open before anything is built: music, frame rate, loading.
+    virtual void OnOpening() {}
     // Called by Open after the frame is built: add content and panels here.
     virtual void BuildContent() = 0;
     // Called by Open after the layers are arranged: read state, fill texts.
@@ -55,8 +58,8 @@ protected:
     // them and reports that the first-visit help is due.
     bool ConsumeFirstHelp(const std::string& tag);
 
-    // The content area between the place title (or status bar) and the
-    // bottom bar; the whole canvas when the frame has neither.
+    // The content area (FrameSpec::contentName) between the place title (or status
+    // bar) and the bottom bar; the root itself when the frame has neither.
     Widget& Content() { return *content_; }
     Context& Ctx() { return ctx_; }
     DataStorage& Data() { return ctx_.data; }

@@ -26,7 +26,9 @@ struct SqliteTable {
 // power cut; the rollback journal would need about three fsyncs per commit.
 // The connection keeps an exclusive lock, so a second copy of the game cannot
 // interleave its own saves with ours, and the WAL index lives in memory (no
-// -shm file).
+// -shm file). Before SQLite opens the file the game claims it whole (flock),
+// which tells another copy of the game (InUse) from another program that has
+// the file locked (HeldByProgram).
 class SqliteDatabase {
 public:
     SqliteDatabase(std::string path, const SqliteTable& table);
@@ -55,10 +57,12 @@ public:
 
 private:
     void PrepareLocation();
+    void ClaimForThisRun();
     void CheckIntegrity();
     void CheckOrCreateSchema(const SqliteTable& table);
     void SetJournal();
 
     std::string path_;
     sqlite3* db_ = nullptr;
+    int claim_ = -1;
 };

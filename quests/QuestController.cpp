@@ -5,23 +5,23 @@
 #include <cstdio>
 
 #include "quests/QuestBoardLayout.h"
-#include "kit/ScreenFrame.h"
+#include "kit/Dialogs.h"
+#include "kit/MemberCard.h"
+#include "kit/NumberText.h"
+#include "kit/ProgressBar.h"
 #include "state/MemberData.h"
 #include "state/MemberDisplay.h"
 #include "state/QuestCatalogue.h"
 
 namespace {
 
-constexpr int kBonusFirst = 50, kBonusLast = 52;
+using game::kFirstBonusQuest;
+using game::kLastBonusQuest;
+using kit::TwoDigits;
 constexpr int kPanelsPerRow = 4;
 
-bool IsBonus(int questNo) { return questNo >= kBonusFirst && questNo < QuestController::kBossState; }
-
-std::string TwoDigits(int n) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
+// Every number from the first bonus quest up to the boss states reads as a bonus quest.
+bool IsBonus(int questNo) { return questNo >= kFirstBonusQuest && questNo < game::kBossState; }
 
 std::string HelpText(const DataStorage& d) {
     static const char* const kLines[][2] = {
@@ -44,26 +44,34 @@ std::string HelpText(const DataStorage& d) {
 
 }  // namespace
 
-QuestController::QuestController(Context& ctx)
-    : Screen("QuestForm"), ctx_(ctx), shell_(ctx, *this), status_(ctx.data) {}
+namespace {
+FrameSpec BoardFrame() {
+    FrameSpec f;
+    f.background = "Back/town";
+    f.backgroundTint = Color::Rgb255(150, 130, 110);
+    f.titleEn = "Quest";
+    f.titleJa = "クエスト";
+    return f;
+}
+}  // namespace
+
+QuestController::QuestController(Context& ctx) : StandardScreen(ctx, "QuestForm", BoardFrame()), ctx_(ctx) {}
 
 // ---------------------------------------------------------------- opening
 
-void QuestController::BuildLayout() {
+void QuestController::OnOpening() { ctx_.audio.PlayMusic("quest", ctx_.data.sound_volume); }
+
+void QuestController::BuildContent() {
     Widget& root = Root();
     DataStorage& d = ctx_.data;
-    Widget& bg = root.AddImage("Background", "Back/town").Fill();
-    bg.preserveAspect = false;
-    bg.color = Color::Rgb255(150, 130, 110);
-    status_.Build(root);
-    Widget& title = layout::AddPlaceTitle(root, d.Tr("Quest", "クエスト"));
+    Widget& title = root.Child("PlaceTitle");
     Widget& help = title.AddButton("BtnHelp", "?", [this] { BtnHelpOpen(); }).Anchors(1, 0.5f, 1, 0.5f).Offsets(-66, -28, -10, 28);
     help.look = Look::SecondaryButton;
 
-    QuestBoardLayout::BuildBoard(root);
+    QuestBoardLayout::BuildBoard(Content());
     Widget& boss = root.Child("ButtonBoss");
     boss.onClick = [this] { BtnSelectQuest(kBossState); };
-    for (int q = kBonusFirst; q <= kBonusLast; ++q) {
+    for (int q = kFirstBonusQuest; q <= kLastBonusQuest; ++q) {
         Widget& node = root.Child("QuestNode" + std::to_string(q));
         node.onClick = [this, q] { BtnSelectQuest(q); };
         node.Child("BtnInfo").onClick = [this, q] { BtnQuestInfo(q); };
@@ -76,46 +84,35 @@ void QuestController::BuildLayout() {
     QuestBoardLayout::BuildQuestInfoPanel(root);
     QuestBoardLayout::BuildEventPanel(root);
     QuestBoardLayout::BuildHelpPanel(root);
-    shell_.Build(true, false);
-    shell_.RaiseOverlays();  // the panels' shades cover the bottom bar, the fade covers all
 
-    Widget& conf = root.Child("ConfPanel");
-    conf.Child("BtnClose").onClick = [this] { BtnQuestClose(); };
-    conf.Child("BtnClose/Text").text = d.Tr("Close", "とじる");
+    Widget& conf = Overlay(root.Child("ConfPanel"));
+    kit::WireCloseButton(conf.Child("BtnClose"), d, [this] { BtnQuestClose(); });
     Widget& state = QuestBoardLayout::Window(root, "StatePanel");
-    state.Child("BtnClose").onClick = [this] { BtnStateClose(); };
-    state.Child("BtnClose/Text").text = d.Tr("Close", "とじる");
+    Overlay(*state.parent);
+    kit::WireCloseButton(state.Child("BtnClose"), d, [this] { BtnStateClose(); });
     Widget& info = QuestBoardLayout::Window(root, "QuestInfoPanel");
-    info.Child("BtnClose").onClick = [this] { BtnQuestInfoClose(); };
-    info.Child("BtnClose/Text").text = d.Tr("Close", "とじる");
+    Overlay(*info.parent);
+    kit::WireCloseButton(info.Child("BtnClose"), d, [this] { BtnQuestInfoClose(); });
     info.Child("Title").text = d.Tr("- Quest information -", "- クエスト情報 -");
     info.Child("MonsterTitle").text = d.Tr("Monster : ", "出現モンスター：");
     info.Child("DropTitle").text = d.Tr("Drop items : ", "ドロップアイテム：");
     Widget& event = QuestBoardLayout::Window(root, "EventPanel");
-    event.Child("BtnClose").onClick = [this] { BtnEventClose(); };
-    event.Child("BtnClose/Text").text = d.Tr("Close", "とじる");
+    Overlay(*event.parent);
+    kit::WireCloseButton(event.Child("BtnClose"), d, [this] { BtnEventClose(); });
     Widget& help2 = QuestBoardLayout::Window(root, "HelpPanel");
-    help2.Child("BtnClose").onClick = [this] { BtnHelpClose(); };
-    help2.Child("BtnClose/Text").text = d.Tr("Close", "とじる");
+    Overlay(*help2.parent);
+    kit::WireCloseButton(help2.Child("BtnClose"), d, [this] { BtnHelpClose(); });
 }
 
-void QuestController::Open() {
+void QuestController::OnOpened() {
     DataStorage& d = ctx_.data;
-    ctx_.audio.PlayMusic("quest", d.sound_volume);
-    BuildLayout();
-
     Widget& root = Root();
     root.Child("ButtonBoss").shown = false;
     for (const char* panel : {"ConfPanel", "QuestInfoPanel", "EventPanel", "HelpPanel"}) root.Child(panel).shown = false;
     // The details share their name with the status bar: reach them through their window.
     QuestBoardLayout::Window(root, "StatePanel").parent->shown = false;
 
-    const std::string tag = "[Quest]";
-    if (std::size_t at = d.HelpFlg.find(tag); at != std::string::npos) {
-        d.HelpFlg.erase(at, tag.size());
-        d.Save("HelpFlg");
-        BtnHelpOpen();
-    }
+    if (ConsumeFirstHelp("[Quest]")) BtnHelpOpen();
 
     CallBoss();
     if (d.QuestBoss > 0) {
@@ -173,10 +170,11 @@ std::string QuestController::NodeName(int questNo) const {
 void QuestController::BuildQuestList() {
     DataStorage& d = ctx_.data;
     Widget& items = *Root().Child("QuestList").Content();
-    for (int q = kBonusFirst; q <= kBonusLast; ++q) items.Child("QuestNode" + std::to_string(q)).shown = false;
+    for (int q = kFirstBonusQuest; q <= kLastBonusQuest; ++q) items.Child("QuestNode" + std::to_string(q)).shown = false;
     if (d.QuestBonusCnt <= 0) {
         // An unknown bonus number offers the last bonus quest.
-        const int bonus = (d.QuestBonusNo == 50 || d.QuestBonusNo == 51) ? d.QuestBonusNo : kBonusLast;
+        const int bonus = (d.QuestBonusNo == kFirstBonusQuest || d.QuestBonusNo == kFirstBonusQuest + 1) ? d.QuestBonusNo
+                                                                                                      : kLastBonusQuest;
         FillBonusNode(bonus);
     }
     // Newest first; a damaged QuestListMax cannot list more quests than exist.
@@ -205,8 +203,8 @@ void QuestController::FillQuestNode(Widget& node, int questNo) {
     node.Child("FoodCnt").text = std::to_string(d.GetQuestFood(questNo));
     node.Child("Reward").text = RewardText(questNo);
     node.Child("Join").text = ParticipantText(questNo);
-    node.Child("ProgressBar/Fill").fill = d.GetQuestClearRate(questNo);
-    node.Child("ProgressBar/Text").text = d.Tr("Progress : ", "進行度：") + d.GetQuestProgressText(questNo) + "%";
+    kit::SetProgress(node.Child("ProgressBar"), d.GetQuestClearRate(questNo),
+                     d.Tr("Progress : ", "進行度：") + d.GetQuestProgressText(questNo) + "%");
 }
 
 void QuestController::RewriteParticipants() {
@@ -226,7 +224,6 @@ void QuestController::BtnSelectQuest(int Sel) {
     Widget& panel = Root().Child("ConfPanel");
     panel.shown = true;
     panel.Child("FoodCnt").text = std::to_string(d.GetQuestFood(Sel));
-    panel.Child("BtnClose/Text").text = d.Tr("Close", "とじる");
     if (Sel < kBossState) {
         panel.Child("Picture").sprite = d.GetQuestPicture(Sel);
         panel.Child("Title").text =
@@ -267,10 +264,7 @@ void QuestController::FillMemberPanel(Widget& panel, int ind, int Sel) {
         panel.shown = false;
         return;
     }
-    panel.Child("Image").sprite = MemberDisplay::PortraitSprite(m.charaNo);
-    panel.Child("Level").text = MemberDisplay::LevelText(m.level);
-    panel.Child("Tensei").text = MemberDisplay::RebirthMark(m.tensei);
-    panel.Child("Rank").sprite = MemberDisplay::RankIconSprite(m.rank);
+    kit::FillMemberTile(panel, m);
     SelectNodeEventTrigger& trigger = SelectNodeEventTrigger::AttachTo(panel, this);
     trigger.Sel = Sel;
     trigger.num = ind;
@@ -296,7 +290,7 @@ void QuestController::BtnSelectQuestMember(int que, int ind) {
     std::int32_t& state = d.Guild_Member_State[ind];
     if (que >= kBossState) {
         const auto party = std::count_if(d.Guild_Member_State.begin(), d.Guild_Member_State.end(),
-                                         [](std::int32_t s) { return s > 99; });
+                                         [](std::int32_t s) { return game::IsBossState(s); });
         if (party >= kBossPartyMax && state != que) return;  // the boss party is full
     }
     state = state == que ? 0 : que;
@@ -310,7 +304,7 @@ void QuestController::BtnQuestClose() {
     panel.Child("MemberList").Content()->ClearChildren();
     panel.shown = false;
     RewriteParticipants();
-    status_.RefreshMembers();
+    Status().RefreshMembers();
 }
 
 // ---------------------------------------------------------------- touch
@@ -370,41 +364,8 @@ void QuestController::OpenMemberState(int ind) {
     DataStorage& d = ctx_.data;
     if (ind < 0 || ind >= static_cast<int>(d.Guild_Member_ID.size())) return;
     const MemberData m = LoadMemberOrDefault(ctx_.save, d.Guild_Member_ID[ind]);
-    const bool ja = d.IsJapanese();
     Widget& win = QuestBoardLayout::Window(Root(), "StatePanel");
-    win.Child("Rank").sprite = MemberDisplay::RankIconSprite(m.rank);
-    win.Child("Image").sprite = MemberDisplay::PortraitSprite(m.charaNo);
-    win.Child("Weapon").sprite = MemberDisplay::WeaponIconSprite(m.job);
-    win.Child("Weapon/Text").text = MemberDisplay::LevelText(m.weapon);
-    win.Child("Armor").sprite = MemberDisplay::ArmorIconSprite(m.job);
-    win.Child("Armor/Text").text = MemberDisplay::LevelText(m.armor);
-    win.Child("Level").text = MemberDisplay::LevelDetailText(m.level, ja);
-    win.Child("Tensei").text = MemberDisplay::RebirthMark(m.tensei);
-    win.Child("Name").text = d.Tr("Name : ", "名前：") + m.name;
-    win.Child("Job").text = d.Tr("Job : ", "職業：") + d.GetJobName(m.job);
-    struct StatLine {
-        const char* widget;
-        MemberDisplay::Stat stat;
-        const char* en;
-        const char* ja;
-    };
-    static const StatLine kStats[] = {{"HP", MemberDisplay::Stat::Hp, "HP : ", "HP："},
-                                      {"ATK", MemberDisplay::Stat::Atk, "ATK : ", "攻撃力："},
-                                      {"DEF", MemberDisplay::Stat::Def, "DEF : ", "守備力："},
-                                      {"SPD", MemberDisplay::Stat::Spd, "SPD : ", "速度："}};
-    for (const StatLine& s : kStats) {
-        const MemberDisplay::ShownStat shown = MemberDisplay::Boosted(m, s.stat);
-        Widget& line = win.Child(s.widget);
-        line.text = d.Tr(s.en, s.ja) + shown.Text();
-        line.color = shown.color;
-    }
-    const int skills[] = {m.skill1, m.skill2, m.skill3};
-    const int levels[] = {m.sLv1, m.sLv2, m.sLv3};
-    static const char* const kSkillJa[] = {"スキル１：", "スキル２：", "スキル３："};
-    for (int i = 0; i < 3; ++i) {
-        const std::string label = ja ? kSkillJa[i] : "Skill[" + std::to_string(i + 1) + "] : ";
-        win.Child("Skill" + std::to_string(i + 1)).text = label + d.GetSkillName(skills[i], levels[i]);
-    }
+    kit::FillMemberCard(win, m, d);
     win.parent->shown = true;
 }
 
@@ -427,8 +388,7 @@ void QuestController::BtnQuestInfo(int ind) {
     Widget& bar = win.Child("ProgressBar");
     bar.shown = !bonus;
     if (!bonus) {
-        bar.Child("Fill").fill = d.GetQuestClearRate(ind);
-        bar.Child("Text").text = d.Tr("Progress : ", "進行度：") + d.GetQuestProgressText(ind) + "%";
+        kit::SetProgress(bar, d.GetQuestClearRate(ind), d.Tr("Progress : ", "進行度：") + d.GetQuestProgressText(ind) + "%");
     }
     // Monster and collectible numbers share the quest's tens: 10 x quest + slot.
     // A bonus quest lists its one monster and its one drop.
@@ -456,8 +416,3 @@ void QuestController::BtnHelpOpen() {
 
 void QuestController::BtnHelpClose() { Root().Child("HelpPanel").shown = false; }
 
-
-// ---------------------------------------------------------------- lifecycle
-
-void QuestController::Close() { ctx_.prefs.Save(); }
-void QuestController::Pause() { ctx_.prefs.Save(); }

@@ -12,6 +12,20 @@ namespace {
 const SDL_Color kLetterbox{20, 12, 8, 255};
 const SDL_Color kCanvasBack{58, 38, 24, 255};
 
+// An installed game keeps its pictures in the data folder beside its own
+// (bin/../share/pigtail); run from a build folder it uses the source tree's.
+std::string AssetDirectory(const std::string& configured) {
+#ifdef PIGTAIL_ASSETS_FROM_BIN
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        std::filesystem::path installed = (exe.parent_path() / PIGTAIL_ASSETS_FROM_BIN).lexically_normal();
+        if (std::filesystem::is_directory(installed / "generated", ec)) return installed.string();
+    }
+#endif
+    return configured;
+}
+
 // Pictures live in DIR/generated when the art script has run there.
 std::string SpriteDirectory(const std::string& assetDir) {
     std::error_code ec;
@@ -68,7 +82,7 @@ std::unique_ptr<FrontEnd> FrontEnd::Create(const FrontEndOptions& options, std::
         return nullptr;
     }
     SDL_StopTextInput();  // on only while an input field has the focus
-    auto front = std::make_unique<SdlFrontEnd>(window, renderer, SpriteDirectory(options.assetDir), options.offscreen);
+    auto front = std::make_unique<SdlFrontEnd>(window, renderer, SpriteDirectory(AssetDirectory(options.assetDir)), options.offscreen);
     if (!front->Fonts().Ready(error)) return nullptr;
     return front;
 }
@@ -84,6 +98,9 @@ SdlFrontEnd::SdlFrontEnd(SDL_Window* window, SDL_Renderer* renderer, const std::
       input_(ui_),
       layer_(renderer),
       offscreen_(offscreen) {
+    SDL_RendererInfo info{};
+    if (offscreen_ && SDL_GetRendererInfo(renderer_, &info) == 0 && std::string(info.name).rfind("opengl", 0) == 0)
+        finishFrame_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     FitView();
 }
 
@@ -187,6 +204,11 @@ void SdlFrontEnd::Prepare(Game& game) {
     if (screen != ui_.screen) {
         ui_.Forget();
         ui_.screen = screen;
+        // The pictures and texts of the screen that closed go once the new
+        // one has drawn its first frame without them.
+        releasePending_ = true;
+        spriteMark_ = sprites_.Frame();
+        textMark_ = texts_.Frame();
     }
     if (screen) LayoutTree(screen->Root(), {0, 0, CanvasView::kWidth, CanvasView::kHeight}, placed_);
     else placed_.clear();
@@ -223,6 +245,12 @@ void SdlFrontEnd::Draw() {
     painter_.PaintRange(placed_, fromLayer, placed_.size());
     painter_.PaintOverlays(placed_);
     paintedLastFrame_ = placed_.size() - fromLayer;
+    if (releasePending_) {
+        sprites_.ReleaseUnusedSince(spriteMark_);
+        texts_.ReleaseUnusedSince(textMark_);
+        releasePending_ = false;
+    }
+    sprites_.EndFrame();
     texts_.EndFrame();
     drawnHashes_ = hashes;
     drawnWhole_ = signature_.whole;
@@ -242,6 +270,10 @@ void SdlFrontEnd::Draw() {
 
 void SdlFrontEnd::Present() {
     SDL_RenderPresent(renderer_);
+    // SDL's offscreen window is a pbuffer, whose swap does not flush: the
+    // software rasteriser would keep every frame's work queued, about 1.7 MB
+    // a frame. Finishing the frame here keeps it where a window's swap does.
+    if (finishFrame_) finishFrame_();
     ++framesDrawn_;
 }
 

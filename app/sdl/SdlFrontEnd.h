@@ -81,7 +81,10 @@ private:
     bool redraw_ = true;  // the window needs a frame whatever the signature says
     std::uint64_t framesDrawn_ = 0;
     std::size_t paintedLastFrame_ = 0;
+    bool releasePending_ = false;
+    std::uint64_t spriteMark_ = 0, textMark_ = 0;
     bool offscreen_ = false;
+    void (*finishFrame_)() = nullptr;  // glFinish, offscreen only
     bool closed_ = false;
     bool background_ = false;
     Uint64 nextFrame_ = 0;

@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <filesystem>
 
 SpriteStore::SpriteStore(SDL_Renderer* renderer, std::string directory)
@@ -27,14 +29,49 @@ bool SpriteStore::SafeName(const std::string& name) {
 
 const SpriteStore::Sprite& SpriteStore::Get(const std::string& name) {
     auto it = sprites_.find(name);
-    if (it != sprites_.end()) return it->second;
+    if (it != sprites_.end()) {
+        it->second.lastFrame = frame_;
+        return it->second;
+    }
     Sprite s = Load(name);
     if (!s.texture) {
         if (missing_.insert(name).second)
             std::fprintf(stderr, "pigtail: no picture for sprite \"%s\" (drawing a placeholder)\n", name.c_str());
         s = Placeholder();
+    } else {
+        bytes_ += static_cast<std::size_t>(s.w) * s.h * 4;
     }
+    s.lastFrame = frame_;
     return sprites_.emplace(name, s).first->second;
+}
+
+void SpriteStore::Release(std::unordered_map<std::string, Sprite>::iterator it) {
+    if (it->second.texture && !it->second.placeholder) {
+        SDL_DestroyTexture(it->second.texture);
+        bytes_ -= std::min(bytes_, static_cast<std::size_t>(it->second.w) * it->second.h * 4);
+    }
+    sprites_.erase(it);
+}
+
+void SpriteStore::EndFrame() {
+    while (bytes_ > kBudgetBytes) {
+        auto oldest = sprites_.end();
+        for (auto it = sprites_.begin(); it != sprites_.end(); ++it)
+            if (!it->second.placeholder && it->second.lastFrame < frame_ &&
+                (oldest == sprites_.end() || it->second.lastFrame < oldest->second.lastFrame))
+                oldest = it;
+        if (oldest == sprites_.end()) break;  // all drawn this frame: keep them
+        Release(oldest);
+    }
+    ++frame_;
+}
+
+void SpriteStore::ReleaseUnusedSince(std::uint64_t frame) {
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        auto next = std::next(it);
+        if (it->second.lastFrame < frame) Release(it);
+        it = next;
+    }
 }
 
 SpriteStore::Sprite SpriteStore::Load(const std::string& name) {

@@ -1,15 +1,17 @@
 #include "quests/dayend/DayEndController.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/RichText.h"
 #include "quests/battle/MemberLevelUp.h"
 #include "quests/dayend/DayEndLayout.h"
 #include "quests/dayend/LogLines.h"
 #include "quests/dayend/NextDayRule.h"
+#include "kit/Dialogs.h"
+#include "kit/NumberText.h"
 #include "kit/StatusBar.h"
 #include "state/MemberData.h"
+#include "state/GameNumbers.h"
 #include "state/MemberDisplay.h"
 
 namespace {
@@ -17,10 +19,15 @@ namespace {
 // The three sound players of the screen: click, boss page, boss result.
 const char* const kSounds[] = {"se_click", "se_boss_open", "se_boss_result"};
 
-std::string TwoDigits(int n) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
+using kit::TwoDigits;
+
+FrameSpec DayEndFrame() {
+    FrameSpec f;  // no status bar, no bottom bar: only the fade of the shell
+    f.background = "Back/dayend";
+    f.backgroundTint = Color::Rgb255(92, 64, 44);
+    f.statusBar = false;
+    f.bottomBar = false;
+    return f;
 }
 
 void Hide(Widget& root, const char* name) { root.Child(name).shown = false; }
@@ -34,38 +41,32 @@ float ItemTextHeight(const std::string& text) {
 }  // namespace
 
 DayEndController::DayEndController(Context& ctx)
-    : Screen("DayEndForm"), ctx_(ctx), shell_(ctx, *this), run_(ctx.data, ctx.random) {}
+    : StandardScreen(ctx, "DayEndForm", DayEndFrame()), ctx_(ctx), run_(ctx.data, ctx.random) {}
 
-std::string DayEndController::GetTextLanguage(const std::string& text1, const std::string& text2,
-                                              const std::string& color) const {
-    const std::string& t = ctx_.data.IsJapanese() ? text1 : text2;
-    if (color.empty()) return t;
-    return "<color=" + color + ">" + t + "</color>";
-}
-
-void DayEndController::BuildLayout() {
-    Widget& root = Root();
-    DayEndLayout::Build(root, ctx_.data);
-    root.Child("BtnNextPage1").onClick = [this] { BtnNextPage1(); };
-    root.Child("BtnSelectLog").onClick = [this] { BtnSelectLog(); };
-    root.Child("BtnSelectClose").onClick = [this] { BtnSelectClose(); };
-    root.Child("BtnLogClose").onClick = [this] { BtnSelectLogClose(); };
-    root.Child("BtnBossLog").onClick = [this] { BtnBossLog(); };
-    root.Child("BtnNextPage2").onClick = [this] { BtnNextPage2(); };
-    root.Child("BtnNextPage3").onClick = [this] { BtnNextPage3(); };
-    root.Child("BtnContinueConf").onClick = [this] { BtnContinueConf(); };
-    root.Child("EndConfPanel/Window/BtnYes").onClick = [this] { BtnEndConfYes(); };
-    root.Child("EndConfPanel/Window/BtnNo").onClick = [this] { BtnEndConfNo(); };
-    root.Child("BtnBonusAccept").onClick = [this] { BtnQuestBonusAccept(); };
-    root.Child("BtnBonusQuit").onClick = [this] { BtnQuestBonusQuit(); };
-    shell_.Build(false, false);  // the fade only: the day end has no bottom bar
-}
-
-void DayEndController::Open() {
+void DayEndController::OnOpening() {
     const float volume = ctx_.data.sound_volume;
     ctx_.audio.PlayMusic("bgm_dayend", volume);
     ctx_.audio.SetMusicVolume(volume);
-    BuildLayout();
+}
+
+void DayEndController::BuildContent() {
+    Widget& root = Root();
+    DayEndLayout::Build(root, ctx_.data, {[this] { BtnEndConfYes(); }, [this] { BtnEndConfNo(); }});
+    for (const char* overlay : {"SelectPanel", "LogPanel", "EndConfPanel", "QuestBonusPanel", "LoadAnimePanel"})
+        Overlay(root.Child(overlay));
+    root.Child("BtnNextPage1").onClick = [this] { BtnNextPage1(); };
+    root.Child("BtnSelectLog").onClick = [this] { BtnSelectLog(); };
+    kit::WireCloseButton(root.Child("BtnSelectClose"), ctx_.data, [this] { BtnSelectClose(); });
+    kit::WireCloseButton(root.Child("BtnLogClose"), ctx_.data, [this] { BtnSelectLogClose(); });
+    root.Child("BtnBossLog").onClick = [this] { BtnBossLog(); };
+    root.Child("BtnNextPage2").onClick = [this] { BtnNextPage2(); };
+    kit::WireCloseButton(root.Child("BtnNextPage3"), ctx_.data, [this] { BtnNextPage3(); });
+    root.Child("BtnContinueConf").onClick = [this] { BtnContinueConf(); };
+    root.Child("BtnBonusAccept").onClick = [this] { BtnQuestBonusAccept(); };
+    root.Child("BtnBonusQuit").onClick = [this] { BtnQuestBonusQuit(); };
+}
+
+void DayEndController::OnOpened() {
     NextPage2Flg = false;
     select_no = 0;
     Sequences().Start(CreateQuestResult());
@@ -144,7 +145,7 @@ void DayEndController::AddResultNode(std::size_t row) {
 
     const int q = day.SelQuestNo[row];
     node.Child("QuestImage").sprite = "Quest/quest" + TwoDigits(q);
-    const bool regular = q < 50;
+    const bool regular = q < game::kFirstBonusQuest;
     node.Child("RateText").text = regular ? d.GetQuestProgressText(q) + "%" : "";
     Widget& questName = node.Child("QuestName");
     questName.text = regular ? TwoDigits(q) + "." + d.GetQuestName(q) : d.GetQuestName(q);
@@ -169,7 +170,7 @@ void DayEndController::FillQuestTotals() {
     Widget& rows = *Root().Child("ResultList").Content();
     for (std::size_t k = 0; k < day.QuestCount() && k < rows.children.size(); ++k) {
         const int q = day.SelQuestNo[k];
-        if (q < 50) rows.children[k]->Child("RateText").text = d.GetQuestProgressText(q) + "%";
+        if (q < game::kFirstBonusQuest) rows.children[k]->Child("RateText").text = d.GetQuestProgressText(q) + "%";
     }
 }
 
@@ -351,13 +352,13 @@ void DayEndController::ResultPage() {
 }
 
 void DayEndController::BtnNextPage3() {
-    if (shell_.Changing()) return;
+    if (Shell().Changing()) return;
     PlaySe(0);
-    shell_.MLoadScene(ctx_.data.eventName.empty() ? "Guild_Home" : "EventForm", false);
+    Shell().MLoadScene(ctx_.data.eventName.empty() ? "Guild_Home" : "EventForm", false);
 }
 
 void DayEndController::BtnContinueConf() {
-    if (shell_.Changing()) return;
+    if (Shell().Changing()) return;
     if (ctx_.data.DayEndDialog <= 0) return BtnEndConfYes();
     PlaySe(0);
     Widget& food = Root().Child("EndConfPanel/Window/FoodText");
@@ -367,7 +368,7 @@ void DayEndController::BtnContinueConf() {
 }
 
 void DayEndController::BtnEndConfYes() {
-    if (shell_.Changing()) return;
+    if (Shell().Changing()) return;
     PlaySe(0);
     NextDayAtOnce();
 }
@@ -381,7 +382,7 @@ void DayEndController::NextDayAtOnce() {
     switch (DecideNextDay(ctx_.data, run_.Record().food_ReCost)) {
         case NextDayStep::NotEnoughFood: return;
         case NextDayStep::OfferQuestBonus: Root().Child("QuestBonusPanel").shown = true; return;
-        case NextDayStep::StartNextDay: shell_.MLoadScene("DayEndForm", false); return;
+        case NextDayStep::StartNextDay: Shell().MLoadScene("DayEndForm", false); return;
     }
 }
 

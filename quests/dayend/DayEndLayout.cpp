@@ -1,5 +1,6 @@
 #include "quests/dayend/DayEndLayout.h"
 
+#include "kit/Dialogs.h"
 #include "kit/ScreenFrame.h"
 
 namespace DayEndLayout {
@@ -81,7 +82,7 @@ void BuildSelectPanel(Widget& root, const DataStorage& d) {
     Widget& items = win.AddScroll("ItemScroll").Anchors(0, 0, 1, 1).Offsets(40, 130, -28, -360);
     Label(*items.Content(), "ItemValue", "", 26).valign = VAlign::Top;
     Button(win, "BtnSelectLog", d.Tr("Log", "ログ")).Anchors(0.05f, 0, 0.47f, 0).Offsets(0, 24, 0, 108);
-    Button(win, "BtnSelectClose", d.Tr("Close", "とじる")).Anchors(0.53f, 0, 0.95f, 0).Offsets(0, 24, 0, 108).look =
+    Button(win, "BtnSelectClose", " ").Anchors(0.53f, 0, 0.95f, 0).Offsets(0, 24, 0, 108).look =
         Look::SecondaryButton;
 }
 
@@ -92,7 +93,7 @@ void BuildLogPanel(Widget& root, const DataStorage& d) {
     title.bold = true;
     Widget& scroll = win.AddScroll("LogScroll").Anchors(0, 0, 1, 1).Offsets(20, 128, -20, -96);
     scroll.Content()->color = colors::Clear;
-    Button(win, "BtnLogClose", d.Tr("Close", "とじる")).Anchors(0.5f, 0, 0.5f, 0).Offsets(-140, 24, 140, 108).look =
+    Button(win, "BtnLogClose", " ").Anchors(0.5f, 0, 0.5f, 0).Offsets(-140, 24, 140, 108).look =
         Look::SecondaryButton;
 }
 
@@ -145,7 +146,7 @@ void BuildResultPanel(Widget& root, const DataStorage& d) {
     Label(win, "ResultItemLabel", d.Tr("Get items : ", "入手アイテム：")).Anchors(0, 1, 1, 1).Offsets(28, -298, -28, -254);
     Widget& items = win.AddScroll("ResultItemScroll").Anchors(0, 0, 1, 1).Offsets(40, 20, -28, -304);
     Label(*items.Content(), "ResultItemValue", "", 26).valign = VAlign::Top;
-    Button(panel, "BtnNextPage3", d.Tr("Close", "とじる"), 30).Anchors(0.7f, 0.075f, 0.96f, 0.175f);
+    Button(panel, "BtnNextPage3", " ", 30).Anchors(0.7f, 0.075f, 0.96f, 0.175f);
     Widget& cont = Button(panel, "BtnContinueConf", d.Tr("Continue\nthe quest", "クエストを\n続ける"), 26)
                        .Anchors(0.67f, 0.075f, 0.96f, 0.175f);
     cont.look = Look::SecondaryButton;
@@ -153,14 +154,13 @@ void BuildResultPanel(Widget& root, const DataStorage& d) {
     panel.shown = false;
 }
 
-void BuildEndConfPanel(Widget& root, const DataStorage& d) {
-    Widget& shade = layout::AddDialog(root, "EndConfPanel", 560, 420);
+void BuildEndConfPanel(Widget& root, const DataStorage& d, std::function<void()> yes, std::function<void()> no) {
+    Widget& shade = kit::AddConfirmDialog(root, "EndConfPanel",
+                                          {"", d.Tr("Continue quest?", "クエストを続行しますか？"), d.Tr("Yes", "はい"),
+                                           d.Tr("No", "いいえ"), std::move(yes), std::move(no), 560, 420});
     Widget& win = shade.Child("Window");
-    win.Child("MsgText").text = d.Tr("Continue quest?", "クエストを続行しますか？");
     win.Child("MsgText").Anchors(0, 0.62f, 1, 1);
     win.AddText("FoodText", "", 26).Anchors(0, 0.35f, 1, 0.62f).Offsets(24, 0, -24, 0);
-    win.Child("BtnYes/Text").text = d.Tr("Yes", "はい");
-    win.Child("BtnNo/Text").text = d.Tr("No", "いいえ");
 }
 
 void BuildQuestBonusPanel(Widget& root, const DataStorage& d) {
@@ -204,17 +204,14 @@ void BuildLoadAnimePanel(Widget& root, const DataStorage& d) {
 
 }  // namespace
 
-void Build(Widget& root, const DataStorage& d) {
-    Widget& bg = root.AddImage("Background", "Back/dayend").Fill();
-    bg.color = Color::Rgb255(92, 64, 44);
-    bg.preserveAspect = false;
+void Build(Widget& root, const DataStorage& d, const Handlers& on) {
     BuildBase(root, d);
     BuildQuestPanel(root, d);
     BuildBossPanel(root, d);
     BuildResultPanel(root, d);
     BuildSelectPanel(root, d);
     BuildLogPanel(root, d);
-    BuildEndConfPanel(root, d);
+    BuildEndConfPanel(root, d, on.endConfYes, on.endConfNo);
     BuildQuestBonusPanel(root, d);
     BuildLoadAnimePanel(root, d);
 }

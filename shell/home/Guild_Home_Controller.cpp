@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "platform/StoredTimestamp.h"
+#include "kit/Dialogs.h"
 #include "state/RealTime.h"
-#include "kit/ScreenFrame.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "shell/home/HomeLayout.h"
 #include "shell/home/HomeTexts.h"
@@ -15,54 +15,50 @@
 namespace {
 constexpr int kFoodItem = 200;
 constexpr int kManastoneItem = 201;
+
+FrameSpec HomeFrame() {
+    FrameSpec f;
+    f.background = "Back/back_wood";
+    f.backgroundTint = Color::Rgb255(92, 64, 44);
+    f.titleEn = "Guild home";
+    f.titleJa = "ギルドホーム";
+    f.escapePanel = true;
+    f.contentName = "HallPanel";
+    return f;
+}
 }  // namespace
 
 Guild_Home_Controller::Guild_Home_Controller(Context& ctx)
-    : Screen("Guild_Home"), ctx_(ctx), shell_(ctx, *this), status_(ctx.data), items_(ctx.data, Root()) {}
+    : StandardScreen(ctx, "Guild_Home", HomeFrame()),
+      ctx_(ctx),
+      shell_(Shell()),
+      status_(Status()),
+      items_(ctx.data, Root()) {}
 
-void Guild_Home_Controller::Open() {
-    DataStorage& d = ctx_.data;
-    ctx_.audio.PlayMusic(kMusic, d.sound_volume);
+void Guild_Home_Controller::OnOpening() { ctx_.audio.PlayMusic(kMusic, ctx_.data.sound_volume); }
 
-    BuildLayout();
-    ShowFigures();
+void Guild_Home_Controller::BuildContent() {
     Widget& root = Root();
-    home_layout::Localize(root, d);
-    ShowFacilities();
-    StartBoxTimer();
-
-    if (d.HelpFlg.find("[Home]") != std::string::npos) {
-        d.HelpFlg.erase(d.HelpFlg.find("[Home]"), 6);
-        d.Save("HelpFlg");
-        BtnHelpOpen();
-    }
-    food_cost_ = 0;
-    MaidJudgment();
-}
-
-void Guild_Home_Controller::BuildLayout() {
-    Widget& root = Root();
-    Widget& bg = root.AddImage("Background", "Back/back_wood").Fill();
-    bg.color = Color::Rgb255(92, 64, 44);
-    home_layout::BuildHall(root);
-    status_.Build(root);
-    layout::AddPlaceTitle(root, "");
+    home_layout::BuildHall(Content());
     items_.Build([this](int itemNo) { BtnItemInfo(itemNo); }, [this](int c) { DdChange(c); },
                  [this] { BtnItemListClose(); }, [this] { BtnItemInfoClose(); });
-    home_layout::BuildPanels(root);
-    shell_.Build(true, true);
-    // The dialogs cover the bottom bar too; the quit dialog and the fade
-    // stay above everything.
+    home_layout::BuildPanels(root, [this] { BtnEndConfYes(); }, [this] { BtnEndConfNo(); });
+    // The dialogs cover the bottom bar too.
     for (const char* panel : {"ItemInfoPanel", "MaidPanel", "EndConfPanel", "BonusPanel", "AdsBonusPanel",
-                              "GuildInfoPanel", "HelpPanel"}) {
-        auto it = std::find_if(root.children.begin(), root.children.end(),
-                               [panel](const std::unique_ptr<Widget>& c) { return c->name == panel; });
-        std::unique_ptr<Widget> moved = std::move(*it);
-        root.children.erase(it);
-        root.children.push_back(std::move(moved));
-    }
-    shell_.RaiseOverlays();
+                              "GuildInfoPanel", "HelpPanel"})
+        Overlay(root.Child(panel));
     BindButtons();
+}
+
+void Guild_Home_Controller::OnOpened() {
+    DataStorage& d = ctx_.data;
+    ShowFigures();
+    home_layout::Localize(Root(), d);
+    ShowFacilities();
+    StartBoxTimer();
+    if (ConsumeFirstHelp("[Home]")) BtnHelpOpen();
+    food_cost_ = 0;
+    MaidJudgment();
 }
 
 void Guild_Home_Controller::BindButtons() {
@@ -79,14 +75,13 @@ void Guild_Home_Controller::BindButtons() {
     bind("BtnGuildInfo", [this] { BtnGuildInfo(); });
     bind("BtnHelpOpen", [this] { BtnHelpOpen(); });
     bind("BtnEndConf", [this] { BtnEndConf(); });
-    bind("EndConfPanel/Window/BtnYes", [this] { BtnEndConfYes(); });
-    bind("EndConfPanel/Window/BtnNo", [this] { BtnEndConfNo(); });
     bind("AdsBonusPanel/Window/BtnYes", [this] { BtnQuestBonusYes(); });
     bind("AdsBonusPanel/Window/BtnNo", [this] { BtnQuestBonusNo(); });
-    bind("BtnBonusClose", [this] { BtnBonusClose(); });
-    bind("BtnMaidClose", [this] { BtnMaidClose(); });
-    bind("BtnGuildInfoClose", [this] { BtnGuildInfoClose(); });
-    bind("BtnHelpClose", [this] { BtnHelpClose(); });
+    const DataStorage& d = ctx_.data;
+    kit::WireCloseButton(root.Child("BtnBonusClose"), d, [this] { BtnBonusClose(); });
+    kit::WireCloseButton(root.Child("BtnMaidClose"), d, [this] { BtnMaidClose(); });
+    kit::WireCloseButton(root.Child("BtnGuildInfoClose"), d, [this] { BtnGuildInfoClose(); });
+    kit::WireCloseButton(root.Child("BtnHelpClose"), d, [this] { BtnHelpClose(); });
 }
 
 void Guild_Home_Controller::ShowFigures() {
@@ -147,9 +142,6 @@ void Guild_Home_Controller::Update(float dt) {
         case TreasureBoxTimer::Change::Shown: Root().Child("BtnBonus").shown = true; break;
     }
 }
-
-void Guild_Home_Controller::Close() { ctx_.prefs.Save(); }
-void Guild_Home_Controller::Pause() { ctx_.prefs.Save(); }
 
 void Guild_Home_Controller::FloatAmount(Widget& panel, const std::string& amount) {
     AddTextCntroller::Spawn(effects_, panel, amount);
@@ -264,7 +256,7 @@ void Guild_Home_Controller::BtnEndConf() {
         food.color = colors::White;
     } else {
         win.Child("MsgText").text = d.Tr("There is not enough\nfood required for the quest.", "クエストに必要な\n食料が足りません。");
-        win.Child("BtnNo/Text").text = d.Tr("Close", "とじる");
+        kit::WireCloseButton(win.Child("BtnNo"), d, [this] { BtnEndConfNo(); });
         food.color = colors::Red;
     }
     Root().Child("EndConfPanel").shown = true;

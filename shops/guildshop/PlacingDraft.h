@@ -7,7 +7,7 @@
 
 // The placing dialog's figures: the item, the pieces that will stand on the
 // shelf and the pieces that will stay in the guild's stock. Their sum stays
-// the same through every count button.
+// the same whatever count is chosen (the screen's count entry sets it).
 struct PlacingDraft {
     std::int32_t SelectItemNo = 0;
     std::int32_t SelectItemCnt = 0;
@@ -18,13 +18,10 @@ struct PlacingDraft {
     // not changed by opening.
     static PlacingDraft Open(const ShopShelves& shelves, int shelf, std::int32_t itemNo, std::int32_t held);
 
-    // The count buttons; false when the press changes nothing.
-    bool Minus();
-    bool Plus();
-    bool PlusMax();
-    // The number entry: a whole number (digits, an optional sign, spaces
-    // around); false for any other text, which changes nothing.
-    bool Input(std::string_view text);
+    // The most pieces the shelf can take: the whole total, at most 99,999.
+    std::int32_t Limit() const;
+    // `count` (kept within 1..Limit) on the shelf, the rest of the total in stock.
+    void SetCount(std::int32_t count);
 };
 
 namespace GuildShop {

@@ -144,12 +144,12 @@ TEST(QuestBoard, LongPressShowsTheMemberAndChangesNothing) {
     EXPECT_EQ(d.Child("Name").text, "Name : Anna");
     EXPECT_EQ(d.Child("Level").text, "Lv:12");
     EXPECT_EQ(d.Child("Tensei").text, "+1");
-    EXPECT_EQ(d.Child("Job").text, "Job : " + b.t.Data().GetJobName(2));
+    EXPECT_EQ(d.Child("Job").text, "Job : Warrior");
     EXPECT_EQ(d.Child("ATK").text, "ATK : 51");
     EXPECT_EQ(d.Child("ATK").color, colors::Cyan);
     EXPECT_EQ(d.Child("HP").text, "HP : 100");
     EXPECT_EQ(d.Child("HP").color, colors::White);
-    EXPECT_EQ(d.Child("Skill2").text, "Skill[2] : " + b.t.Data().GetSkillName(2, 25));
+    EXPECT_EQ(d.Child("Skill2").text, "Skill[2] : ATK +25%");
     EXPECT_EQ(d.Child("Image").sprite, "Member/chara07");
     EXPECT_EQ(d.Child("Rank").sprite, "Icon/rank3");
     EXPECT_EQ(d.Child("Weapon").sprite, "Icon/weapon2");
@@ -179,8 +179,8 @@ TEST(QuestBoard, JapaneseDetails) {
     EXPECT_EQ(d.Child("Level").text, "Lv：1");
     EXPECT_EQ(d.Child("HP").text, "HP：33");
     EXPECT_EQ(d.Child("DEF").text, "守備力：0");
-    EXPECT_EQ(d.Child("Skill1").text, "スキル１：" + b.t.Data().GetSkillName(1, 10));
-    EXPECT_EQ(d.Child("Skill3").text, "スキル３：" + b.t.Data().GetSkillName(0, 0));
+    EXPECT_EQ(d.Child("Skill1").text, "スキル１：HP +10%");
+    EXPECT_EQ(d.Child("Skill3").text, "スキル３：なし");
 }
 
 TEST(QuestBoard, ADragOfMoreThanThreeUnitsTogglesNothing) {
@@ -404,7 +404,7 @@ TEST(QuestBoard, ClosingThePanelRewritesParticipantsAndTheDailyFood) {
     EXPECT_FALSE(b.W("ConfPanel").shown);
     EXPECT_EQ(b.W("ConfPanel/MemberList").Content()->children.size(), 0u) << "the rows are gone";
     EXPECT_EQ(b.W("CostText").text, "30") << "three members on quest 2 at 10 food each";
-    EXPECT_EQ(b.W("CostText").text, std::to_string(b.t.Data().GetQuestTotalFood()));
+    EXPECT_EQ(b.t.Data().GetQuestTotalFood(), 30);
     EXPECT_EQ(b.W("WaitText").text, "1 / 4");
     EXPECT_EQ(b.W("QuestNode02/Join").text, "3 participants");
     EXPECT_EQ(b.W("QuestNode01/Join").text, "0 participants");
@@ -464,7 +464,6 @@ TEST(QuestBoard, QuestInformationListsMonstersAndDrops) {
     b.t.Data().QuestBonusNo = 50;
     b.Roster({0});
     b.Open();
-    const DataStorage& d = b.t.Data();
     b.t.Do("tap QuestNode01/BtnInfo");
     Widget& info = b.W("QuestInfoPanel/Window");
     ASSERT_TRUE(info.ShownInTree());
@@ -480,16 +479,16 @@ TEST(QuestBoard, QuestInformationListsMonstersAndDrops) {
     EXPECT_EQ(info.Child("Monster1").text, "Slime");
     EXPECT_EQ(info.Child("Monster2").text, "Roper");
     EXPECT_EQ(info.Child("Monster3").text, "") << "quest 1 has two monsters";
-    EXPECT_EQ(info.Child("Drop1").text, d.GetItemName(30));
-    EXPECT_EQ(info.Child("Drop2").text, d.GetItemName(31));
+    EXPECT_EQ(info.Child("Drop1").text, "Apple");
+    EXPECT_EQ(info.Child("Drop2").text, "Green gummi");
     EXPECT_EQ(info.Child("Drop3").text, "");
     b.t.Do("tap QuestInfoPanel/Window/BtnClose");
     EXPECT_FALSE(b.W("QuestInfoPanel").shown);
 
     b.t.Do("tap QuestNode14/BtnInfo");
-    EXPECT_EQ(info.Child("Monster4").text, d.GetMonsterName(144));
+    EXPECT_EQ(info.Child("Monster4").text, "Griffin");
     EXPECT_NE(info.Child("Monster4").text, "");
-    EXPECT_EQ(info.Child("Drop1").text, d.GetItemName(74)) << "the board's list, not the real drop";
+    EXPECT_EQ(info.Child("Drop1").text, "Flame feather") << "item 74: the board's list, not the real drop";
     EXPECT_EQ(info.Child("Drop6").text, "");
 
     // A bonus quest: one monster, one drop, no progress.
@@ -500,7 +499,7 @@ TEST(QuestBoard, QuestInformationListsMonstersAndDrops) {
     EXPECT_EQ(info.Child("FoodCnt").text, "100");
     EXPECT_EQ(info.Child("Monster1").text, "Manastone slime");
     EXPECT_EQ(info.Child("Monster2").text, "");
-    EXPECT_EQ(info.Child("Drop1").text, d.GetItemName(201));
+    EXPECT_EQ(info.Child("Drop1").text, "Manastone");
     EXPECT_EQ(info.Child("Drop2").text, "");
 }
 

@@ -46,11 +46,14 @@ public:
                                              << "\" at size " << text.fontSize << " (" << need.w << " x " << need.h << ")";
     }
 
-    // Where the text itself is drawn: its estimated extent placed in the
-    // widget's rect by the widget's alignment, centred vertically.
+    // Where the letters themselves are drawn: the text's width placed in the
+    // widget's rect by its alignment, centred vertically, as high as the face's
+    // capitals and digits (0.75 of the size) for one line, a line skip more
+    // for each further line.
     Rect DrawnText(const Widget& text) const {
         const Rect r = Of(text);
         Rect t = TextExtent(text.text, text.fontSize);
+        t.h -= 0.7f * static_cast<float>(text.fontSize);
         t.x = text.align == TextAlign::Left    ? r.x
               : text.align == TextAlign::Right ? r.x + r.w - t.w
                                                : r.x + (r.w - t.w) / 2;

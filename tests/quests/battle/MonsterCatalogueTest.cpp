@@ -64,15 +64,19 @@ TEST_F(MonsterCatalogueTest, NumbersWithoutMonsterGiveTheEmptyRecord) {
 
 TEST_F(MonsterCatalogueTest, CollectibleNamesForTheQuestBoard) {
     struct Case {
-        int dropId, item;
+        int dropId;
+        const char* name;  // of the item numbered in quest order from 30
     };
-    const Case cases[] = {{11, 30}, {12, 31}, {22, 33}, {31, 34}, {43, 39}, {71, 46}, {74, 49},
-                          {81, 50}, {141, 74}, {144, 77}, {151, 80}, {234, 115}};
-    for (const Case& c : cases) EXPECT_EQ(data.GetDropItemName(c.dropId), data.GetItemName(c.item)) << c.dropId;
-    EXPECT_NE(data.GetDropItemName(141), "");
-    EXPECT_EQ(data.GetDropItemName(505), data.GetItemName(201));
-    EXPECT_EQ(data.GetDropItemName(523), "??????????");
+    const Case cases[] = {{11, "Apple"},          {12, "Green gummi"},     {22, "Fur"},
+                          {31, "Bread"},          {43, "Cheese"},          {71, "Bird feather"},
+                          {74, "Wind clothes"},   {81, "Edible mushroom"}, {141, "Flame feather"},
+                          {144, "Demon's tail"},  {151, "Heart of dead"},  {234, "God's pants"},
+                          {505, "Manastone"},     {523, "??????????"}};
+    for (const Case& c : cases) EXPECT_EQ(data.GetDropItemName(c.dropId), c.name) << c.dropId;
     for (int none : {13, 34, 10, 510, 240, 0}) EXPECT_EQ(data.GetDropItemName(none), "") << none;
+    data.language = "Japanese";
+    EXPECT_EQ(data.GetDropItemName(141), "炎の羽");
+    EXPECT_EQ(data.GetDropItemName(505), "魔石");
 }
 
 TEST_F(MonsterCatalogueTest, EncounterSlotFromTheFirstDrawThenQuest52PicksTheQuest) {

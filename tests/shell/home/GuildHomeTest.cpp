@@ -267,48 +267,59 @@ TEST(GuildHomeItemStore, InformationOfEachKindOfItem) {
     }
 }
 
-TEST(GuildHomeInfo, LevelCountsStoredMembersAndRebirths) {
-    HomeFixture h;
-    DataStorage& d = h.Data();
-    d.Guild_Member_ID = {0, 3, 7};  // 7 has no record
-    d.Guild_Member_State = {0, 0, 0};
-    MemberData a;
-    a.level = 12;
-    SaveMember(h.Save(), 0, a);
-    MemberData b;
-    b.level = 5;
-    b.tensei = 2;
-    SaveMember(h.Save(), 3, b);
-    d.QuestBossMax = 13;
-    d.Total_Day = 42;
-    d.Total_Monster = 1234567;
-    d.Total_Reward = 9876;
-    h.Open({50, 50, 50, 50});  // a draw more: the miner may come once the mine is open
-    h.Home().BtnGuildInfo();
-    Widget& win = h.W("GuildInfoPanel/Window");
-    EXPECT_EQ(win.Child("TitleText").text, "- Guild info -");
-    EXPECT_EQ(win.Child("RankImage").sprite, "Icon/rank3");
-    EXPECT_EQ(win.Child("LevelText").text, "Guild level : 215");
-    EXPECT_EQ(win.Child("NumberText").text, "Guild number : 3");
-    EXPECT_EQ(win.Child("DaysText").text, "Elapsed days : 42");
-    EXPECT_EQ(win.Child("MonsterText").text, "Total defeated monsters : 1,234,567");
-    EXPECT_EQ(win.Child("RewardText").text, "Total quest reward : 9,876G");
+TEST(GuildHomeInfo, LevelCountsStoredMembersAndRebirthsInBothLanguages) {
+    struct Case {
+        const char* language;
+        const char* title;
+        const char* rank;
+        const char* level;
+        const char* number;
+        const char* days;
+        const char* monsters;
+        const char* reward;
+        const char* place;
+        const char* endOfDay;
+    } cases[] = {
+        {"English", "- Guild info -", "Guild rank : ", "Guild level : 215", "Guild number : 3", "Elapsed days : 42",
+         "Total defeated monsters : 1,234,567", "Total quest reward : 9,876G", "Guild home", "End of\nthe day"},
+        {"Japanese", "- ギルド情報 -", "ギルドランク：", "ギルドレベル：215", "ギルド人数：3人", "経過日数：42日",
+         "総モンスター討伐数：1,234,567", "総クエスト報酬額：9,876G", "ギルドホーム", "一日の\n終わり"},
+    };
+    for (const Case& c : cases) {
+        HomeFixture h(c.language);
+        DataStorage& d = h.Data();
+        d.Guild_Member_ID = {0, 3, 7};  // 7 has no record
+        d.Guild_Member_State = {0, 0, 0};
+        MemberData a;
+        a.level = 12;
+        SaveMember(h.Save(), 0, a);
+        MemberData b;
+        b.level = 5;
+        b.tensei = 2;
+        SaveMember(h.Save(), 3, b);  // 5 + 2 x 99, with the master's 12: 215
+        d.QuestBossMax = 13;
+        d.Total_Day = 42;
+        d.Total_Monster = 1234567;
+        d.Total_Reward = 9876;
+        h.Open({50, 50, 50, 50});  // a draw more: the miner may come once the mine is open
+        EXPECT_EQ(h.W("PlaceTitle/Text").text, c.place);
+        EXPECT_EQ(h.W("BtnEndConf/Text").text, c.endOfDay);
+        h.Home().BtnGuildInfo();
+        Widget& win = h.W("GuildInfoPanel/Window");
+        EXPECT_EQ(win.Child("TitleText").text, c.title);
+        EXPECT_EQ(win.Child("RankImage").sprite, "Icon/rank3");
+        EXPECT_EQ(win.Child("RankText").text, c.rank);
+        EXPECT_EQ(win.Child("LevelText").text, c.level);
+        EXPECT_EQ(win.Child("NumberText").text, c.number);
+        EXPECT_EQ(win.Child("DaysText").text, c.days);
+        EXPECT_EQ(win.Child("MonsterText").text, c.monsters);
+        EXPECT_EQ(win.Child("RewardText").text, c.reward);
+    }
     struct Rank {
         int bosses;
         const char* picture;
     } ranks[] = {{0, "Icon/rank1"}, {7, "Icon/rank1"}, {8, "Icon/rank2"}, {12, "Icon/rank2"}, {18, "Icon/rank4"}};
     for (const Rank& r : ranks) EXPECT_EQ(GuildRankPicture(r.bosses), r.picture);
-}
-
-TEST(GuildHomeInfo, JapaneseCountsCarryTheirUnits) {
-    HomeFixture h("Japanese");
-    h.Data().Total_Day = 3;
-    h.Open();
-    h.Home().BtnGuildInfo();
-    EXPECT_EQ(h.W("NumberText").text, "ギルド人数：1人");
-    EXPECT_EQ(h.W("DaysText").text, "経過日数：3日");
-    EXPECT_EQ(h.W("PlaceTitle/Text").text, "ギルドホーム");
-    EXPECT_EQ(h.W("BtnEndConf/Text").text, "一日の\n終わり");
 }
 
 // Every button of a grown guild's home, in both languages: on the screen,

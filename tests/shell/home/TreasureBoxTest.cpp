@@ -3,6 +3,7 @@
 #include "shell/home/TreasureBox.h"
 #include "tests/shell/home/HomeFixture.h"
 #include "tests/support/RecordingRandom.h"
+#include "tests/support/ScreenGeometry.h"
 
 namespace {
 
@@ -204,6 +205,15 @@ TEST(GuildHomeTreasureBox, OpeningPaysWithinCapsAndRestartsTheTimer) {
     EXPECT_EQ(h.W("FoodPanel/AddText").text, "");  // set on the next frame
     h.Frames(1);
     EXPECT_EQ(h.W("FoodPanel/AddText").text, "+20");
+    // The gains stay readable on the screen over their whole rise.
+    for (int frame = 0; frame < 25; ++frame) {
+        const ScreenGeometry g(h.game.Scenes().Current()->Root());
+        for (const char* gain : {"FoodPanel/AddText", "ManaPanel/AddText"}) {
+            EXPECT_TRUE(g.FitsItsText(h.W(gain))) << "frame " << frame;
+            EXPECT_TRUE(g.TextOnScreen(h.W(gain))) << "frame " << frame;
+        }
+        h.Frames(1);
+    }
     EXPECT_EQ(h.Sounds(Guild_Home_Controller::kEffectSound), 1);
     h.Home().BtnBonus();  // a second tap on the gone box gives nothing
     EXPECT_EQ(d.mana, 9999);
@@ -231,16 +241,31 @@ TEST(GuildHomeTreasureBox, GuildWithoutMembersGetsNoFood) {
     EXPECT_EQ(h.W("BonusPanel/Window/ItemText2").text, "Food × 0");
 }
 
-TEST(GuildHomeTreasureBox, JapaneseResultTexts) {
-    HomeFixture h("Japanese");
-    h.Open();
-    h.Clock().AdvanceSeconds(15 * kMinute);
-    h.Frames(1);
-    h.Random().Ints({5, 5, 1, 16, 12});
-    h.Home().BtnBonus();
-    EXPECT_EQ(h.W("BonusPanel/Window/TitleText").text, "- 謎の宝箱 -");
-    EXPECT_EQ(h.W("BonusPanel/Window/ItemText1").text, "魔石 × 12");
-    EXPECT_EQ(h.W("BonusPanel/Window/GetText").text, "を手に入れました。");
+TEST(GuildHomeTreasureBox, ResultTextsInBothLanguages) {
+    struct Case {
+        const char* language;
+        const char* title;
+        const char* mana;
+        const char* food;
+        const char* item;
+        const char* got;
+    } cases[] = {
+        {"English", "- Treasure Box -", "Manastone × 12", "Food × 16", "Rank up potion × 1", "You got the items."},
+        {"Japanese", "- 謎の宝箱 -", "魔石 × 12", "食料 × 16", "ランクアップの薬 × 1", "を手に入れました。"},
+    };
+    for (const Case& c : cases) {
+        HomeFixture h(c.language);
+        h.Open();
+        h.Clock().AdvanceSeconds(15 * kMinute);
+        h.Frames(1);
+        h.Random().Ints({5, 5, 1, 16, 12});  // the rank up potion, 1 of it, 16 food, 12 mana
+        h.Home().BtnBonus();
+        EXPECT_EQ(h.W("BonusPanel/Window/TitleText").text, c.title);
+        EXPECT_EQ(h.W("BonusPanel/Window/ItemText1").text, c.mana);
+        EXPECT_EQ(h.W("BonusPanel/Window/ItemText2").text, c.food);
+        EXPECT_EQ(h.W("BonusPanel/Window/ItemText3").text, c.item);
+        EXPECT_EQ(h.W("BonusPanel/Window/GetText").text, c.got);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shops/guildshop/PlacingDraft.h"
-#include "shops/guildshop/SortItem.h"
+#include "shops/guildshop/ShopItemEntries.h"
 #include "tests/shops/guildshop/GuildShopRulesFixture.h"
 
 namespace {
@@ -73,45 +73,23 @@ TEST(GuildShopPlacing, TheDialogStartsFromTheShelfOrTheStock) {
     EXPECT_EQ(d.SelectItemMax, 9);  // the dialog's total stops at 99,999
 }
 
-TEST(GuildShopPlacing, CountButtonsMovePiecesBetweenShelfAndStock) {
-    PlacingDraft d{1, 1, 9};
-    EXPECT_FALSE(d.Minus());
-    EXPECT_TRUE(d.Plus());
-    EXPECT_EQ(d.SelectItemCnt, 2);
-    EXPECT_EQ(d.SelectItemMax, 8);
-    EXPECT_TRUE(d.PlusMax());
-    EXPECT_EQ(d.SelectItemCnt, 10);
-    EXPECT_EQ(d.SelectItemMax, 0);
-    EXPECT_FALSE(d.Plus());
-    EXPECT_FALSE(d.PlusMax());
-    EXPECT_TRUE(d.Minus());
-    EXPECT_EQ(d.SelectItemCnt, 9);
-    EXPECT_EQ(d.SelectItemMax, 1);
-
-    PlacingDraft big{1, 99'998, 5};
-    EXPECT_TRUE(big.PlusMax());
-    EXPECT_EQ(big.SelectItemCnt, 99'999);
-    EXPECT_EQ(big.SelectItemMax, 4);
-    EXPECT_FALSE(big.Plus());
-}
-
-TEST(GuildShopPlacing, TypedCountsStayBetweenOneAndTheTotal) {
+TEST(GuildShopPlacing, TheChosenCountMovesPiecesBetweenShelfAndStock) {
     struct Case {
-        const char* text;
-        bool accepted;
-        int cnt, max;
-    } cases[] = {
-        {"4", true, 4, 6},    {"0", true, 1, 9},       {"-5", true, 1, 9}, {"11", true, 10, 0},
-        {" 7 ", true, 7, 3},  {"99999999999", true, 10, 0}, {"abc", false, 3, 7}, {"", false, 3, 7},
-        {"4.5", false, 3, 7}, {"+", false, 3, 7},
-    };
+        int chosen, cnt, max;
+    } cases[] = {{2, 2, 8}, {10, 10, 0}, {11, 10, 0}, {0, 1, 9}, {-5, 1, 9}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.chosen);
         PlacingDraft d{1, 3, 7};
-        EXPECT_EQ(d.Input(c.text), c.accepted);
+        EXPECT_EQ(d.Limit(), 10);
+        d.SetCount(c.chosen);
         EXPECT_EQ(d.SelectItemCnt, c.cnt);
         EXPECT_EQ(d.SelectItemMax, c.max);
     }
+    PlacingDraft big{1, 99'998, 5};
+    EXPECT_EQ(big.Limit(), 99'999);  // a shelf holds at most 99,999 whatever the stock holds
+    big.SetCount(big.Limit());
+    EXPECT_EQ(big.SelectItemCnt, 99'999);
+    EXPECT_EQ(big.SelectItemMax, 4);
 }
 
 // ---------------------------------------------------------------- placing, clearing, replenishing
@@ -122,7 +100,7 @@ TEST(GuildShopPlacing, ReplacingAnItemReturnsItsPiecesInFullInOneCommit) {
     g.data.ItemList[2] = 99'990;
     ShopShelves s = g.Shelves({2, 0}, {50, 0});
     PlacingDraft d = PlacingDraft::Open(s, 0, 1, 10);
-    d.Input("4");
+    d.SetCount(4);
     const auto commits = g.store.CommitCount();
     ASSERT_TRUE(GuildShop::Place(g.data, s, 0, d));
     EXPECT_EQ(g.store.CommitCount(), commits + 1);
@@ -137,7 +115,7 @@ TEST(GuildShopPlacing, TheSameItemPastTheDialogsCapStaysInStock) {
     g.data.ItemList[2] = 20;
     ShopShelves s = g.Shelves({2, 0}, {99'990, 0});
     PlacingDraft d = PlacingDraft::Open(s, 0, 2, 20);
-    d.PlusMax();
+    d.SetCount(d.Limit());
     ASSERT_TRUE(GuildShop::Place(g.data, s, 0, d));
     EXPECT_EQ(s.ShopItemCnt[0], 99'999);
     EXPECT_EQ(g.SavedStock(2), 11);  // 20 + 99,990 - 99,999: none lost

@@ -1,22 +1,14 @@
-#include "shops/guildshop/SortItem.h"
-
-#include <algorithm>
+#include "shops/guildshop/ShopItemEntries.h"
 
 #include "state/ItemCatalogue.h"
 
 namespace GuildShop {
 namespace {
 
-int FirstShelfOf(const ShopShelves& shelves, std::int32_t itemNo) {
+int FirstShelfOf(const ShopShelves& shelves, int itemNo) {
     for (int i = 0; i < shelves.Count(); ++i)
         if (shelves.ShopItemList[i] == itemNo) return i;
     return -1;
-}
-
-std::int32_t Key(const SortItem& e, int sortNo) {
-    if (sortNo == kSortItemNo) return e.ItemNo;
-    if (sortNo == kSortPrice) return e.Price;
-    return e.Count;
 }
 
 }  // namespace
@@ -30,9 +22,7 @@ std::vector<SortItem> CreateItemEntries(const DataStorage& data, const ShopShelv
         if (first >= 0 && first != shelf) continue;
         entries.push_back({no, ItemCatalogue::Price(no) * 2, data.ItemList[no]});
     }
-    std::stable_sort(entries.begin(), entries.end(), [&](const SortItem& a, const SortItem& b) {
-        return sortFlg == 0 ? Key(a, sortNo) < Key(b, sortNo) : Key(a, sortNo) > Key(b, sortNo);
-    });
+    SortItems(entries, sortNo, sortFlg);
     return entries;
 }
 
