@@ -9,6 +9,7 @@
 #include "app/SaveCommands.h"
 #include "app/ScriptDriver.h"
 #include "app/ScriptSaveHooks.h"
+#include "app/sim/SimCommand.h"
 #include "platform/DataDir.h"
 #include "platform/SaveFileError.h"
 #include "platform/SqliteStores.h"
@@ -19,6 +20,7 @@
 #endif
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "sim") return SimMain(argc - 2, argv + 2);
     CommandLine cl;
     std::string error;
     if (!ParseCommandLine(argc, argv, cl, error)) {
