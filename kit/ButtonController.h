@@ -16,8 +16,6 @@ public:
     // else: call it last while building a layout). The bar button of this
     // screen is disabled. `withEscapePanel` adds the quit dialog.
     void Build(bool withBottomBar = true, bool withEscapePanel = false);
-    // Puts image_Fade and EscapePanel back on top after a screen added widgets.
-    void RaiseOverlays();
 
     // Bottom bar.
     void BtnHome();

@@ -17,6 +17,7 @@ struct FrameSpec {
     std::string titleJa;
     bool bottomBar = true;               // BtnPanel (Button1..Button5)
     bool escapePanel = false;            // the quit dialog of the back key
+    bool fade = true;                    // image_Fade of the screen change (a screen with its own fades: false)
     std::string contentName = "ContentPanel";
 };
 

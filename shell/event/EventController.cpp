@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "kit/Palette.h"
+#include "kit/ScreenFrame.h"
 #include "shell/event/GuildMasterName.h"
 #include "platform/Utf8Text.h"
 #include "state/MemberData.h"
@@ -35,9 +36,17 @@ void DrawLast(Widget& w) {
     parent->children.erase(it);
     parent->children.push_back(std::move(moved));
 }
+
+FrameSpec StoryFrame() {
+    FrameSpec f;  // the story draws its own hall and runs its own fades
+    f.statusBar = false;
+    f.bottomBar = false;
+    f.fade = false;
+    return f;
+}
 }  // namespace
 
-EventController::EventController(Context& ctx) : Screen("EventForm"), ctx_(ctx) {}
+EventController::EventController(Context& ctx) : StandardScreen(ctx, "EventForm", StoryFrame()), ctx_(ctx) {}
 
 void EventController::BuildHomeView(Widget& root) {
     DataStorage& d = ctx_.data;
@@ -62,10 +71,7 @@ void EventController::BuildHomeView(Widget& root) {
     event1.shown = opening;
     event2.shown = !opening;
 
-    Widget& title = root.AddPanel("PlaceTitle").Anchors(0, 1, 1, 1).Offsets(0, -64, 0, 0);
-    title.look = Look::Ribbon;
-    title.color = Color::Rgb255(140, 47, 27);
-    title.AddText("Text", d.Tr("Guild home", "ギルドホーム"), 32).Fill(4).WithColor(Color::Rgb255(245, 199, 90)).bold = true;
+    layout::AddPlaceTitle(root, d.Tr("Guild home", "ギルドホーム"), 0);
 }
 
 void EventController::BuildCharacters(Widget& root) {
@@ -110,7 +116,7 @@ void EventController::BuildNameEntry(Widget& root) {
     shade.shown = false;
 }
 
-void EventController::BuildLayout() {
+void EventController::BuildContent() {
     Widget& root = Root();
     BuildHomeView(root);
     BuildCharacters(root);
@@ -120,11 +126,12 @@ void EventController::BuildLayout() {
     fade.look = Look::Fade;
     fade.color = WithAlpha(kFadeColor, 0);
     fade.shown = false;
+    Overlay(root.Child("InputPanel"));
+    Overlay(fade);
 }
 
-void EventController::Open() {
+void EventController::OnOpened() {
     DataStorage& d = ctx_.data;
-    BuildLayout();
     if (auto master = LoadMember(ctx_.save, 0)) charaName_ = master->name;
     ctx_.audio.SetMusicVolume(d.sound_volume);
     script_ = FindEventScript(d.eventName);
