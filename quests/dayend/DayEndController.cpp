@@ -20,15 +20,6 @@ const char* const kSounds[] = {"se_click", "se_boss_open", "se_boss_result"};
 
 using kit::TwoDigits;
 
-FrameSpec DayEndFrame() {
-    FrameSpec f;  // no status bar, no bottom bar: only the fade of the shell
-    f.background = "Back/dayend";
-    f.backgroundTint = Color::Rgb255(92, 64, 44);
-    f.statusBar = false;
-    f.bottomBar = false;
-    return f;
-}
-
 void Hide(Widget& root, const char* name) { root.Child(name).shown = false; }
 
 // Height of an item list text: one row per line, the break after the last
@@ -40,7 +31,12 @@ float ItemTextHeight(const std::string& text) {
 }  // namespace
 
 DayEndController::DayEndController(Context& ctx)
-    : StandardScreen(ctx, "DayEndForm", DayEndFrame()), ctx_(ctx), run_(ctx.data, ctx.random) {}
+    : StandardScreen(ctx, "DayEndForm",
+                     // No status bar, no bottom bar: only the fade of the shell.
+                     {.background = "Back/dayend",
+                      .backgroundTint = Color::Rgb255(92, 64, 44),
+                      .statusBar = false,
+                      .bottomBar = false}), ctx_(ctx), run_(ctx.data, ctx.random) {}
 
 void DayEndController::OnOpening() {
     const float volume = ctx_.data.sound_volume;

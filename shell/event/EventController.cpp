@@ -37,16 +37,11 @@ void DrawLast(Widget& w) {
     parent->children.push_back(std::move(moved));
 }
 
-FrameSpec StoryFrame() {
-    FrameSpec f;  // the story draws its own hall and runs its own fades
-    f.statusBar = false;
-    f.bottomBar = false;
-    f.fade = false;
-    return f;
-}
 }  // namespace
 
-EventController::EventController(Context& ctx) : StandardScreen(ctx, "EventForm", StoryFrame()), ctx_(ctx) {}
+// The story draws its own hall and runs its own fades.
+EventController::EventController(Context& ctx)
+    : StandardScreen(ctx, "EventForm", {.statusBar = false, .bottomBar = false, .fade = false}), ctx_(ctx) {}
 
 void EventController::BuildHomeView(Widget& root) {
     DataStorage& d = ctx_.data;

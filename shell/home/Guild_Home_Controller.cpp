@@ -14,21 +14,16 @@
 namespace {
 constexpr int kFoodItem = 200;
 constexpr int kManastoneItem = 201;
-
-FrameSpec HomeFrame() {
-    FrameSpec f;
-    f.background = "Back/back_wood";
-    f.backgroundTint = Color::Rgb255(92, 64, 44);
-    f.titleEn = "Guild home";
-    f.titleJa = "ギルドホーム";
-    f.escapePanel = true;
-    f.contentName = "HallPanel";
-    return f;
-}
 }  // namespace
 
 Guild_Home_Controller::Guild_Home_Controller(Context& ctx)
-    : StandardScreen(ctx, "Guild_Home", HomeFrame()),
+    : StandardScreen(ctx, "Guild_Home",
+                     {.background = "Back/back_wood",
+                      .backgroundTint = Color::Rgb255(92, 64, 44),
+                      .titleEn = "Guild home",
+                      .titleJa = "ギルドホーム",
+                      .escapePanel = true,
+                      .contentName = "HallPanel"}),
       ctx_(ctx),
       shell_(Shell()),
       status_(Status()),
