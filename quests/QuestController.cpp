@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "quests/QuestBoardLayout.h"
 #include "kit/Dialogs.h"

@@ -1,11 +1,11 @@
 #include "shell/home/Guild_Home_Controller.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 
 #include "platform/StoredTimestamp.h"
 #include "kit/Dialogs.h"
+#include "kit/NumberText.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "shell/home/HomeLayout.h"
 #include "shell/home/HomeTexts.h"
@@ -81,11 +81,7 @@ void Guild_Home_Controller::BindButtons() {
 void Guild_Home_Controller::ShowFigures() {
     DataStorage& d = ctx_.data;
     Random& random = ctx_.random;
-    auto figure = [this](int i) -> Widget& {
-        char name[12];
-        std::snprintf(name, sizeof name, "Chara%02d", i);
-        return Root().Child(name);
-    };
+    auto figure = [this](int i) -> Widget& { return Root().Child("Chara" + kit::TwoDigits(i)); };
     for (int i = 0; i < home_layout::kFigures; ++i) figure(i).shown = false;
     const int r = random.Int(0, 99);
     figure(r >= 0 && r <= 3 ? r + 1 : 0).shown = true;
