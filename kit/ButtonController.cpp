@@ -4,6 +4,7 @@
 
 #include "kit/Dialogs.h"
 #include "kit/ScreenFrame.h"
+#include "kit/Timeline.h"
 
 namespace {
 struct BarButton {
@@ -108,13 +109,14 @@ void ButtonController::MLoadScene(const std::string& scene, bool playSound, bool
 Task ButtonController::FadeAndLoad(std::string scene, bool playSound, bool shopMusicRule) {
     if (playSound) ctx_.audio.PlaySound("se_Move", ctx_.data.sound_volume);
     Widget* fade = screen_.Root().Find("image_Fade");
+    kit::Timeline line(screen_.Sequences());
     int alpha = 15;
     for (;;) {
         if (fade) {
             fade->shown = true;
             fade->color = Color::Rgb255(20, 20, 20, alpha);
         }
-        co_await screen_.Sequences().Wait(0.01);
+        co_await line.After(0.01);
         if (alpha >= 255) break;
         alpha = std::min(255, alpha + 15);
     }

@@ -40,8 +40,8 @@ public:
     void BtnEscapeYes();
     void BtnEscapeNo();
 
-    // The screen change: sound, 17 fade steps of 0.01 s, the shop-music rule,
-    // then the load. A second change while one runs is ignored.
+    // The screen change: sound, 17 fade steps of 0.01 s (0.17 s whatever the
+    // frame rate), the shop-music rule, then the load. A second change while one runs is ignored.
     void MLoadScene(const std::string& scene, bool playSound = true, bool shopMusicRule = true);
     bool Changing() const { return changing_; }
 

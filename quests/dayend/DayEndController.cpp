@@ -9,6 +9,7 @@
 #include "kit/Dialogs.h"
 #include "kit/NumberText.h"
 #include "kit/StatusBar.h"
+#include "kit/Timeline.h"
 #include "state/MemberData.h"
 #include "state/GameNumbers.h"
 #include "state/MemberDisplay.h"
@@ -275,10 +276,11 @@ Task DayEndController::BossPageAnimation() {
     const double p = day.BossMaxHP > 0
                          ? static_cast<double>(day.BossMaxHP - day.BossHP) / day.BossMaxHP / kBossBarSteps
                          : 0.0;
+    kit::Timeline line(Sequences());
     for (int i = 1; i <= kBossBarSteps; ++i) {
         // A boss that drained life above its start would overfill the bar.
         bar.fill = static_cast<float>(std::clamp(1.0 - p * i, 0.0, 1.0));
-        co_await Sequences().Wait(kBossBarStepSeconds);
+        co_await line.After(kBossBarStepSeconds);
     }
     if (day.BossHP <= 0) bar.fill = 0;
     co_await Sequences().Wait(0.5);
@@ -294,9 +296,10 @@ Task DayEndController::BossPageAnimation() {
 
 Task DayEndController::ResultTextAppear(Widget& text) {
     // The result drops in from above and settles.
+    kit::Timeline line(Sequences());
     for (int step = 6; step >= 0; --step) {
         text.localOffset.y = step * 8.0f;
-        co_await Sequences().Wait(0.03);
+        co_await line.After(0.03);
     }
 }
 
