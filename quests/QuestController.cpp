@@ -237,6 +237,7 @@ void QuestController::BtnSelectQuest(int Sel) {
 }
 
 void QuestController::BuildSelectRows(int Sel) {
+    openQuest_ = Sel;
     Widget& list = Root().Child("ConfPanel/MemberList");
     Widget& rows = *list.Content();
     rows.ClearChildren();
@@ -277,7 +278,11 @@ void QuestController::DrawQuestIcon(int ind) {
     std::string sprite = "Others/NoneImage";
     if (state >= kBossState) sprite = "Icon/btn_boss";
     else if (state >= 1) sprite = ctx_.data.GetQuestPicture(state);
-    SelectPanel(ind).Child("Quest").sprite = sprite;
+    Widget& panel = SelectPanel(ind);
+    panel.Child("Quest").sprite = sprite;
+    // Members on the quest being chosen for stand out; any boss state is the boss party.
+    const bool chosen = state != game::kWaiting && (state == openQuest_ || (state >= kBossState && openQuest_ >= kBossState));
+    kit::HighlightMemberTile(panel, chosen);
 }
 
 void QuestController::BtnSelectQuestMember(int que, int ind) {
