@@ -16,11 +16,24 @@ Widget& AddPlaceTitle(Widget& root, const std::string& text, float fromTop) {
     return t;
 }
 
+namespace {
+float ModalCentre(Widget& root, float height) {
+    // On a screen with a status bar a window stays below it, and below the
+    // place title too when it fits there, so neither is cut in half.
+    if (!root.Find("StatePanel")) return 0.5f;
+    constexpr float kMargin = 8;
+    const float belowTitle = kCanvasH - kStatusBarH - kPlaceTitleH;
+    const float free = height + 2 * kMargin <= belowTitle ? belowTitle : kCanvasH - kStatusBarH;
+    return free / 2 / kCanvasH;
+}
+}  // namespace
+
 Widget& AddModalWindow(Widget& root, const std::string& name, float width, float height) {
+    const float centre = ModalCentre(root, height);
     Widget& shade = root.AddPanel(name).Fill();
     shade.color = Color::Rgb255(0, 0, 0, 150);
     shade.shown = false;
-    Widget& win = shade.AddPanel("Window").At(0.5f, 0.5f, width, height);
+    Widget& win = shade.AddPanel("Window").At(0.5f, centre, width, height);
     win.look = Look::DarkWindow;
     win.color = palette::kWood;
     return win;

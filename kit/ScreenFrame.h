@@ -16,7 +16,8 @@ Widget& AddContentArea(Widget& root, const std::string& name = "ContentPanel");
 // The place title ribbon ("Quest" / "クエスト"), `fromTop` below the top of
 // the canvas: under the status bar, or at the very top without one.
 Widget& AddPlaceTitle(Widget& root, const std::string& text, float fromTop = kStatusBarH);
-// A full-screen shade named `name`, hidden, holding a centred dark window
-// "Window" of the given size; returns the window.
+// A full-screen shade named `name`, hidden, holding a dark window "Window"
+// of the given size; returns the window. On a screen with a status bar the
+// window is centred below it (and below the place title when it fits).
 Widget& AddModalWindow(Widget& root, const std::string& name, float width, float height);
 }  // namespace layout

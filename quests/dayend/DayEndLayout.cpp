@@ -1,6 +1,7 @@
 #include "quests/dayend/DayEndLayout.h"
 
 #include "kit/Dialogs.h"
+#include "kit/ProgressBar.h"
 #include "kit/ScreenFrame.h"
 
 namespace DayEndLayout {
@@ -192,14 +193,9 @@ void BuildLoadAnimePanel(Widget& root, const DataStorage& d) {
         pic.shown = false;
     }
     panel.AddText("LoadText", d.Tr("Quest running...", "クエスト実行中..."), 32).At(0.5f, 0.3f, 600, 60);
-    Widget& track = panel.AddImage("LoadTrack").At(0.5f, 0.22f, 520, 44);
-    track.look = Look::Track;
-    track.color = Color::Rgb255(30, 20, 12);
-    Widget& bar = track.AddImage("LoadBar").Fill(3);
-    bar.look = Look::Bar;
-    bar.color = kGold;
-    bar.fill = 0;
-    track.AddText("LoadPercent", "0%", 26).Fill();
+    Widget& track = kit::AddProgressBar(panel, "LoadTrack", "LoadBar", "LoadPercent").At(0.5f, 0.22f, 520, 44);
+    track.Child("LoadPercent").text = "0%";
+    track.Child("LoadPercent").fontSize = 26;
 }
 
 }  // namespace
@@ -221,6 +217,8 @@ Widget& AddResultNode(Widget& content, const std::string& name) {
     row.look = Look::DarkWindow;
     row.color = kWood;
     Widget& chara = row.AddImage("CharaImage").Anchors(0, 0, 0, 1).Offsets(8, 8, 128, -8);
+    // A dark strip under the level keeps it readable on every portrait tint.
+    chara.AddPanel("LevelStrip").Anchors(0, 0, 1, 0).Offsets(0, 0, 0, 26).color = Color::Rgb255(0, 0, 0, 140);
     Label(chara, "LevelText", "", 20).Anchors(0, 0, 1, 0).Offsets(2, 0, 0, 26);
     // Just after "Lv99", clear of the job emblem in the portrait's bottom-right corner.
     Widget& tensei = Label(chara, "TenseiText", "", 20).Anchors(0, 0, 0, 0).Offsets(kRebirthLeft, 0, kRebirthLeft + 34, 26);
