@@ -8,6 +8,7 @@
 #include "quests/dayend/NextDayRule.h"
 #include "kit/Dialogs.h"
 #include "kit/NumberText.h"
+#include "kit/RowList.h"
 #include "kit/StatusBar.h"
 #include "kit/Timeline.h"
 #include "state/MemberData.h"
@@ -338,6 +339,7 @@ void DayEndController::ResultPage() {
     root.Child("ResultFoodValue").text = std::to_string(day.food_cost);
     Widget& items = root.Child("ResultItemValue");
     items.text = day.AllDropText;
+    root.Child("ResultItemNone").shown = day.AllDropText.empty();
     items.preferredSize = ItemTextHeight(items.text);
 
     day.food_ReCost = d.GetQuestTotalFood();

@@ -2,6 +2,7 @@
 
 #include "kit/Dialogs.h"
 #include "kit/ProgressBar.h"
+#include "kit/RowList.h"
 #include "kit/ScreenFrame.h"
 
 namespace DayEndLayout {
@@ -147,6 +148,8 @@ void BuildResultPanel(Widget& root, const DataStorage& d) {
     Label(win, "ResultItemLabel", d.Tr("Get items : ", "入手アイテム：")).Anchors(0, 1, 1, 1).Offsets(28, -298, -28, -254);
     Widget& items = win.AddScroll("ResultItemScroll").Anchors(0, 0, 1, 1).Offsets(40, 20, -28, -304);
     Label(*items.Content(), "ResultItemValue", "", 26).valign = VAlign::Top;
+    // What an empty day shows instead of a blank list.
+    Label(items, "ResultItemNone", kit::NoItemsText(d.IsJapanese()), 26).Anchors(0, 1, 1, 1).Offsets(0, -36, 0, 0).shown = false;
     Button(panel, "BtnNextPage3", " ", 30).Anchors(0.7f, 0.075f, 0.96f, 0.175f);
     Widget& cont = Button(panel, "BtnContinueConf", d.Tr("Continue\nthe quest", "クエストを\n続ける"), 26)
                        .Anchors(0.67f, 0.075f, 0.96f, 0.175f);
