@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "kit/Palette.h"
+#include "kit/ScreenFrame.h"
+#include "kit/Timeline.h"
 #include "shell/event/GuildMasterName.h"
 #include "platform/Utf8Text.h"
 #include "state/MemberData.h"
@@ -35,9 +37,12 @@ void DrawLast(Widget& w) {
     parent->children.erase(it);
     parent->children.push_back(std::move(moved));
 }
+
 }  // namespace
 
-EventController::EventController(Context& ctx) : Screen("EventForm"), ctx_(ctx) {}
+// The story draws its own hall and runs its own fades.
+EventController::EventController(Context& ctx)
+    : StandardScreen(ctx, "EventForm", {.statusBar = false, .bottomBar = false, .fade = false}), ctx_(ctx) {}
 
 void EventController::BuildHomeView(Widget& root) {
     DataStorage& d = ctx_.data;
@@ -62,10 +67,7 @@ void EventController::BuildHomeView(Widget& root) {
     event1.shown = opening;
     event2.shown = !opening;
 
-    Widget& title = root.AddPanel("PlaceTitle").Anchors(0, 1, 1, 1).Offsets(0, -64, 0, 0);
-    title.look = Look::Ribbon;
-    title.color = Color::Rgb255(140, 47, 27);
-    title.AddText("Text", d.Tr("Guild home", "ギルドホーム"), 32).Fill(4).WithColor(Color::Rgb255(245, 199, 90)).bold = true;
+    layout::AddPlaceTitle(root, d.Tr("Guild home", "ギルドホーム"), 0);
 }
 
 void EventController::BuildCharacters(Widget& root) {
@@ -110,7 +112,7 @@ void EventController::BuildNameEntry(Widget& root) {
     shade.shown = false;
 }
 
-void EventController::BuildLayout() {
+void EventController::BuildContent() {
     Widget& root = Root();
     BuildHomeView(root);
     BuildCharacters(root);
@@ -120,11 +122,12 @@ void EventController::BuildLayout() {
     fade.look = Look::Fade;
     fade.color = WithAlpha(kFadeColor, 0);
     fade.shown = false;
+    Overlay(root.Child("InputPanel"));
+    Overlay(fade);
 }
 
-void EventController::Open() {
+void EventController::OnOpened() {
     DataStorage& d = ctx_.data;
-    BuildLayout();
     if (auto master = LoadMember(ctx_.save, 0)) charaName_ = master->name;
     ctx_.audio.SetMusicVolume(d.sound_volume);
     script_ = FindEventScript(d.eventName);
@@ -182,11 +185,12 @@ Task EventController::TextWrite(int serial) {
     const std::string line = talkText_;
     Widget& mainText = Root().Child("MainText");
     const auto ends = utf8::CharacterEnds(line);
+    kit::Timeline letters(Sequences());
     for (std::size_t i = 0; i < ends.size(); ++i) {
         // A tap showed the line whole, or a newer line took over.
         if (serial != writeSerial_ || talkText_.empty()) co_return;
         mainText.text = line.substr(0, ends[i]);
-        if (i + 1 < ends.size()) co_await Sequences().Wait(kLetterSeconds);
+        if (i + 1 < ends.size()) co_await letters.After(kLetterSeconds);
     }
     if (serial == writeSerial_) talkText_.clear();
 }
@@ -238,11 +242,12 @@ void EventController::Leave() {
 Task EventController::MStartScene() {
     Widget& fade = Root().Child("FadeImage");
     fade.shown = true;
+    kit::Timeline line(Sequences());
     for (int alpha = 245;; alpha = std::max(0, alpha - 10)) {
         if (leaving_) co_return;  // the fade out owns the picture now
         fade.color = WithAlpha(kFadeColor, alpha);
         if (alpha == 0) break;
-        co_await Sequences().Wait(0.01);
+        co_await line.After(0.01);
     }
     fade.shown = false;
 }
@@ -252,12 +257,13 @@ Task EventController::EventStart() {
     Widget& newcomer = Root().Child("anime01");
     int height = -200;
     newcomer.localOffset.y = static_cast<float>(height);
+    kit::Timeline line(Sequences());
     while (height <= -50) {
         height += 5;
         newcomer.localOffset.y = static_cast<float>(height);
-        co_await Sequences().Wait(0.01);
+        co_await line.After(0.01);
     }
-    co_await Sequences().Wait(0.5);
+    co_await line.After(0.5);
     if (eventPoint_ != 0 || leaving_) co_return;
     eventPoint_ = 1;
     SwitchEvent();
@@ -265,9 +271,10 @@ Task EventController::EventStart() {
 
 Task EventController::Event01_08() {
     Widget& master = Root().Child("anime07");
+    kit::Timeline line(Sequences());
     for (int i = 0; i < 20; ++i) {
         master.localOffset.y += 10;
-        co_await Sequences().Wait(0.01);
+        co_await line.After(0.01);
     }
     master.shown = false;
 }
@@ -278,9 +285,10 @@ Task EventController::MLoadScene() {
     ctx_.data.Save("eventName");
     Widget& fade = Root().Child("FadeImage");
     fade.shown = true;
+    kit::Timeline line(Sequences());
     for (int alpha = 10;; alpha = std::min(255, alpha + 10)) {
         fade.color = WithAlpha(kFadeColor, alpha);
-        co_await Sequences().Wait(0.01);
+        co_await line.After(0.01);
         if (alpha >= 255) break;
     }
     ctx_.scenes.Load("Guild_Home");
