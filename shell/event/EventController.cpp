@@ -57,7 +57,8 @@ void EventController::BuildHomeView(Widget& root) {
 
     Widget& event1 = view.AddPanel("event1").Fill();
     event1.color = colors::Clear;
-    event1.AddImage("anime07", "Chara/npc02").At(0.62f, 0.84f, 140, 140);
+    // Bruno stands in the hall with the face he speaks with.
+    event1.AddImage("anime07", kBrunoPortrait).At(0.62f, 0.84f, 140, 140);
     event1.AddImage("anime01", kPlayerPortrait).At(0.38f, 0.84f, 140, 140);
     Widget& event2 = view.AddPanel("event2").Fill();
     event2.color = colors::Clear;
@@ -71,14 +72,15 @@ void EventController::BuildHomeView(Widget& root) {
 }
 
 void EventController::BuildCharacters(Widget& root) {
-    // The two speakers stand over the text window and overlap in the middle;
-    // the one in front is the last child (drawn last).
+    // The two speakers stand side by side over the text window, touching in
+    // the middle; the one in front is the last child (drawn last). They do
+    // not overlap: a round token would let the other's emblem show through.
     Widget& panel = root.AddPanel("CharaPanel").Anchors(0, 0, 1, 0).Offsets(0, 300, 0, 860);
     panel.color = colors::Clear;
-    Widget& left = panel.AddPanel("CharaL").Anchors(0.05f, 0, 0.62f, 1);
+    Widget& left = panel.AddPanel("CharaL").Anchors(0.02f, 0, 0.5f, 1);
     left.color = colors::Clear;
     left.AddImage("CharaL_Image", kPlayerPortrait).Fill();
-    Widget& right = panel.AddPanel("CharaR").Anchors(0.38f, 0, 0.95f, 1);
+    Widget& right = panel.AddPanel("CharaR").Anchors(0.5f, 0, 0.98f, 1);
     right.color = colors::Clear;
     right.AddImage("CharaR_Image", "Others/NoneImage").Fill();
     panel.shown = false;
@@ -90,6 +92,10 @@ void EventController::BuildTextWindow(Widget& root) {
     win.color = palette::kWood;
     Widget& text = win.AddText("MainText", "", 26).Fill(22).Align(TextAlign::Left);
     text.valign = VAlign::Top;
+    // Shown once a line is written whole: a tap moves on.
+    Widget& mark = win.AddText("NextMark", "▼", 24).Anchors(1, 0, 1, 0).Offsets(-52, 10, -16, 44);
+    mark.color = palette::kGold;
+    mark.shown = false;
     win.shown = false;
 }
 
@@ -135,6 +141,15 @@ void EventController::OnOpened() {
     Sequences().Start(MStartScene());
     eventPoint_ = 0;
     SwitchEvent();
+}
+
+void EventController::Update(float dt) {
+    const EventStep* step = CurrentStep();
+    Widget& mark = Root().Child("NextMark");
+    const bool waiting = !leaving_ && step && step->kind == StepKind::Line && talkText_.empty();
+    // It blinks, half a second on and half off, while the line waits for the tap.
+    blink_ = waiting ? blink_ + dt : 0;
+    mark.shown = waiting && static_cast<int>(blink_ * 2) % 2 == 0;
 }
 
 const EventStep* EventController::CurrentStep() const {

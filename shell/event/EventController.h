@@ -24,6 +24,9 @@ public:
 
     static constexpr double kLetterSeconds = 0.08;
     static constexpr const char* kPlayerPortrait = "Member/chara00";
+    static constexpr const char* kBrunoPortrait = "Member/chara17";
+
+    void Update(float dt) override;
 
 protected:
     void BuildContent() override;
@@ -53,4 +56,5 @@ private:
     std::string charaName_;
     int writeSerial_ = 0;
     bool leaving_ = false;
+    float blink_ = 0;
 };
