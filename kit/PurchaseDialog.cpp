@@ -13,7 +13,8 @@ Widget& AddPurchaseDialog(Widget& root, const DataStorage& d, CountEntry& count,
     win.AddText("InfoText", "", 22).Anchors(0, 1, 1, 1).Offsets(24, -328, -24, -226);
     win.AddText("BuyText", d.Tr("How many items\nwould you like to purchase?", "いくつ購入しますか？"), 26)
         .Anchors(0, 1, 1, 1).Offsets(24, -414, -24, -338);
-    count.Build(win, d).Anchors(0.5f, 0, 0.5f, 0).Offsets(-230, 196, 230, 276);
+    Widget& entry = count.Build(win, d).Anchors(0.5f, 0, 0.5f, 0).Offsets(-230, 196, 230, 276);
+    for (const char* sign : {"BtnMinus/Text", "BtnPlus/Text"}) entry.Child(sign).fontSize = 40;  // a bare sign reads small
     win.AddImage("PriceIcon", priceIcon).Anchors(0.5f, 0, 0.5f, 0).Offsets(-150, 124, -106, 168);
     win.AddText("Price", "", 32).Anchors(0.5f, 0, 0.5f, 0).Offsets(-96, 120, 220, 172).Align(TextAlign::Left).bold = true;
     win.AddButton("BtnYes", d.Tr("To purchase", "購入する"), std::move(onYes)).Anchors(0.05f, 0, 0.48f, 0).Offsets(0, 24, 0, 104);

@@ -35,6 +35,9 @@ void ForestController::BuildContent() {
 
     Widget& field = root.Child("PopFoodPanel");
     leaves_.Build(field);
+    // Pop-ups lie over the figure and the leaves: a picture on top would
+    // take the taps meant for the food under it.
+    field.AddPanel("PopLayer").Fill().color = colors::Clear;
     figure_ = &effects_.Add<Anime04Controller>(field.Child("Figure"), ctx_.random, 60.0f);
 
     auto bind = [&root](const std::string& path, std::function<void()> f) { root.Child(path).onClick = std::move(f); };

@@ -33,8 +33,6 @@ void BuildContent(Widget& content) {
     Widget& field = content.AddPanel("PopFoodPanel").Anchors(0, 1, 1, 1).Offsets(16, -520, -16, -86);
     field.look = Look::Plain;
     field.color = Color::Rgb255(40, 90, 40, 70);
-    // Pop-ups go into their own layer, under the wandering figure and the leaves.
-    field.AddPanel("PopLayer").Fill().color = colors::Clear;
     field.AddImage("Figure", "Guild/figure05").At(0.5f, 0.5f, 96, 96);
 
     Widget& pantry = content.AddPanel("PantryPanel").Anchors(0, 0, 1, 0).Offsets(16, 8, -16, 280);
