@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "kit/PlaceholderScreen.h"
 #include "quests/QuestController.h"
 #include "quests/dayend/DayEndController.h"
 #include "shell/MainTitle.h"
@@ -36,13 +35,10 @@ template <class S>
 void Add(Context& ctx, const char* name) {
     ctx.scenes.Register(name, [&ctx, name] { return std::make_unique<S>(ctx); });
 }
-void Placeholder(Context& ctx, const char* name) {
-    ctx.scenes.Register(name, [&ctx, name] { return std::make_unique<PlaceholderScreen>(ctx, name); });
-}
 }  // namespace
 
-// One line per scene. A built screen replaces its Placeholder line with
-// Add<ItsController>(ctx, "Name") and includes its header above.
+// One line per scene; every scene of the game has its screen. A scene still
+// being built would register kit/PlaceholderScreen under its name.
 void RegisterScenes(Context& ctx) {
     Add<MainTitle>(ctx, "MainTitle");
     Add<Guild_Home_Controller>(ctx, "Guild_Home");
