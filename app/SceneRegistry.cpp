@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "kit/PlaceholderScreen.h"
 #include "quests/QuestController.h"
 #include "quests/dayend/DayEndController.h"
 #include "shell/MainTitle.h"
@@ -21,6 +20,9 @@
 #include "shops/pawn/ShopPawnController.h"
 
 // shops/ screens (smithy, rebirth, guild shop, lucky statue):
+#include "shops/guildshop/GuildShopController.h"
+#include "shops/reborn/ShopRebornController.h"
+#include "shops/smithy/ShopKajiController.h"
 #include "shops/statue/LuckyStatueController.h"
 
 // production/ screens and the system screen:
@@ -33,13 +35,10 @@ template <class S>
 void Add(Context& ctx, const char* name) {
     ctx.scenes.Register(name, [&ctx, name] { return std::make_unique<S>(ctx); });
 }
-void Placeholder(Context& ctx, const char* name) {
-    ctx.scenes.Register(name, [&ctx, name] { return std::make_unique<PlaceholderScreen>(ctx, name); });
-}
 }  // namespace
 
-// One line per scene. A built screen replaces its Placeholder line with
-// Add<ItsController>(ctx, "Name") and includes its header above.
+// One line per scene; every scene of the game has its screen. A scene still
+// being built would register kit/PlaceholderScreen under its name.
 void RegisterScenes(Context& ctx) {
     Add<MainTitle>(ctx, "MainTitle");
     Add<Guild_Home_Controller>(ctx, "Guild_Home");
@@ -60,9 +59,9 @@ void RegisterScenes(Context& ctx) {
     Add<ShopExchangeController>(ctx, "ShopExchangeForm");
 
     // Town shops, second half.
-    Placeholder(ctx, "ShopKajiForm");
-    Placeholder(ctx, "ShopRebornForm");
-    Placeholder(ctx, "GuildShopForm");
+    Add<ShopKajiController>(ctx, "ShopKajiForm");
+    Add<ShopRebornController>(ctx, "ShopRebornForm");
+    Add<GuildShopController>(ctx, "GuildShopForm");
     Add<LuckyStatueController>(ctx, "LuckyStatueForm");
 
     // Production and settings.
