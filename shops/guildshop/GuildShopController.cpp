@@ -1,5 +1,6 @@
 #include "shops/guildshop/GuildShopController.h"
 
+#include "kit/PlaceNames.h"
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -30,8 +31,9 @@ std::string ItemNodeName(int itemNo) {
 FrameSpec ShopFrame() {
     FrameSpec f;
     f.background = "Back/shop";
-    f.titleEn = "Guild shop";
-    f.titleJa = "ギルド商店";
+    const kit::PlaceName title = kit::PlaceNameOf("GuildShopForm");
+    f.titleEn = title.en;
+    f.titleJa = title.ja;
     return f;
 }
 
