@@ -103,9 +103,10 @@ int Import(const std::string& file, const std::string& dataDir, std::ostream& ou
 
 int Restore(const std::string& backup, const std::string& dataDir, std::ostream& out, std::ostream& err) {
     std::error_code ec;
-    // A date alone names a backup of this save.
-    const std::string folder =
-        fs::is_directory(backup, ec) ? backup : BackupsDir(dataDir) + "/" + backup;
+    // A plain name (a date) names a backup of this save; anything else is a path.
+    const std::string inBackups = BackupsDir(dataDir) + "/" + backup;
+    const bool plain = backup.find('/') == std::string::npos && backup != "." && backup != "..";
+    const std::string folder = plain && fs::is_directory(inBackups, ec) ? inBackups : backup;
     std::string error;
     std::optional<SaveContents> contents = save_archive::ReadGameFiles(folder, error);
     if (contents) error = CheckGameSave(*contents);

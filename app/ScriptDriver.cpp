@@ -307,7 +307,7 @@ bool ScriptDriver::Execute(const std::string& rawLine, std::string& error) {
     if (cmd == "export" || cmd == "import") {
         if (!need(!rest.empty(), cmd == "export" ? "export NAME" : "import NAME")) return false;
         const auto& hook = cmd == "export" ? hooks_.exportSave : hooks_.importSave;
-        if (!hook) return error = cmd + " needs the save on disk (a headless or windowed run)", false;
+        if (!hook) return error = cmd + " needs a headless run with its save on disk", false;
         if (!hook(rest, error)) return false;
         if (cmd == "import") quit_ = true;  // the game starts again on the imported save
         return true;

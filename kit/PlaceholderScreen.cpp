@@ -6,12 +6,7 @@
 namespace {
 FrameSpec PlaceholderFrame(const std::string& sceneName) {
     const kit::PlaceName place = kit::PlaceNameOf(sceneName);
-    FrameSpec f;
-    f.background = "Back/back_wood";
-    f.titleEn = place.en;
-    f.titleJa = place.ja;
-    f.escapePanel = sceneName == "Guild_Home";
-    return f;
+    return {.background = "Back/back_wood", .titleEn = place.en, .titleJa = place.ja, .escapePanel = sceneName == "Guild_Home"};
 }
 }  // namespace
 

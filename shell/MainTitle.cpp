@@ -3,17 +3,8 @@
 #include "kit/Dialogs.h"
 #include "platform/StoredTimestamp.h"
 
-namespace {
-FrameSpec TitleFrame() {
-    FrameSpec f;
-    f.background = "MainTitle/title_back";
-    f.statusBar = false;
-    f.bottomBar = false;
-    return f;
-}
-}  // namespace
-
-MainTitle::MainTitle(Context& ctx) : StandardScreen(ctx, "MainTitle", TitleFrame()) {}
+MainTitle::MainTitle(Context& ctx)
+    : StandardScreen(ctx, "MainTitle", {.background = "MainTitle/title_back", .statusBar = false, .bottomBar = false}) {}
 
 void MainTitle::OnOpening() {
     Ctx().device.SetFrameRate(30);

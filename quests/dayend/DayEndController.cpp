@@ -9,7 +9,9 @@
 #include "quests/dayend/NextDayRule.h"
 #include "kit/Dialogs.h"
 #include "kit/NumberText.h"
+#include "kit/RowList.h"
 #include "kit/StatusBar.h"
+#include "kit/Timeline.h"
 #include "state/MemberData.h"
 #include "state/GameNumbers.h"
 #include "state/MemberDisplay.h"
@@ -20,15 +22,6 @@ namespace {
 const char* const kSounds[] = {"se_click", "se_boss_open", "se_boss_result"};
 
 using kit::TwoDigits;
-
-FrameSpec DayEndFrame() {
-    FrameSpec f;  // no status bar, no bottom bar: only the fade of the shell
-    f.background = "Back/dayend";
-    f.backgroundTint = Color::Rgb255(92, 64, 44);
-    f.statusBar = false;
-    f.bottomBar = false;
-    return f;
-}
 
 void Hide(Widget& root, const char* name) { root.Child(name).shown = false; }
 
@@ -41,7 +34,12 @@ float ItemTextHeight(const std::string& text) {
 }  // namespace
 
 DayEndController::DayEndController(Context& ctx)
-    : StandardScreen(ctx, "DayEndForm", DayEndFrame()), ctx_(ctx), run_(ctx.data, ctx.random) {}
+    : StandardScreen(ctx, "DayEndForm",
+                     // No status bar, no bottom bar: only the fade of the shell.
+                     {.background = "Back/dayend",
+                      .backgroundTint = Color::Rgb255(92, 64, 44),
+                      .statusBar = false,
+                      .bottomBar = false}), ctx_(ctx), run_(ctx.data, ctx.random) {}
 
 void DayEndController::OnOpening() {
     const float volume = ctx_.data.sound_volume;
@@ -280,10 +278,11 @@ Task DayEndController::BossPageAnimation() {
     const double p = day.BossMaxHP > 0
                          ? static_cast<double>(day.BossMaxHP - day.BossHP) / day.BossMaxHP / kBossBarSteps
                          : 0.0;
+    kit::Timeline line(Sequences());
     for (int i = 1; i <= kBossBarSteps; ++i) {
         // A boss that drained life above its start would overfill the bar.
         bar.fill = static_cast<float>(std::clamp(1.0 - p * i, 0.0, 1.0));
-        co_await Sequences().Wait(kBossBarStepSeconds);
+        co_await line.After(kBossBarStepSeconds);
     }
     if (day.BossHP <= 0) bar.fill = 0;
     co_await Sequences().Wait(0.5);
@@ -299,9 +298,10 @@ Task DayEndController::BossPageAnimation() {
 
 Task DayEndController::ResultTextAppear(Widget& text) {
     // The result drops in from above and settles.
+    kit::Timeline line(Sequences());
     for (int step = 6; step >= 0; --step) {
         text.localOffset.y = step * 8.0f;
-        co_await Sequences().Wait(0.03);
+        co_await line.After(0.03);
     }
 }
 
@@ -340,6 +340,7 @@ void DayEndController::ResultPage() {
     root.Child("ResultFoodValue").text = std::to_string(day.food_cost);
     Widget& items = root.Child("ResultItemValue");
     items.text = day.AllDropText;
+    root.Child("ResultItemNone").shown = day.AllDropText.empty();
     items.preferredSize = ItemTextHeight(items.text);
 
     day.food_ReCost = d.GetQuestTotalFood();

@@ -1,6 +1,8 @@
 #include "quests/dayend/DayEndLayout.h"
 
 #include "kit/Dialogs.h"
+#include "kit/ProgressBar.h"
+#include "kit/RowList.h"
 #include "kit/ScreenFrame.h"
 
 namespace DayEndLayout {
@@ -146,6 +148,8 @@ void BuildResultPanel(Widget& root, const DataStorage& d) {
     Label(win, "ResultItemLabel", d.Tr("Get items : ", "入手アイテム：")).Anchors(0, 1, 1, 1).Offsets(28, -298, -28, -254);
     Widget& items = win.AddScroll("ResultItemScroll").Anchors(0, 0, 1, 1).Offsets(40, 20, -28, -304);
     Label(*items.Content(), "ResultItemValue", "", 26).valign = VAlign::Top;
+    // What an empty day shows instead of a blank list.
+    Label(items, "ResultItemNone", kit::NoItemsText(d.IsJapanese()), 26).Anchors(0, 1, 1, 1).Offsets(0, -36, 0, 0).shown = false;
     Button(panel, "BtnNextPage3", " ", 30).Anchors(0.7f, 0.075f, 0.96f, 0.175f);
     Widget& cont = Button(panel, "BtnContinueConf", d.Tr("Continue\nthe quest", "クエストを\n続ける"), 26)
                        .Anchors(0.67f, 0.075f, 0.96f, 0.175f);
@@ -192,14 +196,9 @@ void BuildLoadAnimePanel(Widget& root, const DataStorage& d) {
         pic.shown = false;
     }
     panel.AddText("LoadText", d.Tr("Quest running...", "クエスト実行中..."), 32).At(0.5f, 0.3f, 600, 60);
-    Widget& track = panel.AddImage("LoadTrack").At(0.5f, 0.22f, 520, 44);
-    track.look = Look::Track;
-    track.color = Color::Rgb255(30, 20, 12);
-    Widget& bar = track.AddImage("LoadBar").Fill(3);
-    bar.look = Look::Bar;
-    bar.color = kGold;
-    bar.fill = 0;
-    track.AddText("LoadPercent", "0%", 26).Fill();
+    Widget& track = kit::AddProgressBar(panel, "LoadTrack", "LoadBar", "LoadPercent").At(0.5f, 0.22f, 520, 44);
+    track.Child("LoadPercent").text = "0%";
+    track.Child("LoadPercent").fontSize = 26;
 }
 
 }  // namespace
@@ -221,6 +220,8 @@ Widget& AddResultNode(Widget& content, const std::string& name) {
     row.look = Look::DarkWindow;
     row.color = kWood;
     Widget& chara = row.AddImage("CharaImage").Anchors(0, 0, 0, 1).Offsets(8, 8, 128, -8);
+    // A dark strip under the level keeps it readable on every portrait tint.
+    chara.AddPanel("LevelStrip").Anchors(0, 0, 1, 0).Offsets(0, 0, 0, 26).color = Color::Rgb255(0, 0, 0, 140);
     Label(chara, "LevelText", "", 20).Anchors(0, 0, 1, 0).Offsets(2, 0, 0, 26);
     // Just after "Lv99", clear of the job emblem in the portrait's bottom-right corner.
     Widget& tensei = Label(chara, "TenseiText", "", 20).Anchors(0, 0, 0, 0).Offsets(kRebirthLeft, 0, kRebirthLeft + 34, 26);

@@ -1,11 +1,11 @@
 #include "shell/home/Guild_Home_Controller.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 
 #include "platform/StoredTimestamp.h"
 #include "kit/Dialogs.h"
+#include "kit/NumberText.h"
 #include "state/RealTime.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "shell/home/HomeLayout.h"
@@ -15,21 +15,16 @@
 namespace {
 constexpr int kFoodItem = 200;
 constexpr int kManastoneItem = 201;
-
-FrameSpec HomeFrame() {
-    FrameSpec f;
-    f.background = "Back/back_wood";
-    f.backgroundTint = Color::Rgb255(92, 64, 44);
-    f.titleEn = "Guild home";
-    f.titleJa = "ギルドホーム";
-    f.escapePanel = true;
-    f.contentName = "HallPanel";
-    return f;
-}
 }  // namespace
 
 Guild_Home_Controller::Guild_Home_Controller(Context& ctx)
-    : StandardScreen(ctx, "Guild_Home", HomeFrame()),
+    : StandardScreen(ctx, "Guild_Home",
+                     {.background = "Back/back_wood",
+                      .backgroundTint = Color::Rgb255(92, 64, 44),
+                      .titleEn = "Guild home",
+                      .titleJa = "ギルドホーム",
+                      .escapePanel = true,
+                      .contentName = "HallPanel"}),
       ctx_(ctx),
       shell_(Shell()),
       status_(Status()),
@@ -87,11 +82,7 @@ void Guild_Home_Controller::BindButtons() {
 void Guild_Home_Controller::ShowFigures() {
     DataStorage& d = ctx_.data;
     Random& random = ctx_.random;
-    auto figure = [this](int i) -> Widget& {
-        char name[12];
-        std::snprintf(name, sizeof name, "Chara%02d", i);
-        return Root().Child(name);
-    };
+    auto figure = [this](int i) -> Widget& { return Root().Child("Chara" + kit::TwoDigits(i)); };
     for (int i = 0; i < home_layout::kFigures; ++i) figure(i).shown = false;
     const int r = random.Int(0, 99);
     figure(r >= 0 && r <= 3 ? r + 1 : 0).shown = true;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "kit/Dialogs.h"
+#include "kit/NumberText.h"
 #include "kit/ScreenFrame.h"
 
 namespace home_layout {
@@ -150,12 +151,8 @@ void BuildHall(Widget& hall) {
     Widget& figures = hall.AddPanel("CharaList").Fill();
     figures.color = colors::Clear;
     for (int i = 0; i < kFigures; ++i) {
-        char name[12];
-        std::snprintf(name, sizeof name, "Chara%02d", i);
-        char sprite[20];
-        std::snprintf(sprite, sizeof sprite, "Guild/figure%02d", i);
         const FigureSpot& s = kFigureSpots[i];
-        figures.AddImage(name, sprite).At(s.x, s.y, 120, 120).shown = false;
+        figures.AddImage("Chara" + kit::TwoDigits(i), "Guild/figure" + kit::TwoDigits(i)).At(s.x, s.y, 120, 120).shown = false;
     }
 
     for (int i = 0; i < kMoveButtons; ++i) {

@@ -110,7 +110,9 @@ void ShopKajiController::CreateMemberList() {
         const std::optional<MemberData> m = LoadMember(d.Store(), d.Guild_Member_ID[i]);
         if (!m || !MemberDisplay::IsListed(*m)) continue;
         const int index = static_cast<int>(i);
-        Widget& row = MemberRow::Add(content, RowName(index));
+        Widget& row = content.AddButton(RowName(index));
+        row.preferredSize = MemberRow::kHeight;
+        MemberRow::Build(row);
         MemberRow::Fill(row, *m, d);
         row.onClick = [this, index] { BtnSelectConf(index); };
     }

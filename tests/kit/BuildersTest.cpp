@@ -76,11 +76,16 @@ TEST_F(Builders, RowsFromATemplateScrollToTopAndSayWhenEmpty) {
     content.children[0]->onClick();
     EXPECT_EQ(tapped, (std::vector<int>{12, 7}));
 
+    EXPECT_FALSE(list.Child("EmptyText").shown);
     list.scroll = 120;
     kit::FillRows(list, {}, row, "No items");
-    ASSERT_EQ(content.children.size(), 1u);
-    EXPECT_EQ(content.Child("EmptyText").text, "No items");
+    EXPECT_TRUE(content.children.empty());
+    EXPECT_TRUE(list.Child("EmptyText").shown);
+    EXPECT_EQ(list.Child("EmptyText").text, "No items");
     EXPECT_EQ(list.scroll, 0);
+    kit::FillRows(list, {5}, row, "No items");  // rows again: the line goes
+    EXPECT_EQ(content.children.size(), 1u);
+    EXPECT_FALSE(list.Child("EmptyText").shown);
 }
 
 TEST_F(Builders, MemberCardShowsBoostsRankJobAndRebirth) {

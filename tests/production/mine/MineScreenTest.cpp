@@ -108,7 +108,7 @@ TEST(MineScreen, TicksOncePerSecondFromTheFirstFrame) {
     EXPECT_EQ(m.Slot(0, "ObjTimeBar/Text").text, "1 m 40 s");
     m.Frames(1);
     EXPECT_EQ(m.Slot(0, "ObjTimeBar/Text").text, "1 m 39 s");
-    EXPECT_FLOAT_EQ(m.Slot(0, "ObjTimeBar/Bar").fill, 501.0f / 600.0f);
+    EXPECT_FLOAT_EQ(m.Slot(0, "ObjTimeBar/Fill").fill, 501.0f / 600.0f);
     EXPECT_EQ(m.Slot(0, "ObjBtnShort").sprite, "Item/024");
     m.Frames(30);
     EXPECT_EQ(m.Slot(0, "ObjTimeBar/Text").text, "1 m 38 s");
@@ -148,7 +148,7 @@ TEST(MineScreen, ShorteningCostsOneManastonePerStartedFiveMinutes) {
     ASSERT_TRUE(m.W("ShortPanel").shown);
     EXPECT_EQ(m.W("ShortPanel/Window/CostText").text, "14");
     EXPECT_EQ(m.W("ShortPanel/Window/CostText").color, colors::Red);
-    EXPECT_EQ(m.W("ShortPanel/Window/Text").text, "Do you shorten the time to\nharvest using manastones?");
+    EXPECT_EQ(m.W("ShortPanel/Window/MsgText").text, "Do you shorten the time to\nharvest using manastones?");
     m.Mine().BtnShortTime();
     EXPECT_TRUE(m.W("ShortPanel").shown);
     EXPECT_EQ(m.Data().mana, 13);
@@ -175,7 +175,7 @@ TEST(MineScreen, PlantingFromTheSeedList) {
     m.Mine().BtnSelect(0);
     ASSERT_TRUE(m.W("SeedPanel").shown);
     EXPECT_EQ(m.W("SeedPanel/Window/TitleText").text, "Please select the seed.");
-    EXPECT_FALSE(m.W("SeedNode22").shown);
+    EXPECT_EQ(m.W("SeedPanel").Find("SeedNode22"), nullptr);
     ASSERT_TRUE(m.W("SeedNode23").shown);
     EXPECT_EQ(m.W("SeedNode23/NameText").text, "Ore seed (L)");
     EXPECT_EQ(m.W("SeedNode23/TimeText").text, "Required time : 20 m");
@@ -187,8 +187,19 @@ TEST(MineScreen, PlantingFromTheSeedList) {
     EXPECT_TRUE(m.Slot(0, "ObjBtnShort").shown);
     EXPECT_FALSE(m.Slot(0, "ObjBtnSelect").shown);
     EXPECT_EQ(m.Slot(0, "ObjTimeBar/Text").text, "20 m");
-    EXPECT_FLOAT_EQ(m.Slot(0, "ObjTimeBar/Bar").fill, 0);
+    EXPECT_FLOAT_EQ(m.Slot(0, "ObjTimeBar/Fill").fill, 0);
     EXPECT_EQ(m.Mine().MineCase, 0);
+}
+
+TEST(MineScreen, NoSeedsInStockShowNoNodes) {
+    MineFixture m;
+    m.Open();
+    m.Mine().BtnSelect(0);
+    ASSERT_TRUE(m.W("SeedPanel").shown);
+    for (int seed = 22; seed <= 28; ++seed) EXPECT_EQ(m.W("SeedPanel").Find("SeedNode" + std::to_string(seed)), nullptr);
+    EXPECT_EQ(m.W("SeedList").Child("EmptyText").text, "You have no seeds.");
+    m.Mine().BtnSelectClose();
+    EXPECT_FALSE(m.W("SeedPanel").shown);
 }
 
 TEST(MineScreen, HarvestSequenceThenTheDoubleYieldButton) {
