@@ -1,5 +1,6 @@
 #include "shops/reborn/ShopRebornController.h"
 
+#include "kit/PlaceNames.h"
 #include <cstdio>
 
 #include "kit/Dialogs.h"
@@ -23,8 +24,9 @@ std::string RowName(int index) {
 FrameSpec RebornFrame() {
     FrameSpec f;
     f.background = "Back/shop";
-    f.titleEn = "Reincarnation shop";
-    f.titleJa = "転生屋";
+    const kit::PlaceName title = kit::PlaceNameOf("ShopRebornForm");
+    f.titleEn = title.en;
+    f.titleJa = title.ja;
     return f;
 }
 

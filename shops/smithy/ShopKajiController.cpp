@@ -1,5 +1,6 @@
 #include "shops/smithy/ShopKajiController.h"
 
+#include "kit/PlaceNames.h"
 #include <cstdio>
 
 #include "kit/Dialogs.h"
@@ -24,8 +25,9 @@ std::string RowName(int index) {
 FrameSpec KajiFrame() {
     FrameSpec f;
     f.background = "Back/shop";
-    f.titleEn = "Blacksmith";
-    f.titleJa = "鍛冶屋";
+    const kit::PlaceName title = kit::PlaceNameOf("ShopKajiForm");
+    f.titleEn = title.en;
+    f.titleJa = title.ja;
     return f;
 }
 

@@ -1,5 +1,6 @@
 #include "shops/statue/LuckyStatueController.h"
 
+#include "kit/PlaceNames.h"
 #include "kit/Palette.h"
 #include "shops/statue/LuckyWishes.h"
 
@@ -28,8 +29,9 @@ FrameSpec StatueFrame() {
     FrameSpec f;
     f.background = "Back/guild_home";
     f.backgroundTint = Color::Rgb255(120, 110, 130);
-    f.titleEn = "Mysterious statue";
-    f.titleJa = "謎の像";
+    const kit::PlaceName title = kit::PlaceNameOf("LuckyStatueForm");
+    f.titleEn = title.en;
+    f.titleJa = title.ja;
     return f;
 }
 
