@@ -1,19 +1,24 @@
 #include "kit/PlaceholderScreen.h"
 
-#include "kit/ScreenFrame.h"
+#include "kit/Palette.h"
+#include "kit/PlaceNames.h"
+
+namespace {
+FrameSpec PlaceholderFrame(const std::string& sceneName) {
+    const kit::PlaceName place = kit::PlaceNameOf(sceneName);
+    return {.background = "Back/back_wood", .titleEn = place.en, .titleJa = place.ja, .escapePanel = sceneName == "Guild_Home"};
+}
+}  // namespace
 
 PlaceholderScreen::PlaceholderScreen(Context& ctx, const std::string& sceneName)
-    : Screen(sceneName), ctx_(ctx), shell_(ctx, *this), status_(ctx.data) {}
+    : StandardScreen(ctx, sceneName, PlaceholderFrame(sceneName)) {}
 
-void PlaceholderScreen::Open() {
-    Widget& root = Root();
-    root.AddImage("Background", "Back/back_wood").Fill().preserveAspect = false;
-    status_.Build(root);
-    layout::AddPlaceTitle(root, SceneName());
-    Widget& content = layout::AddContentArea(root);
-    Widget& card = content.AddPanel("NamePanel").At(0.5f, 0.5f, 520, 200);
+void PlaceholderScreen::BuildContent() {
+    Widget& card = Content().AddPanel("NamePanel").At(0.5f, 0.5f, 520, 200);
     card.look = Look::Card;
-    card.color = Color::Rgb255(242, 228, 196);
-    card.AddText("SceneText", SceneName(), 34).Fill(10).WithColor(colors::DarkText);
-    shell_.Build(true, SceneName() == "Guild_Home");
+    card.color = palette::kParchment;
+    const std::string place = Root().Child("PlaceTitle/Text").text;
+    card.AddText("SceneText", place, 34).Anchors(0, 0.45f, 1, 1).Offsets(10, 0, -10, -10).WithColor(colors::DarkText).bold = true;
+    card.AddText("SoonText", Data().Tr("Coming soon", "準備中"), 28)
+        .Anchors(0, 0, 1, 0.45f).Offsets(10, 10, -10, 0).WithColor(colors::DarkText);
 }

@@ -1,19 +1,12 @@
 #pragma once
-#include "platform/Screen.h"
-#include "kit/ButtonController.h"
-#include "kit/StatusBar.h"
-#include "state/Context.h"
+#include "kit/StandardScreen.h"
 
-// A scene that is not built yet: its name, the status bar and the bottom bar,
-// so every screen change works end to end.
-class PlaceholderScreen final : public Screen {
+// A place that is not open yet: the frame with the place's name and a
+// "Coming soon" card, so every screen change works end to end.
+class PlaceholderScreen final : public StandardScreen {
 public:
     PlaceholderScreen(Context& ctx, const std::string& sceneName);
-    void Open() override;
-    void Back() override { shell_.Back(); }
 
-private:
-    Context& ctx_;
-    ButtonController shell_;
-    StatusBar status_;
+protected:
+    void BuildContent() override;
 };

@@ -1,5 +1,8 @@
 #include "quests/QuestBoardLayout.h"
 
+#include "kit/Dialogs.h"
+#include "kit/MemberCard.h"
+#include "kit/ProgressBar.h"
 #include "kit/ScreenFrame.h"
 
 namespace QuestBoardLayout {
@@ -14,27 +17,6 @@ Widget& LeftText(Widget& parent, const std::string& name, int size, Color color)
     return t;
 }
 
-// A progress bar: dark track, gold fill, the percentage centred in white.
-Widget& AddProgressBar(Widget& parent) {
-    Widget& bar = parent.AddPanel("ProgressBar");
-    bar.look = Look::Track;
-    bar.color = Color::Rgb255(40, 28, 18);
-    Widget& fill = bar.AddImage("Fill").Fill(3);
-    fill.look = Look::Bar;
-    fill.color = kGold;
-    fill.fill = 0;
-    fill.preserveAspect = false;
-    bar.AddText("Text", "", 22).Fill().bold = true;
-    return bar;
-}
-
-
-Widget& AddCloseButton(Widget& parent) {
-    Widget& b = parent.AddButton("BtnClose", " ").Anchors(0.5f, 0, 0.5f, 0).Offsets(-150, 20, 150, 96);
-    b.look = Look::SecondaryButton;
-    return b;
-}
-
 Widget& AddFood(Widget& parent, float right, float bottom, float top, int size) {
     parent.AddImage("FoodIcon", "Icon/food1").Anchors(1, 1, 1, 1).Offsets(right - 150, bottom, right - 150 + (top - bottom), top);
     Widget& food = parent.AddText("FoodCnt", "", size).Anchors(1, 1, 1, 1).Offsets(right - 150 + (top - bottom) + 4, bottom, right, top);
@@ -44,8 +26,7 @@ Widget& AddFood(Widget& parent, float right, float bottom, float top, int size) 
 
 }  // namespace
 
-void BuildBoard(Widget& root) {
-    Widget& content = layout::AddContentArea(root);
+void BuildBoard(Widget& content) {
     Widget& boss = content.AddButton("ButtonBoss").Anchors(0, 1, 1, 1).Offsets(12, -kBossButtonHeight, -12, -8);
     boss.look = Look::Card;
     boss.color = Color::Rgb255(140, 47, 27);
@@ -73,7 +54,7 @@ Widget& AddQuestNode(Widget& list, const std::string& name) {
     LeftText(node, "Reward", 24, colors::DarkText).Anchors(0, 1, 1, 1).Offsets(x0, -80, -160, -48);
     AddFood(node, -12, -80, -48, 24).color = colors::DarkText;
     LeftText(node, "Join", 24, colors::DarkText).Anchors(0, 1, 1, 1).Offsets(x0, -114, -12, -82);
-    AddProgressBar(node).Anchors(0, 0, 1, 0).Offsets(x0, 10, -12, 46);
+    kit::AddProgressBar(node).Anchors(0, 0, 1, 0).Offsets(x0, 10, -12, 46);
     return node;
 }
 
@@ -89,7 +70,7 @@ void BuildSelectionPanel(Widget& root) {
     panel.AddText("Title", "", 24).Anchors(0, 1, 1, 1).Offsets(16, -236, -16, -164);
     Widget& members = panel.AddScroll("MemberList").Anchors(0, 0, 1, 1).Offsets(10, 110, -10, -244);
     members.Content()->spacing = 6;
-    AddCloseButton(panel).Offsets(-150, 18, 150, 94);
+    kit::AddCloseButton(panel).Offsets(-150, 18, 150, 94);
 }
 
 Widget& AddSelectRow(Widget& memberList, const std::string& name) {
@@ -100,35 +81,15 @@ Widget& AddSelectRow(Widget& memberList, const std::string& name) {
         Widget& p = row.Add(std::make_unique<Widget>("Panel" + std::to_string(i + 1), WidgetKind::Button))
                         .Anchors(i * 0.25f, 0, (i + 1) * 0.25f, 1)
                         .Offsets(5, 4, -5, -4);
-        p.look = Look::Card;
-        p.color = kParchment;
-        p.AddImage("Image").Anchors(0.5f, 1, 0.5f, 1).Offsets(-56, -124, 56, -12);
-        p.AddImage("Rank").Anchors(0, 1, 0, 1).Offsets(4, -48, 48, -4);
-        p.AddImage("Quest").Anchors(1, 1, 1, 1).Offsets(-52, -52, -4, -4);
-        p.AddText("Level", "", 24).Anchors(0, 0, 0.7f, 0).Offsets(8, 6, 0, 46).Align(TextAlign::Left).WithColor(colors::DarkText).bold = true;
-        p.AddText("Tensei", "", 22).Anchors(0.6f, 0, 1, 0).Offsets(0, 6, -8, 46).Align(TextAlign::Right).WithColor(
-            Color::Rgb255(140, 47, 27));
+        kit::BuildMemberTile(p);
     }
     return row;
 }
 
 void BuildStatePanel(Widget& root) {
     Widget& win = layout::AddModalWindow(root, "StatePanel", 600, 900);
-    win.AddImage("Image").Anchors(0, 1, 0, 1).Offsets(24, -244, 224, -44);
-    win.AddImage("Rank").Anchors(0, 1, 0, 1).Offsets(16, -76, 76, -16);
-    Widget& weapon = win.AddImage("Weapon").Anchors(0, 1, 0, 1).Offsets(250, -150, 340, -60);
-    weapon.AddText("Text", "", 22).Anchors(0, 0, 1, 0).Offsets(-10, -34, 10, 0);
-    Widget& armor = win.AddImage("Armor").Anchors(0, 1, 0, 1).Offsets(370, -150, 460, -60);
-    armor.AddText("Text", "", 22).Anchors(0, 0, 1, 0).Offsets(-10, -34, 10, 0);
-    LeftText(win, "Level", 28, colors::White).Anchors(0, 1, 0, 1).Offsets(250, -236, 420, -196).bold = true;
-    LeftText(win, "Tensei", 28, kGold).Anchors(0, 1, 0, 1).Offsets(430, -236, 580, -196).bold = true;
-    const char* lines[] = {"Name", "Job", "HP", "ATK", "DEF", "SPD", "Skill1", "Skill2", "Skill3"};
-    float top = -270;
-    for (const char* line : lines) {
-        LeftText(win, line, 26, colors::White).Anchors(0, 1, 1, 1).Offsets(28, top - 46, -20, top);
-        top -= 52;
-    }
-    AddCloseButton(win);
+    kit::BuildMemberCard(win);
+    kit::AddCloseButton(win);
 }
 
 void BuildQuestInfoPanel(Widget& root) {
@@ -137,7 +98,7 @@ void BuildQuestInfoPanel(Widget& root) {
     win.AddImage("Picture").Anchors(0, 1, 0, 1).Offsets(20, -220, 150, -90);
     LeftText(win, "Name", 28, colors::White).Anchors(0, 1, 1, 1).Offsets(166, -134, -16, -90).bold = true;
     AddFood(win, -16, -180, -144, 24);
-    AddProgressBar(win).Anchors(0, 1, 1, 1).Offsets(166, -222, -20, -188);
+    kit::AddProgressBar(win).Anchors(0, 1, 1, 1).Offsets(166, -222, -20, -188);
     LeftText(win, "MonsterTitle", 26, kGold).Anchors(0, 1, 1, 1).Offsets(24, -280, -16, -240);
     for (int i = 0; i < 4; ++i) {
         float x = i % 2 == 0 ? 0 : 0.5f, top = -284 - 44 * (i / 2);
@@ -151,13 +112,13 @@ void BuildQuestInfoPanel(Widget& root) {
         LeftText(win, "Drop" + std::to_string(i + 1), 24, colors::White).Anchors(x, 1, x + 0.5f, 1).Offsets(36, top - 40, -8, top);
     }
     LeftText(win, "Reward", 26, colors::White).Anchors(0, 1, 1, 1).Offsets(24, -620, -16, -576);
-    AddCloseButton(win);
+    kit::AddCloseButton(win);
 }
 
 void BuildEventPanel(Widget& root) {
     Widget& win = layout::AddModalWindow(root, "EventPanel", 560, 420);
     win.AddText("MsgText", "", 28).Anchors(0, 0, 1, 1).Offsets(24, 120, -24, -24);
-    AddCloseButton(win);
+    kit::AddCloseButton(win);
 }
 
 void BuildHelpPanel(Widget& root) {
@@ -166,7 +127,7 @@ void BuildHelpPanel(Widget& root) {
     Widget& text = win.AddText("Text", "", 26).Anchors(0, 0, 1, 1).Offsets(28, 120, -28, -90);
     text.align = TextAlign::Left;
     text.valign = VAlign::Top;
-    AddCloseButton(win);
+    kit::AddCloseButton(win);
 }
 
 Widget& Window(Widget& root, const std::string& panelName) { return root.Child(panelName + "/Window"); }

@@ -14,9 +14,9 @@ constexpr float kNodeHeight = 170;
 constexpr float kSelectRowHeight = 180;
 constexpr float kBossButtonHeight = 120;
 
-// ContentPanel with ButtonBoss and the QuestList scroll view (holding the
-// bonus nodes QuestNode50..52).
-void BuildBoard(Widget& root);
+// ButtonBoss and the QuestList scroll view (holding the bonus nodes
+// QuestNode50..52) in the screen's content area.
+void BuildBoard(Widget& content);
 // One quest row: main button (the node itself), BtnInfo, Name, Reward,
 // FoodCnt, Join and ProgressBar (with Fill and Text).
 Widget& AddQuestNode(Widget& list, const std::string& name);
@@ -25,7 +25,7 @@ void BuildSelectionPanel(Widget& root);
 // One row "SelectNode" + two digits of four member panels Panel1..Panel4
 // (each with Image, Rank, Quest, Level, Tensei).
 Widget& AddSelectRow(Widget& memberList, const std::string& name);
-// The member details panel StatePanel.
+// The member details panel StatePanel: the kit's member card and BtnClose.
 void BuildStatePanel(Widget& root);
 // QuestInfoPanel: Title, Picture, Name, FoodCnt, ProgressBar, MonsterTitle,
 // Monster1..4, DropTitle, Drop1..6, Reward, BtnClose.

@@ -2,26 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "quests/QuestBoardLayout.h"
-#include "kit/ScreenFrame.h"
+#include "kit/Dialogs.h"
+#include "kit/MemberCard.h"
+#include "kit/NumberText.h"
+#include "kit/ProgressBar.h"
 #include "state/MemberData.h"
 #include "state/MemberDisplay.h"
 #include "state/QuestCatalogue.h"
 
 namespace {
 
-constexpr int kBonusFirst = 50, kBonusLast = 52;
+using game::kFirstBonusQuest;
+using game::kLastBonusQuest;
+using kit::TwoDigits;
 constexpr int kPanelsPerRow = 4;
 
-bool IsBonus(int questNo) { return questNo >= kBonusFirst && questNo < QuestController::kBossState; }
-
-std::string TwoDigits(int n) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
+// Every number from the first bonus quest up to the boss states reads as a bonus quest.
+bool IsBonus(int questNo) { return questNo >= kFirstBonusQuest && questNo < game::kBossState; }
 
 std::string HelpText(const DataStorage& d) {
     static const char* const kLines[][2] = {
@@ -45,25 +44,28 @@ std::string HelpText(const DataStorage& d) {
 }  // namespace
 
 QuestController::QuestController(Context& ctx)
-    : Screen("QuestForm"), ctx_(ctx), shell_(ctx, *this), status_(ctx.data) {}
+    : StandardScreen(ctx, "QuestForm",
+                     {.background = "Back/town",
+                      .backgroundTint = Color::Rgb255(150, 130, 110),
+                      .titleEn = "Quest",
+                      .titleJa = "クエスト"}),
+      ctx_(ctx) {}
 
 // ---------------------------------------------------------------- opening
 
-void QuestController::BuildLayout() {
+void QuestController::OnOpening() { ctx_.audio.PlayMusic("quest", ctx_.data.sound_volume); }
+
+void QuestController::BuildContent() {
     Widget& root = Root();
     DataStorage& d = ctx_.data;
-    Widget& bg = root.AddImage("Background", "Back/town").Fill();
-    bg.preserveAspect = false;
-    bg.color = Color::Rgb255(150, 130, 110);
-    status_.Build(root);
-    Widget& title = layout::AddPlaceTitle(root, d.Tr("Quest", "クエスト"));
+    Widget& title = root.Child("PlaceTitle");
     Widget& help = title.AddButton("BtnHelp", "?", [this] { BtnHelpOpen(); }).Anchors(1, 0.5f, 1, 0.5f).Offsets(-66, -28, -10, 28);
     help.look = Look::SecondaryButton;
 
-    QuestBoardLayout::BuildBoard(root);
+    QuestBoardLayout::BuildBoard(Content());
     Widget& boss = root.Child("ButtonBoss");
     boss.onClick = [this] { BtnSelectQuest(kBossState); };
-    for (int q = kBonusFirst; q <= kBonusLast; ++q) {
+    for (int q = kFirstBonusQuest; q <= kLastBonusQuest; ++q) {
         Widget& node = root.Child("QuestNode" + std::to_string(q));
         node.onClick = [this, q] { BtnSelectQuest(q); };
         node.Child("BtnInfo").onClick = [this, q] { BtnQuestInfo(q); };
@@ -76,46 +78,37 @@ void QuestController::BuildLayout() {
     QuestBoardLayout::BuildQuestInfoPanel(root);
     QuestBoardLayout::BuildEventPanel(root);
     QuestBoardLayout::BuildHelpPanel(root);
-    shell_.Build(true, false);
-    shell_.RaiseOverlays();  // the panels' shades cover the bottom bar, the fade covers all
 
-    Widget& conf = root.Child("ConfPanel");
-    conf.Child("BtnClose").onClick = [this] { BtnQuestClose(); };
-    conf.Child("BtnClose/Text").text = d.Tr("Close", "とじる");
-    Widget& state = QuestBoardLayout::Window(root, "StatePanel");
-    state.Child("BtnClose").onClick = [this] { BtnStateClose(); };
-    state.Child("BtnClose/Text").text = d.Tr("Close", "とじる");
+    // Each panel over the board, with what its close button does. The
+    // details share their name with the status bar: reach them through their window.
+    const std::pair<const char*, void (QuestController::*)()> kPanels[] = {
+        {"ConfPanel/BtnClose", &QuestController::BtnQuestClose},
+        {"StatePanel/Window/BtnClose", &QuestController::BtnStateClose},
+        {"QuestInfoPanel/Window/BtnClose", &QuestController::BtnQuestInfoClose},
+        {"EventPanel/Window/BtnClose", &QuestController::BtnEventClose},
+        {"HelpPanel/Window/BtnClose", &QuestController::BtnHelpClose},
+    };
+    for (const auto& [path, close] : kPanels) {
+        Widget& button = root.Child(path);
+        Widget& panel = path[0] == 'C' ? *button.parent : *button.parent->parent;
+        Overlay(panel);
+        kit::WireCloseButton(button, d, [this, close] { (this->*close)(); });
+    }
     Widget& info = QuestBoardLayout::Window(root, "QuestInfoPanel");
-    info.Child("BtnClose").onClick = [this] { BtnQuestInfoClose(); };
-    info.Child("BtnClose/Text").text = d.Tr("Close", "とじる");
     info.Child("Title").text = d.Tr("- Quest information -", "- クエスト情報 -");
     info.Child("MonsterTitle").text = d.Tr("Monster : ", "出現モンスター：");
     info.Child("DropTitle").text = d.Tr("Drop items : ", "ドロップアイテム：");
-    Widget& event = QuestBoardLayout::Window(root, "EventPanel");
-    event.Child("BtnClose").onClick = [this] { BtnEventClose(); };
-    event.Child("BtnClose/Text").text = d.Tr("Close", "とじる");
-    Widget& help2 = QuestBoardLayout::Window(root, "HelpPanel");
-    help2.Child("BtnClose").onClick = [this] { BtnHelpClose(); };
-    help2.Child("BtnClose/Text").text = d.Tr("Close", "とじる");
 }
 
-void QuestController::Open() {
+void QuestController::OnOpened() {
     DataStorage& d = ctx_.data;
-    ctx_.audio.PlayMusic("quest", d.sound_volume);
-    BuildLayout();
-
     Widget& root = Root();
     root.Child("ButtonBoss").shown = false;
     for (const char* panel : {"ConfPanel", "QuestInfoPanel", "EventPanel", "HelpPanel"}) root.Child(panel).shown = false;
     // The details share their name with the status bar: reach them through their window.
     QuestBoardLayout::Window(root, "StatePanel").parent->shown = false;
 
-    const std::string tag = "[Quest]";
-    if (std::size_t at = d.HelpFlg.find(tag); at != std::string::npos) {
-        d.HelpFlg.erase(at, tag.size());
-        d.Save("HelpFlg");
-        BtnHelpOpen();
-    }
+    if (ConsumeFirstHelp("[Quest]")) BtnHelpOpen();
 
     CallBoss();
     if (d.QuestBoss > 0) {
@@ -173,10 +166,11 @@ std::string QuestController::NodeName(int questNo) const {
 void QuestController::BuildQuestList() {
     DataStorage& d = ctx_.data;
     Widget& items = *Root().Child("QuestList").Content();
-    for (int q = kBonusFirst; q <= kBonusLast; ++q) items.Child("QuestNode" + std::to_string(q)).shown = false;
+    for (int q = kFirstBonusQuest; q <= kLastBonusQuest; ++q) items.Child("QuestNode" + std::to_string(q)).shown = false;
     if (d.QuestBonusCnt <= 0) {
         // An unknown bonus number offers the last bonus quest.
-        const int bonus = (d.QuestBonusNo == 50 || d.QuestBonusNo == 51) ? d.QuestBonusNo : kBonusLast;
+        const int bonus = (d.QuestBonusNo == kFirstBonusQuest || d.QuestBonusNo == kFirstBonusQuest + 1) ? d.QuestBonusNo
+                                                                                                      : kLastBonusQuest;
         FillBonusNode(bonus);
     }
     // Newest first; a damaged QuestListMax cannot list more quests than exist.
@@ -205,8 +199,8 @@ void QuestController::FillQuestNode(Widget& node, int questNo) {
     node.Child("FoodCnt").text = std::to_string(d.GetQuestFood(questNo));
     node.Child("Reward").text = RewardText(questNo);
     node.Child("Join").text = ParticipantText(questNo);
-    node.Child("ProgressBar/Fill").fill = d.GetQuestClearRate(questNo);
-    node.Child("ProgressBar/Text").text = d.Tr("Progress : ", "進行度：") + d.GetQuestProgressText(questNo) + "%";
+    kit::SetProgress(node.Child("ProgressBar"), d.GetQuestClearRate(questNo),
+                     d.Tr("Progress : ", "進行度：") + d.GetQuestProgressText(questNo) + "%");
 }
 
 void QuestController::RewriteParticipants() {
@@ -226,7 +220,6 @@ void QuestController::BtnSelectQuest(int Sel) {
     Widget& panel = Root().Child("ConfPanel");
     panel.shown = true;
     panel.Child("FoodCnt").text = std::to_string(d.GetQuestFood(Sel));
-    panel.Child("BtnClose/Text").text = d.Tr("Close", "とじる");
     if (Sel < kBossState) {
         panel.Child("Picture").sprite = d.GetQuestPicture(Sel);
         panel.Child("Title").text =
@@ -244,6 +237,7 @@ void QuestController::BtnSelectQuest(int Sel) {
 }
 
 void QuestController::BuildSelectRows(int Sel) {
+    openQuest_ = Sel;
     Widget& list = Root().Child("ConfPanel/MemberList");
     Widget& rows = *list.Content();
     rows.ClearChildren();
@@ -267,10 +261,7 @@ void QuestController::FillMemberPanel(Widget& panel, int ind, int Sel) {
         panel.shown = false;
         return;
     }
-    panel.Child("Image").sprite = MemberDisplay::PortraitSprite(m.charaNo);
-    panel.Child("Level").text = MemberDisplay::LevelText(m.level);
-    panel.Child("Tensei").text = MemberDisplay::RebirthMark(m.tensei);
-    panel.Child("Rank").sprite = MemberDisplay::RankIconSprite(m.rank);
+    kit::FillMemberTile(panel, m);
     SelectNodeEventTrigger& trigger = SelectNodeEventTrigger::AttachTo(panel, this);
     trigger.Sel = Sel;
     trigger.num = ind;
@@ -287,7 +278,11 @@ void QuestController::DrawQuestIcon(int ind) {
     std::string sprite = "Others/NoneImage";
     if (state >= kBossState) sprite = "Icon/btn_boss";
     else if (state >= 1) sprite = ctx_.data.GetQuestPicture(state);
-    SelectPanel(ind).Child("Quest").sprite = sprite;
+    Widget& panel = SelectPanel(ind);
+    panel.Child("Quest").sprite = sprite;
+    // Members on the quest being chosen for stand out; any boss state is the boss party.
+    const bool chosen = state != game::kWaiting && (state == openQuest_ || (state >= kBossState && openQuest_ >= kBossState));
+    kit::HighlightMemberTile(panel, chosen);
 }
 
 void QuestController::BtnSelectQuestMember(int que, int ind) {
@@ -296,7 +291,7 @@ void QuestController::BtnSelectQuestMember(int que, int ind) {
     std::int32_t& state = d.Guild_Member_State[ind];
     if (que >= kBossState) {
         const auto party = std::count_if(d.Guild_Member_State.begin(), d.Guild_Member_State.end(),
-                                         [](std::int32_t s) { return s > 99; });
+                                         [](std::int32_t s) { return game::IsBossState(s); });
         if (party >= kBossPartyMax && state != que) return;  // the boss party is full
     }
     state = state == que ? 0 : que;
@@ -310,7 +305,7 @@ void QuestController::BtnQuestClose() {
     panel.Child("MemberList").Content()->ClearChildren();
     panel.shown = false;
     RewriteParticipants();
-    status_.RefreshMembers();
+    Status().RefreshMembers();
 }
 
 // ---------------------------------------------------------------- touch
@@ -370,41 +365,8 @@ void QuestController::OpenMemberState(int ind) {
     DataStorage& d = ctx_.data;
     if (ind < 0 || ind >= static_cast<int>(d.Guild_Member_ID.size())) return;
     const MemberData m = LoadMemberOrDefault(ctx_.save, d.Guild_Member_ID[ind]);
-    const bool ja = d.IsJapanese();
     Widget& win = QuestBoardLayout::Window(Root(), "StatePanel");
-    win.Child("Rank").sprite = MemberDisplay::RankIconSprite(m.rank);
-    win.Child("Image").sprite = MemberDisplay::PortraitSprite(m.charaNo);
-    win.Child("Weapon").sprite = MemberDisplay::WeaponIconSprite(m.job);
-    win.Child("Weapon/Text").text = MemberDisplay::LevelText(m.weapon);
-    win.Child("Armor").sprite = MemberDisplay::ArmorIconSprite(m.job);
-    win.Child("Armor/Text").text = MemberDisplay::LevelText(m.armor);
-    win.Child("Level").text = MemberDisplay::LevelDetailText(m.level, ja);
-    win.Child("Tensei").text = MemberDisplay::RebirthMark(m.tensei);
-    win.Child("Name").text = d.Tr("Name : ", "名前：") + m.name;
-    win.Child("Job").text = d.Tr("Job : ", "職業：") + d.GetJobName(m.job);
-    struct StatLine {
-        const char* widget;
-        MemberDisplay::Stat stat;
-        const char* en;
-        const char* ja;
-    };
-    static const StatLine kStats[] = {{"HP", MemberDisplay::Stat::Hp, "HP : ", "HP："},
-                                      {"ATK", MemberDisplay::Stat::Atk, "ATK : ", "攻撃力："},
-                                      {"DEF", MemberDisplay::Stat::Def, "DEF : ", "守備力："},
-                                      {"SPD", MemberDisplay::Stat::Spd, "SPD : ", "速度："}};
-    for (const StatLine& s : kStats) {
-        const MemberDisplay::ShownStat shown = MemberDisplay::Boosted(m, s.stat);
-        Widget& line = win.Child(s.widget);
-        line.text = d.Tr(s.en, s.ja) + shown.Text();
-        line.color = shown.color;
-    }
-    const int skills[] = {m.skill1, m.skill2, m.skill3};
-    const int levels[] = {m.sLv1, m.sLv2, m.sLv3};
-    static const char* const kSkillJa[] = {"スキル１：", "スキル２：", "スキル３："};
-    for (int i = 0; i < 3; ++i) {
-        const std::string label = ja ? kSkillJa[i] : "Skill[" + std::to_string(i + 1) + "] : ";
-        win.Child("Skill" + std::to_string(i + 1)).text = label + d.GetSkillName(skills[i], levels[i]);
-    }
+    kit::FillMemberCard(win, m, d);
     win.parent->shown = true;
 }
 
@@ -427,8 +389,7 @@ void QuestController::BtnQuestInfo(int ind) {
     Widget& bar = win.Child("ProgressBar");
     bar.shown = !bonus;
     if (!bonus) {
-        bar.Child("Fill").fill = d.GetQuestClearRate(ind);
-        bar.Child("Text").text = d.Tr("Progress : ", "進行度：") + d.GetQuestProgressText(ind) + "%";
+        kit::SetProgress(bar, d.GetQuestClearRate(ind), d.Tr("Progress : ", "進行度：") + d.GetQuestProgressText(ind) + "%");
     }
     // Monster and collectible numbers share the quest's tens: 10 x quest + slot.
     // A bonus quest lists its one monster and its one drop.
@@ -456,8 +417,3 @@ void QuestController::BtnHelpOpen() {
 
 void QuestController::BtnHelpClose() { Root().Child("HelpPanel").shown = false; }
 
-
-// ---------------------------------------------------------------- lifecycle
-
-void QuestController::Close() { ctx_.prefs.Save(); }
-void QuestController::Pause() { ctx_.prefs.Save(); }

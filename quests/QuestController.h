@@ -2,11 +2,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Screen.h"
-#include "kit/ButtonController.h"
-#include "kit/StatusBar.h"
+#include "kit/StandardScreen.h"
 #include "kit/effects/SelectNodeEventTrigger.h"
-#include "state/Context.h"
+#include "state/GameNumbers.h"
 
 // The quest board (scene "QuestForm"): the open quests with their food,
 // reward, members and progress, the bonus quest and the boss quest when they
@@ -16,20 +14,16 @@
 // Member panels: a short tap toggles the member, a press held for 0.6 s opens
 // the member's details instead, and a touch that wanders more than 3 units
 // (a scroll of the list) does neither.
-class QuestController final : public Screen, public SelectNodeListener {
+class QuestController final : public StandardScreen, public SelectNodeListener {
 public:
     // Any state of 100 or more is the boss party; the boss button passes this one.
-    static constexpr std::int32_t kBossState = 100;
-    static constexpr int kBossPartyMax = 5;
+    static constexpr std::int32_t kBossState = game::kBossState;
+    static constexpr int kBossPartyMax = game::kBossPartyMax;
     static constexpr float kLongPress = 0.6f;
     static constexpr float kTapSlop = 3.0f;
 
     explicit QuestController(Context& ctx);
-    void Open() override;
     void Update(float dt) override;
-    void Close() override;
-    void Pause() override;
-    void Back() override { shell_.Back(); }
 
     // Handlers.
     void BtnSelectQuest(int Sel);
@@ -44,8 +38,12 @@ public:
     void BtnHelpOpen();
     void BtnHelpClose();
 
+protected:
+    void OnOpening() override;
+    void BuildContent() override;
+    void OnOpened() override;
+
 private:
-    void BuildLayout();
     void CallBoss();
     void BuildQuestList();
     void FillBonusNode(int questNo);
@@ -62,8 +60,6 @@ private:
     Widget& SelectPanel(int ind);
 
     Context& ctx_;
-    ButtonController shell_;
-    StatusBar status_;
 
     // Touch state of the member panels.
     bool pushFlg = false;
@@ -71,6 +67,7 @@ private:
     std::int32_t SelectFlg = 0;   // 0 idle, 1 a panel pressed, 2 details open
     std::int32_t SelectID = 0;
     std::int32_t SelectQuest = 0;
+    std::int32_t openQuest_ = 0;  // the quest whose selection panel is open
     bool TouchJudg = false;
     float TouchPosX = 0, TouchPosY = 0;
 };

@@ -1,14 +1,20 @@
 #include "shell/MainTitle.h"
 
+#include "kit/Dialogs.h"
 #include "platform/StoredTimestamp.h"
-#include "kit/ScreenFrame.h"
 
-MainTitle::MainTitle(Context& ctx) : Screen("MainTitle"), ctx_(ctx), shell_(ctx, *this) {}
+MainTitle::MainTitle(Context& ctx)
+    : StandardScreen(ctx, "MainTitle", {.background = "MainTitle/title_back", .statusBar = false, .bottomBar = false}) {}
 
-void MainTitle::BuildLayout() {
+void MainTitle::OnOpening() {
+    Ctx().device.SetFrameRate(30);
+    // The state is loaded once per run, when the first title opens.
+    if (!Ctx().data.dataRead) Ctx().data.Load(Ctx().device.LanguageName());
+}
+
+void MainTitle::BuildContent() {
     Widget& root = Root();
-    DataStorage& d = ctx_.data;
-    root.AddImage("Background", "MainTitle/title_back").Fill().preserveAspect = false;
+    DataStorage& d = Ctx().data;
     root.AddImage("image_Title").Anchors(0.5f, 0.62f, 0.5f, 0.62f).Offsets(-300, -260, 300, 260);
 
     root.AddImage("image_load", "MainTitle/loading").At(0.5f, 0.22f, 120, 120);
@@ -28,35 +34,26 @@ void MainTitle::BuildLayout() {
     restore.look = Look::Plain;
     restore.color = colors::Clear;
 
-    Widget& panel = layout::AddDialog(root, "RestorePanel", 580, 400);
-    panel.Child("MsgText").text =
-        d.Tr("Do you want to initialize\nthe setting value?", "設定値を初期化しますか？\n栽培中の鉱石の種などは消去されます。");
-    panel.Child("BtnYes/Text").text = d.Tr("Yes", "はい");
-    panel.Child("BtnNo/Text").text = d.Tr("No", "いいえ");
-    panel.Child("BtnYes").onClick = [this] { BtnRestoreAccept(); };
-    panel.Child("BtnNo").onClick = [this] { BtnRestoreClose(); };
-
-    shell_.Build(false, false);
+    Overlay(kit::AddConfirmDialog(
+        root, "RestorePanel",
+        {"", d.Tr("Do you want to initialize\nthe setting value?", "設定値を初期化しますか？\n栽培中の鉱石の種などは消去されます。"),
+         d.Tr("Yes", "はい"), d.Tr("No", "いいえ"), [this] { BtnRestoreAccept(); }, [this] { BtnRestoreClose(); }, 580, 400}));
 }
 
-void MainTitle::Open() {
-    ctx_.device.SetFrameRate(30);
-    DataStorage& d = ctx_.data;
-    // The state is loaded once per run, when the first title opens.
-    if (!d.dataRead) d.Load(ctx_.device.LanguageName());
-    BuildLayout();
+void MainTitle::OnOpened() {
+    DataStorage& d = Ctx().data;
     Root().Child("image_Title").sprite =
-        ctx_.device.LanguageName() == "Japanese" ? "MainTitle/main_title_jp" : "MainTitle/main_title_en";
+        Ctx().device.LanguageName() == "Japanese" ? "MainTitle/main_title_jp" : "MainTitle/main_title_en";
     for (const char* hidden : {"button_Start", "image_Start", "image_Fade", "BtnRestore", "RestorePanel"})
         Root().Child(hidden).shown = false;
     Root().Child("image_load").shown = true;
     restoreCnt_ = 4;
-    ctx_.audio.PlayMusic("title", d.sound_volume);
+    Ctx().audio.PlayMusic("title", d.sound_volume);
     Sequences().Start(WaitForState());
 }
 
 Task MainTitle::WaitForState() {
-    while (!ctx_.data.dataRead) co_await Sequences().Wait(0.1);
+    while (!Ctx().data.dataRead) co_await Sequences().Wait(0.1);
     co_await Sequences().Wait(0.1);
     Root().Child("image_Start").shown = true;
     Root().Child("button_Start").shown = true;
@@ -65,8 +62,8 @@ Task MainTitle::WaitForState() {
 }
 
 void MainTitle::BtnStart() {
-    ctx_.audio.PlaySound("se_title", ctx_.data.sound_volume);
-    shell_.MLoadScene(shell_.HomeTarget(), false, false);
+    Ctx().audio.PlaySound("se_title", Ctx().data.sound_volume);
+    Shell().MLoadScene(Shell().HomeTarget(), false, false);
 }
 
 void MainTitle::BtnRestoreConf() {
@@ -83,14 +80,14 @@ void MainTitle::BtnRestoreClose() {
 }
 
 void MainTitle::BtnRestoreAccept() {
-    DataStorage& d = ctx_.data;
-    std::string now = stored_timestamp::Encode(ctx_.clock.NowTicks());
-    ctx_.prefs.SetString("MinePassageTime", now);
+    DataStorage& d = Ctx().data;
+    std::string now = stored_timestamp::Encode(Ctx().clock.NowTicks());
+    Ctx().prefs.SetString("MinePassageTime", now);
     const std::vector<std::int32_t> tenZeros(10, 0);
     for (const char* key : {"arMineSeedNo", "arMineBonus", "arMineTime", "arMineMaxTime"})
-        ctx_.save.SetIntList(key, tenZeros);
-    for (const char* key : {"FoodLeaveDate", "GuildShopDate", "GeneralFoodDate"}) ctx_.prefs.SetString(key, now);
-    ctx_.prefs.Save();
+        Ctx().save.SetIntList(key, tenZeros);
+    for (const char* key : {"FoodLeaveDate", "GuildShopDate", "GeneralFoodDate"}) Ctx().prefs.SetString(key, now);
+    Ctx().prefs.Save();
     d.LuckyFlg = 0;
     d.Save("LuckyFlg");
     d.sound_volume = 1.0f;
@@ -99,5 +96,5 @@ void MainTitle::BtnRestoreAccept() {
 }
 
 void MainTitle::BtnPrivacyPolicy() {
-    ctx_.device.OpenUrl(ctx_.data.IsJapanese() ? kPrivacyUrlJa : kPrivacyUrlEn);
+    Ctx().device.OpenUrl(Ctx().data.IsJapanese() ? kPrivacyUrlJa : kPrivacyUrlEn);
 }

@@ -1,14 +1,11 @@
 #pragma once
-#include "platform/Screen.h"
-#include "kit/ButtonController.h"
-#include "state/Context.h"
+#include "kit/StandardScreen.h"
 
 // The first scene: loads the game state, then offers Start. Carries the
 // hidden reset of timers and settings behind five taps.
-class MainTitle final : public Screen {
+class MainTitle final : public StandardScreen {
 public:
     explicit MainTitle(Context& ctx);
-    void Open() override;
 
     void BtnStart();
     void BtnRestoreConf();
@@ -21,10 +18,12 @@ public:
     static constexpr const char* kPrivacyUrlJa = "https://pigtail-guild.example/privacy/ja.html";
     static constexpr const char* kPrivacyUrlEn = "https://pigtail-guild.example/privacy/en.html";
 
+protected:
+    void OnOpening() override;
+    void BuildContent() override;
+    void OnOpened() override;
+
 private:
-    void BuildLayout();
     Task WaitForState();
-    Context& ctx_;
-    ButtonController shell_;
     int restoreCnt_ = 4;
 };

@@ -1,14 +1,19 @@
 #include "quests/dayend/DayEndController.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "platform/RichText.h"
 #include "quests/battle/MemberLevelUp.h"
 #include "quests/dayend/DayEndLayout.h"
 #include "quests/dayend/LogLines.h"
 #include "quests/dayend/NextDayRule.h"
+#include "kit/Dialogs.h"
+#include "kit/NumberText.h"
+#include "kit/RowList.h"
 #include "kit/StatusBar.h"
+#include "kit/Timeline.h"
 #include "state/MemberData.h"
+#include "state/GameNumbers.h"
 #include "state/MemberDisplay.h"
 
 namespace {
@@ -16,11 +21,7 @@ namespace {
 // The three sound players of the screen: click, boss page, boss result.
 const char* const kSounds[] = {"se_click", "se_boss_open", "se_boss_result"};
 
-std::string TwoDigits(int n) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
+using kit::TwoDigits;
 
 void Hide(Widget& root, const char* name) { root.Child(name).shown = false; }
 
@@ -33,38 +34,37 @@ float ItemTextHeight(const std::string& text) {
 }  // namespace
 
 DayEndController::DayEndController(Context& ctx)
-    : Screen("DayEndForm"), ctx_(ctx), shell_(ctx, *this), run_(ctx.data, ctx.random) {}
+    : StandardScreen(ctx, "DayEndForm",
+                     // No status bar, no bottom bar: only the fade of the shell.
+                     {.background = "Back/dayend",
+                      .backgroundTint = Color::Rgb255(92, 64, 44),
+                      .statusBar = false,
+                      .bottomBar = false}), ctx_(ctx), run_(ctx.data, ctx.random) {}
 
-std::string DayEndController::GetTextLanguage(const std::string& text1, const std::string& text2,
-                                              const std::string& color) const {
-    const std::string& t = ctx_.data.IsJapanese() ? text1 : text2;
-    if (color.empty()) return t;
-    return "<color=" + color + ">" + t + "</color>";
-}
-
-void DayEndController::BuildLayout() {
-    Widget& root = Root();
-    DayEndLayout::Build(root, ctx_.data);
-    root.Child("BtnNextPage1").onClick = [this] { BtnNextPage1(); };
-    root.Child("BtnSelectLog").onClick = [this] { BtnSelectLog(); };
-    root.Child("BtnSelectClose").onClick = [this] { BtnSelectClose(); };
-    root.Child("BtnLogClose").onClick = [this] { BtnSelectLogClose(); };
-    root.Child("BtnBossLog").onClick = [this] { BtnBossLog(); };
-    root.Child("BtnNextPage2").onClick = [this] { BtnNextPage2(); };
-    root.Child("BtnNextPage3").onClick = [this] { BtnNextPage3(); };
-    root.Child("BtnContinueConf").onClick = [this] { BtnContinueConf(); };
-    root.Child("EndConfPanel/Window/BtnYes").onClick = [this] { BtnEndConfYes(); };
-    root.Child("EndConfPanel/Window/BtnNo").onClick = [this] { BtnEndConfNo(); };
-    root.Child("BtnBonusAccept").onClick = [this] { BtnQuestBonusAccept(); };
-    root.Child("BtnBonusQuit").onClick = [this] { BtnQuestBonusQuit(); };
-    shell_.Build(false, false);  // the fade only: the day end has no bottom bar
-}
-
-void DayEndController::Open() {
+void DayEndController::OnOpening() {
     const float volume = ctx_.data.sound_volume;
     ctx_.audio.PlayMusic("bgm_dayend", volume);
     ctx_.audio.SetMusicVolume(volume);
-    BuildLayout();
+}
+
+void DayEndController::BuildContent() {
+    Widget& root = Root();
+    DayEndLayout::Build(root, ctx_.data, {[this] { BtnEndConfYes(); }, [this] { BtnEndConfNo(); }});
+    for (const char* overlay : {"SelectPanel", "LogPanel", "EndConfPanel", "QuestBonusPanel", "LoadAnimePanel"})
+        Overlay(root.Child(overlay));
+    root.Child("BtnNextPage1").onClick = [this] { BtnNextPage1(); };
+    root.Child("BtnSelectLog").onClick = [this] { BtnSelectLog(); };
+    kit::WireCloseButton(root.Child("BtnSelectClose"), ctx_.data, [this] { BtnSelectClose(); });
+    kit::WireCloseButton(root.Child("BtnLogClose"), ctx_.data, [this] { BtnSelectLogClose(); });
+    root.Child("BtnBossLog").onClick = [this] { BtnBossLog(); };
+    root.Child("BtnNextPage2").onClick = [this] { BtnNextPage2(); };
+    kit::WireCloseButton(root.Child("BtnNextPage3"), ctx_.data, [this] { BtnNextPage3(); });
+    root.Child("BtnContinueConf").onClick = [this] { BtnContinueConf(); };
+    root.Child("BtnBonusAccept").onClick = [this] { BtnQuestBonusAccept(); };
+    root.Child("BtnBonusQuit").onClick = [this] { BtnQuestBonusQuit(); };
+}
+
+void DayEndController::OnOpened() {
     NextPage2Flg = false;
     select_no = 0;
     Sequences().Start(CreateQuestResult());
@@ -138,12 +138,12 @@ void DayEndController::AddResultNode(std::size_t row) {
     node.Child("CharaImage").sprite = MemberDisplay::PortraitSprite(m.charaNo);
     node.Child("LevelText").text = MemberDisplay::LevelText(m.level);
     node.Child("TenseiText").text = MemberDisplay::RebirthMark(m.tensei);
-    node.Child("NameText").text = m.name;
+    node.Child("NameText").text = EscapeRichText(m.name);
     node.Child("LevelUpMark").shown = m.levelUp;
 
     const int q = day.SelQuestNo[row];
     node.Child("QuestImage").sprite = "Quest/quest" + TwoDigits(q);
-    const bool regular = q < 50;
+    const bool regular = q < game::kFirstBonusQuest;
     node.Child("RateText").text = regular ? d.GetQuestProgressText(q) + "%" : "";
     Widget& questName = node.Child("QuestName");
     questName.text = regular ? TwoDigits(q) + "." + d.GetQuestName(q) : d.GetQuestName(q);
@@ -168,7 +168,7 @@ void DayEndController::FillQuestTotals() {
     Widget& rows = *Root().Child("ResultList").Content();
     for (std::size_t k = 0; k < day.QuestCount() && k < rows.children.size(); ++k) {
         const int q = day.SelQuestNo[k];
-        if (q < 50) rows.children[k]->Child("RateText").text = d.GetQuestProgressText(q) + "%";
+        if (q < game::kFirstBonusQuest) rows.children[k]->Child("RateText").text = d.GetQuestProgressText(q) + "%";
     }
 }
 
@@ -278,10 +278,11 @@ Task DayEndController::BossPageAnimation() {
     const double p = day.BossMaxHP > 0
                          ? static_cast<double>(day.BossMaxHP - day.BossHP) / day.BossMaxHP / kBossBarSteps
                          : 0.0;
+    kit::Timeline line(Sequences());
     for (int i = 1; i <= kBossBarSteps; ++i) {
         // A boss that drained life above its start would overfill the bar.
         bar.fill = static_cast<float>(std::clamp(1.0 - p * i, 0.0, 1.0));
-        co_await Sequences().Wait(kBossBarStepSeconds);
+        co_await line.After(kBossBarStepSeconds);
     }
     if (day.BossHP <= 0) bar.fill = 0;
     co_await Sequences().Wait(0.5);
@@ -297,9 +298,10 @@ Task DayEndController::BossPageAnimation() {
 
 Task DayEndController::ResultTextAppear(Widget& text) {
     // The result drops in from above and settles.
+    kit::Timeline line(Sequences());
     for (int step = 6; step >= 0; --step) {
         text.localOffset.y = step * 8.0f;
-        co_await Sequences().Wait(0.03);
+        co_await line.After(0.03);
     }
 }
 
@@ -338,6 +340,7 @@ void DayEndController::ResultPage() {
     root.Child("ResultFoodValue").text = std::to_string(day.food_cost);
     Widget& items = root.Child("ResultItemValue");
     items.text = day.AllDropText;
+    root.Child("ResultItemNone").shown = day.AllDropText.empty();
     items.preferredSize = ItemTextHeight(items.text);
 
     day.food_ReCost = d.GetQuestTotalFood();
@@ -350,13 +353,13 @@ void DayEndController::ResultPage() {
 }
 
 void DayEndController::BtnNextPage3() {
-    if (shell_.Changing()) return;
+    if (Shell().Changing()) return;
     PlaySe(0);
-    shell_.MLoadScene(ctx_.data.eventName.empty() ? "Guild_Home" : "EventForm", false);
+    Shell().MLoadScene(ctx_.data.eventName.empty() ? "Guild_Home" : "EventForm", false);
 }
 
 void DayEndController::BtnContinueConf() {
-    if (shell_.Changing()) return;
+    if (Shell().Changing()) return;
     if (ctx_.data.DayEndDialog <= 0) return BtnEndConfYes();
     PlaySe(0);
     Widget& food = Root().Child("EndConfPanel/Window/FoodText");
@@ -366,7 +369,7 @@ void DayEndController::BtnContinueConf() {
 }
 
 void DayEndController::BtnEndConfYes() {
-    if (shell_.Changing()) return;
+    if (Shell().Changing()) return;
     PlaySe(0);
     NextDayAtOnce();
 }
@@ -380,7 +383,7 @@ void DayEndController::NextDayAtOnce() {
     switch (DecideNextDay(ctx_.data, run_.Record().food_ReCost)) {
         case NextDayStep::NotEnoughFood: return;
         case NextDayStep::OfferQuestBonus: Root().Child("QuestBonusPanel").shown = true; return;
-        case NextDayStep::StartNextDay: shell_.MLoadScene("DayEndForm", false); return;
+        case NextDayStep::StartNextDay: Shell().MLoadScene("DayEndForm", false); return;
     }
 }
 

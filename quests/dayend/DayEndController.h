@@ -2,26 +2,19 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Screen.h"
+#include "kit/StandardScreen.h"
 #include "quests/dayend/DayEndRun.h"
-#include "kit/ButtonController.h"
-#include "state/Context.h"
 
 // The day-end screen (scene "DayEndForm"): runs the day end behind a loading
 // view, then shows the quest results with their details and battle logs, the
 // boss fight, and the day's totals, from which the player closes the day or
 // ends the next one at once.
-class DayEndController final : public Screen {
+class DayEndController final : public StandardScreen {
 public:
     explicit DayEndController(Context& ctx);
-    void Open() override;
 
     // The timed day-end sequence, started once when the screen opens.
     Task CreateQuestResult();
-
-    // Japanese text1 or English text2; a colour wraps it in a colour tag.
-    std::string GetTextLanguage(const std::string& text1, const std::string& text2,
-                                const std::string& color = "") const;
 
     // Gives experience to member charaID and levels it up; true on a level gained.
     bool MLevelUp(std::int32_t charaID, std::int64_t maxExp);
@@ -49,8 +42,12 @@ public:
     static constexpr int kBossBarSteps = 30;
     static constexpr double kBossBarStepSeconds = 0.03;
 
+protected:
+    void OnOpening() override;
+    void BuildContent() override;
+    void OnOpened() override;
+
 private:
-    void BuildLayout();
     void ShowLoading();
     void DrawProgress(bool finished);
     void PrepareQuestPage();
@@ -65,7 +62,6 @@ private:
     Task ResultTextAppear(Widget& text);
 
     Context& ctx_;
-    ButtonController shell_;
     DayEndRun run_;
     bool running_ = false;
 };

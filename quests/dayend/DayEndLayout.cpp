@@ -1,5 +1,8 @@
 #include "quests/dayend/DayEndLayout.h"
 
+#include "kit/Dialogs.h"
+#include "kit/ProgressBar.h"
+#include "kit/RowList.h"
 #include "kit/ScreenFrame.h"
 
 namespace DayEndLayout {
@@ -81,7 +84,7 @@ void BuildSelectPanel(Widget& root, const DataStorage& d) {
     Widget& items = win.AddScroll("ItemScroll").Anchors(0, 0, 1, 1).Offsets(40, 130, -28, -360);
     Label(*items.Content(), "ItemValue", "", 26).valign = VAlign::Top;
     Button(win, "BtnSelectLog", d.Tr("Log", "ログ")).Anchors(0.05f, 0, 0.47f, 0).Offsets(0, 24, 0, 108);
-    Button(win, "BtnSelectClose", d.Tr("Close", "とじる")).Anchors(0.53f, 0, 0.95f, 0).Offsets(0, 24, 0, 108).look =
+    Button(win, "BtnSelectClose", " ").Anchors(0.53f, 0, 0.95f, 0).Offsets(0, 24, 0, 108).look =
         Look::SecondaryButton;
 }
 
@@ -92,7 +95,7 @@ void BuildLogPanel(Widget& root, const DataStorage& d) {
     title.bold = true;
     Widget& scroll = win.AddScroll("LogScroll").Anchors(0, 0, 1, 1).Offsets(20, 128, -20, -96);
     scroll.Content()->color = colors::Clear;
-    Button(win, "BtnLogClose", d.Tr("Close", "とじる")).Anchors(0.5f, 0, 0.5f, 0).Offsets(-140, 24, 140, 108).look =
+    Button(win, "BtnLogClose", " ").Anchors(0.5f, 0, 0.5f, 0).Offsets(-140, 24, 140, 108).look =
         Look::SecondaryButton;
 }
 
@@ -145,7 +148,9 @@ void BuildResultPanel(Widget& root, const DataStorage& d) {
     Label(win, "ResultItemLabel", d.Tr("Get items : ", "入手アイテム：")).Anchors(0, 1, 1, 1).Offsets(28, -298, -28, -254);
     Widget& items = win.AddScroll("ResultItemScroll").Anchors(0, 0, 1, 1).Offsets(40, 20, -28, -304);
     Label(*items.Content(), "ResultItemValue", "", 26).valign = VAlign::Top;
-    Button(panel, "BtnNextPage3", d.Tr("Close", "とじる"), 30).Anchors(0.7f, 0.075f, 0.96f, 0.175f);
+    // What an empty day shows instead of a blank list.
+    Label(items, "ResultItemNone", kit::NoItemsText(d.IsJapanese()), 26).Anchors(0, 1, 1, 1).Offsets(0, -36, 0, 0).shown = false;
+    Button(panel, "BtnNextPage3", " ", 30).Anchors(0.7f, 0.075f, 0.96f, 0.175f);
     Widget& cont = Button(panel, "BtnContinueConf", d.Tr("Continue\nthe quest", "クエストを\n続ける"), 26)
                        .Anchors(0.67f, 0.075f, 0.96f, 0.175f);
     cont.look = Look::SecondaryButton;
@@ -153,14 +158,13 @@ void BuildResultPanel(Widget& root, const DataStorage& d) {
     panel.shown = false;
 }
 
-void BuildEndConfPanel(Widget& root, const DataStorage& d) {
-    Widget& shade = layout::AddDialog(root, "EndConfPanel", 560, 420);
+void BuildEndConfPanel(Widget& root, const DataStorage& d, std::function<void()> yes, std::function<void()> no) {
+    Widget& shade = kit::AddConfirmDialog(root, "EndConfPanel",
+                                          {"", d.Tr("Continue quest?", "クエストを続行しますか？"), d.Tr("Yes", "はい"),
+                                           d.Tr("No", "いいえ"), std::move(yes), std::move(no), 560, 420});
     Widget& win = shade.Child("Window");
-    win.Child("MsgText").text = d.Tr("Continue quest?", "クエストを続行しますか？");
     win.Child("MsgText").Anchors(0, 0.62f, 1, 1);
     win.AddText("FoodText", "", 26).Anchors(0, 0.35f, 1, 0.62f).Offsets(24, 0, -24, 0);
-    win.Child("BtnYes/Text").text = d.Tr("Yes", "はい");
-    win.Child("BtnNo/Text").text = d.Tr("No", "いいえ");
 }
 
 void BuildQuestBonusPanel(Widget& root, const DataStorage& d) {
@@ -192,29 +196,21 @@ void BuildLoadAnimePanel(Widget& root, const DataStorage& d) {
         pic.shown = false;
     }
     panel.AddText("LoadText", d.Tr("Quest running...", "クエスト実行中..."), 32).At(0.5f, 0.3f, 600, 60);
-    Widget& track = panel.AddImage("LoadTrack").At(0.5f, 0.22f, 520, 44);
-    track.look = Look::Track;
-    track.color = Color::Rgb255(30, 20, 12);
-    Widget& bar = track.AddImage("LoadBar").Fill(3);
-    bar.look = Look::Bar;
-    bar.color = kGold;
-    bar.fill = 0;
-    track.AddText("LoadPercent", "0%", 26).Fill();
+    Widget& track = kit::AddProgressBar(panel, "LoadTrack", "LoadBar", "LoadPercent").At(0.5f, 0.22f, 520, 44);
+    track.Child("LoadPercent").text = "0%";
+    track.Child("LoadPercent").fontSize = 26;
 }
 
 }  // namespace
 
-void Build(Widget& root, const DataStorage& d) {
-    Widget& bg = root.AddImage("Background", "Back/dayend").Fill();
-    bg.color = Color::Rgb255(92, 64, 44);
-    bg.preserveAspect = false;
+void Build(Widget& root, const DataStorage& d, const Handlers& on) {
     BuildBase(root, d);
     BuildQuestPanel(root, d);
     BuildBossPanel(root, d);
     BuildResultPanel(root, d);
     BuildSelectPanel(root, d);
     BuildLogPanel(root, d);
-    BuildEndConfPanel(root, d);
+    BuildEndConfPanel(root, d, on.endConfYes, on.endConfNo);
     BuildQuestBonusPanel(root, d);
     BuildLoadAnimePanel(root, d);
 }
@@ -224,6 +220,8 @@ Widget& AddResultNode(Widget& content, const std::string& name) {
     row.look = Look::DarkWindow;
     row.color = kWood;
     Widget& chara = row.AddImage("CharaImage").Anchors(0, 0, 0, 1).Offsets(8, 8, 128, -8);
+    // A dark strip under the level keeps it readable on every portrait tint.
+    chara.AddPanel("LevelStrip").Anchors(0, 0, 1, 0).Offsets(0, 0, 0, 26).color = Color::Rgb255(0, 0, 0, 140);
     Label(chara, "LevelText", "", 20).Anchors(0, 0, 1, 0).Offsets(2, 0, 0, 26);
     // Just after "Lv99", clear of the job emblem in the portrait's bottom-right corner.
     Widget& tensei = Label(chara, "TenseiText", "", 20).Anchors(0, 0, 0, 0).Offsets(kRebirthLeft, 0, kRebirthLeft + 34, 26);

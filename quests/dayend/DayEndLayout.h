@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/Widget.h"
@@ -14,7 +15,12 @@ inline constexpr float kRebirthLeft = 44;
 inline constexpr int kLogFontSize = 24;
 inline constexpr float kLogTextWidth = 560;
 
-void Build(Widget& root, const DataStorage& data);
+// The handlers the kit's dialogs take when they are built.
+struct Handlers {
+    std::function<void()> endConfYes, endConfNo;
+};
+// Everything above the frame's background, in drawing order.
+void Build(Widget& root, const DataStorage& data, const Handlers& on);
 // A quest row named `name`, still empty.
 Widget& AddResultNode(Widget& content, const std::string& name);
 

@@ -1,22 +1,6 @@
 #include "shell/event/GuildMasterName.h"
 
-#include "platform/Utf8Text.h"
 #include "state/MemberData.h"
-
-NameProblem CheckGuildMasterName(std::string_view name) {
-    if (name.empty()) return NameProblem::Empty;
-    if (utf8::Utf16Units(name) > kMaxNameUnits) return NameProblem::TooLong;
-    return NameProblem::None;
-}
-
-std::string NameProblemText(NameProblem problem, bool japanese) {
-    switch (problem) {
-        case NameProblem::Empty: return japanese ? "名前が入力されていません。" : "The name is not entered.";
-        case NameProblem::TooLong: return japanese ? "名前が長すぎます。" : "The name is too long.";
-        case NameProblem::None: break;
-    }
-    return "";
-}
 
 bool WriteGuildMasterRecord(SaveStore& save, const std::string& name) {
     MemberData m = LoadMemberOrDefault(save, 0);

@@ -1,11 +1,12 @@
 #include "shell/home/Guild_Home_Controller.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 
 #include "platform/StoredTimestamp.h"
-#include "kit/ScreenFrame.h"
+#include "kit/Dialogs.h"
+#include "kit/NumberText.h"
+#include "state/RealTime.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "shell/home/HomeLayout.h"
 #include "shell/home/HomeTexts.h"
@@ -17,51 +18,42 @@ constexpr int kManastoneItem = 201;
 }  // namespace
 
 Guild_Home_Controller::Guild_Home_Controller(Context& ctx)
-    : Screen("Guild_Home"), ctx_(ctx), shell_(ctx, *this), status_(ctx.data), items_(ctx.data, Root()) {}
+    : StandardScreen(ctx, "Guild_Home",
+                     {.background = "Back/back_wood",
+                      .backgroundTint = Color::Rgb255(92, 64, 44),
+                      .titleEn = "Guild home",
+                      .titleJa = "ギルドホーム",
+                      .escapePanel = true,
+                      .contentName = "HallPanel"}),
+      ctx_(ctx),
+      shell_(Shell()),
+      status_(Status()),
+      items_(ctx.data, Root()) {}
 
-void Guild_Home_Controller::Open() {
-    DataStorage& d = ctx_.data;
-    ctx_.audio.PlayMusic(kMusic, d.sound_volume);
+void Guild_Home_Controller::OnOpening() { ctx_.audio.PlayMusic(kMusic, ctx_.data.sound_volume); }
 
-    BuildLayout();
-    ShowFigures();
+void Guild_Home_Controller::BuildContent() {
     Widget& root = Root();
-    home_layout::Localize(root, d);
-    ShowFacilities();
-    StartBoxTimer();
-
-    if (d.HelpFlg.find("[Home]") != std::string::npos) {
-        d.HelpFlg.erase(d.HelpFlg.find("[Home]"), 6);
-        d.Save("HelpFlg");
-        BtnHelpOpen();
-    }
-    food_cost_ = 0;
-    MaidJudgment();
-}
-
-void Guild_Home_Controller::BuildLayout() {
-    Widget& root = Root();
-    Widget& bg = root.AddImage("Background", "Back/back_wood").Fill();
-    bg.color = Color::Rgb255(92, 64, 44);
-    home_layout::BuildHall(root);
-    status_.Build(root);
-    layout::AddPlaceTitle(root, "");
+    home_layout::BuildHall(Content());
     items_.Build([this](int itemNo) { BtnItemInfo(itemNo); }, [this](int c) { DdChange(c); },
                  [this] { BtnItemListClose(); }, [this] { BtnItemInfoClose(); });
-    home_layout::BuildPanels(root);
-    shell_.Build(true, true);
-    // The dialogs cover the bottom bar too; the quit dialog and the fade
-    // stay above everything.
+    home_layout::BuildPanels(root, [this] { BtnEndConfYes(); }, [this] { BtnEndConfNo(); });
+    // The dialogs cover the bottom bar too.
     for (const char* panel : {"ItemInfoPanel", "MaidPanel", "EndConfPanel", "BonusPanel", "AdsBonusPanel",
-                              "GuildInfoPanel", "HelpPanel"}) {
-        auto it = std::find_if(root.children.begin(), root.children.end(),
-                               [panel](const std::unique_ptr<Widget>& c) { return c->name == panel; });
-        std::unique_ptr<Widget> moved = std::move(*it);
-        root.children.erase(it);
-        root.children.push_back(std::move(moved));
-    }
-    shell_.RaiseOverlays();
+                              "GuildInfoPanel", "HelpPanel"})
+        Overlay(root.Child(panel));
     BindButtons();
+}
+
+void Guild_Home_Controller::OnOpened() {
+    DataStorage& d = ctx_.data;
+    ShowFigures();
+    home_layout::Localize(Root(), d);
+    ShowFacilities();
+    StartBoxTimer();
+    if (ConsumeFirstHelp("[Home]")) BtnHelpOpen();
+    food_cost_ = 0;
+    MaidJudgment();
 }
 
 void Guild_Home_Controller::BindButtons() {
@@ -78,24 +70,19 @@ void Guild_Home_Controller::BindButtons() {
     bind("BtnGuildInfo", [this] { BtnGuildInfo(); });
     bind("BtnHelpOpen", [this] { BtnHelpOpen(); });
     bind("BtnEndConf", [this] { BtnEndConf(); });
-    bind("EndConfPanel/Window/BtnYes", [this] { BtnEndConfYes(); });
-    bind("EndConfPanel/Window/BtnNo", [this] { BtnEndConfNo(); });
     bind("AdsBonusPanel/Window/BtnYes", [this] { BtnQuestBonusYes(); });
     bind("AdsBonusPanel/Window/BtnNo", [this] { BtnQuestBonusNo(); });
-    bind("BtnBonusClose", [this] { BtnBonusClose(); });
-    bind("BtnMaidClose", [this] { BtnMaidClose(); });
-    bind("BtnGuildInfoClose", [this] { BtnGuildInfoClose(); });
-    bind("BtnHelpClose", [this] { BtnHelpClose(); });
+    const DataStorage& d = ctx_.data;
+    kit::WireCloseButton(root.Child("BtnBonusClose"), d, [this] { BtnBonusClose(); });
+    kit::WireCloseButton(root.Child("BtnMaidClose"), d, [this] { BtnMaidClose(); });
+    kit::WireCloseButton(root.Child("BtnGuildInfoClose"), d, [this] { BtnGuildInfoClose(); });
+    kit::WireCloseButton(root.Child("BtnHelpClose"), d, [this] { BtnHelpClose(); });
 }
 
 void Guild_Home_Controller::ShowFigures() {
     DataStorage& d = ctx_.data;
     Random& random = ctx_.random;
-    auto figure = [this](int i) -> Widget& {
-        char name[12];
-        std::snprintf(name, sizeof name, "Chara%02d", i);
-        return Root().Child(name);
-    };
+    auto figure = [this](int i) -> Widget& { return Root().Child("Chara" + kit::TwoDigits(i)); };
     for (int i = 0; i < home_layout::kFigures; ++i) figure(i).shown = false;
     const int r = random.Int(0, 99);
     figure(r >= 0 && r <= 3 ? r + 1 : 0).shown = true;
@@ -119,33 +106,33 @@ void Guild_Home_Controller::ShowFacilities() {
 }
 
 void Guild_Home_Controller::StartBoxTimer() {
-    const std::int64_t now = ctx_.clock.NowTicks();
-    std::optional<std::int64_t> opened = stored_timestamp::Decode(ctx_.prefs.GetString(kBonusDateKey, ""));
+    RealTime time(ctx_.prefs, ctx_.clock);
+    std::optional<std::int64_t> opened = time.Read(kBonusDateKey);
     if (!opened) {
         // First visit (or an unreadable moment): the 15 minutes start now.
-        ctx_.prefs.SetString(kBonusDateKey, stored_timestamp::Encode(now));
-        opened = now;
+        // Nothing is paid for it, so it is saved with the screen's other
+        // preferences; a kill only makes the first box come later.
+        opened = time.Now();
+        ctx_.prefs.SetString(kBonusDateKey, stored_timestamp::Encode(*opened));
     }
     box_.Start(*opened);
 }
 
 void Guild_Home_Controller::Update(float dt) {
     effects_.Update(dt);
-    const std::int64_t now = ctx_.clock.NowTicks();
-    switch (box_.Update(now)) {
+    RealTime time(ctx_.prefs, ctx_.clock);
+    switch (box_.Update(time.Now())) {
         case TreasureBoxTimer::Change::None: break;
         case TreasureBoxTimer::Change::Hidden: Root().Child("BtnBonus").shown = false; break;
         case TreasureBoxTimer::Change::Restarted:
-            // The clock went back: count the 15 minutes from now.
+            // The stored moment lies ahead of any moment seen (a save from
+            // before real time was kept): count the 15 minutes from now.
             Root().Child("BtnBonus").shown = false;
-            ctx_.prefs.SetString(kBonusDateKey, stored_timestamp::Encode(box_.TimeBonus()));
+            time.MarkAt(kBonusDateKey, box_.TimeBonus());
             break;
         case TreasureBoxTimer::Change::Shown: Root().Child("BtnBonus").shown = true; break;
     }
 }
-
-void Guild_Home_Controller::Close() { ctx_.prefs.Save(); }
-void Guild_Home_Controller::Pause() { ctx_.prefs.Save(); }
 
 void Guild_Home_Controller::FloatAmount(Widget& panel, const std::string& amount) {
     AddTextCntroller::Spawn(effects_, panel, amount);
@@ -166,8 +153,11 @@ void Guild_Home_Controller::BtnBonus() {
     if (box_.Running()) return;  // the box is not out yet
     DataStorage& d = ctx_.data;
     Root().Child("BtnBonus").shown = false;
-    const std::int64_t now = ctx_.clock.NowTicks();
-    ctx_.prefs.SetString(kBonusDateKey, stored_timestamp::Encode(now));
+    // The moment is on disk before the reward is: a kill in between loses
+    // one box at worst, and can never pay one twice.
+    RealTime time(ctx_.prefs, ctx_.clock);
+    const std::int64_t now = time.Now();
+    time.MarkAt(kBonusDateKey, now);
 
     const TreasureReward reward = DrawTreasureReward(ctx_.random, d);
     GrantTreasureReward(d, reward);
@@ -257,7 +247,7 @@ void Guild_Home_Controller::BtnEndConf() {
         food.color = colors::White;
     } else {
         win.Child("MsgText").text = d.Tr("There is not enough\nfood required for the quest.", "クエストに必要な\n食料が足りません。");
-        win.Child("BtnNo/Text").text = d.Tr("Close", "とじる");
+        kit::WireCloseButton(win.Child("BtnNo"), d, [this] { BtnEndConfNo(); });
         food.color = colors::Red;
     }
     Root().Child("EndConfPanel").shown = true;

@@ -1,26 +1,19 @@
 #pragma once
 #include <string>
 
-#include "platform/Screen.h"
-#include "kit/ButtonController.h"
-#include "kit/StatusBar.h"
+#include "kit/StandardScreen.h"
 #include "kit/effects/EffectList.h"
 #include "shell/home/ItemStorePanel.h"
 #include "shell/home/TreasureBox.h"
-#include "state/Context.h"
 
 // The guild home "Guild_Home": the hub the game returns to. The maid shows
 // what the last day brought (one notice at a time, boss rewards paid here),
 // the treasure box opens every 15 minutes of real time, the facilities
 // appear as the guild grows, and the day ends from here.
-class Guild_Home_Controller final : public Screen {
+class Guild_Home_Controller final : public StandardScreen {
 public:
     explicit Guild_Home_Controller(Context& ctx);
-    void Open() override;
     void Update(float dt) override;
-    void Close() override;
-    void Pause() override;
-    void Back() override { shell_.Back(); }
 
     // End of the day.
     void BtnEndConf();
@@ -53,8 +46,12 @@ public:
     static constexpr const char* kMusic = "home";
     static constexpr const char* kEffectSound = "se_home";
 
+protected:
+    void OnOpening() override;
+    void BuildContent() override;
+    void OnOpened() override;
+
 private:
-    void BuildLayout();
     void BindButtons();
     void ShowFigures();
     void ShowFacilities();
@@ -65,8 +62,8 @@ private:
     void FloatAmount(Widget& panel, const std::string& amount);
 
     Context& ctx_;
-    ButtonController shell_;
-    StatusBar status_;
+    ButtonController& shell_;  // the frame's
+    StatusBar& status_;
     EffectList effects_;
     ItemStorePanel items_;
     TreasureBoxTimer box_;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "kit/Dialogs.h"
+#include "kit/NumberText.h"
 #include "kit/ScreenFrame.h"
 
 namespace home_layout {
@@ -55,12 +57,6 @@ Widget& AddTitle(Widget& win, float fromTop = 20) {
     return t;
 }
 
-Widget& AddCloseButton(Widget& win, const char* name) {
-    Widget& b = win.AddButton(name, " ").Anchors(0.5f, 0, 0.5f, 0).Offsets(-130, 24, 130, 100);
-    b.look = Look::SecondaryButton;
-    return b;
-}
-
 // Picture and three "name × amount" lines with the closing remark: the
 // reward shown by the maid and by the treasure box.
 void AddRewardBlock(Widget& parent, float top) {
@@ -95,11 +91,12 @@ void BuildMaidPanel(Widget& root) {
     facility.AddImage("FacilityImage").Anchors(0, 1, 1, 1).Offsets(200, -230, -20, -20);
     facility.AddText("FacilityText", "", 26).Anchors(0, 1, 1, 1).Offsets(16, -420, -16, -280);
     facility.shown = false;
-    AddCloseButton(win, "BtnMaidClose");
+    kit::AddCloseButton(win, "BtnMaidClose");
 }
 
-void BuildEndConfPanel(Widget& root) {
-    Widget& panel = layout::AddDialog(root, "EndConfPanel", 560, 420);
+void BuildEndConfPanel(Widget& root, std::function<void()> yes, std::function<void()> no) {
+    // The texts depend on the food at hand: the controller writes them when it opens.
+    Widget& panel = kit::AddConfirmDialog(root, "EndConfPanel", {"", "", " ", " ", std::move(yes), std::move(no), 560, 420});
     panel.Child("Window/MsgText").Anchors(0, 0.5f, 1, 1);
     panel.Child("Window").AddText("FoodText", "", 26).Anchors(0, 0.3f, 1, 0.5f).Offsets(24, 0, -24, 0);
 }
@@ -108,7 +105,7 @@ void BuildTreasurePanel(Widget& root) {
     Widget& win = layout::AddModalWindow(root, "BonusPanel", 580, 480);
     AddTitle(win);
     AddRewardBlock(win, -100);
-    AddCloseButton(win, "BtnBonusClose");
+    kit::AddCloseButton(win, "BtnBonusClose");
 }
 
 void BuildQuestBonusPanel(Widget& root) {
@@ -134,7 +131,7 @@ void BuildGuildInfoPanel(Widget& root) {
         float y = -100.f - 58.f * i;
         win.AddText(lines[i], "", 26).Anchors(0, 1, 1, 1).Offsets(30, y - 50, -150, y).Align(TextAlign::Left);
     }
-    AddCloseButton(win, "BtnGuildInfoClose");
+    kit::AddCloseButton(win, "BtnGuildInfoClose");
 }
 
 void BuildHelpPanel(Widget& root) {
@@ -142,12 +139,11 @@ void BuildHelpPanel(Widget& root) {
     AddTitle(win);
     Widget& text = win.AddText("HelpText", "", 22).Anchors(0, 0, 1, 1).Offsets(24, 120, -24, -90).Align(TextAlign::Left);
     text.valign = VAlign::Top;
-    AddCloseButton(win, "BtnHelpClose");
+    kit::AddCloseButton(win, "BtnHelpClose");
 }
 }  // namespace
 
-void BuildHall(Widget& root) {
-    Widget& hall = layout::AddContentArea(root, "HallPanel");
+void BuildHall(Widget& hall) {
     Widget& picture = hall.AddImage("HomeImage", "Back/guild_home").Fill();
     picture.color = Color::Rgb255(120, 92, 64);
     picture.preserveAspect = false;
@@ -155,12 +151,8 @@ void BuildHall(Widget& root) {
     Widget& figures = hall.AddPanel("CharaList").Fill();
     figures.color = colors::Clear;
     for (int i = 0; i < kFigures; ++i) {
-        char name[12];
-        std::snprintf(name, sizeof name, "Chara%02d", i);
-        char sprite[20];
-        std::snprintf(sprite, sizeof sprite, "Guild/figure%02d", i);
         const FigureSpot& s = kFigureSpots[i];
-        figures.AddImage(name, sprite).At(s.x, s.y, 120, 120).shown = false;
+        figures.AddImage("Chara" + kit::TwoDigits(i), "Guild/figure" + kit::TwoDigits(i)).At(s.x, s.y, 120, 120).shown = false;
     }
 
     for (int i = 0; i < kMoveButtons; ++i) {
@@ -186,9 +178,9 @@ void BuildHall(Widget& root) {
     end.Child("Text").bold = true;
 }
 
-void BuildPanels(Widget& root) {
+void BuildPanels(Widget& root, std::function<void()> endYes, std::function<void()> endNo) {
     BuildMaidPanel(root);
-    BuildEndConfPanel(root);
+    BuildEndConfPanel(root, std::move(endYes), std::move(endNo));
     BuildTreasurePanel(root);
     BuildQuestBonusPanel(root);
     BuildGuildInfoPanel(root);
@@ -196,7 +188,6 @@ void BuildPanels(Widget& root) {
 }
 
 void Localize(Widget& root, const DataStorage& d) {
-    root.Child("PlaceTitle/Text").text = d.Tr("Guild home", "ギルドホーム");
     root.Child("BtnForest/Text").text = d.Tr("Forest", "恵みの森");
     root.Child("BtnMine/Text").text = d.Tr("Mine", "モエレ鉱山");
     Widget& dorm = root.Child("BtnMember/Text");
@@ -210,10 +201,6 @@ void Localize(Widget& root, const DataStorage& d) {
     root.Child("BtnGuildShop/Text").text = d.Tr("Guild shop", "ギルド商店");
     root.Child("BtnHelpOpen/Text").text = d.Tr("Help", "ヘルプ");
     root.Child("MaidPanel/Window/MaidName").text = d.Tr("Selene", "セレネ");
-    root.Child("BtnMaidClose/Text").text = d.Tr("Close", "とじる");
-    root.Child("BtnBonusClose/Text").text = d.Tr("Close", "とじる");
-    root.Child("BtnGuildInfoClose/Text").text = d.Tr("Close", "とじる");
-    root.Child("BtnHelpClose/Text").text = d.Tr("Close", "とじる");
 }
 
 }  // namespace home_layout

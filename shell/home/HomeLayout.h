@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "platform/Widget.h"
 #include "state/DataStorage.h"
 
@@ -17,10 +19,11 @@ constexpr int kFigures = 11;
 constexpr int kMoveButtons = 6;
 extern const char* const kMoveButtonNames[kMoveButtons];
 
-void BuildHall(Widget& root);
-// The panels over the hall, all hidden: maid, end-of-day confirmation,
-// treasure box, quest bonus, guild info, help.
-void BuildPanels(Widget& root);
+// The hall's picture, figures and buttons in the screen's content area.
+void BuildHall(Widget& hall);
+// The panels over the hall, all hidden: maid, end-of-day confirmation (with
+// its handlers), treasure box, quest bonus, guild info, help.
+void BuildPanels(Widget& root, std::function<void()> endYes, std::function<void()> endNo);
 // Sets the labels of the hall's buttons in the current language.
 void Localize(Widget& root, const DataStorage& data);
 }  // namespace home_layout

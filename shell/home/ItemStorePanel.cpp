@@ -1,8 +1,12 @@
 #include "shell/home/ItemStorePanel.h"
 
-#include <cstdio>
 #include <memory>
+#include <vector>
 
+#include "kit/Dialogs.h"
+#include "kit/ItemRow.h"
+#include "kit/NumberText.h"
+#include "kit/RowList.h"
 #include "kit/ScreenFrame.h"
 #include "kit/StatusBar.h"
 
@@ -17,11 +21,6 @@ constexpr ItemStorePanel::Category kCategoryTable[ItemStorePanel::kCategories] =
 constexpr int kFirstPricedItem = 30;  // collectibles and above are worth gold
 constexpr float kRowHeight = 120;
 
-std::string NodeName(int itemNo) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "ItemNode%03d", itemNo);
-    return buf;
-}
 int Stock(const DataStorage& d, int itemNo) {
     return itemNo >= 0 && itemNo < static_cast<int>(d.ItemList.size()) ? d.ItemList[itemNo] : 0;
 }
@@ -47,18 +46,12 @@ void ItemStorePanel::Build(std::function<void(int)> onRow, std::function<void(in
     sort.color = Color::Rgb255(242, 228, 196);
     sort.fontSize = 26;
     sort.onSelect = std::move(onCategory);
-    Widget& close = list.AddButton("BtnItemListClose", data_.Tr("Close", "とじる"), std::move(onClose))
-                        .Anchors(1, 1, 1, 1).Offsets(-196, -148, -16, -80);
-    close.look = Look::SecondaryButton;
+    kit::AddCloseButton(list, data_, std::move(onClose), "BtnItemListClose").Anchors(1, 1, 1, 1).Offsets(-196, -148, -16, -80);
     Widget& scroll = list.AddScroll("ItemScroll").Anchors(0, 0, 1, 1).Offsets(12, 12, -12, -160);
     scroll.color = colors::Clear;
     scroll.Content()->spacing = 8;
 
-    Widget& info = layout::AddDialog(root_, "ItemInfoPanel", 580, 520);
-    Widget& win = info.Child("Window");
-    win.RemoveChild(&win.Child("BtnYes"));
-    win.RemoveChild(&win.Child("BtnNo"));
-    win.RemoveChild(&win.Child("MsgText"));
+    Widget& win = layout::AddModalWindow(root_, "ItemInfoPanel", 580, 520);
     win.AddImage("ItemImage").Anchors(0, 1, 0, 1).Offsets(24, -160, 160, -24);
     win.AddText("CntText", "", 24).Anchors(0, 1, 0, 1).Offsets(24, -160, 160, -130).Align(TextAlign::Right);
     win.AddText("NameText", "", 30).Anchors(0, 1, 1, 1).Offsets(180, -80, -24, -24).Align(TextAlign::Left);
@@ -66,9 +59,7 @@ void ItemStorePanel::Build(std::function<void(int)> onRow, std::function<void(in
     win.AddText("PriceText", "", 26).Anchors(0, 1, 1, 1).Offsets(232, -150, -24, -108).Align(TextAlign::Left);
     Widget& text = win.AddText("InfoText", "", 24).Anchors(0, 0, 1, 1).Offsets(24, 110, -24, -180).Align(TextAlign::Left);
     text.valign = VAlign::Top;
-    Widget& infoClose = win.AddButton("BtnItemInfoClose", data_.Tr("Close", "とじる"), std::move(onInfoClose))
-                            .Anchors(0.5f, 0, 0.5f, 0).Offsets(-130, 20, 130, 96);
-    infoClose.look = Look::SecondaryButton;
+    kit::AddCloseButton(win, data_, std::move(onInfoClose), "BtnItemInfoClose");
 }
 
 void ItemStorePanel::Open() {
@@ -84,32 +75,23 @@ void ItemStorePanel::Open() {
 
 void ItemStorePanel::Rebuild(int category) {
     if (category < 0 || category >= kCategories) category = 0;
-    Widget& scroll = root_.Child("ItemScroll");
-    Widget& content = *scroll.Content();
-    content.ClearChildren();
     const Category& c = kCategoryTable[category];
-    for (int itemNo = c.first; itemNo <= c.last; ++itemNo) {
-        const int stock = Stock(data_, itemNo);
-        if (stock <= 0) continue;
-        Widget& row = content.AddButton(NodeName(itemNo), "", [this, itemNo] { onRow_(itemNo); }).Size(kRowHeight);
-        row.look = Look::Card;
-        row.color = Color::Rgb255(242, 228, 196);
-        Widget& picture = row.AddImage("ItemImage", data_.GetItemPicture(itemNo)).Anchors(0, 0, 0, 1).Offsets(10, 10, 110, -10);
-        Widget& count = picture.AddText("CntText", std::to_string(stock), 24).Anchors(0, 0, 1, 0).Offsets(0, -4, 6, 26);
-        count.align = TextAlign::Right;
-        count.color = colors::DarkText;
-        count.bold = true;
-        row.AddText("NameText", data_.GetItemName(itemNo), 28)
-            .Anchors(0, 0.4f, 1, 1).Offsets(130, 0, -20, -8).Align(TextAlign::Left).WithColor(colors::DarkText);
-        row.AddImage("PriceIcon", "Others/NoneImage").Anchors(0, 0, 0, 0.4f).Offsets(130, 8, 166, 0);
-        row.AddText("PriceText", "", 24).Anchors(0, 0, 1, 0.4f).Offsets(176, 8, -20, 0).Align(TextAlign::Left).WithColor(
-            colors::DarkText);
-    }
-    scroll.scroll = 0;
+    std::vector<int> held;
+    for (int itemNo = c.first; itemNo <= c.last; ++itemNo)
+        if (Stock(data_, itemNo) > 0) held.push_back(itemNo);
+    RowTemplate row;
+    row.height = kRowHeight;
+    row.name = [](int itemNo) { return "ItemNode" + kit::ThreeDigits(itemNo); };
+    row.fill = [this](Widget& r, int itemNo) {
+        // The store shows what is held, not what it is worth: no price here.
+        kit::FillItemRow(r, {data_.GetItemPicture(itemNo), Stock(data_, itemNo), data_.GetItemName(itemNo), 0});
+    };
+    row.onTap = [this](int itemNo) { onRow_(itemNo); };
+    kit::FillRows(root_.Child("ItemScroll"), held, row, kit::NoItemsText(data_.IsJapanese()));
 }
 
 void ItemStorePanel::Close() {
-    root_.Child("ItemScroll").Content()->ClearChildren();
+    kit::ClearRows(root_.Child("ItemScroll"));
     root_.Child("ItemList").shown = false;
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/Widget.h"
+
+// What an item row shows. A price of 0 or less shows no price.
+struct ItemRowData {
+    std::string picture;
+    std::int64_t count = 0;   // shown under the picture; negative hides it
+    std::string name;
+    std::int64_t price = 0;
+    std::string priceIcon = "Icon/money";
+};
+
+namespace kit {
+
+// Fills a list row (see RowList) with ItemImage (CntText on it), NameText,
+// PriceIcon and PriceText, laid out for rows about 120 high.
+void FillItemRow(Widget& row, const ItemRowData& item);
+
+}  // namespace kit

@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/Widget.h"
+#include "state/DataStorage.h"
+#include "state/MemberData.h"
+
+// How a member is drawn wherever members are listed or examined.
+namespace kit {
+
+// The full card inside a window about 600 x 900: Image (portrait), Rank,
+// Weapon and Armor (job icons, their level in "Text"), Level, Tensei (the
+// rebirth mark), Name, Job, HP, ATK, DEF, SPD (cyan when a skill raises
+// them) and Skill1..Skill3.
+void BuildMemberCard(Widget& window);
+void FillMemberCard(Widget& window, const MemberData& m, const DataStorage& data);
+
+// The small tile of a member grid (a card about 150 x 170): Image, Rank,
+// Quest (a badge the screen fills, over the portrait's top-right corner),
+// Level and Tensei.
+void BuildMemberTile(Widget& tile);
+void FillMemberTile(Widget& tile, const MemberData& m);
+// Marks a tile as chosen (a gold card) or not (parchment).
+void HighlightMemberTile(Widget& tile, bool chosen);
+inline const Color kChosenTile = Color::Rgb255(250, 206, 96);
+
+}  // namespace kit

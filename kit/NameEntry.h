@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// The rule every name entry follows (the guild master's name in the
+// opening, a member's new name in the roster).
+enum class NameProblem { None, Empty, TooLong };
+
+inline constexpr int kMaxNameUnits = 12;  // UTF-16 code units
+
+NameProblem CheckName(std::string_view name);
+// The refusal message of a problem, "" for None.
+std::string NameProblemText(NameProblem problem, bool japanese);

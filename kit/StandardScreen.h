@@ -1,0 +1,83 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "kit/ButtonController.h"
+#include "kit/StatusBar.h"
+#include "platform/Screen.h"
+#include "state/Context.h"
+
+// What a screen's frame holds, written with designated initializers
+// ({.background = "Back/town", .titleEn = "Quest", .titleJa = "クエスト"}).
+// Texts come as English/Japanese pairs, translated when the frame is built.
+struct FrameSpec {
+    std::string background{};            // sprite stretched over the canvas, "" for none
+    Color backgroundTint = colors::White;
+    bool statusBar = true;               // StatePanel on top
+    std::string titleEn{};               // the place title ribbon, none when empty
+    std::string titleJa{};
+    bool bottomBar = true;               // BtnPanel (Button1..Button5)
+    bool escapePanel = false;            // the quit dialog of the back key
+    bool fade = true;                    // image_Fade of the screen change (a screen with its own fades: false)
+    std::string contentName = "ContentPanel";
+};
+
+// A screen with the game's frame: background, status bar, place title,
+// content area, bottom bar and the fade of every screen change. A subclass
+// writes only its layout (BuildContent), its rules calls and its handlers.
+//
+// Drawing order is fixed by role, whatever order widgets are added in:
+// the frame and content, then the bottom bar, then the overlays a screen
+// declares (dialogs, panels over everything) in the order declared, then the
+// quit dialog, then the fade.
+//
+// Back, Pause and Close are forwarded: Back to the bottom bar's navigation
+// (override and call StandardScreen::Back() to close a panel first), Pause
+// and Close save the preference store after the OnPause/OnClose hooks.
+class StandardScreen : public Screen {
+public:
+    StandardScreen(Context& ctx, std::string sceneName, FrameSpec frame);
+
+    void Open() final;
+    void Pause() override;
+    void Close() override;
+    void Back() override { shell_.Back(); }
+
+protected:
+    // Called by Open before anything is built: music, frame rate, loading.
+    virtual void OnOpening() {}
+    // Called by Open after the frame is built: add content and panels here.
+    virtual void BuildContent() = 0;
+    // Called by Open after the layers are arranged: read state, fill texts.
+    virtual void OnOpened() {}
+    virtual void OnPause() {}
+    virtual void OnClose() {}
+
+    // Declares a panel (normally a direct child of Root) an overlay. Safe to
+    // call after opening: the layers are arranged again at once.
+    Widget& Overlay(Widget& panel);
+    // True once: removes `tag` (e.g. "[Quest]") from the help flags, saves
+    // them and reports that the first-visit help is due.
+    bool ConsumeFirstHelp(const std::string& tag);
+
+    // The content area (FrameSpec::contentName) between the place title (or status
+    // bar) and the bottom bar; the root itself when the frame has neither.
+    Widget& Content() { return *content_; }
+    Context& Ctx() { return ctx_; }
+    DataStorage& Data() { return ctx_.data; }
+    ButtonController& Shell() { return shell_; }
+    StatusBar& Status() { return status_; }
+    const FrameSpec& Frame() const { return frame_; }
+
+private:
+    void BuildFrame();
+    void ArrangeLayers();
+
+    Context& ctx_;
+    FrameSpec frame_;
+    ButtonController shell_;
+    StatusBar status_;
+    Widget* content_ = nullptr;
+    std::vector<Widget*> overlays_;
+    bool opened_ = false;
+};
