@@ -115,26 +115,33 @@ SimDayRow SimGame::PlayDay() {
             if (strategy_.AcceptQuestBonus(d)) AcceptQuestBonus(d, random);
             else DeclineQuestBonus(d, random);
         }
-        Stage("visits");
+        Stage(day, "visits");
         DayEndRun run(d, random);
         const auto started = std::chrono::steady_clock::now();
         run.RunAll();
         const auto micros =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
-        Stage("dayend");
+        Stage(day, "dayend");
         row = RowAfter(day, run.Record(), micros);
         save.SetString(kRowKey, ToCsv(row));
         save.SetString(kPendingPrefsKey, prefs_->PendingText());
-        Stage("commit");
+        Stage(day, "commit");
     } catch (...) {
         prefs_->Discard();
         throw;
     }
+    Stage(day, "committed");
+    return row;
+}
+
+void SimGame::KeepSafe() {
+    // The preference writes since the last call wait in memory (and travel
+    // with every day's commit) until the days are folded in here.
     PrefStore& real = *stores_.prefs;
     prefs_->FlushToReal();
-    real.SetInt(kPrefDayKey, d.Total_Day);
+    real.SetInt(kPrefDayKey, data_->Total_Day);
     real.Save();
-    return row;
+    stores_.save->KeepSafe();
 }
 
 // Watching the story: the opening names the guild master; every event is
