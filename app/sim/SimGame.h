@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -85,4 +86,9 @@ private:
     std::uint64_t seed_;
     Strategy& strategy_;
     QuestOdds odds_;
+    struct ParsedMember {
+        std::string text;
+        MemberData record;
+    };
+    std::map<std::int32_t, ParsedMember> parsed_;
 };
