@@ -6,6 +6,7 @@
 #include "quests/dayend/DayFactors.h"
 
 namespace {
+constexpr std::int32_t kNoLevelUp = 999'999'999;  // more experience to go than any fight pays
 // FNV-1a: a stable hash, the same in every build.
 std::uint64_t Hash(std::uint64_t h, const std::string& text) {
     for (unsigned char c : text) h = (h ^ c) * 1'099'511'628'211ULL;
@@ -15,7 +16,18 @@ std::uint64_t Hash(std::uint64_t h, const std::string& text) {
 
 QuestOdds::QuestOdds(std::uint64_t seed, int trials) : seed_(seed), trials_(trials) { scratch_.Load("English"); }
 
-double QuestOdds::WinRate(std::int32_t memberNo, const MemberData& m, int questNo) {
+namespace {
+// The member as the trials fight it: the experience it has gathered changes
+// nothing in a fight, and one that never levels up mid-fight measures the
+// member as it is. So a day's experience leaves the answer (and the cache) alone.
+MemberData AsFought(MemberData m) {
+    m.exp = kNoLevelUp;
+    return m;
+}
+}  // namespace
+
+double QuestOdds::WinRate(std::int32_t memberNo, const MemberData& member, int questNo) {
+    const MemberData m = AsFought(member);
     const std::string record = MemberToJson(m);
     Entry& entry = cache_[{memberNo, questNo}];
     if (!entry.record.empty() && entry.record == record) return entry.rate;
@@ -36,7 +48,7 @@ double QuestOdds::BossWinRate(const std::vector<std::pair<std::int32_t, MemberDa
     std::string key = std::to_string(bossNo);
     std::vector<std::int32_t> ids;
     for (const auto& [no, m] : party) {
-        key += "|" + std::to_string(no) + ":" + MemberToJson(m);
+        key += "|" + std::to_string(no) + ":" + MemberToJson(AsFought(m));
         ids.push_back(no);
     }
     if (boss_.record == key) return boss_.rate;
@@ -44,7 +56,7 @@ double QuestOdds::BossWinRate(const std::vector<std::pair<std::int32_t, MemberDa
     constexpr int kBossTrials = 4;
     int wins = 0;
     for (int t = 0; t < kBossTrials; ++t) {
-        for (const auto& [no, m] : party) SaveMember(store_, no, m);
+        for (const auto& [no, m] : party) SaveMember(store_, no, AsFought(m));
         scratch_.QuestBoss = bossNo;
         if (RunBossBattle(scratch_, random, ids).BossResult == 1) ++wins;
         ++battles_;
