@@ -108,9 +108,9 @@ void ShopRebornController::BuildRebornPanel() {
     exp.offsetMax = first.offsetMax;
     exp.align = TextAlign::Left;
     // The rebirth count is a whole phrase here ("Reincarnation:2"), wider than the card's mark.
-    card.Child("Level").Offsets(250, -236, 370, -196);
+    card.Child("Level").Offsets(250, -240, 370, -196);
     Widget& tensei = card.Child("Tensei");
-    tensei.Offsets(370, -236, 580, -196);
+    tensei.Offsets(370, -240, 580, -196);
     tensei.fontSize = 24;
     kit::AddCloseButton(win, d, [this] { BtnRebornClose(); });
     Overlay(*win.parent);

@@ -74,7 +74,7 @@ void ShopKajiController::BuildBlock(Widget& win, const char* name, float top, in
     block.look = Look::Card;
     block.color = Color::Rgb255(40, 26, 16);
     Widget& icon = block.AddImage("Icon").Anchors(0, 1, 0, 1).Offsets(16, -132, 136, -12);
-    Widget& lv = icon.AddText("Text", "", 28).Anchors(0, 0, 1, 0).Offsets(-10, -40, 10, 0);
+    Widget& lv = icon.AddText("Text", "", 28).Anchors(0, 0, 1, 0).Offsets(-10, -44, 10, 0);
     lv.bold = true;
     Widget& effect = block.AddText("Effect", "", 24).Anchors(0, 0, 0, 0).Offsets(6, 14, 146, 60);
     effect.color = palette::kGold;

@@ -60,7 +60,7 @@ void LuckyStatueController::BuildContent() {
         Widget& check = tick.AddText("CheckImage", "✓", 48).Fill();
         check.color = Color::Rgb255(60, 200, 70);
         check.bold = true;
-        Widget& name = row.AddText("Name", "", 28).Anchors(0, 0.5f, 1, 1).Offsets(98, 0, -140, -10);
+        Widget& name = row.AddText("Name", "", 28).Anchors(0, 0.5f, 1, 1).Offsets(98, 0, -206, -10);
         name.align = TextAlign::Left;
         name.color = colors::DarkText;
         name.bold = true;
