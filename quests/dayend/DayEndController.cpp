@@ -11,6 +11,7 @@
 #include "kit/Dialogs.h"
 #include "kit/NumberText.h"
 #include "kit/RowList.h"
+#include "kit/ScrollBar.h"
 #include "kit/StatusBar.h"
 #include "kit/Timeline.h"
 #include "state/MemberData.h"
@@ -69,6 +70,11 @@ void DayEndController::OnOpened() {
     NextPage2Flg = false;
     select_no = 0;
     Sequences().Start(CreateQuestResult());
+}
+
+void DayEndController::Update(float) {
+    Widget& log = Root().Child("LogPanel");
+    if (log.shown) kit::UpdateScrollBar(Root(), log.Child("Window/LogScroll"));
 }
 
 bool DayEndController::MLevelUp(std::int32_t charaID, std::int64_t maxExp) {

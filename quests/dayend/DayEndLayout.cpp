@@ -3,6 +3,7 @@
 #include "kit/Dialogs.h"
 #include "kit/ProgressBar.h"
 #include "kit/RowList.h"
+#include "kit/ScrollBar.h"
 #include "kit/ScreenFrame.h"
 
 namespace DayEndLayout {
@@ -105,6 +106,7 @@ void BuildLogPanel(Widget& root, const DataStorage& d) {
     title.bold = true;
     Widget& scroll = win.AddScroll("LogScroll").Anchors(0, 0, 1, 1).Offsets(20, 128, -20, -96);
     scroll.Content()->color = colors::Clear;
+    kit::AddScrollBar(scroll);
     Button(win, "BtnLogClose", " ").Anchors(0.5f, 0, 0.5f, 0).Offsets(-140, 24, 140, 108).look =
         Look::SecondaryButton;
 }

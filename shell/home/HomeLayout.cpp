@@ -157,6 +157,14 @@ void BuildHall(Widget& hall) {
         figures.AddImage("Chara" + kit::TwoDigits(i), "Guild/figure" + kit::TwoDigits(i)).At(s.x, s.y, 120, 120).shown = false;
     }
 
+    // The guild's counter: whoever stands at it is seen from the waist up.
+    Widget& counter = hall.AddPanel("Counter").At(0.5f, 0.555f, 300, 60);
+    counter.look = Look::DarkWindow;
+    counter.color = Color::Rgb255(120, 78, 44);
+    Widget& top = counter.AddPanel("CounterTop").Anchors(0, 1, 1, 1).Offsets(0, -14, 0, 0);
+    top.look = Look::Ribbon;
+    top.color = Color::Rgb255(168, 112, 62);
+
     for (int i = 0; i < kMoveButtons; ++i) {
         const FacilitySpot& s = kFacilitySpots[i];
         Widget& b = hall.AddButton(kMoveButtonNames[i], "").At(s.x, s.y, s.w, s.h);
@@ -164,7 +172,8 @@ void BuildHall(Widget& hall) {
         b.sprite = s.sprite;
         b.shown = false;
         if (i > 0) {
-            Widget& label = b.AddText("Text", "", 22).Anchors(0, 0, 1, 0).Offsets(-24, -6, 24, 34);
+            // Under the picture, not on its frame.
+            Widget& label = b.AddText("Text", "", 22).Anchors(0, 0, 1, 0).Offsets(-24, -40, 24, -4);
             label.look = Look::Ribbon;
             label.bold = true;
         }

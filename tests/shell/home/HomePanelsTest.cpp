@@ -34,3 +34,23 @@ TEST(HomePanels, SeleneIsDrawnAboveTheSpeechBubble) {
 }
 
 }  // namespace
+
+#include "tests/shell/home/HomeFixture.h"
+
+namespace {
+
+TEST(HomeFirstVisit, AnArrowPointsAtTheQuestBoard) {
+    HomeFixture first;
+    first.game.Data().HelpFlg = "[Home][Quest]";
+    first.Open();
+    Widget& arrow = first.W("Button2/QuestPointer");
+    EXPECT_TRUE(arrow.ShownInTree());
+    EXPECT_EQ(arrow.sprite, "Icon/ArrowB");
+    EXPECT_TRUE(first.W("HelpPanel").shown) << "with the help";
+
+    HomeFixture later;  // no first-visit flag left
+    later.Open();
+    EXPECT_FALSE(later.W("Button2/QuestPointer").shown);
+}
+
+}  // namespace
