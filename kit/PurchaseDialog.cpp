@@ -39,7 +39,7 @@ Widget& AddPurchaseDialog(Widget& root, const DataStorage& d, CountEntry& count,
 
 Widget& AddCountInputPanel(Widget& root, const DataStorage& d, std::function<void()> onOk,
                            std::function<void()> onClose) {
-    Widget& win = layout::AddModalWindow(root, "InputPanel", 560, 400);
+    Widget& win = layout::AddModalWindow(root, "InputPanel", 560, 330);
     win.AddText("InputTitle", d.Tr("Please enter a numeric value.", "数値を入力してください。"), 28)
         .Anchors(0, 1, 1, 1).Offsets(20, -84, -20, -24).WithColor(palette::kGold).bold = true;
     Widget& field = win.Add(std::make_unique<Widget>("CntInput", WidgetKind::InputField));
