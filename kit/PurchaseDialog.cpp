@@ -47,6 +47,8 @@ Widget& AddCountInputPanel(Widget& root, const DataStorage& d, std::function<voi
     field.look = Look::Card;
     field.color = palette::kParchment;
     field.fontSize = 32;
+    // A number field: what is typed keeps only its digits.
+    field.onEndEdit = [&field](const std::string& text) { field.text = DigitsOnly(text); };
     win.AddButton("BtnInputOk", d.Tr("OK", "決定"), std::move(onOk)).Anchors(0.05f, 0, 0.48f, 0).Offsets(0, 28, 0, 108);
     win.AddButton("BtnInputClose", d.Tr("Close", "とじる"), std::move(onClose))
         .Anchors(0.52f, 0, 0.95f, 0).Offsets(0, 28, 0, 108).look = Look::SecondaryButton;

@@ -20,7 +20,8 @@ Widget& AddPurchaseDialog(Widget& root, const DataStorage& d, CountEntry& count,
 
 // The number entry opened from the purchase dialog's count: the shade
 // "InputPanel" (hidden) whose "Window" holds InputTitle ("Please enter a
-// numeric value."), the field CntInput, BtnInputOk ("OK") and BtnInputClose.
+// numeric value."), the field CntInput (keeping only the digits typed),
+// BtnInputOk ("OK") and BtnInputClose.
 Widget& AddCountInputPanel(Widget& root, const DataStorage& d, std::function<void()> onOk,
                            std::function<void()> onClose);
 

@@ -104,6 +104,14 @@ TEST(ShopGeneralScreen, CountButtonsAndNumberEntryAtTheirEdges) {
     t.Enter("40");
     EXPECT_EQ(t.Count(), "16") << "no more than the money buys";
     EXPECT_EQ(t.Price().text, "960");
+    // The field takes digits only: a minus sign or letters are dropped.
+    t.Do("tap BtnCnt");
+    t.Do("type CntInput -7x");
+    EXPECT_EQ(t.W("InputPanel/Window/CntInput").text, "7");
+    t.Do("tap BtnInputOk");
+    EXPECT_EQ(t.Count(), "7");
+    EXPECT_EQ(t.Price().text, "420");
+    t.Enter("16");
 
     t.Do("tap BtnYes");
     EXPECT_FALSE(t.W("ConfPanel").shown);
