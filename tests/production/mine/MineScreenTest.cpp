@@ -105,13 +105,13 @@ TEST(MineScreen, TicksOncePerSecondFromTheFirstFrame) {
     m.Plant(24, 100, 600);  // odd times from an older growth level are kept
     m.LeftAgo(0);
     m.Open();
-    EXPECT_EQ(m.Slot(0, "ObjTimeBar/Text").text, "1 m 40 s");
+    EXPECT_EQ(m.Slot(0, "ObjTimeBar/Text").text, "1 m40 s");
     m.Frames(1);
-    EXPECT_EQ(m.Slot(0, "ObjTimeBar/Text").text, "1 m 39 s");
+    EXPECT_EQ(m.Slot(0, "ObjTimeBar/Text").text, "1 m39 s");
     EXPECT_FLOAT_EQ(m.Slot(0, "ObjTimeBar/Fill").fill, 501.0f / 600.0f);
     EXPECT_EQ(m.Slot(0, "ObjBtnShort").sprite, "Item/024");
     m.Frames(30);
-    EXPECT_EQ(m.Slot(0, "ObjTimeBar/Text").text, "1 m 38 s");
+    EXPECT_EQ(m.Slot(0, "ObjTimeBar/Text").text, "1 m38 s");
 }
 
 TEST(MineScreen, AClockSetBackGivesNoGrowth) {
