@@ -167,6 +167,25 @@ TEST(MineScreen, ShorteningCostsOneManastonePerStartedFiveMinutes) {
     EXPECT_EQ(m.W("StatePanel/ManaPanel/AddText").text, "-14");
 }
 
+// The seed ripens while the player reads the price: nothing is paid and the
+// panel gives way to the harvest button.
+TEST(MineScreen, ShortenPanelClosesWhenTheSlotRipenedMeanwhile) {
+    MineFixture m;
+    m.Plant(22, 2, 600);
+    m.LeftAgo(0);
+    m.Data().mana = 20;
+    m.Open();
+    m.Mine().BtnShort(0);
+    EXPECT_EQ(m.W("ShortPanel/Window/CostText").text, "1");
+    m.Frames(70);  // past two ticks
+    ASSERT_TRUE(m.Slot(0, "ObjBtnMine").shown);
+    m.Mine().BtnShortTime();
+    EXPECT_FALSE(m.W("ShortPanel").shown);
+    EXPECT_EQ(m.Data().mana, 20);
+    EXPECT_EQ(m.Mine().CostMana, 0);
+    EXPECT_EQ(m.Logged("sound:se_ready"), 1);
+}
+
 TEST(MineScreen, PlantingFromTheSeedList) {
     MineFixture m;
     m.Data().ItemList[23] = 2;
