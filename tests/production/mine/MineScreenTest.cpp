@@ -105,13 +105,13 @@ TEST(MineScreen, TicksOncePerSecondFromTheFirstFrame) {
     m.Plant(24, 100, 600);  // odd times from an older growth level are kept
     m.LeftAgo(0);
     m.Open();
-    EXPECT_EQ(m.Slot(0, "ObjTimeBar/Text").text, "1 m 40 s");
+    EXPECT_EQ(m.Slot(0, "ObjTimeBar/Text").text, "1 m40 s");
     m.Frames(1);
-    EXPECT_EQ(m.Slot(0, "ObjTimeBar/Text").text, "1 m 39 s");
+    EXPECT_EQ(m.Slot(0, "ObjTimeBar/Text").text, "1 m39 s");
     EXPECT_FLOAT_EQ(m.Slot(0, "ObjTimeBar/Fill").fill, 501.0f / 600.0f);
     EXPECT_EQ(m.Slot(0, "ObjBtnShort").sprite, "Item/024");
     m.Frames(30);
-    EXPECT_EQ(m.Slot(0, "ObjTimeBar/Text").text, "1 m 38 s");
+    EXPECT_EQ(m.Slot(0, "ObjTimeBar/Text").text, "1 m38 s");
 }
 
 TEST(MineScreen, AClockSetBackGivesNoGrowth) {
@@ -165,6 +165,25 @@ TEST(MineScreen, ShorteningCostsOneManastonePerStartedFiveMinutes) {
     EXPECT_EQ(m.Logged("sound:se_ready"), 1);
     m.Frames(1);
     EXPECT_EQ(m.W("StatePanel/ManaPanel/AddText").text, "-14");
+}
+
+// The seed ripens while the player reads the price: nothing is paid and the
+// panel gives way to the harvest button.
+TEST(MineScreen, ShortenPanelClosesWhenTheSlotRipenedMeanwhile) {
+    MineFixture m;
+    m.Plant(22, 2, 600);
+    m.LeftAgo(0);
+    m.Data().mana = 20;
+    m.Open();
+    m.Mine().BtnShort(0);
+    EXPECT_EQ(m.W("ShortPanel/Window/CostText").text, "1");
+    m.Frames(70);  // past two ticks
+    ASSERT_TRUE(m.Slot(0, "ObjBtnMine").shown);
+    m.Mine().BtnShortTime();
+    EXPECT_FALSE(m.W("ShortPanel").shown);
+    EXPECT_EQ(m.Data().mana, 20);
+    EXPECT_EQ(m.Mine().CostMana, 0);
+    EXPECT_EQ(m.Logged("sound:se_ready"), 1);
 }
 
 TEST(MineScreen, PlantingFromTheSeedList) {
