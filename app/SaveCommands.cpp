@@ -15,6 +15,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The folder as a shell reads it back inside double quotes, for a command the
+// player copies into a terminal: the game itself never runs a shell.
+std::string DoubleQuoted(const std::string& text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '$' || c == '`' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
 std::string BackupsDir(const std::string& dataDir) { return dataDir + "/" + save_backups::kFolder; }
 
 bool IsUnreadableSave(SaveFileProblem p) {
@@ -166,7 +177,7 @@ std::string StartRefusal(const SaveFileError& e, const std::string& dataDir) {
     const std::optional<std::string> good = save_backups::NewestGood(BackupsDir(dataDir));
     if (!good) return text;
     const std::string date = fs::path(*good).filename().string();
-    const std::string command = "pigtail --data-dir \"" + dataDir + "\" --restore " + date;
+    const std::string command = "pigtail --data-dir " + DoubleQuoted(dataDir) + " --restore " + date;
     text += "\nThe newest good backup is from " + date + " (" + *good + "). To restore it: " + command;
     text += "\n最新の正常なバックアップは " + date + " のもの（" + *good + "）です。戻すには: " + command;
     return text;

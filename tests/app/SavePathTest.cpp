@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
+
+#include "platform/SaveArchive.h"
 
 #include "app/SaveCommands.h"
 #include "platform/DataDir.h"
@@ -74,6 +77,48 @@ TEST(SavePath, ExportImportAndBackupsTakeAFileNameThatLooksLikeAUri) {
     ASSERT_EQ(Act(SaveAction::Import, "file:guild?mode=memory&x=", "to"), 0);
     SqliteStores s = OpenSqliteStores("to");
     EXPECT_EQ(s.save->GetInt("money", 0), 4242);
+}
+
+// What a shell makes of `text`, a command line: its last word printed.
+std::string AsTheShellReadsIt(const std::string& quoted) {
+    const std::string command = "printf %s " + quoted;
+    FILE* shell = popen(command.c_str(), "r");
+    std::string out;
+    char buf[256];
+    std::size_t got;
+    while (shell && (got = fread(buf, 1, sizeof buf, shell)) > 0) out.append(buf, got);
+    if (shell) pclose(shell);
+    return out;
+}
+
+TEST(SavePath, TheRestoreCommandOfARefusalNamesAnOddFolderExactlyWhenPasted) {
+    for (const char* name : {"plain", "a\"b", "cost $HOME", "`touch gotcha`", "back\\slash", "it's"}) {
+        SCOPED_TRACE(name);
+        ScratchDir scratch;
+        const std::string dir = scratch.File(name);
+        {
+            SqliteStores s = OpenSqliteStores(dir);
+            s.save->SetInt("money", 300);
+            save_backups::BackUp(s.save->Database(), s.prefs->Database(), dir + "/backups", "2026-12-23");
+        }
+        WriteBytes(dir + "/" + kSaveFileName, std::string(8192, 'x'));
+        try {
+            OpenSqliteStores(dir);
+            ADD_FAILURE() << "the damaged save was opened";
+        } catch (const SaveFileError& e) {
+            const std::string message = StartRefusal(e, dir);
+            const std::string before = "To restore it: pigtail --data-dir ", after = " --restore 2026-12-23";
+            const std::size_t from = message.find(before), to = message.find(after);
+            ASSERT_NE(from, std::string::npos) << message;
+            ASSERT_NE(to, std::string::npos) << message;
+            const std::string quoted = message.substr(from + before.size(), to - from - before.size());
+            EXPECT_EQ(AsTheShellReadsIt(quoted), dir);
+        }
+        EXPECT_FALSE(fs::exists(scratch.File("gotcha")));
+        EXPECT_FALSE(fs::exists("gotcha"));
+        std::error_code ec;
+        fs::remove("gotcha", ec);
+    }
 }
 
 }  // namespace
