@@ -1,5 +1,7 @@
 #include "platform/SqliteDatabase.h"
 
+#include "platform/SqlitePath.h"
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
@@ -42,7 +44,7 @@ SqliteDatabase::SqliteDatabase(std::string path, const SqliteTable& table) : pat
     PrepareLocation();
     ClaimForThisRun();
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    const int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+    const int rc = sqlite3_open_v2(SqlitePlainPath(path_).c_str(), &db_, flags, nullptr);
     try {
         if (rc != SQLITE_OK) Fail(ProblemForOpen(rc), rc);
         sqlite3_extended_result_codes(db_, 1);
