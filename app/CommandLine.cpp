@@ -9,7 +9,23 @@
 
 const char* const kUsage =
     "usage: pigtail [--headless] [--data-dir DIR] [--lang en|ja] [--seed N]\n"
-    "               [--now YYYY-MM-DDTHH:MM:SS] [--script FILE|-] [--offscreen]\n";
+    "               [--now YYYY-MM-DDTHH:MM:SS] [--script FILE|-] [--offscreen]\n"
+    "       pigtail [--data-dir DIR] --export FILE | --import FILE | --restore BACKUP\n"
+    "       pigtail --version | --help\n";
+
+const char* const kOptionHelp =
+    "  --headless          run without a window, driven by a script\n"
+    "  --data-dir DIR      keep the save in DIR instead of ~/.local/share/pigtail\n"
+    "  --lang en|ja        play in English or Japanese instead of the system language\n"
+    "  --seed N            fix the random numbers (a whole number)\n"
+    "  --now TIME          start a scripted run at TIME (YYYY-MM-DDTHH:MM:SS)\n"
+    "  --script FILE|-     run driver commands from FILE, or from standard input\n"
+    "  --offscreen         draw a scripted run without a display (for screenshots)\n"
+    "  --export FILE       write the whole save into FILE, to carry or keep it\n"
+    "  --import FILE       check FILE completely, then make it the save (the old one is kept in backups/)\n"
+    "  --restore BACKUP    make a backup folder from backups/ the save (the old one is kept)\n"
+    "  --version           print the game's version\n"
+    "  --help, -h          print this help\n";
 
 namespace {
 // Exactly "YYYY-MM-DDTHH:MM:SS": the number reader alone would let signs and spaces in.
@@ -40,6 +56,13 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             out.offscreen = true;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
+        } else if (a == "--version") {
+            out.version = true;
+        } else if (a == "--export" || a == "--import" || a == "--restore") {
+            if (out.action != SaveAction::None) return error = "--export, --import and --restore go alone", false;
+            if (!value(out.actionFile)) return false;
+            if (out.actionFile.empty()) return error = a + " needs a file", false;
+            out.action = a == "--export" ? SaveAction::Export : a == "--import" ? SaveAction::Import : SaveAction::Restore;
         } else if (a == "--data-dir") {
             if (!value(out.dataDir)) return false;
             if (out.dataDir.empty()) return error = "--data-dir needs a folder", false;
@@ -70,6 +93,9 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             return false;
         }
     }
+    if (out.action != SaveAction::None && (out.headless || !out.script.empty() || out.offscreen))
+        return error = "--export, --import and --restore do not start the game; leave out --headless and --script",
+               false;
     return true;
 }
 

@@ -2,32 +2,43 @@
 
 #include <memory>
 
-#include "kit/PlaceholderScreen.h"
 #include "quests/QuestController.h"
 #include "quests/dayend/DayEndController.h"
 #include "shell/MainTitle.h"
 #include "shell/event/EventController.h"
 #include "shell/home/Guild_Home_Controller.h"
 // members/ screens:
+#include "members/bar/BarController.h"
+#include "members/roster/MemberController.h"
+#include "members/training/TraningController.h"
 
 // shops/ screens (hub, builder, general store, pawn shop, exchange):
+#include "shops/build/ShopBuildController.h"
+#include "shops/exchange/ShopExchangeController.h"
+#include "shops/general/ShopGeneralController.h"
+#include "shops/hub/ShopController.h"
+#include "shops/pawn/ShopPawnController.h"
 
 // shops/ screens (smithy, rebirth, guild shop, lucky statue):
+#include "shops/guildshop/GuildShopController.h"
+#include "shops/reborn/ShopRebornController.h"
+#include "shops/smithy/ShopKajiController.h"
+#include "shops/statue/LuckyStatueController.h"
 
 // production/ screens and the system screen:
+#include "production/forest/ForestController.h"
+#include "production/mine/MineController.h"
+#include "shell/system/SystemController.h"
 
 namespace {
 template <class S>
 void Add(Context& ctx, const char* name) {
     ctx.scenes.Register(name, [&ctx, name] { return std::make_unique<S>(ctx); });
 }
-void Placeholder(Context& ctx, const char* name) {
-    ctx.scenes.Register(name, [&ctx, name] { return std::make_unique<PlaceholderScreen>(ctx, name); });
-}
 }  // namespace
 
-// One line per scene. A built screen replaces its Placeholder line with
-// Add<ItsController>(ctx, "Name") and includes its header above.
+// One line per scene; every scene of the game has its screen. A scene still
+// being built would register kit/PlaceholderScreen under its name.
 void RegisterScenes(Context& ctx) {
     Add<MainTitle>(ctx, "MainTitle");
     Add<Guild_Home_Controller>(ctx, "Guild_Home");
@@ -36,25 +47,25 @@ void RegisterScenes(Context& ctx) {
     Add<EventController>(ctx, "EventForm");
 
     // Members.
-    Placeholder(ctx, "BarForm");
-    Placeholder(ctx, "MemberForm");
-    Placeholder(ctx, "TrainingForm");
+    Add<BarController>(ctx, "BarForm");
+    Add<MemberController>(ctx, "MemberForm");
+    Add<TraningController>(ctx, "TrainingForm");
 
     // Town shops, first half.
-    Placeholder(ctx, "ShopForm");
-    Placeholder(ctx, "ShopBuildForm");
-    Placeholder(ctx, "ShopGeneralForm");
-    Placeholder(ctx, "ShopPawnForm");
-    Placeholder(ctx, "ShopExchangeForm");
+    Add<ShopController>(ctx, "ShopForm");
+    Add<ShopBuildController>(ctx, "ShopBuildForm");
+    Add<ShopGeneralController>(ctx, "ShopGeneralForm");
+    Add<ShopPawnController>(ctx, "ShopPawnForm");
+    Add<ShopExchangeController>(ctx, "ShopExchangeForm");
 
     // Town shops, second half.
-    Placeholder(ctx, "ShopKajiForm");
-    Placeholder(ctx, "ShopRebornForm");
-    Placeholder(ctx, "GuildShopForm");
-    Placeholder(ctx, "LuckyStatueForm");
+    Add<ShopKajiController>(ctx, "ShopKajiForm");
+    Add<ShopRebornController>(ctx, "ShopRebornForm");
+    Add<GuildShopController>(ctx, "GuildShopForm");
+    Add<LuckyStatueController>(ctx, "LuckyStatueForm");
 
     // Production and settings.
-    Placeholder(ctx, "ForestForm");
-    Placeholder(ctx, "MineForm");
-    Placeholder(ctx, "SystemForm");
+    Add<ForestController>(ctx, "ForestForm");
+    Add<MineController>(ctx, "MineForm");
+    Add<SystemController>(ctx, "SystemForm");
 }

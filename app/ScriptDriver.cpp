@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/MemoryStores.h"
+#include "platform/SaveFileError.h"
 
 namespace {
 
@@ -82,10 +83,11 @@ Widget* ScriptDriver::Locate(const std::string& path) {
 }
 
 bool ScriptDriver::Press(Widget& w, float seconds, float dx, float dy, std::string& error) {
-    if (!w.ShownInTree()) return error = "'" + w.Path() + "' is hidden", false;
-    if (!w.interactable) return error = "'" + w.Path() + "' is disabled", false;
+    const std::string quoted = std::string(1, '\'').append(w.Path()).append(1, '\'');
+    if (!w.ShownInTree()) return error = quoted + " is hidden", false;
+    if (!w.interactable) return error = quoted + " is disabled", false;
     if (!w.onClick && !w.onPressDown && !w.onPressUp)
-        return error = "'" + w.Path() + "' is not a button", false;
+        return error = quoted + " is not a button", false;
 
     Screen* screen = game_.Scenes().Current();
     std::vector<Placed> placed;
@@ -332,6 +334,14 @@ bool ScriptDriver::Execute(const std::string& rawLine, std::string& error) {
         game_.Data().Load(game_.Data().language);
         return true;
     }
+    if (cmd == "export" || cmd == "import") {
+        if (!need(!rest.empty(), cmd == "export" ? "export NAME" : "import NAME")) return false;
+        const auto& hook = cmd == "export" ? hooks_.exportSave : hooks_.importSave;
+        if (!hook) return error = cmd + " needs a headless run with its save on disk", false;
+        if (!hook(rest, error)) return false;
+        if (cmd == "import") quit_ = true;  // the game starts again on the imported save
+        return true;
+    }
     if (cmd == "quit") {
         quit_ = true;
         return true;
@@ -349,6 +359,10 @@ int ScriptDriver::Run(std::istream& script) {
         bool ok;
         try {
             ok = Execute(line, error);
+        } catch (const SaveFileError& e) {
+            // A save that cannot be written ends the run as it ends the game.
+            err_ << "line " << number << ": " << e.what() << "\n";
+            return 3;
         } catch (const std::exception& e) {
             ok = false;
             error = std::string("the game failed: ") + e.what();

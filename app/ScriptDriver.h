@@ -38,11 +38,16 @@ public:
     struct Hooks {
         std::function<void()> afterFrame;                                        // draw, pump events
         std::function<bool(const std::string& file, std::string& error)> screenshot;  // empty: headless
+        // `export NAME`, `import NAME`: the save carried in a file; after an
+        // import, Run returns and the caller starts the game again on it.
+        std::function<bool(const std::string& name, std::string& error)> exportSave;
+        std::function<bool(const std::string& name, std::string& error)> importSave;
     };
     // `clock` is moved with frame time and by the clock command.
     ScriptDriver(Game& game, FakeClock& clock, std::ostream& out, std::ostream& err, Hooks hooks = {});
 
-    // Runs every line; 0 when all succeeded, else prints "line N: what failed" and returns 1.
+    // Runs every line; 0 when all succeeded, else prints "line N: what failed"
+    // and returns 1, or 3 when a save file could not be used or written.
     int Run(std::istream& script);
     // One command; false with `error` set when it failed.
     bool Execute(const std::string& line, std::string& error);

@@ -6,16 +6,21 @@
 #include "app/CommandLine.h"
 #include "app/DesktopDevice.h"
 #include "app/Game.h"
+#include "app/SaveCommands.h"
 #include "app/ScriptDriver.h"
+#include "app/ScriptSaveHooks.h"
+#include "app/sim/SimCommand.h"
 #include "platform/DataDir.h"
 #include "platform/SaveFileError.h"
 #include "platform/SqliteStores.h"
+#include "shell/system/SystemSettings.h"
 
 #ifdef PIGTAIL_WITH_SDL
 #include "app/sdl/FrontEnd.h"
 #endif
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "sim") return SimMain(argc - 2, argv + 2);
     CommandLine cl;
     std::string error;
     if (!ParseCommandLine(argc, argv, cl, error)) {
@@ -24,8 +29,22 @@ int main(int argc, char** argv) {
     }
     if (cl.help) {
         std::fputs(kUsage, stdout);
+        std::fputs(kOptionHelp, stdout);
         return 0;
     }
+    if (cl.version) {
+        std::printf("pigtail %s\n", DataStorage::kSaveVersion);
+        return 0;
+    }
+    std::string dataDir;
+    try {
+        dataDir = cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir;
+    } catch (const SaveFileError& e) {
+        std::fprintf(stderr, "pigtail: %s\n", e.what());
+        return 3;
+    }
+    if (cl.action != SaveAction::None) return RunSaveAction(cl.action, cl.actionFile, dataDir, std::cout, std::cerr);
+
     std::ifstream scriptFile;
     std::istream* script = OpenScript(cl, scriptFile);
     if (!cl.script.empty() && !script) {
@@ -34,16 +53,6 @@ int main(int argc, char** argv) {
     }
 
     Game::Services services;
-    try {
-        SqliteStores stores = OpenSqliteStores(cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir);
-        services.save = std::move(stores.save);
-        services.prefs = std::move(stores.prefs);
-    } catch (const SaveFileError& e) {
-        std::fprintf(stderr, "pigtail: %s\n", e.what());
-        return 3;
-    }
-    services.random = std::make_unique<SeededRandom>(cl.seed ? *cl.seed : std::random_device{}());
-    services.device = std::make_unique<DesktopDevice>(cl.language.empty() ? LanguageFromEnvironment() : cl.language);
     // Scripts run on a fake wall clock that moves with frame time and the clock command.
     FakeClock* scriptClock = nullptr;
     if (script) {
@@ -53,16 +62,47 @@ int main(int argc, char** argv) {
     } else {
         services.clock = std::make_unique<SystemClock>();
     }
+    try {
+        SqliteStores stores = OpenSqliteStores(dataDir);
+        InstallDayBackups(*stores.save, *stores.prefs, dataDir, *services.clock, std::cerr);
+        services.save = std::move(stores.save);
+        services.prefs = std::move(stores.prefs);
+    } catch (const SaveFileError& e) {
+        std::fprintf(stderr, "pigtail: %s\n", StartRefusal(e, dataDir).c_str());
+        return 3;
+    }
+    services.random = std::make_unique<SeededRandom>(cl.seed ? *cl.seed : std::random_device{}());
+    services.device = std::make_unique<DesktopDevice>(
+        cl.language.empty() ? system_settings::StartLanguage(*services.prefs, LanguageFromEnvironment()) : cl.language);
 
     try {
         if (cl.headless) {
-            services.audio = std::make_unique<RecordingAudio>();
-            Game game(std::move(services));
-            game.Start();
-            ScriptDriver driver(game, *scriptClock, std::cout, std::cerr);
-            int rc = driver.Run(*script);
-            game.Scenes().Pause();  // the app leaves: screens write their timers
-            return rc;
+            std::string folder = dataDir;
+            while (true) {
+                services.audio = std::make_unique<RecordingAudio>();
+                Game game(std::move(services));
+                game.Start();
+                std::string restartDir;
+                ScriptDriver driver(game, *scriptClock, std::cout, std::cerr, SaveHooks(game, folder, restartDir));
+                const int rc = driver.Run(*script);
+                if (rc == 3) return rc;  // a save failed: nothing more is written
+                game.Scenes().Pause();   // the app leaves: screens write their timers
+                if (rc != 0 || restartDir.empty()) return rc;
+                // `import`: the same script goes on with the game started again
+                // on the imported save, at the same moment of the clock.
+                const std::int64_t now = scriptClock->NowTicks();
+                services = Game::Services{};
+                auto clock = std::make_unique<FakeClock>(now);
+                scriptClock = clock.get();
+                services.clock = std::move(clock);
+                folder = restartDir;
+                SqliteStores stores = OpenSqliteStores(folder);
+                InstallDayBackups(*stores.save, *stores.prefs, folder, *services.clock, std::cerr);
+                services.save = std::move(stores.save);
+                services.prefs = std::move(stores.prefs);
+                services.random = std::make_unique<SeededRandom>(cl.seed ? *cl.seed : std::random_device{}());
+                services.device = std::make_unique<DesktopDevice>(game.Ctx().device.LanguageName());
+            }
         }
 #ifdef PIGTAIL_WITH_SDL
         FrontEndOptions options;
@@ -77,7 +117,11 @@ int main(int argc, char** argv) {
         Game game(std::move(services));
         game.Start();
         if (script) {
-            ScriptDriver::Hooks hooks;
+            // `export` works here too; `import` restarts the game, which only
+            // the headless run does.
+            std::string noRestart;
+            ScriptDriver::Hooks hooks = SaveHooks(game, dataDir, noRestart);
+            hooks.importSave = nullptr;
             hooks.afterFrame = [&] { front->Render(game); };
             hooks.screenshot = [&](const std::string& file, std::string& err) {
                 return front->SaveScreenshot(game, file, err);

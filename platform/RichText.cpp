@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 #include <utility>
+
+#include "platform/Utf8Text.h"
 
 namespace {
 
@@ -53,7 +56,10 @@ std::string Unquote(std::string v) {
     return v;
 }
 
-enum class TagKind { None, ColorOpen, ColorClose, BoldOpen, BoldClose, Dropped };
+enum class TagKind { None, ColorOpen, ColorClose, BoldOpen, BoldClose, Dropped, LiteralLess };
+
+// The escape of a '<' that is text, never the start of a tag.
+constexpr std::string_view kLiteralLess = "<lt>";
 
 // Reads the tag starting at text[pos] == '<'; `end` is set past '>'.
 TagKind ReadTag(const std::string& text, std::size_t pos, std::size_t& end, Color& color) {
@@ -61,6 +67,7 @@ TagKind ReadTag(const std::string& text, std::size_t pos, std::size_t& end, Colo
     if (close == std::string::npos) return TagKind::None;
     std::string tag = text.substr(pos + 1, close - pos - 1);
     end = close + 1;
+    if (tag == "lt") return TagKind::LiteralLess;
     if (tag == "/color") return TagKind::ColorClose;
     if (tag == "b") return TagKind::BoldOpen;
     if (tag == "/b") return TagKind::BoldClose;
@@ -106,6 +113,11 @@ std::vector<RichRun> ParseRichText(const std::string& text, const Color& base, b
             std::size_t end = i;
             Color c;
             TagKind kind = ReadTag(text, i, end, c);
+            if (kind == TagKind::LiteralLess) {
+                pending += '<';
+                i = end;
+                continue;
+            }
             if (kind != TagKind::None) {
                 flush();
                 if (kind == TagKind::ColorOpen) colorStack.push_back(c);
@@ -126,4 +138,41 @@ std::string PlainRichText(const std::string& text) {
     std::string out;
     for (const RichRun& r : ParseRichText(text, colors::White)) out += r.text;
     return out;
+}
+
+std::string EscapeRichText(std::string_view typed) {
+    std::string out;
+    out.reserve(typed.size());
+    for (char c : typed) {
+        if (c == '<') out += kLiteralLess;
+        else out += c;
+    }
+    return out;
+}
+
+std::vector<std::size_t> RichCharacterEnds(std::string_view text) {
+    std::vector<std::size_t> ends;
+    const std::string whole(text);
+    const std::vector<std::size_t> letters = utf8::CharacterEnds(text);
+    std::size_t pos = 0;
+    std::size_t next = 0;  // index into letters
+    while (pos < whole.size()) {
+        std::size_t end = pos;
+        Color c;
+        const TagKind kind = whole[pos] == '<' ? ReadTag(whole, pos, end, c) : TagKind::None;
+        if (kind == TagKind::None) {
+            while (next < letters.size() && letters[next] <= pos) ++next;
+            end = next < letters.size() ? letters[next] : whole.size();
+            pos = end;
+            ends.push_back(end);
+            continue;
+        }
+        pos = end;
+        // An escaped '<' is a letter; a tag shows nothing and goes out with
+        // the letter before it (tags at the start, with the first letter).
+        if (kind == TagKind::LiteralLess) ends.push_back(end);
+        else if (!ends.empty()) ends.back() = end;
+    }
+    if (ends.empty() && !whole.empty()) ends.push_back(whole.size());
+    return ends;
 }

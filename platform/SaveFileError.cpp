@@ -20,6 +20,8 @@ ProblemText Describe(SaveFileProblem p) {
         case SaveFileProblem::NotAFile: return {"the path is not a regular file", "通常のファイルではありません"};
         case SaveFileProblem::InUse:
             return {"another running copy of the game is using it", "起動中の別のゲームが使用しています"};
+        case SaveFileProblem::HeldByProgram:
+            return {"another program has it open and locked", "別のプログラムが開いてロックしています"};
         case SaveFileProblem::CannotCreate:
             return {"it or its folder cannot be created", "ファイルまたはフォルダを作成できません"};
         case SaveFileProblem::WriteFailed: return {"the last change could not be saved", "最後の変更を保存できませんでした"};
@@ -44,6 +46,10 @@ ProblemText Advice(SaveFileProblem p) {
         case SaveFileProblem::InUse:
             return {"Close the other copy of the game and start again.",
                     "もう一方のゲームを終了してから起動し直してください。"};
+        case SaveFileProblem::HeldByProgram:
+            return {"Close the program that has it open (a database viewer, a backup or sync tool) and start again.",
+                    "このファイルを開いているプログラム（データベースの閲覧ツール、バックアップや同期のツールなど）を"
+                    "終了してから起動し直してください。"};
         case SaveFileProblem::WriteFailed:
             return {"Check that the disk has free space and can be written, then start again.",
                     "ディスクの空き容量と書き込み権限を確認してから起動し直してください。"};

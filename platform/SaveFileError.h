@@ -11,6 +11,7 @@ enum class SaveFileProblem {
     NoPermission,   // cannot be read or written by this user
     NotAFile,       // the path names a folder or something else
     InUse,          // another running copy of the game holds it
+    HeldByProgram,  // another program (not the game) has it locked
     CannotCreate,   // the file or its folder cannot be created
     WriteFailed,    // a save did not reach the disk
 };

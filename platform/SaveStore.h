@@ -29,6 +29,10 @@ public:
     virtual void EndGroup() = 0;
     // Number of durable commits made so far (for benchmarks and tests).
     virtual std::uint64_t CommitCount() const = 0;
+    // A point worth keeping (the game calls it when a day has ended): a store
+    // on disk folds every commit into its main file and makes its backups.
+    // Never throws; a store in memory has nothing to do.
+    virtual void KeepSafe() {}
 };
 
 // RAII group: everything saved while it lives lands together.

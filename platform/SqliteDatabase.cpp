@@ -1,7 +1,12 @@
 #include "platform/SqliteDatabase.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <filesystem>
 #include <system_error>
@@ -19,8 +24,10 @@ SaveFileProblem ProblemForOpen(int rc) {
     switch (rc & 0xff) {
         case SQLITE_NOTADB: return SaveFileProblem::NotADatabase;
         case SQLITE_CORRUPT: return SaveFileProblem::Damaged;
+        // The game's own copies are told apart by the claim taken before
+        // SQLite opens the file; a lock SQLite meets after it is another program's.
         case SQLITE_BUSY:
-        case SQLITE_LOCKED: return SaveFileProblem::InUse;
+        case SQLITE_LOCKED: return SaveFileProblem::HeldByProgram;
         case SQLITE_PERM:
         case SQLITE_READONLY:
         case SQLITE_AUTH:
@@ -33,6 +40,7 @@ SaveFileProblem ProblemForOpen(int rc) {
 
 SqliteDatabase::SqliteDatabase(std::string path, const SqliteTable& table) : path_(std::move(path)) {
     PrepareLocation();
+    ClaimForThisRun();
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
     try {
@@ -40,22 +48,45 @@ SqliteDatabase::SqliteDatabase(std::string path, const SqliteTable& table) : pat
         sqlite3_extended_result_codes(db_, 1);
         if (sqlite3_db_readonly(db_, "main") == 1) Fail(SaveFileProblem::NoPermission, SQLITE_READONLY);
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-        Exec("PRAGMA locking_mode=EXCLUSIVE", SaveFileProblem::InUse);
+        Exec("PRAGMA locking_mode=EXCLUSIVE", SaveFileProblem::HeldByProgram);
         CheckIntegrity();
         CheckOrCreateSchema(table);
         SetJournal();
         // Take the lock now, so a second copy of the game fails at its start
         // instead of at its first save.
-        Exec("BEGIN EXCLUSIVE", SaveFileProblem::InUse);
-        Exec("COMMIT", SaveFileProblem::InUse);
+        Exec("BEGIN EXCLUSIVE", SaveFileProblem::HeldByProgram);
+        Exec("COMMIT", SaveFileProblem::HeldByProgram);
     } catch (...) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
+        if (claim_ >= 0) ::close(claim_);
+        claim_ = -1;
         throw;
     }
 }
 
-SqliteDatabase::~SqliteDatabase() { sqlite3_close_v2(db_); }
+SqliteDatabase::~SqliteDatabase() {
+    // Closing folds the log into the main file and removes it.
+    Checkpoint();
+    sqlite3_close_v2(db_);
+    // Only after SQLite let go: closing any descriptor of the file drops the
+    // process's record locks on it.
+    if (claim_ >= 0) ::close(claim_);
+}
+
+void SqliteDatabase::ClaimForThisRun() {
+    // A whole-file claim (flock) that only the game takes: it is separate from
+    // SQLite's record locks, so a refused claim means another copy of the game.
+    claim_ = ::open(path_.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (claim_ < 0) throw SaveFileError(path_, SaveFileProblem::NoPermission, std::strerror(errno));
+    if (::flock(claim_, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        ::close(claim_);
+        claim_ = -1;
+        if (err == EWOULDBLOCK) throw SaveFileError(path_, SaveFileProblem::InUse);
+        throw SaveFileError(path_, SaveFileProblem::NoPermission, std::strerror(err));
+    }
+}
 
 void SqliteDatabase::PrepareLocation() {
     namespace fs = std::filesystem;
@@ -150,3 +181,10 @@ void SqliteDatabase::Fail(SaveFileProblem problem, int rc) {
 }
 
 bool SqliteDatabase::InTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
+
+bool SqliteDatabase::Checkpoint() {
+    if (!db_ || InTransaction()) return false;
+    int logFrames = 0, moved = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &moved);
+    return rc == SQLITE_OK && logFrames <= moved;
+}

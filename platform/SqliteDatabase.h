@@ -26,7 +26,9 @@ struct SqliteTable {
 // power cut; the rollback journal would need about three fsyncs per commit.
 // The connection keeps an exclusive lock, so a second copy of the game cannot
 // interleave its own saves with ours, and the WAL index lives in memory (no
-// -shm file).
+// -shm file). Before SQLite opens the file the game claims it whole (flock),
+// which tells another copy of the game (InUse) from another program that has
+// the file locked (HeldByProgram).
 class SqliteDatabase {
 public:
     SqliteDatabase(std::string path, const SqliteTable& table);
@@ -46,13 +48,21 @@ public:
     [[noreturn]] void Fail(SaveFileProblem problem, int rc);
     // True while a transaction is open on the connection.
     bool InTransaction() const;
+    // Moves every commit from the log into the main file and empties the
+    // log, so the main file alone is the whole save. False when it could not
+    // (the commits are then still safe in the log).
+    bool Checkpoint();
+    // The connection, for SQLite's backup API.
+    sqlite3* Handle() { return db_; }
 
 private:
     void PrepareLocation();
+    void ClaimForThisRun();
     void CheckIntegrity();
     void CheckOrCreateSchema(const SqliteTable& table);
     void SetJournal();
 
     std::string path_;
     sqlite3* db_ = nullptr;
+    int claim_ = -1;
 };

@@ -28,6 +28,7 @@ public:
     // Saves that reached the disk.
     std::uint64_t CommitCount() const { return commits_; }
     const std::string& Path() const { return db_.Path(); }
+    SqliteDatabase& Database() { return db_; }
 
 private:
     using Value = std::variant<std::int32_t, float, std::string>;

@@ -167,3 +167,9 @@ void SqliteSaveStore::EndGroup() {
     }
     ++commits_;
 }
+
+void SqliteSaveStore::KeepSafe() {
+    if (depth_ > 0) return;  // inside a group: its end is the point to keep
+    db_.Checkpoint();
+    if (keeper_) keeper_();
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 
 #include "platform/SaveStore.h"
@@ -32,7 +33,12 @@ public:
     void EndGroup() override;
     std::uint64_t CommitCount() const override { return commits_; }
 
+    // Checkpoints the file, then runs the keeper (the backups), if any.
+    void KeepSafe() override;
+    void SetKeeper(std::function<void()> keeper) { keeper_ = std::move(keeper); }
+
     const std::string& Path() const { return db_.Path(); }
+    SqliteDatabase& Database() { return db_; }
 
 private:
     // Runs the prepared statement `st` (already bound) as one write.
@@ -50,4 +56,5 @@ private:
     int unwindingAtBegin_ = 0;
     bool groupFailed_ = false;
     std::uint64_t commits_ = 0;
+    std::function<void()> keeper_;
 };

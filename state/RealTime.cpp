@@ -5,13 +5,14 @@
 #include "platform/StoredTimestamp.h"
 
 std::int64_t RealTime::Now() {
-    if (!latest_) latest_ = Read(kLatestSeenKey).value_or(clock_.NowTicks());
+    // Read from the store every time rather than kept here: several screens
+    // may hold a RealTime at once, and one that remembered an older moment
+    // would otherwise write the latest moment back down.
     const std::int64_t wall = clock_.NowTicks();
-    if (wall > *latest_) {
-        latest_ = wall;
-        prefs_.SetString(kLatestSeenKey, stored_timestamp::Encode(wall));
-    }
-    return *latest_;
+    const std::optional<std::int64_t> latest = Read(kLatestSeenKey);
+    if (latest && *latest >= wall) return *latest;
+    prefs_.SetString(kLatestSeenKey, stored_timestamp::Encode(wall));
+    return wall;
 }
 
 std::optional<std::int64_t> RealTime::Read(const std::string& key) {

@@ -13,7 +13,12 @@
 // Time that has once been counted is never counted again: "now" never goes
 // behind the latest wall-clock moment the game has seen, so setting the
 // clock back and forward again gives nothing, and a moment stored while the
-// clock was set back counts from where the clock had already been.
+// clock was set back counts from where the clock had already been. The clock
+// counts UTC ticks, so a change of time zone alone moves nothing.
+//
+// The latest moment seen is written with every Mark (durable at once) and
+// with the screens' own saves of the preference store; a moment seen but
+// never marked was never paid for, so losing it to a kill costs nothing.
 class RealTime {
 public:
     RealTime(PrefStore& prefs, const Clock& clock) : prefs_(prefs), clock_(clock) {}
@@ -38,5 +43,4 @@ public:
 private:
     PrefStore& prefs_;
     const Clock& clock_;
-    std::optional<std::int64_t> latest_;
 };

@@ -12,6 +12,20 @@ namespace {
 const SDL_Color kLetterbox{20, 12, 8, 255};
 const SDL_Color kCanvasBack{58, 38, 24, 255};
 
+// An installed game keeps its pictures in the data folder beside its own
+// (bin/../share/pigtail); run from a build folder it uses the source tree's.
+std::string AssetDirectory(const std::string& configured) {
+#ifdef PIGTAIL_ASSETS_FROM_BIN
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        std::filesystem::path installed = (exe.parent_path() / PIGTAIL_ASSETS_FROM_BIN).lexically_normal();
+        if (std::filesystem::is_directory(installed / "generated", ec)) return installed.string();
+    }
+#endif
+    return configured;
+}
+
 // Pictures live in DIR/generated when the art script has run there.
 std::string SpriteDirectory(const std::string& assetDir) {
     std::error_code ec;
@@ -68,7 +82,7 @@ std::unique_ptr<FrontEnd> FrontEnd::Create(const FrontEndOptions& options, std::
         return nullptr;
     }
     SDL_StopTextInput();  // on only while an input field has the focus
-    auto front = std::make_unique<SdlFrontEnd>(window, renderer, SpriteDirectory(options.assetDir), options.offscreen);
+    auto front = std::make_unique<SdlFrontEnd>(window, renderer, SpriteDirectory(AssetDirectory(options.assetDir)), options.offscreen);
     if (!front->Fonts().Ready(error)) return nullptr;
     return front;
 }
@@ -82,7 +96,12 @@ SdlFrontEnd::SdlFrontEnd(SDL_Window* window, SDL_Renderer* renderer, const std::
       panels_(renderer),
       painter_(renderer, texts_, sprites_, panels_),
       input_(ui_),
+      bottom_(renderer, FrameLayer::Place::Bottom),
+      top_(renderer, FrameLayer::Place::Top),
       offscreen_(offscreen) {
+    SDL_RendererInfo info{};
+    if (offscreen_ && SDL_GetRendererInfo(renderer_, &info) == 0 && std::string(info.name).rfind("opengl", 0) == 0)
+        finishFrame_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     FitView();
 }
 
@@ -93,7 +112,9 @@ SdlFrontEnd::Session::~Session() {
     SDL_DestroyWindow(window);
     IMG_Quit();
     TTF_Quit();
-    // The audio, if it outlives us, still owns the mixer; SDL itself quits last.
+    // The audio, if it outlives us, still owns the mixer; SDL itself quits
+    // last, once a closing audio device has closed (the window is gone by then).
+    SdlAudio::WaitForClose();
     if (!SdlAudio::Active()) SDL_Quit();
 }
 
@@ -113,6 +134,7 @@ void SdlFrontEnd::LeaveBackground(Game& game) {
     if (SdlAudio* a = SdlAudio::Active()) a->Wake();
     game.Scenes().Resume();
     nextFrame_ = 0;  // no catching up on the time away
+    redraw_ = true;  // the window may show anything after its time away
 }
 
 bool SdlFrontEnd::WaitInBackground(Game& game) {
@@ -132,7 +154,10 @@ bool SdlFrontEnd::WaitInBackground(Game& game) {
             case SDL_WINDOWEVENT_FOCUS_GAINED: LeaveBackground(game); break;
             case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
             case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_SIZE_CHANGED: Render(game); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                redraw_ = true;
+                Render(game);
+                break;
             default: break;
         }
     }
@@ -153,6 +178,15 @@ bool SdlFrontEnd::PumpEvents(Game& game) {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) EnterBackground(game);
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) LeaveBackground(game);
+            else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                     e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                redraw_ = true;
+            continue;
+        }
+        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+            bottom_.Drop();
+            top_.Drop();
+            redraw_ = true;
             continue;
         }
         input_.Handle(e, game, view_);
@@ -169,23 +203,128 @@ void SdlFrontEnd::FitView() {
     view_.pixelsPerPoint = pw > 0 ? static_cast<float>(w) / pw : 1.f;
 }
 
-void SdlFrontEnd::Draw(Game& game) {
+void SdlFrontEnd::Prepare(Game& game) {
     FitView();
+    Screen* screen = game.Scenes().Current();
+    if (screen != ui_.screen) {
+        ui_.Forget();
+        ui_.screen = screen;
+        // The pictures and texts of the screen that closed go once the new
+        // one has drawn its first frame without them.
+        releasePending_ = true;
+        spriteMark_ = sprites_.Frame();
+        textMark_ = texts_.Frame();
+    }
+    if (screen) LayoutTree(screen->Root(), {0, 0, CanvasView::kWidth, CanvasView::kHeight}, placed_);
+    else placed_.clear();
+    signature_.Compute(placed_, ui_, view_, screen);
+}
+
+void SdlFrontEnd::ClearCanvas() {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
     SDL_RenderClear(renderer_);
     SDL_Rect canvas = view_.CanvasPixels();
     SDL_SetRenderDrawColor(renderer_, kCanvasBack.r, kCanvasBack.g, kCanvasBack.b, 255);
     SDL_RenderFillRect(renderer_, &canvas);
-    Screen* screen = game.Scenes().Current();
-    if (screen != ui_.screen) {
-        ui_.Forget();
-        ui_.screen = screen;
+}
+
+namespace {
+// Laying a window-sized top layer over costs about what painting a dozen
+// widgets does with the software rasteriser; below that it is not kept.
+constexpr std::size_t kMinTopLayer = 12;
+
+std::size_t CommonSuffix(const std::vector<std::uint64_t>& a, const std::vector<std::uint64_t>& b) {
+    std::size_t n = std::min(a.size(), b.size()), i = 0;
+    while (i < n && a[a.size() - 1 - i] == b[b.size() - 1 - i]) ++i;
+    return i;
+}
+}  // namespace
+
+std::vector<SDL_Rect> SdlFrontEnd::PaintedAreas(std::size_t begin, std::size_t end) {
+    // Every widget's painted bounds in pixels, overlapping ones merged: a few
+    // bands (the status bar, the bottom bar) instead of the whole window.
+    std::vector<SDL_Rect> areas;
+    for (std::size_t i = begin; i < end; ++i) {
+        const Placed& p = placed_[i];
+        if (!InsideClip(p)) continue;
+        Rect bounds;
+        if (!painter_.PaintedBounds(p, bounds)) bounds = p.clip;
+        if (bounds.w <= 0 || bounds.h <= 0) continue;
+        SDL_Rect r = view_.ToPixelRect(bounds);
+        r = {r.x - 2, r.y - 2, r.w + 4, r.h + 4};
+        areas.push_back(r);
+        // Fold every area the new one touches into it, until none touches.
+        for (bool merged = true; merged;) {
+            merged = false;
+            SDL_Rect& last = areas.back();
+            for (std::size_t j = 0; j + 1 < areas.size(); ++j) {
+                if (!SDL_HasIntersection(&areas[j], &last)) continue;
+                SDL_UnionRect(&areas[j], &last, &last);
+                areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+                break;
+            }
+        }
     }
-    if (!screen) return;
-    LayoutTree(screen->Root(), {0, 0, CanvasView::kWidth, CanvasView::kHeight}, placed_);
-    painter_.Paint(placed_, view_, ui_);
+    return areas;
+}
+
+void SdlFrontEnd::Draw(bool exact) {
+    const std::vector<std::uint64_t>& hashes = signature_.widgets;
+    const std::size_t n = placed_.size();
+    const int w = view_.outputW, h = view_.outputH;
+    painter_.Begin(view_, ui_);
+    coveredLastFrame_ = 0;
+    // The bottom layer stands for the leading widgets no frame has changed
+    // since it was painted. When this frame shares more with the last drawn
+    // one, that larger part becomes the layer, on the bet that the next
+    // frame changes the same place again (a list scrolling, a fade).
+    std::size_t fromLayer = bottom_.Covers(hashes, w, h);
+    std::size_t shared = signature_.CommonPrefix(drawnHashes_);
+    if (shared > fromLayer && bottom_.BeginPainting(w, h)) {
+        ClearCanvas();
+        painter_.PaintRange(placed_, 0, shared);
+        coveredLastFrame_ += painter_.CoveredLastRange();
+        bottom_.EndPainting(hashes, 0, shared);
+        fromLayer = shared;
+    }
+    // The same from the other end for the trailing widgets (status and
+    // bottom bars over a walking figure); not for screenshots, which stay
+    // exact to the last bit.
+    std::size_t toLayer = n;
+    if (!exact) {
+        std::size_t kept = top_.Covers(hashes, w, h);
+        if (kept > 0 && n - kept >= fromLayer) {
+            toLayer = n - kept;
+        } else {
+            std::size_t tail = std::min(CommonSuffix(hashes, drawnHashes_), n - fromLayer);
+            if (tail >= kMinTopLayer && top_.BeginPainting(w, h)) {
+                painter_.PaintRange(placed_, n - tail, n);
+                coveredLastFrame_ += painter_.CoveredLastRange();
+                top_.EndPainting(hashes, n - tail, n, PaintedAreas(n - tail, n));
+                toLayer = n - tail;
+            }
+        }
+    }
+    if (fromLayer > 0) bottom_.Draw();
+    else ClearCanvas();
+    painter_.PaintRange(placed_, fromLayer, toLayer);
+    if (fromLayer < toLayer) coveredLastFrame_ += painter_.CoveredLastRange();
+    if (toLayer < n) top_.Draw();
+    painter_.PaintOverlays(placed_);
+    paintedLastFrame_ = toLayer - fromLayer;
+    if (releasePending_) {
+        sprites_.ReleaseUnusedSince(spriteMark_);
+        texts_.ReleaseUnusedSince(textMark_);
+        releasePending_ = false;
+    }
+    sprites_.EndFrame();
     texts_.EndFrame();
+    drawnHashes_ = hashes;
+    drawnWhole_ = signature_.whole;
+    redraw_ = false;
     if (ui_.focusedInput) {
         for (const Placed& p : placed_)
             if (p.widget == ui_.focusedInput) {
@@ -199,16 +338,39 @@ void SdlFrontEnd::Draw(Game& game) {
     }
 }
 
+void SdlFrontEnd::Present() {
+    SDL_RenderPresent(renderer_);
+    // SDL's offscreen window is a pbuffer, whose swap does not flush: the
+    // software rasteriser would keep every frame's work queued, about 1.7 MB
+    // a frame. Finishing the frame here keeps it where a window's swap does.
+    if (finishFrame_) finishFrame_();
+    ++framesDrawn_;
+}
+
 void SdlFrontEnd::Render(Game& game) {
-    // Offscreen nothing is shown between screenshots, and presenting frames
-    // there lets the GL driver pile up memory; screenshots draw for themselves.
-    if (offscreen_) return;
-    DrawAndPresent(game);
+    Prepare(game);
+    // Nothing visible changed: the window keeps showing the last frame.
+    if (!redraw_ && framesDrawn_ > 0 && signature_.whole == drawnWhole_) return;
+    Draw(false);
+    Present();
 }
 
 void SdlFrontEnd::DrawAndPresent(Game& game) {
-    Draw(game);
-    SDL_RenderPresent(renderer_);
+    Prepare(game);
+    Draw(false);
+    Present();
+}
+
+bool SdlFrontEnd::CaptureFrame(Game& game, bool exact, std::vector<Uint32>& argb, int& w, int& h) {
+    Prepare(game);
+    Draw(exact);
+    SDL_Rect canvas = view_.CanvasPixels();
+    w = canvas.w;
+    h = canvas.h;
+    argb.assign(static_cast<std::size_t>(w) * h, 0);
+    bool ok = SDL_RenderReadPixels(renderer_, &canvas, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4) == 0;
+    Present();
+    return ok;
 }
 
 bool SdlFrontEnd::SaveScreenshot(Game& game, const std::string& path, std::string& error) {
@@ -216,14 +378,15 @@ bool SdlFrontEnd::SaveScreenshot(Game& game, const std::string& path, std::strin
         error = "the screenshot file must be a .png path";
         return false;
     }
-    Draw(game);
+    Prepare(game);
+    Draw(true);
     SDL_Rect canvas = view_.CanvasPixels();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, canvas.w, canvas.h, 32, SDL_PIXELFORMAT_ARGB8888);
     bool ok = shot && SDL_RenderReadPixels(renderer_, &canvas, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
     if (ok) ok = IMG_SavePNG(shot, path.c_str()) == 0;
     if (!ok) error = SDL_GetError();
     if (shot) SDL_FreeSurface(shot);
-    SDL_RenderPresent(renderer_);
+    Present();
     return ok;
 }
 

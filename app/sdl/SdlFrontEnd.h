@@ -6,6 +6,8 @@
 
 #include "app/sdl/CanvasView.h"
 #include "app/sdl/FontLibrary.h"
+#include "app/sdl/FrameLayer.h"
+#include "app/sdl/FrameSignature.h"
 #include "app/sdl/FrontEnd.h"
 #include "app/sdl/InputRouter.h"
 #include "app/sdl/InteractionState.h"
@@ -16,6 +18,8 @@
 
 // The desktop window over SDL2: a portrait window letterboxed onto the
 // canvas, drawn at the output's full pixel density, 30 frames a second.
+// A frame is drawn only when what it shows changed (see FrameSignature), and
+// then only from the first widget that changed (see FrameLayer).
 class SdlFrontEnd final : public FrontEnd {
 public:
     SdlFrontEnd(SDL_Window* window, SDL_Renderer* renderer, const std::string& spriteDir, bool offscreen);
@@ -27,15 +31,35 @@ public:
     bool SaveScreenshot(Game& game, const std::string& path, std::string& error) override;
     void WaitForNextFrame() override;
 
-    // Draws and presents even offscreen, where Render skips the work nobody
-    // sees (benchmarks measure this).
+    // Draws and presents whether or not anything changed.
     void DrawAndPresent(Game& game);
+    // Draws the frame as Render would (`exact`: as a screenshot does) and
+    // reads its canvas back as ARGB pixels, row by row; then presents it.
+    bool CaptureFrame(Game& game, bool exact, std::vector<Uint32>& argb, int& w, int& h);
+    // Frames drawn and presented so far (screenshots included).
+    std::uint64_t FramesDrawn() const { return framesDrawn_; }
+    // Widgets painted into the window by the last drawn frame (a cached
+    // layer standing for the rest).
+    std::size_t WidgetsPaintedLastFrame() const { return paintedLastFrame_; }
+    // Widgets skipped by the last drawn frame as wholly hidden under opaque ones.
+    std::size_t WidgetsCoveredLastFrame() const { return coveredLastFrame_; }
+    // The cached layers below and above the widgets a frame changes.
+    FrameLayer& Layer() { return bottom_; }
+    FrameLayer& TopLayer() { return top_; }
+    WidgetPainter& Painter() { return painter_; }
     FontLibrary& Fonts() { return fonts_; }
     TextCache& Texts() { return texts_; }
     SpriteStore& Sprites() { return sprites_; }
 
 private:
-    void Draw(Game& game);
+    // Lays the current screen out and computes its signature.
+    void Prepare(Game& game);
+    // Paints the prepared frame into the back buffer; `exact` (screenshots)
+    // lays no top layer over, so its pixels are those of a whole painting.
+    void Draw(bool exact);
+    void Present();
+    std::vector<SDL_Rect> PaintedAreas(std::size_t begin, std::size_t end);
+    void ClearCanvas();
     void FitView();
     void EnterBackground(Game& game);
     void LeaveBackground(Game& game);
@@ -60,7 +84,18 @@ private:
     InputRouter input_;
     CanvasView view_;
     std::vector<Placed> placed_;
+    FrameSignature signature_;
+    FrameLayer bottom_, top_;
+    std::vector<std::uint64_t> drawnHashes_;  // the last drawn frame's widgets
+    std::uint64_t drawnWhole_ = 0;
+    bool redraw_ = true;  // the window needs a frame whatever the signature says
+    std::uint64_t framesDrawn_ = 0;
+    std::size_t paintedLastFrame_ = 0;
+    std::size_t coveredLastFrame_ = 0;
+    bool releasePending_ = false;
+    std::uint64_t spriteMark_ = 0, textMark_ = 0;
     bool offscreen_ = false;
+    void (*finishFrame_)() = nullptr;  // glFinish, offscreen only
     bool closed_ = false;
     bool background_ = false;
     Uint64 nextFrame_ = 0;

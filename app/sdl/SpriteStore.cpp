@@ -2,8 +2,35 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <filesystem>
+
+namespace {
+
+// Whether no pixel lets what lies below show through.
+bool FullyOpaque(SDL_Surface* surface) {
+    Uint32 format = surface->format->format;
+    if (!SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_HasColorKey(surface)) return true;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return false;
+    bool opaque = true;
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return opaque;
+}
+
+}  // namespace
 
 SpriteStore::SpriteStore(SDL_Renderer* renderer, std::string directory)
     : renderer_(renderer), directory_(std::move(directory)) {}
@@ -27,14 +54,49 @@ bool SpriteStore::SafeName(const std::string& name) {
 
 const SpriteStore::Sprite& SpriteStore::Get(const std::string& name) {
     auto it = sprites_.find(name);
-    if (it != sprites_.end()) return it->second;
+    if (it != sprites_.end()) {
+        it->second.lastFrame = frame_;
+        return it->second;
+    }
     Sprite s = Load(name);
     if (!s.texture) {
         if (missing_.insert(name).second)
             std::fprintf(stderr, "pigtail: no picture for sprite \"%s\" (drawing a placeholder)\n", name.c_str());
         s = Placeholder();
+    } else {
+        bytes_ += static_cast<std::size_t>(s.w) * s.h * 4;
     }
+    s.lastFrame = frame_;
     return sprites_.emplace(name, s).first->second;
+}
+
+void SpriteStore::Release(std::unordered_map<std::string, Sprite>::iterator it) {
+    if (it->second.texture && !it->second.placeholder) {
+        SDL_DestroyTexture(it->second.texture);
+        bytes_ -= std::min(bytes_, static_cast<std::size_t>(it->second.w) * it->second.h * 4);
+    }
+    sprites_.erase(it);
+}
+
+void SpriteStore::EndFrame() {
+    while (bytes_ > kBudgetBytes) {
+        auto oldest = sprites_.end();
+        for (auto it = sprites_.begin(); it != sprites_.end(); ++it)
+            if (!it->second.placeholder && it->second.lastFrame < frame_ &&
+                (oldest == sprites_.end() || it->second.lastFrame < oldest->second.lastFrame))
+                oldest = it;
+        if (oldest == sprites_.end()) break;  // all drawn this frame: keep them
+        Release(oldest);
+    }
+    ++frame_;
+}
+
+void SpriteStore::ReleaseUnusedSince(std::uint64_t frame) {
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        auto next = std::next(it);
+        if (it->second.lastFrame < frame) Release(it);
+        it = next;
+    }
 }
 
 SpriteStore::Sprite SpriteStore::Load(const std::string& name) {
@@ -43,6 +105,7 @@ SpriteStore::Sprite SpriteStore::Load(const std::string& name) {
     std::string path = directory_ + "/" + name + ".png";
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface) return s;
+    s.opaque = FullyOpaque(surface);
     s.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     s.w = surface->w;
     s.h = surface->h;

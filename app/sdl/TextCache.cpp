@@ -130,6 +130,7 @@ void TextCache::Clear() {
     for (auto& [key, e] : entries_)
         if (e.texture) SDL_DestroyTexture(e.texture);
     entries_.clear();
+    bytes_ = 0;
     if (scratch_.texture) SDL_DestroyTexture(scratch_.texture);
     scratch_ = {};
 }
@@ -159,17 +160,43 @@ const TextCache::Entry& TextCache::Get(const Request& r) {
     }
     std::string key = KeyOf(r);
     auto it = entries_.find(key);
-    if (it == entries_.end()) it = entries_.emplace(std::move(key), Render(r)).first;
+    if (it == entries_.end()) {
+        it = entries_.emplace(std::move(key), Render(r)).first;
+        bytes_ += static_cast<std::size_t>(it->second.w) * it->second.h * 4;
+    }
     it->second.lastFrame = frame_;
     return it->second;
 }
 
+namespace {
+std::size_t BytesOf(const TextCache::Entry& e) { return static_cast<std::size_t>(e.w) * e.h * 4; }
+}  // namespace
+
 void TextCache::EndFrame() {
+    if (bytes_ > kBudgetBytes) {
+        // Oldest first, until the budget holds; this frame's texts always stay.
+        std::vector<std::pair<std::uint64_t, std::string>> byAge;
+        for (auto& [key, e] : entries_)
+            if (e.lastFrame < frame_) byAge.emplace_back(e.lastFrame, key);
+        std::sort(byAge.begin(), byAge.end());
+        for (auto& [age, key] : byAge) {
+            if (bytes_ <= kBudgetBytes) break;
+            auto it = entries_.find(key);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            bytes_ -= std::min(bytes_, BytesOf(it->second));
+            entries_.erase(it);
+        }
+    }
     ++frame_;
     if (entries_.size() < 256) return;
+    ReleaseUnusedSince(frame_ > kKeepFrames ? frame_ - kKeepFrames : 0);
+}
+
+void TextCache::ReleaseUnusedSince(std::uint64_t frame) {
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame_ - it->second.lastFrame > kKeepFrames) {
+        if (it->second.lastFrame < frame) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            bytes_ -= std::min(bytes_, BytesOf(it->second));
             it = entries_.erase(it);
         } else {
             ++it;

@@ -36,8 +36,15 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     const Entry& Get(const Request& request);
-    // Drops textures not drawn for a while; call once per frame.
+    // Drops textures not drawn for a while, and past a memory budget the
+    // ones drawn longest ago; call once per drawn frame.
     void EndFrame();
+    // Drops every texture not drawn since `frame` (a Frame() value): the
+    // texts of a screen that closed.
+    void ReleaseUnusedSince(std::uint64_t frame);
+    std::uint64_t Frame() const { return frame_; }
+    std::size_t Bytes() const { return bytes_; }
+    static constexpr std::size_t kBudgetBytes = 24u << 20;
     void Clear();
     // With caching off every Get renders afresh (for measuring the cache's gain).
     void SetEnabled(bool enabled) { enabled_ = enabled; }
@@ -54,5 +61,6 @@ private:
     Entry scratch_;
     std::uint64_t frame_ = 1;
     std::uint64_t renders_ = 0;
+    std::size_t bytes_ = 0;
     bool enabled_ = true;
 };

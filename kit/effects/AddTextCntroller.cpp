@@ -9,8 +9,10 @@ AddTextCntroller& AddTextCntroller::Spawn(EffectList& effects, Widget& counterPa
     // it stays clear of the title.
     const bool sinking = !amount.empty() && amount.front() == '-';
     Widget& text = counterPanel.AddText("AddText", "", 26);
-    if (sinking) text.Anchors(0.45f, 0.5f, 1, 1).Offsets(0, 0, -8, 0);
-    else text.Anchors(0.45f, 0, 1, 0.5f).Offsets(0, 0, -8, 0);
+    // Half a counter is a little lower than a line of 26: the box reaches 2
+    // units past it on either side so the amount is never squeezed.
+    if (sinking) text.Anchors(0.45f, 0.5f, 1, 1).Offsets(0, -2, -8, 2);
+    else text.Anchors(0.45f, 0, 1, 0.5f).Offsets(0, -2, -8, 2);
     text.align = TextAlign::Right;
     text.bold = true;
     AddTextCntroller& c = effects.Add<AddTextCntroller>(text);

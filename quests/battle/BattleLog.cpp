@@ -1,8 +1,14 @@
 #include "quests/battle/BattleLog.h"
 
+#include "platform/RichText.h"
+
 namespace {
 
 std::string N(std::int64_t v) { return std::to_string(v); }
+
+// A name as the log shows it: a member's name is typed by the player, so any
+// tag in it is text, not markup.
+std::string T(std::string_view name) { return EscapeRichText(name); }
 
 constexpr std::string_view kAqua = "aqua";
 constexpr std::string_view kYellow = "yellow";
@@ -23,68 +29,68 @@ void BattleLog::Add(std::string_view colour, Parts en, Parts ja) {
     if (!colour.empty()) text_ += "</color>";
 }
 
-void BattleLog::Appeared(std::string_view m) { Add(kPlain, {m, " appeared.\n"}, {m, " があらわれた。\n"}); }
+void BattleLog::Appeared(std::string_view m) { Add(kPlain, {T(m), " appeared.\n"}, {T(m), " があらわれた。\n"}); }
 
-void BattleLog::Turn(std::string_view a) { Add(kPlain, {a, "'s turn!\n"}, {a, "の攻撃！\n"}); }
+void BattleLog::Turn(std::string_view a) { Add(kPlain, {T(a), "'s turn!\n"}, {T(a), "の攻撃！\n"}); }
 
 void BattleLog::UsedItem(std::string_view member, std::string_view item, Num hp, Num maxHp) {
     const std::string h = N(hp), mx = N(maxHp);
-    Add(kAqua, {member, " used a ", item, ".(", h, "/", mx, ")\n"},
-        {member, "は [アイテム]", item, " を使った！(", h, "/", mx, ")\n"});
+    Add(kAqua, {T(member), " used a ", T(item), ".(", h, "/", mx, ")\n"},
+        {T(member), "は [アイテム]", T(item), " を使った！(", h, "/", mx, ")\n"});
 }
 
 void BattleLog::NotDamaged(std::string_view n) {
-    Add(kPlain, {n, " was not damaged.\n"}, {n, "はダメージを受けなかった。\n"});
+    Add(kPlain, {T(n), " was not damaged.\n"}, {T(n), "はダメージを受けなかった。\n"});
 }
 
 void BattleLog::DamageTo(Num damage, std::string_view m) {
     const std::string d = N(damage);
-    Add(kPlain, {d, " damage to ", m, ".\n"}, {m, "に ", d, " のダーメジ！\n"});
+    Add(kPlain, {d, " damage to ", T(m), ".\n"}, {T(m), "に ", d, " のダーメジ！\n"});
 }
 
 void BattleLog::CriticalHit() { Add(kYellow, {"Critical Hit!!\n"}, {"クリティカルヒット！\n"}); }
 
 void BattleLog::Miss(std::string_view n) {
-    Add(kPlain, {"Miss.", n, " avoided the attack.\n"}, {"ミス...", n, "は攻撃をかわした。\n"});
+    Add(kPlain, {"Miss.", T(n), " avoided the attack.\n"}, {"ミス...", T(n), "は攻撃をかわした。\n"});
 }
 
 void BattleLog::Beat(std::string_view member, std::string_view m) {
-    Add(kPlain, {member, " beat the ", m, ".\n"}, {m, "を倒した。\n"});
+    Add(kPlain, {T(member), " beat the ", T(m), ".\n"}, {T(m), "を倒した。\n"});
 }
 
 void BattleLog::ObtainedExp(std::string_view member, Num exp) {
     const std::string e = N(exp);
-    Add(kLime, {member, " obtained ", e, " EXPs.\n"}, {member, "は ", e, "EXPの経験値をかくとく。\n"});
+    Add(kLime, {T(member), " obtained ", e, " EXPs.\n"}, {T(member), "は ", e, "EXPの経験値をかくとく。\n"});
 }
 
 void BattleLog::LevelUp(std::string_view member) {
-    Add(kYellow, {member, " is level up.\n"}, {member, "はレベルアップした。\n"});
+    Add(kYellow, {T(member), " is level up.\n"}, {T(member), "はレベルアップした。\n"});
 }
 
 void BattleLog::GotItem(std::string_view item, int itemNo, Num count) {
     const std::string c = N(count);
-    Add(kPlain, {"<color=lime>Get a ", c, count == 1 ? " item.[" : " items.[", item, "]\n</color>"},
-        {itemNo < 30 ? "<color=lime>[アイテム]" : "<color=lime>[収集品]", item, "を", c, "個手に入れた。\n</color>"});
+    Add(kPlain, {"<color=lime>Get a ", c, count == 1 ? " item.[" : " items.[", T(item), "]\n</color>"},
+        {itemNo < 30 ? "<color=lime>[アイテム]" : "<color=lime>[収集品]", T(item), "を", c, "個手に入れた。\n</color>"});
 }
 
 void BattleLog::DamageToMember(Num damage, std::string_view member, Num hp, Num maxHp) {
     const std::string d = N(damage), h = N(hp), mx = N(maxHp);
-    Add(kOrange, {d, " damage to ", member, ".(", h, "/", mx, ")\n"},
-        {member, "に ", d, " のダーメジ！(", h, "/", mx, ")\n"});
+    Add(kOrange, {d, " damage to ", T(member), ".(", h, "/", mx, ")\n"},
+        {T(member), "に ", d, " のダーメジ！(", h, "/", mx, ")\n"});
 }
 
 void BattleLog::Defeated(std::string_view member) {
-    Add(kRed, {member, " was defeated...\n"}, {member, "はちからつきた...\n"});
+    Add(kRed, {T(member), " was defeated...\n"}, {T(member), "はちからつきた...\n"});
 }
 
 void BattleLog::LostItems() { Add(kRed, {"Lost picked up items.\n"}, {"拾ったアイテムをすべて失った。\n"}); }
 
 void BattleLog::Collapsed(std::string_view member, bool coloured) {
-    Add(coloured ? kRed : kPlain, {member, " collapsed with fatigue...\n\n"}, {member, "は疲れて倒れた...。\n\n"});
+    Add(coloured ? kRed : kPlain, {T(member), " collapsed with fatigue...\n\n"}, {T(member), "は疲れて倒れた...。\n\n"});
 }
 
 void BattleLog::GotTired(std::string_view member) {
-    Add(kPlain, {member, " got tired.\n\n"}, {member, "は疲れてきた。\n\n"});
+    Add(kPlain, {T(member), " got tired.\n\n"}, {T(member), "は疲れてきた。\n\n"});
 }
 
 void BattleLog::AllBeaten() { Add(kPlain, {"Defeated all the monsters.\n\n"}, {"モンスターを全て倒した。\n\n"}); }
@@ -104,7 +110,7 @@ void BattleLog::SpecialMove(std::string_view member, int job) {
         {"'s Special Move[Fire attack]!!\n", "の必殺技[連射攻撃]!!\n"},
     };
     if (job < 0 || job > 6) return;
-    Add(kAqua, {member, kMoves[job].en}, {member, kMoves[job].ja});
+    Add(kAqua, {T(member), kMoves[job].en}, {T(member), kMoves[job].ja});
 }
 
 void BattleLog::AtkAtMoribund() {
@@ -134,29 +140,29 @@ void BattleLog::HasteOn() {
 void BattleLog::HasteOff() { Add(kPlain, {"[Haste] effect has expired.\n"}, {"ヘイストの効果がきれた。\n"}); }
 
 void BattleLog::TwiceAttack(std::string_view t) {
-    Add(kAqua, {"Skill[Twice attack]: Twice attack to ", t, ".\n"}, {"スキル[２回攻撃]：", t, "に２回攻撃！ \n"});
+    Add(kAqua, {"Skill[Twice attack]: Twice attack to ", T(t), ".\n"}, {"スキル[２回攻撃]：", T(t), "に２回攻撃！ \n"});
 }
 
 void BattleLog::AddDamage(Num extra, std::string_view t) {
     const std::string e = N(extra);
-    Add(kAqua, {"Skill[Add damage]: ", e, " add damage to ", t, ".\n"},
-        {"スキル[追加ダメージ]：", t, "に ", e, " の追加ダーメジ！\n"});
+    Add(kAqua, {"Skill[Add damage]: ", e, " add damage to ", T(t), ".\n"},
+        {"スキル[追加ダメージ]：", T(t), "に ", e, " の追加ダーメジ！\n"});
 }
 
 void BattleLog::Stunned(std::string_view t) {
-    Add(kAqua, {"Skill[Stun attack]: ", t, " stunned.\n"}, {"スキル[スタン攻撃]：", t, "はスタンした。\n"});
+    Add(kAqua, {"Skill[Stun attack]: ", T(t), " stunned.\n"}, {"スキル[スタン攻撃]：", T(t), "はスタンした。\n"});
 }
 
 void BattleLog::WeaponBroken(std::string_view t) {
-    Add(kAqua, {"Skill[Weapon break]: Broke the ", t, " weapon.\n"}, {"スキル[武器破壊]：", t, "の武器を破壊した。\n"});
+    Add(kAqua, {"Skill[Weapon break]: Broke the ", T(t), " weapon.\n"}, {"スキル[武器破壊]：", T(t), "の武器を破壊した。\n"});
 }
 
 void BattleLog::ArmorBroken(std::string_view t) {
-    Add(kAqua, {"Skill[Armor break]: Broke the ", t, " armor.\n"}, {"スキル[防具破壊]：", t, "の防具を破壊した。\n"});
+    Add(kAqua, {"Skill[Armor break]: Broke the ", T(t), " armor.\n"}, {"スキル[防具破壊]：", T(t), "の防具を破壊した。\n"});
 }
 
 void BattleLog::SpeedBroken(std::string_view t) {
-    Add(kAqua, {"Skill[Speed break]: Broke the ", t, " speed.\n"}, {"スキル[速度破壊]：", t, "の速度を破壊した。\n"});
+    Add(kAqua, {"Skill[Speed break]: Broke the ", T(t), " speed.\n"}, {"スキル[速度破壊]：", T(t), "の速度を破壊した。\n"});
 }
 
 void BattleLog::DefAtMoribund() {
@@ -165,7 +171,7 @@ void BattleLog::DefAtMoribund() {
 }
 
 void BattleLog::Defended(std::string_view member) {
-    Add(kAqua, {"Skill[Absolute defense]: ", member, " defended.\n"}, {"スキル[防御]：", member, "は防御した。\n"});
+    Add(kAqua, {"Skill[Absolute defense]: ", T(member), " defended.\n"}, {"スキル[防御]：", T(member), "は防御した。\n"});
 }
 
 void BattleLog::AbsoluteDefense() {
@@ -180,31 +186,31 @@ void BattleLog::IndomitableSoul(Num hp, Num maxHp) {
 
 void BattleLog::FirstAid(std::string_view member, Num healed, Num hp, Num maxHp) {
     const std::string a = N(healed), h = N(hp), mx = N(maxHp);
-    Add(kAqua, {"Skill[First Aid]: ", member, " HP has recovered ", a, ".(", h, "/", mx, ")\n"},
-        {"スキル[応急処置]：", member, "のHPが ", a, "回復した。(", h, "/", mx, ")\n"});
+    Add(kAqua, {"Skill[First Aid]: ", T(member), " HP has recovered ", T(a), ".(", h, "/", mx, ")\n"},
+        {"スキル[応急処置]：", T(member), "のHPが ", T(a), "回復した。(", h, "/", mx, ")\n"});
 }
 
 void BattleLog::FullRecovery(std::string_view member, Num hp, Num maxHp) {
     const std::string h = N(hp), mx = N(maxHp);
-    Add(kAqua, {"Skill[Full Recovery]: The HP of ", member, " recovered completely.(", h, "/", mx, ")\n"},
-        {"スキル[全回復]：", member, "のHPが全回復した。(", h, "/", mx, ")\n"});
+    Add(kAqua, {"Skill[Full Recovery]: The HP of ", T(member), " recovered completely.(", h, "/", mx, ")\n"},
+        {"スキル[全回復]：", T(member), "のHPが全回復した。(", h, "/", mx, ")\n"});
 }
 
 void BattleLog::GotFood(Num amount) {
     const std::string a = N(amount);
-    Add(kLime, {"Get a ", a, " Foods.\n"}, {"[食料]を", a, "手に入れた。\n"});
+    Add(kLime, {"Get a ", T(a), " Foods.\n"}, {"[食料]を", T(a), "手に入れた。\n"});
 }
 
 void BattleLog::GotOre(std::string_view item, Num count) {
     const std::string c = N(count);
-    Add(kPlain, {"<color=lime>Get a ", c, count == 1 ? " ore.[" : " ores.[", item, "]\n</color>"},
-        {"<color=lime>[鉱石]", item, "を", c, "個手に入れた。\n</color>"});
+    Add(kPlain, {"<color=lime>Get a ", c, count == 1 ? " ore.[" : " ores.[", T(item), "]\n</color>"},
+        {"<color=lime>[鉱石]", T(item), "を", c, "個手に入れた。\n</color>"});
 }
 
 void BattleLog::GotSeed(std::string_view item, Num count) {
     const std::string c = N(count);
-    Add(kPlain, {"<color=lime>Get a ", c, count == 1 ? " seed.[" : " seeds.[", item, "]\n</color>"},
-        {"<color=lime>[種]", item, "を", c, "個手に入れた。\n</color>"});
+    Add(kPlain, {"<color=lime>Get a ", c, count == 1 ? " seed.[" : " seeds.[", T(item), "]\n</color>"},
+        {"<color=lime>[種]", T(item), "を", c, "個手に入れた。\n</color>"});
 }
 
 void BattleLog::GotManastones(Num count) {
@@ -223,18 +229,18 @@ void BattleLog::BossDrop(int itemNo, std::string_view item, Num count) {
     } else if (itemNo == 201) {
         Add(kLime, {"Get a ", c, one ? " Manastone.\n" : " Manastones.\n"}, {"[魔石]を", c, "個手に入れた。\n"});
     } else if (itemNo >= 16 && itemNo <= 21) {
-        Add(kLime, {"Get a ", c, one ? " ore.[" : " ores.[", item, "]\n"}, {"[鉱石]", item, "を", c, "個手に入れた。\n"});
+        Add(kLime, {"Get a ", c, one ? " ore.[" : " ores.[", T(item), "]\n"}, {"[鉱石]", T(item), "を", c, "個手に入れた。\n"});
     } else {
-        Add(kLime, {"Get a ", c, one ? " item.[" : " items.[", item, "]\n"},
-            {itemNo < 30 ? "[アイテム]" : "[収集品]", item, "を", c, "個手に入れた。\n"});
+        Add(kLime, {"Get a ", c, one ? " item.[" : " items.[", T(item), "]\n"},
+            {itemNo < 30 ? "[アイテム]" : "[収集品]", T(item), "を", c, "個手に入れた。\n"});
     }
 }
 
 void BattleLog::Regenerated(std::string_view boss) {
-    Add(kLime, {boss, " wore a flame of regeneration!! HP Full Recovery!!\n"}, {boss, "は再生の炎を纏った！HP全回復！\n"});
+    Add(kLime, {T(boss), " wore a flame of regeneration!! HP Full Recovery!!\n"}, {T(boss), "は再生の炎を纏った！HP全回復！\n"});
 }
 
 void BattleLog::LifeDrain(std::string_view boss, Num damage) {
     const std::string d = N(damage);
-    Add(kLime, {boss, " recovered ", d, " HP!!\n"}, {boss, "はHPが ", d, "回復した！\n"});
+    Add(kLime, {T(boss), " recovered ", d, " HP!!\n"}, {T(boss), "はHPが ", d, "回復した！\n"});
 }

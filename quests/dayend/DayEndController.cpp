@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/RichText.h"
 #include "quests/battle/MemberLevelUp.h"
 #include "quests/dayend/DayEndLayout.h"
 #include "quests/dayend/LogLines.h"
@@ -144,7 +145,7 @@ void DayEndController::AddResultNode(std::size_t row) {
     node.Child("CharaImage").sprite = MemberDisplay::PortraitSprite(m.charaNo);
     node.Child("LevelText").text = MemberDisplay::LevelText(m.level);
     node.Child("TenseiText").text = MemberDisplay::RebirthMark(m.tensei);
-    node.Child("NameText").text = m.name;
+    node.Child("NameText").text = EscapeRichText(m.name);
     node.Child("LevelUpMark").shown = m.levelUp;
 
     const int q = day.SelQuestNo[row];

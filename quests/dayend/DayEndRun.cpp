@@ -51,7 +51,11 @@ void DayEndRun::FightBoss() {
     day_.drops.Merge(boss.drops);
 }
 
-void DayEndRun::Finish() { CloseDay(data_, day_, random_); }
+void DayEndRun::Finish() {
+    CloseDay(data_, day_, random_);
+    // The day is committed: fold it into the save file and back it up.
+    data_.Store().KeepSafe();
+}
 
 void DayEndRun::RunAll() {
     Start();

@@ -1,5 +1,7 @@
 #include "shell/event/EventScript.h"
 
+#include "platform/RichText.h"
+
 namespace {
 
 constexpr const char* kNone = "Others/NoneImage";
@@ -174,7 +176,7 @@ std::string SpeakerPrefix(Speaker speaker, const std::string& charaName, bool ja
     switch (speaker) {
         case Speaker::None: return "";
         case Speaker::Stranger: name = japanese ? "？？？？" : "?????"; break;
-        case Speaker::Player: name = charaName; break;
+        case Speaker::Player: name = EscapeRichText(charaName); break;  // typed: shown as typed
         case Speaker::Bruno: name = japanese ? "ブルーノ" : "Bruno"; break;
         case Speaker::Selene: name = japanese ? "セレネ" : "Selene"; break;
         case Speaker::King: name = japanese ? "タルボルド" : "Tarvold"; break;
@@ -192,7 +194,7 @@ std::string ComposeLine(const EventStep& step, const std::string& charaName, boo
             out.append(body.substr(pos));
             break;
         }
-        out.append(body.substr(pos, hit - pos)).append(charaName);
+        out.append(body.substr(pos, hit - pos)).append(EscapeRichText(charaName));
         pos = hit + kName.size();
     }
     return out;

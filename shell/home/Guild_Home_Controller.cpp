@@ -7,6 +7,7 @@
 #include "platform/StoredTimestamp.h"
 #include "kit/Dialogs.h"
 #include "kit/NumberText.h"
+#include "state/RealTime.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "shell/home/HomeLayout.h"
 #include "shell/home/HomeTexts.h"
@@ -113,12 +114,14 @@ void Guild_Home_Controller::ShowFacilities() {
 }
 
 void Guild_Home_Controller::StartBoxTimer() {
-    const std::int64_t now = ctx_.clock.NowTicks();
-    std::optional<std::int64_t> opened = stored_timestamp::Decode(ctx_.prefs.GetString(kBonusDateKey, ""));
+    RealTime time(ctx_.prefs, ctx_.clock);
+    std::optional<std::int64_t> opened = time.Read(kBonusDateKey);
     if (!opened) {
         // First visit (or an unreadable moment): the 15 minutes start now.
-        ctx_.prefs.SetString(kBonusDateKey, stored_timestamp::Encode(now));
-        opened = now;
+        // Nothing is paid for it, so it is saved with the screen's other
+        // preferences; a kill only makes the first box come later.
+        opened = time.Now();
+        ctx_.prefs.SetString(kBonusDateKey, stored_timestamp::Encode(*opened));
     }
     box_.Start(*opened);
 }
@@ -130,14 +133,15 @@ void Guild_Home_Controller::Update(float dt) {
         pointerTime_ += dt;
         pointer.localOffset.y = 8 * static_cast<float>(std::sin(pointerTime_ * 6));  // a gentle bob
     }
-    const std::int64_t now = ctx_.clock.NowTicks();
-    switch (box_.Update(now)) {
+    RealTime time(ctx_.prefs, ctx_.clock);
+    switch (box_.Update(time.Now())) {
         case TreasureBoxTimer::Change::None: break;
         case TreasureBoxTimer::Change::Hidden: Root().Child("BtnBonus").shown = false; break;
         case TreasureBoxTimer::Change::Restarted:
-            // The clock went back: count the 15 minutes from now.
+            // The stored moment lies ahead of any moment seen (a save from
+            // before real time was kept): count the 15 minutes from now.
             Root().Child("BtnBonus").shown = false;
-            ctx_.prefs.SetString(kBonusDateKey, stored_timestamp::Encode(box_.TimeBonus()));
+            time.MarkAt(kBonusDateKey, box_.TimeBonus());
             break;
         case TreasureBoxTimer::Change::Shown: Root().Child("BtnBonus").shown = true; break;
     }
@@ -162,8 +166,11 @@ void Guild_Home_Controller::BtnBonus() {
     if (box_.Running()) return;  // the box is not out yet
     DataStorage& d = ctx_.data;
     Root().Child("BtnBonus").shown = false;
-    const std::int64_t now = ctx_.clock.NowTicks();
-    ctx_.prefs.SetString(kBonusDateKey, stored_timestamp::Encode(now));
+    // The moment is on disk before the reward is: a kill in between loses
+    // one box at worst, and can never pay one twice.
+    RealTime time(ctx_.prefs, ctx_.clock);
+    const std::int64_t now = time.Now();
+    time.MarkAt(kBonusDateKey, now);
 
     const TreasureReward reward = DrawTreasureReward(ctx_.random, d);
     GrantTreasureReward(d, reward);

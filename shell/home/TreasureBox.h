@@ -15,8 +15,10 @@ public:
 
     // Starts counting from `openedTicks` (the stored moment of the last opening).
     void Start(std::int64_t openedTicks);
-    // One frame at `nowTicks`. Restarted: the clock went back and the timer
-    // now counts from `nowTicks`; the caller stores the new moment.
+    // One frame at `nowTicks` (the game's real time, which never goes back).
+    // Restarted: the opening lies after `nowTicks` (a moment stored before
+    // the game kept the latest moment seen) and the timer now counts from
+    // `nowTicks`; the caller stores the new moment.
     Change Update(std::int64_t nowTicks);
 
     bool Running() const { return bonusFlg_; }

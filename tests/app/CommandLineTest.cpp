@@ -74,3 +74,62 @@ TEST(CommandLine, OpensOnlyAScriptThatCanBeRead) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLine, SaveActionsTakeTheirFileAndGoAlone) {
+    struct Case {
+        std::vector<const char*> args;
+        SaveAction action;
+        const char* file;
+    } cases[] = {
+        {{"--export", "carry.pigtail"}, SaveAction::Export, "carry.pigtail"},
+        {{"--data-dir", "/tmp/g", "--import", "/media/usb/guild.pigtail"}, SaveAction::Import, "/media/usb/guild.pigtail"},
+        {{"--restore", "backups/2026-12-24"}, SaveAction::Restore, "backups/2026-12-24"},
+    };
+    for (const Case& c : cases) {
+        CommandLine cl;
+        std::string error;
+        ASSERT_TRUE(Parse(c.args, cl, error)) << error;
+        EXPECT_EQ(cl.action, c.action);
+        EXPECT_EQ(cl.actionFile, c.file);
+    }
+    const std::vector<std::vector<const char*>> refused = {
+        {"--export"}, {"--import", ""}, {"--export", "a", "--import", "b"}, {"--import", "a", "--headless"},
+        {"--restore", "b", "--script", "-"},
+    };
+    for (const auto& args : refused) {
+        CommandLine cl;
+        std::string error;
+        EXPECT_FALSE(Parse(args, cl, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+    CommandLine v;
+    std::string error;
+    ASSERT_TRUE(Parse({"--version"}, v, error));
+    EXPECT_TRUE(v.version);
+}
+
+TEST(CommandLine, HelpHasOneLineForEveryOption) {
+    const std::string help = kOptionHelp;
+    const char* const options[] = {"--headless", "--data-dir", "--lang",    "--seed",    "--now",     "--script",
+                                   "--offscreen", "--export",  "--import",  "--restore", "--version", "--help"};
+    std::size_t lines = 0;
+    for (char c : help) lines += c == '\n';
+    EXPECT_EQ(lines, std::size(options));
+    for (const char* option : options) {
+        const std::size_t at = help.find(std::string("\n  ") + option);
+        EXPECT_TRUE(at != std::string::npos || help.rfind(std::string("  ") + option, 0) == 0) << option;
+        CommandLine cl;
+        std::string error;
+        // Every option the help names is one the parser knows.
+        std::vector<const char*> args = {option};
+        if (std::string(option) != "--headless" && std::string(option) != "--offscreen" &&
+            std::string(option) != "--version" && std::string(option) != "--help")
+            args.push_back(std::string(option) == "--lang" ? "ja" : std::string(option) == "--seed" ? "1"
+                           : std::string(option) == "--now" ? "2026-01-01T00:00:00" : "x");
+        EXPECT_TRUE(Parse(args, cl, error)) << option << ": " << error;
+    }
+}
+
+}  // namespace

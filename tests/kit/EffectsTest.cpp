@@ -51,10 +51,36 @@ TEST(FloatingAmount, SignColourAndDirection) {
     }
 }
 
-TEST(FloatingAmount, MotionFamilyTravels) {
-    EXPECT_NEAR(FloatMotion::Travel(FloatMotion::kAmount), 25.0f, 1e-3);
-    EXPECT_NEAR(FloatMotion::Travel(FloatMotion::kForestFood), 31.5f, 1e-3);
-    EXPECT_NEAR(FloatMotion::Travel(FloatMotion::kMineItem), 31.5f, 1e-3);
+// The forest's pop-up food and the mine's harvested items rise further than
+// an amount (3 shrinking by 0.15 over twenty steps: 31.5), one step a frame,
+// and are gone 0.7 s after the last step.
+TEST(FloatingAmount, MotionFamilyMovesAndLeaves) {
+    struct Case {
+        const char* mover;
+        FloatMotionParams params;
+        int direction;
+        float first, travel;
+    } cases[] = {
+        {"amount", FloatMotion::kAmount, +1, 2.2f, 25.0f},
+        {"amount, sinking", FloatMotion::kAmount, -1, -2.2f, -25.0f},
+        {"forest food", FloatMotion::kForestFood, +1, 3.0f, 31.5f},
+        {"mine item", FloatMotion::kMineItem, +1, 3.0f, 31.5f},
+    };
+    for (const Case& c : cases) {
+        Widget counter("Counter", WidgetKind::Panel);
+        Widget& popUp = counter.AddText("PopUp", "+1");
+        popUp.localOffset.y = 10;
+        FloatMotion motion(popUp, c.params, c.direction);
+        EXPECT_NEAR(popUp.localOffset.y, 10 + c.first, 1e-4) << c.mover << ": the first step at once";
+        for (int i = 0; i < 19; ++i) motion.Update(kFrame);
+        EXPECT_NEAR(popUp.localOffset.y, 10 + c.travel, 1e-3) << c.mover;
+        for (int i = 0; i < 20; ++i) motion.Update(kFrame);
+        EXPECT_EQ(counter.children.size(), 1u) << c.mover << ": still shown after 0.67 s";
+        EXPECT_NEAR(popUp.localOffset.y, 10 + c.travel, 1e-3) << c.mover << ": resting";
+        motion.Update(kFrame);
+        EXPECT_TRUE(counter.children.empty()) << c.mover << ": removed after 0.7 s";
+        EXPECT_TRUE(motion.Finished()) << c.mover;
+    }
 }
 
 // Runs frames until the running move of a figure has ended.

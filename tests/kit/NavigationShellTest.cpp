@@ -45,7 +45,11 @@ TEST(ScreenChange, FadesForSeventeenHundredthsThenLoads) {
     TestGame t;
     t.Open("SystemForm");
     Widget& fade = t.W("image_Fade");
+    const std::size_t before = t.Audio().log.size();
     t.W("Button4").onClick();
+    EXPECT_EQ(std::vector<std::string>(t.Audio().log.begin() + static_cast<std::ptrdiff_t>(before), t.Audio().log.end()),
+              std::vector<std::string>{"sound:se_Move"})
+        << "the tap plays the move sound at once";
     std::vector<int> alphas;
     for (int i = 0; i < 40 && t.game.Scenes().CurrentName() == "SystemForm"; ++i) {
         alphas.push_back(static_cast<int>(std::lround(fade.color.a * 255)));
@@ -57,7 +61,6 @@ TEST(ScreenChange, FadesForSeventeenHundredthsThenLoads) {
     // 0.1 s -> 165, 0.133 s -> 210, 0.167 s -> 255; the load is due at
     // 0.17 s and happens on the frame at 0.2 s.
     EXPECT_EQ(alphas, (std::vector<int>{15, 60, 105, 165, 210, 255}));
-    EXPECT_NE(std::find(t.Audio().log.begin(), t.Audio().log.end(), "sound:se_Move"), t.Audio().log.end());
 }
 
 TEST(ScreenChange, LoadsAtSeventeenHundredthsWhateverTheFrameRate) {
@@ -127,7 +130,9 @@ TEST(ShopMusic, CarriesOnlyFromTheHubIntoShops) {
         shell.MLoadScene(c.to);
         for (int i = 0; i < 30 && t.game.Scenes().CurrentName() == c.from; ++i) t.Frames(1);
         EXPECT_EQ(t.game.Scenes().CurrentName(), c.to);
-        EXPECT_EQ(t.game.Scenes().FindSurvivor("ShopSound") != nullptr, c.survives) << c.from << " -> " << c.to;
+        // The very music object of the start survives or not; the hub then starts its own.
+        EXPECT_EQ(dynamic_cast<MarkerSurvivor*>(t.game.Scenes().FindSurvivor("ShopSound")) != nullptr, c.survives)
+            << c.from << " -> " << c.to;
     }
 }
 

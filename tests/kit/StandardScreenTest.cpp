@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/PlaceholderScreen.h"
 #include "kit/StandardScreen.h"
 #include "tests/support/TestGame.h"
 
@@ -116,6 +117,10 @@ TEST(PlaceholderScreen, ShowsThePlaceNameAndComingSoon) {
     };
     for (const Case& c : cases) {
         TestGame t(c.language);
+        // The scene may be built by now: register the placeholder in its stead.
+        Context& ctx = t.game.Ctx();
+        const std::string scene = c.scene;
+        t.game.Scenes().Register(scene, [&ctx, scene] { return std::make_unique<PlaceholderScreen>(ctx, scene); });
         t.Open(c.scene);
         EXPECT_EQ(t.W("PlaceTitle/Text").text, c.title) << c.scene;
         EXPECT_EQ(t.W("NamePanel/SceneText").text, c.title) << c.scene;

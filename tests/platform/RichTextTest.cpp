@@ -33,7 +33,9 @@ TEST(RichText, ColourNamesAndHexForms) {
     for (const Case& c : cases) {
         Color out;
         EXPECT_EQ(ParseRichColor(c.value, out), c.known) << c.value;
-        if (c.known) EXPECT_EQ(out, c.color) << c.value;
+        if (c.known) {
+            EXPECT_EQ(out, c.color) << c.value;
+        }
     }
 }
 

@@ -135,7 +135,9 @@ TEST(SqliteDurability, KilledWhileSavingKeepsEveryFinishedSave) {
                     ASSERT_EQ(store.GetInt(GroupKey(round, r.n, part), -1), r.n) << "lost group, round " << round;
             }
         }
-        if (lastSingle >= 0) EXPECT_GE(store.GetInt("counter", -1), round * 1'000'000 + lastSingle);
+        if (lastSingle >= 0) {
+            EXPECT_GE(store.GetInt("counter", -1), round * 1'000'000 + lastSingle);
+        }
         // The group the kill may have cut: all of it or none of it.
         const int cut = reports.back().n + 1;
         for (int n : {cut, cut + 1, cut + 2}) {

@@ -95,13 +95,13 @@ TEST(QuestBoard, TapAssignsAndSecondTapFrees) {
     EXPECT_EQ(b.W("SelectNode00/Panel2/Level").text, "Lv2");
     EXPECT_FALSE(b.W("SelectNode00/Panel3").shown) << "past the end of the roster";
 
-    b.t.Do("tap SelectNode00/Panel2");
+    const std::vector<std::string> select = {"sound:se_select"};
+    EXPECT_EQ(b.t.Played("tap SelectNode00/Panel2"), select);
     EXPECT_EQ(b.State(1), 5);
     EXPECT_EQ(b.StoredStates(), (std::vector<std::int32_t>{0, 5}));
     EXPECT_EQ(b.W("SelectNode00/Panel2/Quest").sprite, "Quest/quest05");
-    EXPECT_NE(std::find(b.t.Audio().log.begin(), b.t.Audio().log.end(), "sound:se_select"), b.t.Audio().log.end());
 
-    b.t.Do("tap SelectNode00/Panel2");
+    EXPECT_EQ(b.t.Played("tap SelectNode00/Panel2"), select);
     EXPECT_EQ(b.State(1), 0);
     EXPECT_EQ(b.StoredStates(), (std::vector<std::int32_t>{0, 0}));
     EXPECT_EQ(b.W("SelectNode00/Panel2/Quest").sprite, "Others/NoneImage");
@@ -144,12 +144,12 @@ TEST(QuestBoard, LongPressShowsTheMemberAndChangesNothing) {
     EXPECT_EQ(d.Child("Name").text, "Name : Anna");
     EXPECT_EQ(d.Child("Level").text, "Lv:12");
     EXPECT_EQ(d.Child("Tensei").text, "+1");
-    EXPECT_EQ(d.Child("Job").text, "Job : " + b.t.Data().GetJobName(2));
+    EXPECT_EQ(d.Child("Job").text, "Job : Warrior");
     EXPECT_EQ(d.Child("ATK").text, "ATK : 51");
     EXPECT_EQ(d.Child("ATK").color, colors::Cyan);
     EXPECT_EQ(d.Child("HP").text, "HP : 100");
     EXPECT_EQ(d.Child("HP").color, colors::White);
-    EXPECT_EQ(d.Child("Skill2").text, "Skill[2] : " + b.t.Data().GetSkillName(2, 25));
+    EXPECT_EQ(d.Child("Skill2").text, "Skill[2] : ATK +25%");
     EXPECT_EQ(d.Child("Image").sprite, "Member/chara07");
     EXPECT_EQ(d.Child("Rank").sprite, "Icon/rank3");
     EXPECT_EQ(d.Child("Weapon").sprite, "Icon/weapon2");
@@ -179,8 +179,8 @@ TEST(QuestBoard, JapaneseDetails) {
     EXPECT_EQ(d.Child("Level").text, "Lv：1");
     EXPECT_EQ(d.Child("HP").text, "HP：33");
     EXPECT_EQ(d.Child("DEF").text, "守備力：0");
-    EXPECT_EQ(d.Child("Skill1").text, "スキル１：" + b.t.Data().GetSkillName(1, 10));
-    EXPECT_EQ(d.Child("Skill3").text, "スキル３：" + b.t.Data().GetSkillName(0, 0));
+    EXPECT_EQ(d.Child("Skill1").text, "スキル１：HP +10%");
+    EXPECT_EQ(d.Child("Skill3").text, "スキル３：なし");
 }
 
 TEST(QuestBoard, ADragOfMoreThanThreeUnitsTogglesNothing) {
@@ -233,6 +233,35 @@ TEST(QuestBoard, PressAndReleaseInEitherOrderWithinTheFrame) {
     }
 }
 
+// A press held for exactly 0.6 s is long. At 30 frames a second the count
+// never lands on 0.6 (eighteen frames leave it a hair past), so the frames here
+// are 0.3 s long, which sum to it exactly.
+TEST(QuestBoard, APressHeldForExactlyTheThresholdIsLong) {
+    struct Case {
+        float second;  // the second frame's length after a first of 0.3 s
+        std::int32_t state;
+        bool details;
+    } cases[] = {{0.3f, 0, true}, {0.29f, 1, false}};
+    for (const Case& c : cases) {
+        Board b;
+        b.Roster({0});
+        b.Open();
+        b.t.Do("tap QuestNode01");
+        Widget& panel = b.W("SelectNode00/Panel1");
+        TouchState& touch = b.t.game.Input().touch;
+        touch = {TouchPhase::Began, 100, 500};
+        panel.onPressDown();
+        b.t.game.Frame(0.3f);
+        b.t.game.Frame(c.second);
+        EXPECT_EQ(b.DetailsShown(), c.details) << "held " << 0.3f + c.second;
+        touch.phase = TouchPhase::Ended;
+        panel.onPressUp();
+        b.t.game.Frame(0.0f);
+        EXPECT_EQ(b.State(0), c.state) << "held " << 0.3f + c.second;
+        EXPECT_EQ(b.DetailsShown(), c.details) << "held " << 0.3f + c.second;
+    }
+}
+
 TEST(QuestBoard, BossPartyTakesFiveMembers) {
     Board b;
     b.t.Data().QuestBoss = 1;
@@ -248,8 +277,9 @@ TEST(QuestBoard, BossPartyTakesFiveMembers) {
     EXPECT_EQ(b.W("ConfPanel/Picture").sprite, "Icon/btn_boss");
     EXPECT_EQ(b.W("ConfPanel/FoodCnt").text, "20");
     for (const char* p : {"SelectNode00/Panel1", "SelectNode00/Panel2", "SelectNode00/Panel3",
-                          "SelectNode00/Panel4", "SelectNode01/Panel1", "SelectNode01/Panel2"})
-        b.t.Do(std::string("tap ") + p);
+                          "SelectNode00/Panel4", "SelectNode01/Panel1"})
+        EXPECT_EQ(b.t.Played(std::string("tap ") + p), std::vector<std::string>{"sound:se_select"}) << p;
+    EXPECT_TRUE(b.t.Played("tap SelectNode01/Panel2").empty()) << "a refused member plays nothing";
     EXPECT_EQ(b.StoredStates(), (std::vector<std::int32_t>{100, 100, 100, 100, 100, 0})) << "the sixth is refused";
     EXPECT_EQ(b.W("SelectNode01/Panel2/Quest").sprite, "Others/NoneImage");
     EXPECT_EQ(b.W("SelectNode01/Panel1/Quest").sprite, "Icon/btn_boss");
@@ -374,7 +404,7 @@ TEST(QuestBoard, ClosingThePanelRewritesParticipantsAndTheDailyFood) {
     EXPECT_FALSE(b.W("ConfPanel").shown);
     EXPECT_EQ(b.W("ConfPanel/MemberList").Content()->children.size(), 0u) << "the rows are gone";
     EXPECT_EQ(b.W("CostText").text, "30") << "three members on quest 2 at 10 food each";
-    EXPECT_EQ(b.W("CostText").text, std::to_string(b.t.Data().GetQuestTotalFood()));
+    EXPECT_EQ(b.t.Data().GetQuestTotalFood(), 30);
     EXPECT_EQ(b.W("WaitText").text, "1 / 4");
     EXPECT_EQ(b.W("QuestNode02/Join").text, "3 participants");
     EXPECT_EQ(b.W("QuestNode01/Join").text, "0 participants");
@@ -434,7 +464,6 @@ TEST(QuestBoard, QuestInformationListsMonstersAndDrops) {
     b.t.Data().QuestBonusNo = 50;
     b.Roster({0});
     b.Open();
-    const DataStorage& d = b.t.Data();
     b.t.Do("tap QuestNode01/BtnInfo");
     Widget& info = b.W("QuestInfoPanel/Window");
     ASSERT_TRUE(info.ShownInTree());
@@ -450,16 +479,16 @@ TEST(QuestBoard, QuestInformationListsMonstersAndDrops) {
     EXPECT_EQ(info.Child("Monster1").text, "Slime");
     EXPECT_EQ(info.Child("Monster2").text, "Roper");
     EXPECT_EQ(info.Child("Monster3").text, "") << "quest 1 has two monsters";
-    EXPECT_EQ(info.Child("Drop1").text, d.GetItemName(30));
-    EXPECT_EQ(info.Child("Drop2").text, d.GetItemName(31));
+    EXPECT_EQ(info.Child("Drop1").text, "Apple");
+    EXPECT_EQ(info.Child("Drop2").text, "Green gummi");
     EXPECT_EQ(info.Child("Drop3").text, "");
     b.t.Do("tap QuestInfoPanel/Window/BtnClose");
     EXPECT_FALSE(b.W("QuestInfoPanel").shown);
 
     b.t.Do("tap QuestNode14/BtnInfo");
-    EXPECT_EQ(info.Child("Monster4").text, d.GetMonsterName(144));
+    EXPECT_EQ(info.Child("Monster4").text, "Griffin");
     EXPECT_NE(info.Child("Monster4").text, "");
-    EXPECT_EQ(info.Child("Drop1").text, d.GetItemName(74)) << "the board's list, not the real drop";
+    EXPECT_EQ(info.Child("Drop1").text, "Flame feather") << "item 74: the board's list, not the real drop";
     EXPECT_EQ(info.Child("Drop6").text, "");
 
     // A bonus quest: one monster, one drop, no progress.
@@ -470,7 +499,7 @@ TEST(QuestBoard, QuestInformationListsMonstersAndDrops) {
     EXPECT_EQ(info.Child("FoodCnt").text, "100");
     EXPECT_EQ(info.Child("Monster1").text, "Manastone slime");
     EXPECT_EQ(info.Child("Monster2").text, "");
-    EXPECT_EQ(info.Child("Drop1").text, d.GetItemName(201));
+    EXPECT_EQ(info.Child("Drop1").text, "Manastone");
     EXPECT_EQ(info.Child("Drop2").text, "");
 }
 

@@ -70,7 +70,9 @@ TEST(ItemCatalogue, SmithMaterialsCountAndKind) {
         const auto kind = ItemCatalogue::Material(no);
         if (kind == ItemCatalogue::SmithMaterial::Weapon) ++weapon;
         if (kind == ItemCatalogue::SmithMaterial::Armor) ++armor;
-        if (kind != ItemCatalogue::SmithMaterial::None) EXPECT_TRUE(no >= 30 && no <= 115) << no;
+        if (kind != ItemCatalogue::SmithMaterial::None) {
+            EXPECT_TRUE(no >= 30 && no <= 115) << no;
+        }
     }
     EXPECT_EQ(weapon, 31);
     EXPECT_EQ(armor, 19);

@@ -65,8 +65,12 @@ TEST(JobSkillCatalogue, EveryNamedSkillHasAText) {
     for (int no = -5; no < 60; ++no) {
         if (!IsSkill(no)) continue;
         ++skills;
-        if (no != 0) EXPECT_FALSE(SkillText(no, false).empty()) << no;
-        if (no != 0) EXPECT_FALSE(SkillText(no, true).empty()) << no;
+        if (no != 0) {
+            EXPECT_FALSE(SkillText(no, false).empty()) << no;
+        }
+        if (no != 0) {
+            EXPECT_FALSE(SkillText(no, true).empty()) << no;
+        }
     }
     EXPECT_EQ(skills, 1 + 19 + 8 + 5);
 }

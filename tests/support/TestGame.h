@@ -3,6 +3,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/Game.h"
 #include "app/ScriptDriver.h"
@@ -26,6 +27,12 @@ struct TestGame {
     void Do(const std::string& line) {
         std::string error;
         EXPECT_TRUE(driver.Execute(line, error)) << line << ": " << error;
+    }
+    // Runs a driver command and returns what it played, in order.
+    std::vector<std::string> Played(const std::string& line) {
+        const std::size_t before = Audio().log.size();
+        Do(line);
+        return {Audio().log.begin() + static_cast<std::ptrdiff_t>(before), Audio().log.end()};
     }
     bool Try(const std::string& line) {
         std::string error;

@@ -64,24 +64,31 @@ TEST_F(MonsterCatalogueTest, NumbersWithoutMonsterGiveTheEmptyRecord) {
 
 TEST_F(MonsterCatalogueTest, CollectibleNamesForTheQuestBoard) {
     struct Case {
-        int dropId, item;
+        int dropId;
+        const char* name;  // of the item numbered in quest order from 30
     };
-    const Case cases[] = {{11, 30}, {12, 31}, {22, 33}, {31, 34}, {43, 39}, {71, 46}, {74, 49},
-                          {81, 50}, {141, 74}, {144, 77}, {151, 80}, {234, 115}};
-    for (const Case& c : cases) EXPECT_EQ(data.GetDropItemName(c.dropId), data.GetItemName(c.item)) << c.dropId;
-    EXPECT_NE(data.GetDropItemName(141), "");
-    EXPECT_EQ(data.GetDropItemName(505), data.GetItemName(201));
-    EXPECT_EQ(data.GetDropItemName(523), "??????????");
+    const Case cases[] = {{11, "Apple"},          {12, "Green gummi"},     {22, "Fur"},
+                          {31, "Bread"},          {43, "Cheese"},          {71, "Bird feather"},
+                          {74, "Wind clothes"},   {81, "Edible mushroom"}, {141, "Flame feather"},
+                          {144, "Demon's tail"},  {151, "Heart of dead"},  {234, "God's pants"},
+                          {505, "Manastone"},     {523, "??????????"}};
+    for (const Case& c : cases) EXPECT_EQ(data.GetDropItemName(c.dropId), c.name) << c.dropId;
     for (int none : {13, 34, 10, 510, 240, 0}) EXPECT_EQ(data.GetDropItemName(none), "") << none;
+    data.language = "Japanese";
+    EXPECT_EQ(data.GetDropItemName(141), "炎の羽");
+    EXPECT_EQ(data.GetDropItemName(505), "魔石");
 }
 
 TEST_F(MonsterCatalogueTest, EncounterSlotFromTheFirstDrawThenQuest52PicksTheQuest) {
     struct Case {
         int quest, roll, monNo;
     };
-    const Case cases[] = {{1, 69, 11}, {1, 70, 12}, {4, 32, 41}, {4, 33, 42}, {4, 66, 43}, {3, 39, 31}, {3, 40, 32},
-                          {12, 75, 123}, {14, 29, 141}, {14, 30, 142}, {19, 80, 194}, {23, 74, 233}, {23, 75, 234},
-                          {50, 0, 500}, {51, 99, 510}, {0, 5, 0}, {24, 5, 0}};
+    // Quests 11 to 13 sit at the seams of three tables: rolls 39, 74 and 99 fall in
+    // different slots under each of them.
+    const Case cases[] = {{1, 69, 11},   {1, 70, 12},   {4, 32, 41},   {4, 33, 42},   {4, 66, 43},   {3, 39, 31},
+                          {3, 40, 32},   {11, 99, 113}, {12, 39, 121}, {12, 40, 122}, {12, 74, 122}, {12, 75, 123},
+                          {12, 99, 123}, {13, 65, 132}, {13, 99, 133}, {14, 29, 141}, {14, 30, 142}, {19, 80, 194},
+                          {23, 74, 233}, {23, 75, 234}, {50, 0, 500},  {51, 99, 510}, {0, 5, 0},     {24, 5, 0}};
     for (const Case& c : cases) {
         random.Ints({c.roll});
         EXPECT_EQ(GetMonster(data, random, c.quest).monNo, c.monNo) << c.quest << "/" << c.roll;

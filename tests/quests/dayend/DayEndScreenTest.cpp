@@ -3,6 +3,7 @@
 #include "platform/RichText.h"
 #include "quests/dayend/DayEndLayout.h"
 #include "tests/quests/dayend/DayEndFixture.h"
+#include "tests/support/ScreenGeometry.h"
 
 namespace {
 
@@ -19,6 +20,23 @@ const LanguageCase kLanguages[] = {
     {"English", "Quest running...", "Success:0", "Failure:0", "Total"},
     {"Japanese", "クエスト実行中...", "成功：0", "失敗：0", "合計"},
 };
+
+// The result page's buttons: on the screen, below the totals, clear of each
+// other and big enough for their labels, with or without the continue button.
+void ExpectResultButtonsClear(DayEndFixture& f, const std::string& language) {
+    const ScreenGeometry g(f.game.Scenes().Current()->Root());
+    Widget& window = f.W("ResultWindow");
+    std::vector<Widget*> buttons = {&f.W("BtnNextPage3")};
+    if (f.Shown("BtnContinueConf")) buttons.push_back(&f.W("BtnContinueConf"));
+    for (Widget* b : buttons) {
+        EXPECT_TRUE(g.OnScreen(*b)) << language;
+        EXPECT_TRUE(g.Apart(*b, window)) << language;
+        EXPECT_TRUE(g.FitsItsText(b->Child("Text"))) << language;
+    }
+    if (buttons.size() == 2) {
+        EXPECT_TRUE(g.Apart(*buttons[0], *buttons[1])) << language;
+    }
+}
 
 TEST(DayEndScreen, IdleGuildStillPaysWishesAndMovesTheDay) {
     for (const LanguageCase& lc : kLanguages) {
@@ -54,8 +72,7 @@ TEST(DayEndScreen, IdleGuildStillPaysWishesAndMovesTheDay) {
         EXPECT_EQ(f.W("ResultFoodValue").text, "0");
         EXPECT_EQ(f.W("ResultItemValue").text, "");
         EXPECT_FALSE(f.Shown("BtnContinueConf"));  // nobody is on a quest tomorrow either
-        EXPECT_FLOAT_EQ(f.W("BtnNextPage3").anchorMax.x, 0.96f);
-        EXPECT_FLOAT_EQ(f.W("BtnNextPage3").anchorMax.y, 0.175f);
+        ExpectResultButtonsClear(f, lc.language);
         f.Tap("BtnNextPage3");
         f.Scripted().Ints({50, 50, 50});  // the guild home's figures
         f.Settle();
@@ -92,41 +109,63 @@ TEST(DayEndScreen, OneMemberPerFrameBehindTheProgressBar) {
     EXPECT_TRUE(f.Shown("QuestPanel"));
 }
 
+// Ann (level 40, 1 experience short of 41, speed 100) on quest 1 against slimes
+// (1 exp) and ropers (2 exp): she moves first every tick and every blow of 50
+// kills. The draws of one kill: action roll, damage, hit, critical, drop.
+void ScriptAnnsQuest(ScriptedRandom& random) {
+    random.Ints({1});                                    // the loading picture
+    random.Ints({1, 0, 50, 50, 0, 50});                  // a slime; the kill brings level 41:
+    random.Ints({12, 6, 4, 4, 99});                      // the growth's lowest draws, no drop
+    random.Ints({2, 0, 70, 50, 50, 0, 50, 99, 50, 50, 0, 50, 99});  // a slime and a roper
+    random.Ints({1, 70, 50, 50, 0, 50, 99});             // a roper
+    random.Ints({1, 0, 50, 50, 0, 50, 99});              // a slime
+}
+
 TEST(DayEndScreen, QuestRowDetailAndLog) {
-    DayEndFixture f;
+    DayEndFixture f("English", true);
     DataStorage& d = f.Data();
     d.QuestClearList[0] = 4;
-    MemberData ann = DayEndFixture::Champion("Ann", 12);
-    ann.tensei = 2;
+    MemberData ann;
+    ann.name = "Ann";
+    ann.charaNo = 12;
+    ann.level = 40;
     ann.exp = 1;  // the first kill brings a level
+    ann.tensei = 2;
+    ann.hp = 1000;
+    ann.atk = ann.def = ann.spd = 100;
     f.Roster({{DayEndFixture::Champion("Master", 0), 0}, {ann, 1}});
+    ScriptAnnsQuest(f.Scripted());
     f.Open();
     f.RunDay();
+    EXPECT_TRUE(f.Scripted().Empty()) << f.Scripted().Left() << " draws left";
+    const MemberData after = LoadMemberOrDefault(f.Save(), 1);
+    EXPECT_EQ(after.level, 41);
+    EXPECT_EQ(after.exp, 34786 - 6);  // level 41 needs 34786; six more came after it
+    EXPECT_EQ(after.atk, 106);
     Widget& row = f.W("ResultNode01");
     EXPECT_EQ(row.Child("CharaImage").sprite, "Member/chara12");
     EXPECT_EQ(row.Child("TenseiText").text, "+2");
     EXPECT_TRUE(row.Child("LevelUpMark").shown);
-    EXPECT_EQ(row.Child("LevelText").text, "Lv" + std::to_string(LoadMemberOrDefault(f.Save(), 1).level));
-    EXPECT_NE(row.Child("LevelText").text, "Lv40");
+    EXPECT_EQ(row.Child("LevelText").text, "Lv41");
     EXPECT_EQ(row.Child("NameText").text, "Ann");
     EXPECT_EQ(row.Child("QuestImage").sprite, "Quest/quest01");
-    EXPECT_EQ(row.Child("QuestName").text, "01." + d.GetQuestName(1));
+    EXPECT_EQ(row.Child("QuestName").text, "01.Town road");
     EXPECT_EQ(row.Child("ResultText").text, "Successful!!");
     EXPECT_EQ(row.Child("ResultText").color, colors::Yellow);
-    EXPECT_EQ(row.Child("RateText").text, d.GetQuestProgressText(1) + "%");
+    EXPECT_EQ(row.Child("RateText").text, "25%");  // 5 of 20 clears
     EXPECT_EQ(d.QuestClearList[0], 5);
-    const DayRecord& day = f.Screen().Record();
-    ASSERT_EQ(day.QuestCount(), 1u);
-    EXPECT_EQ(row.Child("ExpText").text, "EXP : +" + std::to_string(day.SelExp[0]));
+    EXPECT_EQ(row.Child("ExpText").text, "EXP : +7");
     EXPECT_EQ(f.W("SuccessText").text, "Success:1");
-    EXPECT_EQ(f.Save().GetInt("money", -1), d.GetQuestReward(1));
-    EXPECT_EQ(f.Save().GetInt("Total_Monster", -1), day.SelMonster[0]);
+    EXPECT_EQ(f.Save().GetInt("money", -1), 50);
+    EXPECT_EQ(f.Save().GetInt("Total_Monster", -1), 5);
 
     f.Tap("ResultNode01");
     EXPECT_TRUE(f.Shown("SelectPanel"));
     EXPECT_EQ(f.W("ResultValue").text, "Successful!!");
-    EXPECT_EQ(f.W("GoldValue").text, std::to_string(d.GetQuestReward(1)) + "G");
-    EXPECT_EQ(f.W("MonsterValue").text, std::to_string(day.SelMonster[0]));
+    EXPECT_EQ(f.W("HPValue").text, "1000 / 1000");  // a level-up leaves the quest's HP as it is
+    EXPECT_EQ(f.W("ExpValue").text, "7");
+    EXPECT_EQ(f.W("GoldValue").text, "50G");
+    EXPECT_EQ(f.W("MonsterValue").text, "5");
     f.Tap("BtnSelectLog");
     EXPECT_TRUE(f.Shown("LogPanel"));
     EXPECT_EQ(f.W("LogTitle").text, "Battle log : ");
@@ -135,8 +174,11 @@ TEST(DayEndScreen, QuestRowDetailAndLog) {
     ASSERT_GT(lines.children.size(), 3u);
     std::string shown;
     for (const auto& line : lines.children) shown += PlainRichText(line->text) + "\n";
-    EXPECT_NE(shown.find("Ann's turn!"), std::string::npos);
-    EXPECT_EQ(shown.substr(0, 20), PlainRichText(day.SelLogText[0]).substr(0, 20));
+    const std::string opening =
+        "Slime appeared.\nAnn's turn!\n50 damage to Slime.\nAnn beat the Slime.\nAnn obtained 1 EXPs.\n"
+        "Ann is level up.\nDefeated all the monsters.\n";
+    EXPECT_EQ(shown.substr(0, opening.size()), opening);
+    EXPECT_NE(shown.find("Slime appeared.\nRoper appeared.\n"), std::string::npos);
     f.Tap("BtnLogClose");
     f.Tap("BtnSelectClose");
     EXPECT_FALSE(f.Shown("SelectPanel"));
@@ -146,16 +188,13 @@ TEST(DayEndScreen, RowsShowTheRateAfterTheWholeDay) {
     DayEndFixture f;
     DataStorage& d = f.Data();
     f.Roster({{DayEndFixture::Champion("Ann", 1), 1}, {DayEndFixture::Champion("Bo", 2), 1}});
-    d.QuestClearList[0] = 1;
-    const std::string afterOneClear = d.GetQuestProgressText(1) + "%";
     d.QuestClearList[0] = 0;
     f.Open();
     f.RunDay();
     ASSERT_EQ(f.W("SuccessText").text, "Success:2");
-    const std::string final = d.GetQuestProgressText(1) + "%";
-    ASSERT_NE(final, afterOneClear);  // the second clear moved the rate on
-    EXPECT_EQ(f.W("ResultNode01").Child("RateText").text, final);
-    EXPECT_EQ(f.W("ResultNode02").Child("RateText").text, final);
+    // Two of quest 1's 20 clears: both rows show the day's end, not the 5% after Ann.
+    EXPECT_EQ(f.W("ResultNode01").Child("RateText").text, "10%");
+    EXPECT_EQ(f.W("ResultNode02").Child("RateText").text, "10%");
 }
 
 TEST(DayEndScreen, RebirthMarkStaysClearOfThePortraitsJobEmblem) {
@@ -184,27 +223,40 @@ TEST(DayEndScreen, RebirthMarkStaysClearOfThePortraitsJobEmblem) {
     EXPECT_LE(t.y + t.h, c.y + c.h / 3);
 }
 
+// One blow of 50000 from a champion (job 1, speed 5000) fells anything here:
+// action roll, damage, hit, no critical.
+constexpr std::initializer_list<int> kChampionBlow = {50, 50000, 0, 50};
+
 TEST(DayEndScreen, BossWinAddsItsKillAndNeverOffersToContinue) {
-    DayEndFixture f;
+    DayEndFixture f("English", true);
     DataStorage& d = f.Data();
     d.QuestBoss = 1;
     d.QuestListMax = 1;
     d.food = 5000;
     f.Roster({{DayEndFixture::Champion("Master", 0), 100}, {DayEndFixture::Champion("Ann", 4), 1}});
+    ScriptedRandom& random = f.Scripted();
+    random.Ints({1});  // the loading picture
+    // Ann on quest 1: a slime, a roper, two slimes; each blow kills, nothing drops.
+    for (int monsterRoll : {0, 70, 0, 0}) random.Ints({1, monsterRoll}).Ints(kChampionBlow).Ints({99});
+    // The master beats the wolf (60 exp, no level); the master's drop roll,
+    // one monster of quest 1, no drop.
+    random.Ints(kChampionBlow).Ints({50, 11, 99});
     f.Open();
     f.RunDay();
-    const DayRecord& day = f.Screen().Record();
-    ASSERT_EQ(day.BossResult, 1);
+    EXPECT_TRUE(random.Empty()) << random.Left() << " draws left";
+    EXPECT_EQ(f.Screen().Record().BossResult, 1);
     EXPECT_EQ(f.Save().GetInt("QuestBossID", -1), 0);
     EXPECT_EQ(f.Save().GetInt("QuestBossMax", -1), 1);
     EXPECT_EQ(f.Save().GetInt("QuestListMax", -1), 2);
     EXPECT_EQ(f.Save().GetString("eventName", ""), "Quest01");
     EXPECT_EQ(f.Save().GetIntList("Guild_Member_State", {}), (List{0, 1}));
+    EXPECT_EQ(f.Save().GetInt("Total_Monster", -1), 4) << "the boss is not counted";
+    EXPECT_EQ(f.W("ResultNode01/ExpText").text, "EXP : +5");
 
     f.Tap("BtnNextPage1");
     EXPECT_TRUE(f.Shown("BossPanel"));
     EXPECT_EQ(f.W("TitleText").text, "Boss battle");
-    EXPECT_EQ(f.W("BossQuestName").text, "01." + d.GetQuestName(1));
+    EXPECT_EQ(f.W("BossQuestName").text, "01.Town road");
     EXPECT_FALSE(f.Shown("BossResultText"));
     f.Tap("BtnNextPage2");  // not before the bar has run down
     EXPECT_TRUE(f.Shown("BossPanel"));
@@ -212,12 +264,13 @@ TEST(DayEndScreen, BossWinAddsItsKillAndNeverOffersToContinue) {
     EXPECT_FLOAT_EQ(f.W("BossHPBar").fill, 0.0f);
     EXPECT_TRUE(f.Shown("BossResultText"));
     EXPECT_EQ(f.W("BossResultText").text, "Successful!!");
-    EXPECT_EQ(f.W("BossExpText").text, "Total EXP : " + std::to_string(day.BossEXP));
+    EXPECT_EQ(f.W("BossExpText").text, "Total EXP : 60");
     EXPECT_TRUE(f.Screen().NextPage2Flg);
     f.Tap("BtnNextPage2");
     EXPECT_TRUE(f.Shown("ResultPanel"));
-    EXPECT_EQ(f.W("ResultMonsterValue").text, std::to_string(day.SelMonster.at(0) + 1));
-    EXPECT_EQ(f.W("ResultExpValue").text, std::to_string(day.SelExp.at(0) + day.BossEXP));
+    EXPECT_EQ(f.W("ResultMonsterValue").text, "5");  // four on the quest and the wolf
+    EXPECT_EQ(f.W("ResultExpValue").text, "65");     // 1 + 2 + 1 + 1 and the wolf's 60
+    EXPECT_EQ(f.W("ResultGoldValue").text, "50G");
     EXPECT_FALSE(f.Shown("BtnContinueConf"));
     f.Tap("BtnNextPage3");
     f.Settle();
@@ -225,9 +278,9 @@ TEST(DayEndScreen, BossWinAddsItsKillAndNeverOffersToContinue) {
 }
 
 TEST(DayEndScreen, BossPageWithAPartyOfTwo) {
-    DayEndFixture f;
+    DayEndFixture f("English", true);
     f.Data().QuestBoss = 2;
-    MemberData weak;
+    MemberData weak;  // a fresh record: 8 experience to the next level
     weak.name = "Bo";
     weak.charaNo = 8;
     weak.level = 2;
@@ -238,24 +291,35 @@ TEST(DayEndScreen, BossPageWithAPartyOfTwo) {
     MemberData strong = DayEndFixture::Champion("Cy", 9);
     strong.tensei = 1;
     f.Roster({{weak, 100}, {strong, 101}});
+    ScriptedRandom& random = f.Scripted();
+    random.Ints({1});  // the loading picture
+    random.Ints(kChampionBlow);  // Cy fells the grizzly (260 exp each)
+    // Bo: 8 short of level 3, then 32, 50, 74 and 98: four levels (left 252,
+    // 220, 170, 96), each with the guild master's lowest growth draws.
+    for (int level = 3; level <= 6; ++level) random.Ints({12, 6, 4, 4});
+    // Each member's drop roll, then two monsters of quest 2, nothing dropped.
+    for (int member = 0; member < 2; ++member) random.Ints({50, 21, 99, 22, 99});
     f.Open();
     f.RunDay();
+    EXPECT_TRUE(random.Empty()) << random.Left() << " draws left";
     f.Tap("BtnNextPage1");
     f.Frames(60);
     EXPECT_EQ(f.W("Chara1/Image").sprite, "Member/chara08");
     // The slots show the records as the fight left them.
-    EXPECT_EQ(f.W("Chara1/Level").text, "Lv" + std::to_string(LoadMemberOrDefault(f.Save(), 0).level));
+    EXPECT_EQ(f.W("Chara1/Level").text, "Lv6");
     EXPECT_EQ(f.W("Chara1/Tensei").text, "");
+    EXPECT_TRUE(f.Shown("Chara1/LevelUp"));
     EXPECT_EQ(f.W("Chara2/Image").sprite, "Member/chara09");
+    EXPECT_EQ(f.W("Chara2/Level").text, "Lv40");
     EXPECT_EQ(f.W("Chara2/Tensei").text, "+1");
+    EXPECT_FALSE(f.Shown("Chara2/LevelUp")) << "5000 to go: 260 brings no level";
     for (const char* slot : {"Chara3", "Chara4", "Chara5"}) {
         EXPECT_EQ(f.W(std::string(slot) + "/Image").sprite, "Others/NoneImage") << slot;
         EXPECT_EQ(f.W(std::string(slot) + "/Level").text, "") << slot;
         EXPECT_FALSE(f.Shown(std::string(slot) + "/LevelUp")) << slot;
     }
-    const DayRecord& day = f.Screen().Record();
-    EXPECT_EQ(f.Shown("Chara1/LevelUp"), day.BossLevelup[0]);
-    EXPECT_EQ(f.Shown("Chara2/LevelUp"), day.BossLevelup[1]);
+    EXPECT_EQ(f.W("BossExpText").text, "Total EXP : 520");
+    EXPECT_EQ(LoadMemberOrDefault(f.Save(), 0).exp, 98 - 96);
 }
 
 TEST(DayEndScreen, BossAtFullHpKeepsTheBarFull) {
@@ -267,7 +331,8 @@ TEST(DayEndScreen, BossAtFullHpKeepsTheBarFull) {
     f.RunDay();
     const DayRecord& day = f.Screen().Record();
     ASSERT_EQ(day.BossResult, 2);
-    ASSERT_EQ(day.BossHP, day.BossMaxHP);
+    ASSERT_EQ(day.BossMaxHP, 1000);  // the golem
+    ASSERT_EQ(day.BossHP, 1000);
     f.Tap("BtnNextPage1");
     for (int i = 0; i < 40; ++i) {
         f.Frames(1);
@@ -291,7 +356,7 @@ TEST(DayEndScreen, ContinueWithoutTheDialogStartsTheNextDayAtOnce) {
     f.RunDay();
     f.Tap("BtnNextPage1");
     ASSERT_TRUE(f.Shown("BtnContinueConf"));
-    EXPECT_FLOAT_EQ(f.W("BtnNextPage3").anchorMax.x, 0.63f);
+    ExpectResultButtonsClear(f, "English");
     const int dayBefore = d.Total_Day;
     f.Tap("BtnContinueConf");
     EXPECT_FALSE(f.Shown("EndConfPanel"));
@@ -311,10 +376,12 @@ TEST(DayEndScreen, ContinueAsksFirstAndOffersTheQuestBonus) {
     f.Open();
     f.RunDay();
     f.Tap("BtnNextPage1");
+    ASSERT_TRUE(f.Shown("BtnContinueConf"));
+    ExpectResultButtonsClear(f, "Japanese");
     f.Tap("BtnContinueConf");
     ASSERT_TRUE(f.Shown("EndConfPanel"));
     EXPECT_EQ(f.W("EndConfPanel/Window/MsgText").text, "クエストを続行しますか？");
-    EXPECT_EQ(f.W("EndConfPanel/Window/FoodText").text, "必要な食料：" + std::to_string(d.GetQuestFood(2)));
+    EXPECT_EQ(f.W("EndConfPanel/Window/FoodText").text, "必要な食料：10");
     f.Tap("EndConfPanel/Window/BtnNo");
     EXPECT_FALSE(f.Shown("EndConfPanel"));
     f.Tap("BtnContinueConf");
@@ -376,13 +443,13 @@ TEST(DayEndScreen, NotEnoughFoodForTheNextDayHidesContinue) {
     DataStorage& d = f.Data();
     f.Roster({{DayEndFixture::Champion("Master", 0), 23}});
     d.QuestListMax = 23;
-    d.food = d.GetQuestFood(23);  // enough for today, nothing left for tomorrow
+    d.food = 150;  // quest 23's food: enough for today, nothing left for tomorrow
     f.Open();
     f.RunDay();
     f.Tap("BtnNextPage1");
     EXPECT_FALSE(f.Shown("BtnContinueConf"));
     EXPECT_EQ(f.Save().GetInt("food", -1), 0);
-    EXPECT_EQ(f.W("ResultFoodValue").text, std::to_string(d.GetQuestFood(23)));
+    EXPECT_EQ(f.W("ResultFoodValue").text, "150");
 }
 
 TEST(DayEndScreen, LevelUpCarriesSurplusExperience) {

@@ -41,7 +41,9 @@ TEST(EventScriptLines, OpeningLinesAreExact) {
     EXPECT_EQ(opening->steps[5].kind, StepKind::NameEntry);
     EXPECT_EQ(opening->steps[21].kind, StepKind::Leave);
     for (int i = 1; i <= 20; ++i)
-        if (i != 5) EXPECT_EQ(opening->steps[i].kind, StepKind::Line) << i;
+        if (i != 5) {
+            EXPECT_EQ(opening->steps[i].kind, StepKind::Line) << i;
+        }
     for (const Case& c : cases) {
         const EventStep& step = opening->steps[c.step];
         EXPECT_EQ(ComposeLine(step, "Mia", false), c.en) << c.step;

@@ -3,6 +3,7 @@
 #include "shell/home/HomeTexts.h"
 #include "state/MemberData.h"
 #include "tests/shell/home/HomeFixture.h"
+#include "tests/support/ScreenGeometry.h"
 
 namespace {
 
@@ -68,6 +69,42 @@ TEST(GuildHomeDayEnd, NotEnoughFoodIsRefusedEvenWithConfirmationsOff) {
     EXPECT_EQ(h.W("FoodText").text, "19");
 }
 
+// Food exactly equal to the day's cost is enough: the guild eats its last meal.
+TEST(GuildHomeDayEnd, FoodEqualToTheCostIsEnough) {
+    struct Case {
+        int dialog, food;
+        bool asks, yes;
+        const char* foodLeft;  // shown as the day ends; empty when it does not
+    } cases[] = {
+        {1, 21, true, true, "1"}, {1, 20, true, true, "0"}, {1, 19, true, false, ""},
+        {0, 20, false, false, "0"}, {0, 19, true, false, ""},
+    };
+    for (const Case& c : cases) {
+        HomeFixture h;
+        AssignQuest(h.Data());
+        h.Data().DayEndDialog = c.dialog;
+        h.Data().food = c.food;
+        h.Open();
+        h.Home().BtnEndConf();
+        const std::string what = "dialog " + std::to_string(c.dialog) + ", food " + std::to_string(c.food);
+        EXPECT_EQ(h.W("EndConfPanel").shown, c.asks) << what;
+        if (c.asks) {
+            EXPECT_EQ(h.W("EndConfPanel/Window/BtnYes").shown, c.yes) << what;
+            EXPECT_EQ(h.W("EndConfPanel/Window/MsgText").text,
+                      c.yes ? "Do you want to finish the day?" : "There is not enough\nfood required for the quest.")
+                << what;
+            EXPECT_EQ(h.W("EndConfPanel/Window/FoodText").color, c.yes ? colors::White : colors::Red) << what;
+            h.Home().BtnEndConfYes();  // refused without food, whatever is shown
+        }
+        const bool ends = c.foodLeft[0] != '\0';
+        if (ends) {
+            EXPECT_EQ(h.W("FoodText").text, c.foodLeft) << what;
+        }
+        h.Settle();
+        EXPECT_EQ(h.Scene(), ends ? "DayEndForm" : "Guild_Home") << what;
+    }
+}
+
 TEST(GuildHomeDayEnd, QuestBonusOfferedOnceItsCounterRunsOut) {
     struct Case {
         bool accept;
@@ -130,7 +167,7 @@ TEST(GuildHomeItemStore, CategoriesListHeldItemsOnly) {
     EXPECT_EQ(rows(), (std::vector<std::string>{"ItemNode001", "ItemNode005"}));
     EXPECT_EQ(h.W("ItemNode001/ItemImage/CntText").text, "3");
     EXPECT_EQ(h.W("ItemNode001/ItemImage").sprite, "Item/001");
-    EXPECT_EQ(h.W("ItemNode001/NameText").text, d.GetItemName(1));
+    EXPECT_EQ(h.W("ItemNode001/NameText").text, "Healing herb");
     EXPECT_EQ(h.W("ItemNode001/PriceText").text, "");
     EXPECT_EQ(h.W("ItemNode001/PriceIcon").sprite, "Others/NoneImage");
     h.Home().DdChange(3);
@@ -184,10 +221,10 @@ TEST(GuildHomeItemStore, InformationShowsPriceFromCollectiblesOn) {
     h.W("ItemNode030").onClick();
     Widget& win = h.W("ItemInfoPanel/Window");
     EXPECT_TRUE(h.W("ItemInfoPanel").shown);
-    EXPECT_EQ(win.Child("NameText").text, d.GetItemName(30));
-    EXPECT_EQ(win.Child("InfoText").text, d.GetItemText(30));
+    EXPECT_EQ(win.Child("NameText").text, "Apple");
+    EXPECT_EQ(win.Child("InfoText").text, "You can sell in a pawn shop.");
     EXPECT_EQ(win.Child("CntText").text, "2");
-    EXPECT_EQ(win.Child("PriceText").text, GroupThousands(d.GetItemPrice(30)));
+    EXPECT_EQ(win.Child("PriceText").text, "2");
     EXPECT_EQ(win.Child("PriceIcon").sprite, "Icon/money");
     h.Home().BtnItemInfo(12);
     EXPECT_EQ(win.Child("PriceText").text, "");
@@ -196,32 +233,88 @@ TEST(GuildHomeItemStore, InformationShowsPriceFromCollectiblesOn) {
     EXPECT_FALSE(h.W("ItemInfoPanel").shown);
 }
 
-TEST(GuildHomeInfo, LevelCountsStoredMembersAndRebirths) {
-    HomeFixture h;
-    DataStorage& d = h.Data();
-    d.Guild_Member_ID = {0, 3, 7};  // 7 has no record
-    d.Guild_Member_State = {0, 0, 0};
-    MemberData a;
-    a.level = 12;
-    SaveMember(h.Save(), 0, a);
-    MemberData b;
-    b.level = 5;
-    b.tensei = 2;
-    SaveMember(h.Save(), 3, b);
-    d.QuestBossMax = 13;
-    d.Total_Day = 42;
-    d.Total_Monster = 1234567;
-    d.Total_Reward = 9876;
-    h.Open({50, 50, 50, 50});  // a draw more: the miner may come once the mine is open
-    h.Home().BtnGuildInfo();
-    Widget& win = h.W("GuildInfoPanel/Window");
-    EXPECT_EQ(win.Child("TitleText").text, "- Guild info -");
-    EXPECT_EQ(win.Child("RankImage").sprite, "Icon/rank3");
-    EXPECT_EQ(win.Child("LevelText").text, "Guild level : 215");
-    EXPECT_EQ(win.Child("NumberText").text, "Guild number : 3");
-    EXPECT_EQ(win.Child("DaysText").text, "Elapsed days : 42");
-    EXPECT_EQ(win.Child("MonsterText").text, "Total defeated monsters : 1,234,567");
-    EXPECT_EQ(win.Child("RewardText").text, "Total quest reward : 9,876G");
+TEST(GuildHomeItemStore, InformationOfEachKindOfItem) {
+    struct Case {
+        int item;
+        const char* language;
+        const char* name;
+        const char* info;
+        const char* price;
+        const char* icon;
+    } cases[] = {
+        {12, "English", "Rank up potion", "It is an item to use in training room.\nRaise the rank with low probability.", "",
+         "Others/NoneImage"},
+        {31, "English", "Green gummi", "You can sell in a pawn shop.\nIt is an item necessary for strengthening weapon.",
+         "3", "Icon/money"},
+        {33, "Japanese", "毛皮", "質屋で売却する事ができます。\n防具の強化に必要なアイテムです。", "8", "Icon/money"},
+        {103, "English", "Treasure key", "You can sell in a pawn shop.", "2,888", "Icon/money"},
+        {115, "Japanese", "神のパンツ", "質屋で売却する事ができます。", "9,999", "Icon/money"},
+    };
+    for (const Case& c : cases) {
+        HomeFixture h(c.language);
+        h.Data().ItemList[c.item] = 1234;
+        h.Open();
+        h.Home().BtnItemInfo(c.item);
+        Widget& win = h.W("ItemInfoPanel/Window");
+        char picture[16];
+        std::snprintf(picture, sizeof picture, "Item/%03d", c.item);
+        EXPECT_EQ(win.Child("ItemImage").sprite, picture) << c.item;
+        EXPECT_EQ(win.Child("CntText").text, "1234") << c.item;
+        EXPECT_EQ(win.Child("NameText").text, c.name) << c.item;
+        EXPECT_EQ(win.Child("InfoText").text, c.info) << c.item;
+        EXPECT_EQ(win.Child("PriceText").text, c.price) << c.item;
+        EXPECT_EQ(win.Child("PriceIcon").sprite, c.icon) << c.item;
+    }
+}
+
+TEST(GuildHomeInfo, LevelCountsStoredMembersAndRebirthsInBothLanguages) {
+    struct Case {
+        const char* language;
+        const char* title;
+        const char* rank;
+        const char* level;
+        const char* number;
+        const char* days;
+        const char* monsters;
+        const char* reward;
+        const char* place;
+        const char* endOfDay;
+    } cases[] = {
+        {"English", "- Guild info -", "Guild rank : ", "Guild level : 215", "Guild number : 3", "Elapsed days : 42",
+         "Total defeated monsters : 1,234,567", "Total quest reward : 9,876G", "Guild home", "End of\nthe day"},
+        {"Japanese", "- ギルド情報 -", "ギルドランク：", "ギルドレベル：215", "ギルド人数：3人", "経過日数：42日",
+         "総モンスター討伐数：1,234,567", "総クエスト報酬額：9,876G", "ギルドホーム", "一日の\n終わり"},
+    };
+    for (const Case& c : cases) {
+        HomeFixture h(c.language);
+        DataStorage& d = h.Data();
+        d.Guild_Member_ID = {0, 3, 7};  // 7 has no record
+        d.Guild_Member_State = {0, 0, 0};
+        MemberData a;
+        a.level = 12;
+        SaveMember(h.Save(), 0, a);
+        MemberData b;
+        b.level = 5;
+        b.tensei = 2;
+        SaveMember(h.Save(), 3, b);  // 5 + 2 x 99, with the master's 12: 215
+        d.QuestBossMax = 13;
+        d.Total_Day = 42;
+        d.Total_Monster = 1234567;
+        d.Total_Reward = 9876;
+        h.Open({50, 50, 50, 50});  // a draw more: the miner may come once the mine is open
+        EXPECT_EQ(h.W("PlaceTitle/Text").text, c.place);
+        EXPECT_EQ(h.W("BtnEndConf/Text").text, c.endOfDay);
+        h.Home().BtnGuildInfo();
+        Widget& win = h.W("GuildInfoPanel/Window");
+        EXPECT_EQ(win.Child("TitleText").text, c.title);
+        EXPECT_EQ(win.Child("RankImage").sprite, "Icon/rank3");
+        EXPECT_EQ(win.Child("RankText").text, c.rank);
+        EXPECT_EQ(win.Child("LevelText").text, c.level);
+        EXPECT_EQ(win.Child("NumberText").text, c.number);
+        EXPECT_EQ(win.Child("DaysText").text, c.days);
+        EXPECT_EQ(win.Child("MonsterText").text, c.monsters);
+        EXPECT_EQ(win.Child("RewardText").text, c.reward);
+    }
     struct Rank {
         int bosses;
         const char* picture;
@@ -229,16 +322,30 @@ TEST(GuildHomeInfo, LevelCountsStoredMembersAndRebirths) {
     for (const Rank& r : ranks) EXPECT_EQ(GuildRankPicture(r.bosses), r.picture);
 }
 
-TEST(GuildHomeInfo, JapaneseCountsCarryTheirUnits) {
-    HomeFixture h("Japanese");
-    h.Data().Total_Day = 3;
-    h.Open();
-    h.Home().BtnGuildInfo();
-    EXPECT_EQ(h.W("NumberText").text, "ギルド人数：1人");
-    EXPECT_EQ(h.W("DaysText").text, "経過日数：3日");
-    EXPECT_EQ(h.W("PlaceTitle/Text").text, "ギルドホーム");
-    EXPECT_EQ(h.W("BtnEndConf/Text").text, "一日の\n終わり");
-    EXPECT_EQ(h.W("BtnMember/Text").fontSize, 24);
+// Every button of a grown guild's home, in both languages: on the screen,
+// big enough for its label, clear of the others.
+TEST(GuildHomeHall, ButtonsFitTheirLabelsAndKeepApart) {
+    for (const char* language : {"English", "Japanese"}) {
+        HomeFixture h(language);
+        h.Data().Total_Day = 2;
+        h.Data().QuestBossMax = 3;
+        h.Data().TrainingRoom = 1;
+        h.Data().LuckyStatue = 1;
+        h.Data().GuildShopLevel = 2;
+        h.Open({50, 50, 50, 50, 50});
+        const ScreenGeometry g(h.game.Scenes().Current()->Root());
+        std::vector<Widget*> buttons;
+        for (const char* b : {"BtnMember", "BtnItemList", "BtnGuildInfo", "BtnHelpOpen", "BtnEndConf", "BtnForest",
+                              "BtnMine", "BtnTraining", "BtnLuckyStatue", "BtnGuildShop"})
+            buttons.push_back(&h.W(b));
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            Widget& label = buttons[i]->Child("Text");
+            EXPECT_TRUE(g.OnScreen(*buttons[i])) << language;
+            EXPECT_TRUE(g.TextOnScreen(label)) << language;
+            EXPECT_TRUE(g.FitsItsText(label)) << language;
+            for (std::size_t k = i + 1; k < buttons.size(); ++k) EXPECT_TRUE(g.Apart(*buttons[i], *buttons[k])) << language;
+        }
+    }
 }
 
 TEST(GuildHomeHall, FiguresFollowTheirDraws) {
@@ -275,7 +382,6 @@ TEST(GuildHomeHall, FacilitiesAppearAsTheGuildGrows) {
     h.Open();
     EXPECT_EQ(h.W("PlaceTitle/Text").text, "Guild home");
     EXPECT_EQ(h.W("BtnMember/Text").text, "Guild dormitory");
-    EXPECT_EQ(h.W("BtnMember/Text").fontSize, 22);
     for (const char* b : {"BtnBonus", "BtnForest", "BtnMine", "BtnTraining", "BtnLuckyStatue", "BtnGuildShop"})
         EXPECT_FALSE(h.W(b).shown) << b;
 

@@ -42,10 +42,11 @@ TEST(MaidNoticeQueue, TakesTheFirstAndEveryCopyOfIt) {
 
 TEST(BossRewardTable, AmountsItemsAndFood) {
     struct Case {
-        int quest, amount, item;
-    } cases[] = {{1, 50, 13},  {2, 50, 13},   {3, 50, 14},   {7, 50, 14},   {8, 100, 13},  {11, 100, 14},
-                 {12, 150, 13}, {15, 150, 14}, {16, 200, 13}, {19, 200, 14}, {20, 300, 13}, {21, 300, 14},
-                 {22, 500, 13}, {23, 500, 14}, {24, 50, 13},  {25, 50, 14}};
+        int quest, amount, item, food;  // food: the quest's food x 3 members x 10
+    } cases[] = {{1, 50, 13, 150},    {2, 50, 13, 300},    {3, 50, 14, 450},    {7, 50, 14, 1050},
+                 {8, 100, 13, 1200},  {11, 100, 14, 1650}, {12, 150, 13, 1800}, {15, 150, 14, 2250},
+                 {16, 200, 13, 2400}, {19, 200, 14, 2850}, {20, 300, 13, 3000}, {21, 300, 14, 3300},
+                 {22, 500, 13, 3600}, {23, 500, 14, 4500}, {24, 50, 13, 3600},  {25, 50, 14, 3750}};
     MemorySaveStore save;
     DataStorage data(save);
     data.Load("English");
@@ -54,7 +55,7 @@ TEST(BossRewardTable, AmountsItemsAndFood) {
         BossReward r = BossRewardOf(c.quest, data);
         EXPECT_EQ(r.amount, c.amount) << c.quest;
         EXPECT_EQ(r.item, c.item) << c.quest;
-        EXPECT_EQ(r.food, data.GetQuestFood(c.quest) * 3 * 10) << c.quest;
+        EXPECT_EQ(r.food, c.food) << c.quest;
     }
 }
 
@@ -99,7 +100,12 @@ TEST(GuildHomeMaid, BossRewardsArePaidAndShown) {
     struct Case {
         const char* notice;
         int quest, item, amount;
-    } cases[] = {{"Q01", 1, 13, 50}, {"Q07", 7, 14, 50}, {"Q08", 8, 13, 100}, {"Q23", 23, 14, 500}};
+        int foodGain;  // the quest's food x 2 members x 10
+        const char* itemLine;
+    } cases[] = {{"Q01", 1, 13, 50, 100, "Breath of life × 50"},
+                 {"Q07", 7, 14, 50, 700, "Ore soul × 50"},
+                 {"Q08", 8, 13, 100, 800, "Breath of life × 100"},
+                 {"Q23", 23, 14, 500, 3000, "Ore soul × 500"}};
     for (const Case& c : cases) {
         HomeFixture h;
         DataStorage& d = h.Data();
@@ -107,7 +113,7 @@ TEST(GuildHomeMaid, BossRewardsArePaidAndShown) {
         d.Guild_Member_State = {0, 0};
         d.FirstFormFlg = c.notice;
         const int mana = d.mana, food = d.food;
-        const int foodGain = d.GetQuestFood(c.quest) * 2 * 10;
+        const int foodGain = c.foodGain;
         h.Open();
         EXPECT_EQ(d.ItemList[c.item], c.amount) << c.notice;
         EXPECT_EQ(d.mana, mana + c.amount) << c.notice;
@@ -118,7 +124,7 @@ TEST(GuildHomeMaid, BossRewardsArePaidAndShown) {
         EXPECT_EQ(h.W("QuestPanel/ItemImage").sprite, c.item == 13 ? "Item/013" : "Item/014");
         EXPECT_EQ(h.W("QuestPanel/ItemText1").text, "Manastone × " + std::to_string(c.amount));
         EXPECT_EQ(h.W("QuestPanel/ItemText2").text, "Food × " + std::to_string(foodGain));
-        EXPECT_EQ(h.W("QuestPanel/ItemText3").text, d.GetItemName(c.item) + " × " + std::to_string(c.amount));
+        EXPECT_EQ(h.W("QuestPanel/ItemText3").text, c.itemLine);
         EXPECT_EQ(h.W("ManaText").text, std::to_string(mana + c.amount));
         h.Frames(1);
         EXPECT_EQ(h.W("ManaPanel/AddText").text, "+" + std::to_string(c.amount));

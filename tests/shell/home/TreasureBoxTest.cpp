@@ -2,6 +2,8 @@
 
 #include "shell/home/TreasureBox.h"
 #include "tests/shell/home/HomeFixture.h"
+#include "tests/support/RecordingRandom.h"
+#include "tests/support/ScreenGeometry.h"
 
 namespace {
 
@@ -60,20 +62,55 @@ TEST(GuildHomeTreasureBox, TimeAwayFromTheScreenCounts) {
     EXPECT_TRUE(h.W("BtnBonus").shown);
 }
 
-TEST(GuildHomeTreasureBox, ClockGoneBackRestartsTheTimerFromNow) {
+TEST(GuildHomeTreasureBox, ClockSetBackAndForwardAgainCountsNothingTwice) {
     HomeFixture h;
     h.Open();
-    h.Clock().AdvanceSeconds(10 * kMinute);
-    h.Frames(1);
-    h.Clock().AdvanceSeconds(-12 * kMinute);  // two minutes before the stored moment
-    h.Frames(1);
-    EXPECT_EQ(h.StoredBonusDate(), stored_timestamp::Encode(h.Clock().NowTicks() - static_cast<std::int64_t>(Game::kFrame * 1e7)));
-    EXPECT_EQ(h.Home().BoxTimer().TimeCheck(), 0);
-    h.Clock().AdvanceSeconds(14 * kMinute + 50);
-    h.Frames(1);
+    const std::string opened = h.StoredBonusDate();
+    const std::int64_t start = h.Clock().NowTicks();
+    auto at = [&](double minutes) {
+        h.Clock().Set(start + static_cast<std::int64_t>(minutes * kMinute * 1e7));
+        h.game.Frame(Game::kFrame);
+    };
+    at(10);
+    at(-6);  // sixteen minutes back
+    EXPECT_EQ(h.StoredBonusDate(), opened);
+    EXPECT_EQ(h.Home().BoxTimer().TimeCheck(), 10);
+    at(10);  // and forward again: the same ten minutes, not twenty-six
     EXPECT_FALSE(h.W("BtnBonus").shown);
-    h.Clock().AdvanceSeconds(10);
-    h.Frames(1);
+    at(14.9);
+    EXPECT_FALSE(h.W("BtnBonus").shown);
+    at(15);
+    EXPECT_TRUE(h.W("BtnBonus").shown);
+
+    // Opened, then the clock goes back 16 minutes and forward 16 again.
+    h.Random().Ints({5, 5, 3, 20, 15});
+    h.Home().BtnBonus();
+    EXPECT_TRUE(h.Random().Empty());
+    at(-1);
+    at(15);
+    EXPECT_FALSE(h.W("BtnBonus").shown);
+    at(29.9);
+    EXPECT_FALSE(h.W("BtnBonus").shown);
+    at(30);
+    EXPECT_TRUE(h.W("BtnBonus").shown);
+}
+
+TEST(GuildHomeTreasureBox, AMomentAheadOfAnyMomentSeenRestartsTheTimerFromNow) {
+    // A save from before the game kept the latest moment seen, opened while
+    // the clock was an hour ahead.
+    HomeFixture h;
+    const std::int64_t now = h.Clock().NowTicks();
+    h.Prefs().SetString(Guild_Home_Controller::kBonusDateKey,
+                        stored_timestamp::Encode(now + static_cast<std::int64_t>(60 * kMinute * 1e7)));
+    h.Open();
+    h.game.Frame(Game::kFrame);
+    EXPECT_EQ(h.StoredBonusDate(), stored_timestamp::Encode(now));
+    EXPECT_EQ(h.Home().BoxTimer().TimeCheck(), 0);
+    h.Clock().AdvanceSeconds(14 * kMinute + 59);
+    h.game.Frame(Game::kFrame);
+    EXPECT_FALSE(h.W("BtnBonus").shown);
+    h.Clock().AdvanceSeconds(1);
+    h.game.Frame(Game::kFrame);
     EXPECT_TRUE(h.W("BtnBonus").shown);
 }
 
@@ -99,6 +136,39 @@ TEST(TreasureReward, ItemDraws) {
         EXPECT_EQ(r.food, 150);
         EXPECT_EQ(r.mana, 20);
         EXPECT_TRUE(random.Empty());
+    }
+}
+
+// The food gain spans 3F .. 5F - 1 for F = the newest quest's food times the
+// members; the draws are asked for exactly these ranges, in this order.
+TEST(TreasureReward, DrawsFromTheRangesOfTheRules) {
+    using Ranges = std::vector<std::pair<int, int>>;
+    struct Case {
+        int members, questListMax;
+        std::initializer_list<int> draws;
+        Ranges ranges;
+    } cases[] = {
+        // F = 5: food 15..24; a = 0, b = 0: the rank up potion, no pick.
+        {1, 1, {0, 0, 1, 15, 10}, {{0, 99}, {0, 99}, {1, 3}, {15, 24}, {10, 20}}},
+        // F = 40: food 120..199; a = 19, b = 10: potion 10 or 11.
+        {2, 4, {19, 10, 11, 3, 199, 20}, {{0, 99}, {0, 99}, {10, 11}, {1, 3}, {120, 199}, {10, 20}}},
+        // F = 3 x 150: food 1350..2249; a = 20, b = 39: any seed.
+        {3, 23, {20, 39, 28, 2, 1350, 11}, {{0, 99}, {0, 99}, {22, 28}, {1, 3}, {1350, 2249}, {10, 20}}},
+        // a = 99, b = 40: seed 22, 24 or 26 by a pick of 0..2; no members, no food draw.
+        {0, 23, {99, 40, 2, 1, 10}, {{0, 99}, {0, 99}, {0, 2}, {1, 3}, {10, 20}}},
+    };
+    for (const Case& c : cases) {
+        MemorySaveStore save;
+        DataStorage data(save);
+        data.Load("English");
+        data.Guild_Member_ID.assign(c.members, 0);
+        data.QuestListMax = c.questListMax;
+        ScriptedRandom scripted;
+        scripted.Ints(c.draws);
+        RecordingRandom random(scripted);
+        DrawTreasureReward(random, data);
+        EXPECT_EQ(random.ranges, c.ranges) << c.members << " members, quest " << c.questListMax;
+        EXPECT_TRUE(scripted.Empty());
     }
 }
 
@@ -130,11 +200,20 @@ TEST(GuildHomeTreasureBox, OpeningPaysWithinCapsAndRestartsTheTimer) {
     EXPECT_EQ(h.W("BonusPanel/Window/ItemImage").sprite, "Item/012");
     EXPECT_EQ(h.W("BonusPanel/Window/ItemText1").text, "Manastone × 15");
     EXPECT_EQ(h.W("BonusPanel/Window/ItemText2").text, "Food × 20");
-    EXPECT_EQ(h.W("BonusPanel/Window/ItemText3").text, d.GetItemName(12) + " × 3");
+    EXPECT_EQ(h.W("BonusPanel/Window/ItemText3").text, "Rank up potion × 3");
     EXPECT_EQ(h.W("BonusPanel/Window/GetText").text, "You got the items.");
     EXPECT_EQ(h.W("FoodPanel/AddText").text, "");  // set on the next frame
     h.Frames(1);
     EXPECT_EQ(h.W("FoodPanel/AddText").text, "+20");
+    // The gains stay readable on the screen over their whole rise.
+    for (int frame = 0; frame < 25; ++frame) {
+        const ScreenGeometry g(h.game.Scenes().Current()->Root());
+        for (const char* gain : {"FoodPanel/AddText", "ManaPanel/AddText"}) {
+            EXPECT_TRUE(g.FitsItsText(h.W(gain))) << "frame " << frame;
+            EXPECT_TRUE(g.TextOnScreen(h.W(gain))) << "frame " << frame;
+        }
+        h.Frames(1);
+    }
     EXPECT_EQ(h.Sounds(Guild_Home_Controller::kEffectSound), 1);
     h.Home().BtnBonus();  // a second tap on the gone box gives nothing
     EXPECT_EQ(d.mana, 9999);
@@ -162,16 +241,31 @@ TEST(GuildHomeTreasureBox, GuildWithoutMembersGetsNoFood) {
     EXPECT_EQ(h.W("BonusPanel/Window/ItemText2").text, "Food × 0");
 }
 
-TEST(GuildHomeTreasureBox, JapaneseResultTexts) {
-    HomeFixture h("Japanese");
-    h.Open();
-    h.Clock().AdvanceSeconds(15 * kMinute);
-    h.Frames(1);
-    h.Random().Ints({5, 5, 1, 16, 12});
-    h.Home().BtnBonus();
-    EXPECT_EQ(h.W("BonusPanel/Window/TitleText").text, "- 謎の宝箱 -");
-    EXPECT_EQ(h.W("BonusPanel/Window/ItemText1").text, "魔石 × 12");
-    EXPECT_EQ(h.W("BonusPanel/Window/GetText").text, "を手に入れました。");
+TEST(GuildHomeTreasureBox, ResultTextsInBothLanguages) {
+    struct Case {
+        const char* language;
+        const char* title;
+        const char* mana;
+        const char* food;
+        const char* item;
+        const char* got;
+    } cases[] = {
+        {"English", "- Treasure Box -", "Manastone × 12", "Food × 16", "Rank up potion × 1", "You got the items."},
+        {"Japanese", "- 謎の宝箱 -", "魔石 × 12", "食料 × 16", "ランクアップの薬 × 1", "を手に入れました。"},
+    };
+    for (const Case& c : cases) {
+        HomeFixture h(c.language);
+        h.Open();
+        h.Clock().AdvanceSeconds(15 * kMinute);
+        h.Frames(1);
+        h.Random().Ints({5, 5, 1, 16, 12});  // the rank up potion, 1 of it, 16 food, 12 mana
+        h.Home().BtnBonus();
+        EXPECT_EQ(h.W("BonusPanel/Window/TitleText").text, c.title);
+        EXPECT_EQ(h.W("BonusPanel/Window/ItemText1").text, c.mana);
+        EXPECT_EQ(h.W("BonusPanel/Window/ItemText2").text, c.food);
+        EXPECT_EQ(h.W("BonusPanel/Window/ItemText3").text, c.item);
+        EXPECT_EQ(h.W("BonusPanel/Window/GetText").text, c.got);
+    }
 }
 
 }  // namespace

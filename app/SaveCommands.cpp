@@ -1,0 +1,165 @@
+#include "app/SaveCommands.h"
+
+#include <filesystem>
+#include <ostream>
+
+#include "app/SaveImportRules.h"
+#include "platform/DataDir.h"
+#include "platform/SaveArchive.h"
+#include "platform/SaveBackups.h"
+#include "platform/SqliteStores.h"
+#include "state/DataStorage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string BackupsDir(const std::string& dataDir) { return dataDir + "/" + save_backups::kFolder; }
+
+bool IsUnreadableSave(SaveFileProblem p) {
+    return p == SaveFileProblem::Damaged || p == SaveFileProblem::NotADatabase || p == SaveFileProblem::WrongContents;
+}
+
+// A name for the save an import or restore replaces, by the system clock:
+// "replaced-2026-12-24-183005".
+std::string ReplacedName() {
+    const std::int64_t now = SystemClock().NowTicks();
+    const std::int64_t seconds = ((now - ticks::kUnixEpoch) / ticks::kPerSecond) % 86400;
+    char time[16];
+    std::snprintf(time, sizeof time, "%02d%02d%02d", static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60),
+                  static_cast<int>(seconds % 60));
+    return "replaced-" + save_backups::DateOf(now) + "-" + time;
+}
+
+// Moves files that cannot be opened out of the way, untouched, so the save
+// can be replaced without losing them.
+void MoveAside(const std::string& dataDir, const std::string& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) throw SaveFileError(folder, SaveFileProblem::CannotCreate, ec.message());
+    for (const char* name : {kSaveFileName, kPrefFileName}) {
+        for (const std::string suffix : {"", "-wal", "-journal"}) {
+            const std::string from = dataDir + "/" + name + suffix;
+            if (!fs::exists(from, ec)) continue;
+            fs::rename(from, folder + "/" + name + suffix, ec);
+            if (ec) throw SaveFileError(from, SaveFileProblem::CannotCreate, ec.message());
+        }
+    }
+}
+
+// Makes `contents` the save in `dataDir`, keeping the save it replaces.
+int Replace(const SaveContents& contents, const std::string& dataDir, const std::string& source, std::ostream& out) {
+    std::error_code ec;
+    const bool hadSave = fs::exists(dataDir + "/" + kSaveFileName, ec) || fs::exists(dataDir + "/" + kPrefFileName, ec);
+    std::string kept = BackupsDir(dataDir) + "/" + ReplacedName();
+    SqliteStores stores;
+    try {
+        stores = OpenSqliteStores(dataDir);
+        if (hadSave) save_backups::CopyInto(stores.save->Database(), stores.prefs->Database(), kept);
+    } catch (const SaveFileError& e) {
+        if (!IsUnreadableSave(e.Problem())) throw;
+        stores = {};
+        MoveAside(dataDir, kept);
+        stores = OpenSqliteStores(dataDir);
+    }
+    ReplaceStoredRows(stores.prefs->Database(), "pref_values", contents.prefs);
+    ReplaceStoredRows(stores.save->Database(), "save_values", contents.save);
+    out << "The save in " << dataDir << " is now the one from " << source << ".\n";
+    if (hadSave) out << "The save it replaced is kept in " << kept << ".\n";
+    out << dataDir << " のセーブを " << source << " のものに置き換えました。\n";
+    if (hadSave) out << "置き換えたセーブは " << kept << " に残しています。\n";
+    return 0;
+}
+
+int Export(const std::string& file, const std::string& dataDir, std::ostream& out, std::ostream& err) {
+    std::error_code ec;
+    if (!fs::exists(dataDir + "/" + kSaveFileName, ec)) {
+        err << "pigtail: there is no save in " << dataDir << " to export.\n" << dataDir
+            << " にエクスポートするセーブがありません。\n";
+        return 3;
+    }
+    SqliteStores stores = OpenSqliteStores(dataDir);
+    SaveContents contents;
+    contents.gameVersion = DataStorage::kSaveVersion;
+    contents.save = ReadStoredRows(stores.save->Database(), "save_values");
+    contents.prefs = ReadStoredRows(stores.prefs->Database(), "pref_values");
+    save_archive::Write(file, contents);
+    out << "Exported the save of " << dataDir << " to " << file << ".\n" << dataDir << " のセーブを " << file
+        << " に書き出しました。\n";
+    return 0;
+}
+
+int Import(const std::string& file, const std::string& dataDir, std::ostream& out, std::ostream& err) {
+    std::string error;
+    std::optional<SaveContents> contents = save_archive::Read(file, DataStorage::kSaveVersion, error);
+    if (contents) error = CheckGameSave(*contents);
+    if (!error.empty()) {
+        err << "pigtail: " << error << "\n";
+        if (contents) err << "Nothing was changed. 何も変更していません。\n";
+        return 3;
+    }
+    return Replace(*contents, dataDir, file, out);
+}
+
+int Restore(const std::string& backup, const std::string& dataDir, std::ostream& out, std::ostream& err) {
+    std::error_code ec;
+    // A plain name (a date) names a backup of this save; anything else is a path.
+    const std::string inBackups = BackupsDir(dataDir) + "/" + backup;
+    const bool plain = backup.find('/') == std::string::npos && backup != "." && backup != "..";
+    const std::string folder = plain && fs::is_directory(inBackups, ec) ? inBackups : backup;
+    std::string error;
+    std::optional<SaveContents> contents = save_archive::ReadGameFiles(folder, error);
+    if (contents) error = CheckGameSave(*contents);
+    if (!error.empty()) {
+        err << "pigtail: " << error << "\n";
+        if (contents) err << "Nothing was changed. 何も変更していません。\n";
+        return 3;
+    }
+    return Replace(*contents, dataDir, folder, out);
+}
+
+}  // namespace
+
+int RunSaveAction(SaveAction action, const std::string& file, const std::string& dataDir, std::ostream& out,
+                  std::ostream& err) {
+    try {
+        switch (action) {
+            case SaveAction::Export: return Export(file, dataDir, out, err);
+            case SaveAction::Import: return Import(file, dataDir, out, err);
+            case SaveAction::Restore: return Restore(file, dataDir, out, err);
+            case SaveAction::None: break;
+        }
+    } catch (const SaveFileError& e) {
+        err << "pigtail: " << e.what() << "\n";
+        return 3;
+    }
+    return 0;
+}
+
+void InstallDayBackups(SqliteSaveStore& save, SqlitePrefStore& prefs, const std::string& dataDir, const Clock& clock,
+                       std::ostream& err) {
+    SqliteSaveStore* s = &save;
+    SqlitePrefStore* p = &prefs;
+    const Clock* c = &clock;
+    std::ostream* e = &err;
+    save.SetKeeper([s, p, c, e, dataDir] {
+        p->Database().Checkpoint();
+        try {
+            save_backups::BackUp(s->Database(), p->Database(), BackupsDir(dataDir), save_backups::DateOf(c->NowTicks()));
+        } catch (const SaveFileError& failure) {
+            *e << "pigtail: the day's backup was not made; the save itself is fine.\n" << failure.what() << "\n";
+        }
+    });
+}
+
+std::string StartRefusal(const SaveFileError& e, const std::string& dataDir) {
+    std::string text = e.what();
+    if (!IsUnreadableSave(e.Problem())) return text;
+    const std::optional<std::string> good = save_backups::NewestGood(BackupsDir(dataDir));
+    if (!good) return text;
+    const std::string date = fs::path(*good).filename().string();
+    const std::string command = "pigtail --data-dir \"" + dataDir + "\" --restore " + date;
+    text += "\nThe newest good backup is from " + date + " (" + *good + "). To restore it: " + command;
+    text += "\n最新の正常なバックアップは " + date + " のもの（" + *good + "）です。戻すには: " + command;
+    return text;
+}

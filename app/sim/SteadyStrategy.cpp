@@ -1,0 +1,49 @@
+#include "app/sim/Strategy.h"
+#include "members/training/TrainingRules.h"
+#include "shops/build/BuildRules.h"
+
+namespace {
+
+// A careful player: hires the best candidate it can pay until the dormitory
+// is full, buys only the food the day lacks, sends each member to the
+// hardest quest it wins three times in four, trains only with money to
+// spare and fights every boss as soon as one is on offer.
+class SteadyStrategy final : public Strategy {
+public:
+    static constexpr double kSureWin = 0.75;
+    static constexpr double kSureBoss = 0.5;  // the boss chance it waits for
+    static constexpr std::int64_t kSpare = 10'000;  // gold kept back from training and building
+
+    int PickHire(const DataStorage& d, const BarSlots& slots) override {
+        return sim_choice::BestAffordableCandidate(d, slots);
+    }
+    int PickBuild(const DataStorage& d) override {
+        const bool full = static_cast<std::int64_t>(d.Guild_Member_ID.size()) >= d.Max_Member;
+        for (int row : {build_rules::kDormitory, build_rules::kTrainingRoom}) {
+            if (row == build_rules::kDormitory && !full) continue;
+            if (build_rules::RowOpens(d, row) && 2LL * build_rules::GetBuildPrice(d, row) <= d.money) return row;
+        }
+        return 0;
+    }
+    std::int32_t PickTraining(const DataStorage& d, const std::vector<SimMember>& members) override {
+        if (d.TrainingRoom <= 0) return -1;
+        const SimMember* m = sim_choice::LowestLevel(members);
+        if (!m) return -1;
+        const std::int64_t price = TrainingRules::LevelUpPrice(m->record);
+        return d.money >= 2 * price + kSpare ? m->memberNo : -1;
+    }
+    bool FightBoss(const DataStorage&, double partyWinRate) override { return partyWinRate >= kSureBoss; }
+    std::vector<std::int32_t> PickBossParty(const DataStorage&, const std::vector<SimMember>& members) override {
+        return sim_choice::StrongestFive(members);
+    }
+    std::int32_t PickQuest(const DataStorage& d, const SimMember& m, const WinRate& winRate) override {
+        return sim_choice::HardestWon(d, m, winRate, kSureWin);
+    }
+    int FoodToBuy(const DataStorage& d, std::int64_t need, std::int32_t stock) override {
+        return sim_choice::Shortfall(d, need, stock);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Strategy> MakeSteadyStrategy() { return std::make_unique<SteadyStrategy>(); }

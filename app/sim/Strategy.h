@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "members/bar/BarHiring.h"
+#include "state/DataStorage.h"
+#include "state/MemberData.h"
+
+// One member as a strategy sees it: the number, the roster position and the
+// record as it stood when the decision was asked for.
+struct SimMember {
+    std::int32_t memberNo = 0;
+    std::size_t index = 0;
+    MemberData record;
+};
+
+// The chance (0..1) that a member clears a regular quest alone.
+using WinRate = std::function<double(const SimMember&, int questNo)>;
+
+// How a simulated player plays a day: one decision per kind of choice. The
+// sim asks, applies the answer through the game's own rules, and asks again
+// where a choice repeats (hiring, building, training) until the answer is
+// "nothing" or the game refuses it.
+class Strategy {
+public:
+    virtual ~Strategy() = default;
+
+    // Bar: the slot (1..3) to hire now, 0 for none.
+    virtual int PickHire(const DataStorage& d, const BarSlots& slots) = 0;
+    // Builder: the row to buy now (build_rules::Row), 0 for none.
+    virtual int PickBuild(const DataStorage& d) = 0;
+    // Training hall: the member number to buy a level for, -1 for none.
+    virtual std::int32_t PickTraining(const DataStorage& d, const std::vector<SimMember>& members) = 0;
+    // Quest board: the party (member numbers, at most five) it would send
+    // against the boss on offer.
+    virtual std::vector<std::int32_t> PickBossParty(const DataStorage& d, const std::vector<SimMember>& members) = 0;
+    // Quest board: send that party, which beats the boss with `partyWinRate` (0..1).
+    virtual bool FightBoss(const DataStorage& d, double partyWinRate) = 0;
+    // Quest board: the regular quest (1..QuestListMax) of a member outside the
+    // party, 0 to leave it waiting.
+    virtual std::int32_t PickQuest(const DataStorage& d, const SimMember& m, const WinRate& winRate) = 0;
+    // General store: food to buy when the day's quests need `need` and the
+    // shop has `stock` for sale.
+    virtual int FoodToBuy(const DataStorage& d, std::int64_t need, std::int32_t stock) = 0;
+    // Home: take the quest bonus when it is offered.
+    virtual bool AcceptQuestBonus(const DataStorage&) { return true; }
+};
+
+// "idle", "steady", "greedy"; nullptr for any other name.
+std::unique_ptr<Strategy> MakeStrategy(std::string_view name);
+// The names MakeStrategy knows, comma separated, for messages.
+std::string StrategyNames();
+
+// Shared pieces of the strategies' choices.
+namespace sim_choice {
+// The food that is missing for the day, as much of it as the stock and the
+// money (10 gold a unit) allow: the cheapest purchase that feeds the day.
+int Shortfall(const DataStorage& d, std::int64_t need, std::int32_t stock);
+// The best candidate the guild can pay: highest rank, then highest stat
+// total, then the first slot; 0 when none is affordable or the dormitory is full.
+int BestAffordableCandidate(const DataStorage& d, const BarSlots& slots);
+// The newest regular quest whose win rate is at least `atLeast`; quest 1 when none.
+std::int32_t HardestWon(const DataStorage& d, const SimMember& m, const WinRate& winRate, double atLeast);
+// Up to five members, the highest levels first (roster order among equals).
+std::vector<std::int32_t> StrongestFive(const std::vector<SimMember>& members);
+// The member of the lowest level below 99 (first in the roster among
+// equals); nullptr when every member is at 99.
+const SimMember* LowestLevel(const std::vector<SimMember>& members);
+}  // namespace sim_choice

@@ -1,0 +1,23 @@
+#include "kit/HelpWindow.h"
+
+#include "kit/Dialogs.h"
+#include "kit/Palette.h"
+#include "kit/ScreenFrame.h"
+
+namespace help_window {
+
+Widget& Build(Widget& root, const DataStorage& data, std::function<void()> onClose, float width, float height) {
+    Widget& win = layout::AddModalWindow(root, "HelpPanel", width, height);
+    Widget& title = win.AddText("TitleText", data.Tr("- Help -", "- ヘルプ -"), 32)
+                        .Anchors(0, 1, 1, 1)
+                        .Offsets(16, -80, -16, -20)
+                        .WithColor(palette::kGold);
+    title.bold = true;
+    Widget& text = win.AddText("HelpText", "", 26).Anchors(0, 0, 1, 1).Offsets(28, 120, -28, -96);
+    text.align = TextAlign::Left;
+    text.valign = VAlign::Top;
+    kit::AddCloseButton(win, data, std::move(onClose), "BtnHelpClose");
+    return *win.parent;
+}
+
+}  // namespace help_window

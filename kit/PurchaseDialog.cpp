@@ -1,0 +1,26 @@
+#include "kit/PurchaseDialog.h"
+
+#include "kit/ScreenFrame.h"
+
+namespace kit {
+
+Widget& AddPurchaseDialog(Widget& root, const DataStorage& d, CountEntry& count, const std::string& priceIcon,
+                          std::function<void()> onYes, std::function<void()> onNo) {
+    Widget& win = layout::AddModalWindow(root, "ConfPanel", 600, 720);
+    win.AddText("MsgTitle", "", 30).Anchors(0, 1, 1, 1).Offsets(20, -70, -20, -16).WithColor(palette::kGold).bold = true;
+    Widget& icon = win.AddImage("Icon").Anchors(0.5f, 1, 0.5f, 1).Offsets(-70, -220, 70, -80);
+    icon.AddText("Caption", "", 26).Anchors(0, 0, 1, 0).Offsets(0, -4, 0, 30).Align(TextAlign::Right).bold = true;
+    win.AddText("InfoText", "", 22).Anchors(0, 1, 1, 1).Offsets(24, -328, -24, -226);
+    win.AddText("BuyText", d.Tr("How many items\nwould you like to purchase?", "いくつ購入しますか？"), 26)
+        .Anchors(0, 1, 1, 1).Offsets(24, -414, -24, -338);
+    Widget& entry = count.Build(win, d).Anchors(0.5f, 0, 0.5f, 0).Offsets(-230, 196, 230, 276);
+    for (const char* sign : {"BtnMinus/Text", "BtnPlus/Text"}) entry.Child(sign).fontSize = 40;  // a bare sign reads small
+    win.AddImage("PriceIcon", priceIcon).Anchors(0.5f, 0, 0.5f, 0).Offsets(-150, 124, -106, 168);
+    win.AddText("Price", "", 32).Anchors(0.5f, 0, 0.5f, 0).Offsets(-96, 120, 220, 172).Align(TextAlign::Left).bold = true;
+    win.AddButton("BtnYes", d.Tr("To purchase", "購入する"), std::move(onYes)).Anchors(0.05f, 0, 0.48f, 0).Offsets(0, 24, 0, 104);
+    win.AddButton("BtnNo", d.Tr("Close", "しない"), std::move(onNo)).Anchors(0.52f, 0, 0.95f, 0).Offsets(0, 24, 0, 104).look =
+        Look::SecondaryButton;
+    return *win.parent;
+}
+
+}  // namespace kit

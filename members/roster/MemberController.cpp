@@ -1,0 +1,358 @@
+#include "members/roster/MemberController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "kit/Dialogs.h"
+#include "kit/MemberCard.h"
+#include "kit/MemberRow.h"
+#include "kit/NameEntry.h"
+#include "kit/PlaceNames.h"
+#include "kit/RowList.h"
+#include "members/MemberPanels.h"
+#include "kit/ScreenFrame.h"
+#include "members/roster/RosterLayout.h"
+#include "members/roster/RosterRules.h"
+#include "state/MemberDisplay.h"
+
+namespace {
+
+FrameSpec RosterFrame() {
+    const kit::PlaceName place = kit::PlaceNameOf("MemberForm");
+    FrameSpec f;
+    f.background = "Back/back_wood";
+    f.backgroundTint = Color::Rgb255(120, 90, 66);
+    f.titleEn = place.en;
+    f.titleJa = place.ja;
+    return f;
+}
+
+constexpr const char* kPanels[] = {"ConfPanel", "InputPanel", "BreakConfPanel", "EndPanel"};
+
+std::string NodeName(int i) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "CharaNode%02d", i);
+    return buf;
+}
+
+int NodeNumberOf(const Widget& node) { return std::stoi(node.name.substr(9)); }
+
+}  // namespace
+
+MemberController::MemberController(Context& ctx) : StandardScreen(ctx, "MemberForm", RosterFrame()) {}
+
+Widget& MemberController::ListContent() { return *Root().Child("MemberList").Content(); }
+
+int MemberController::PlaceOf(int nodeNumber) {
+    const std::string name = NodeName(nodeNumber);
+    Widget& list = ListContent();
+    for (std::size_t i = 0; i < list.children.size(); ++i)
+        if (list.children[i]->name == name) return static_cast<int>(i);
+    return -1;
+}
+
+Widget* MemberController::NodeAt(int place) {
+    Widget& list = ListContent();
+    if (place < 0 || place >= static_cast<int>(list.children.size())) return nullptr;
+    return list.children[place].get();
+}
+
+int MemberController::RosterPositionOf(int nodeNumber) {
+    const auto it = nodeMember_.find(nodeNumber);
+    if (it == nodeMember_.end()) return -1;
+    const auto& ids = Data().Guild_Member_ID;
+    const auto at = std::find(ids.begin(), ids.end(), it->second);
+    return at == ids.end() ? -1 : static_cast<int>(at - ids.begin());
+}
+
+Widget* MemberController::NodeOfPosition(int pos) {
+    const auto& ids = Data().Guild_Member_ID;
+    if (pos < 0 || pos >= static_cast<int>(ids.size())) return nullptr;
+    for (const auto& [node, member] : nodeMember_)
+        if (member == ids[pos]) return NodeAt(PlaceOf(node));
+    return nullptr;
+}
+
+std::string MemberController::RoomLine(bool afterDismissal) { return RosterRules::RoomText(Data(), afterDismissal); }
+
+// ---------------------------------------------------------------- opening
+
+void MemberController::BuildContent() {
+    Widget& root = Root();
+    DataStorage& d = Data();
+    RosterLayout::BuildList(Content());
+    root.Child("BtnSortUP").onClick = [this] { BtnSortUPAccept(); };
+    root.Child("BtnSortDown").onClick = [this] { BtnSortDownAccept(); };
+
+    Widget& conf = RosterLayout::BuildConfPanel(root);
+    conf.Child("BtnBreak").onClick = [this] { BtnBreakConf(); };
+    conf.Child("BtnName").onClick = [this] { BtnInputConf(); };
+    conf.Child("BtnBreak/Text").text = d.Tr("Break up", "別れる");
+    conf.Child("BtnName/Text").text = d.Tr("Change\nname", "名前変更");
+    kit::WireCloseButton(conf.Child("BtnClose"), d, [this] { BtnConfClose(); });
+    Widget& input = RosterLayout::BuildInputPanel(root);
+    input.Child("BtnInputName").onClick = [this] { BtnInputName(); };
+    kit::WireCloseButton(input.Child("BtnInputClose"), d, [this] { BtnInputClose(); });
+    ConfirmSpec ask{d.Tr("- Break up with fellow -", "- 仲間と別れる -"),
+                    d.Tr("Do you really want to\nbreak up with fellow?", "本当にお別れしますか？"),
+                    d.Tr("Break up", "別れる"),
+                    d.Tr("Quit", "やめる"),
+                    [this] { BtnBreakYes(); },
+                    [this] { BtnBreakNo(); }};
+    kit::AddConfirmDialog(root, "BreakConfPanel", std::move(ask));
+    kit::AddCloseButton(RosterLayout::BuildEndPanel(root), d, [this] { BtnEndClose(); }, "BtnEndClose");
+    for (const char* panel : kPanels) Overlay(Panel(panel));
+}
+
+void MemberController::OnOpened() {
+    DataStorage& d = Data();
+    Ctx().audio.PlayMusic(kMusic, d.sound_volume);
+    Widget& root = Root();
+    root.Child("ListTitle").text = d.Tr("Guild member (Sort by long press)", "ギルドメンバー（長押しで並び替え）");
+    root.Child("RoomText").text = RoomLine(false);
+    root.Child("BtnSortUP").shown = false;
+    root.Child("BtnSortDown").shown = false;
+    for (const char* panel : kPanels) Panel(panel).shown = false;
+    BuildList();
+    SelectNode = SelectID = 0;
+    SortFlg = 0;
+    pushFlg = false;
+    pushTime = kLongPress;
+    TouchJudg = false;
+}
+
+void MemberController::BuildList() {
+    DataStorage& d = Data();
+    nodeMember_.clear();
+    std::vector<int> positions;
+    for (std::size_t i = 0; i < d.Guild_Member_ID.size(); ++i)
+        if (Ctx().save.Has(MemberKey(d.Guild_Member_ID[i]))) positions.push_back(static_cast<int>(i));
+    RowTemplate row;
+    row.height = MemberRow::kHeight;
+    row.color = colors::White;  // the row frame is a picture
+    row.name = NodeName;
+    row.fill = [this](Widget& node, int i) {
+        DataStorage& data = Data();
+        MemberRow::Build(node);
+        MemberRow::Fill(node, LoadMemberOrDefault(Ctx().save, data.Guild_Member_ID[i]), data);
+        CharaNodeEventTrigger::AttachTo(node, this).num = i;
+        nodeMember_[i] = data.Guild_Member_ID[i];
+    };
+    kit::FillRows(Root().Child("MemberList"), positions, row);
+}
+
+// ---------------------------------------------------------------- touch
+
+void MemberController::NodePushDown(int ind) {
+    if (SortFlg == 2) {
+        EndSortMode();
+        return;
+    }
+    SelectNode = ind;
+    SortFlg = 1;
+    pushFlg = true;
+}
+
+void MemberController::NodePushUP() {
+    pushFlg = false;
+    pushTime = kLongPress;
+}
+
+void MemberController::Update(float dt) { ExamineTouch(dt); }
+
+void MemberController::ExamineTouch(float dt) {
+    const TouchState& touch = Ctx().input.touch;
+    switch (touch.phase) {
+        case TouchPhase::Began:
+            TouchJudg = true;
+            TouchPosX = touch.x;
+            TouchPosY = touch.y;
+            break;
+        case TouchPhase::Moved:
+            if (std::fabs(touch.x - TouchPosX) > kTapSlop || std::fabs(touch.y - TouchPosY) > kTapSlop) {
+                TouchJudg = false;
+                SortFlg = SortFlg == 2 ? 2 : 0;
+            }
+            break;
+        case TouchPhase::Ended:
+            if (SortFlg == 1 && SelectNode >= 0 && TouchJudg) {
+                SortFlg = 0;
+                const int pos = RosterPositionOf(SelectNode);
+                if (pos >= 0) BtnSelectChara(pos);
+            }
+            TouchJudg = false;
+            TouchPosX = TouchPosY = 0;
+            break;
+        default:
+            break;
+    }
+    if (pushFlg) {
+        pushTime -= dt;
+        if (pushTime <= 0 && SortFlg <= 1 && TouchJudg) StartSortMode();
+    }
+}
+
+void MemberController::StartSortMode() {
+    const int place = PlaceOf(SelectNode);
+    if (place < 0) return;
+    for (auto& node : ListContent().children) node->sprite = MemberRow::kBackground;
+    NodeAt(place)->sprite = MemberRow::kHighlighted;
+    const int pos = RosterPositionOf(SelectNode);
+    // The list makes room for the sort buttons at its right edge.
+    Root().Child("MemberList").offsetMax.x = -RosterLayout::kSortColumn;
+    SortFlg = 2;
+    ShowSortButtons(pos);
+}
+
+void MemberController::EndSortMode() {
+    if (Widget* node = NodeAt(PlaceOf(SelectNode))) node->sprite = MemberRow::kBackground;
+    Root().Child("BtnSortUP").shown = false;
+    Root().Child("BtnSortDown").shown = false;
+    Root().Child("MemberList").offsetMax.x = -RosterLayout::kListMargin;
+    SortFlg = 0;
+    SelectNode = 0;
+}
+
+void MemberController::ShowSortButtons(int pos) {
+    const int last = static_cast<int>(Data().Guild_Member_ID.size()) - 1;
+    Root().Child("BtnSortUP").shown = pos > 0;
+    Root().Child("BtnSortDown").shown = pos < last;
+}
+
+// ---------------------------------------------------------------- sorting
+
+void MemberController::BtnSortUPAccept() { MoveSelected(true); }
+void MemberController::BtnSortDownAccept() { MoveSelected(false); }
+
+void MemberController::MoveSelected(bool up) {
+    if (SortFlg != 2) return;
+    const int p = RosterPositionOf(SelectNode);
+    if (p < 0) return;
+    Widget* neighbour = NodeOfPosition(up ? p - 1 : p + 1);
+    const std::optional<int> q = RosterRules::MoveMember(Data(), p, up);
+    if (!q) return;
+    // The rows follow the roster; a neighbour without a row leaves them as they are.
+    if (neighbour) {
+        auto& rows = ListContent().children;
+        std::swap(rows[PlaceOf(SelectNode)], rows[PlaceOf(NodeNumberOf(*neighbour))]);
+    }
+    ShowSortButtons(*q);
+    ScrollTo(PlaceOf(SelectNode));
+}
+
+void MemberController::ScrollTo(int place) {
+    Widget& list = Root().Child("MemberList");
+    const int members = static_cast<int>(ListContent().children.size());
+    const std::optional<float> v = RosterRules::ScrollAfterMove(place, members);
+    if (!v) return;
+    std::vector<Placed> placed;
+    LayoutTree(Root(), {0, 0, layout::kCanvasW, layout::kCanvasH}, placed);
+    float viewHeight = 0;
+    for (const Placed& p : placed)
+        if (p.widget == &list) viewHeight = p.rect.h;
+    const float range = std::max(0.f, ContentExtent(ListContent()) - viewHeight);
+    list.scroll = (1.0f - *v) * range;  // the list counts its scroll from the top
+}
+
+// ---------------------------------------------------------------- details
+
+void MemberController::BtnSelectChara(int ind) {
+    DataStorage& d = Data();
+    if (ind < 0 || ind >= static_cast<int>(d.Guild_Member_ID.size())) return;
+    SelectID = ind;
+    const MemberData m = LoadMemberOrDefault(Ctx().save, d.Guild_Member_ID[ind]);
+    FillDetails(m);
+    Window("ConfPanel").Child("BtnBreak").shown = d.Guild_Member_ID[ind] != 0;
+    Panel("ConfPanel").shown = true;
+}
+
+void MemberController::FillDetails(const MemberData& m) {
+    DataStorage& d = Data();
+    Widget& win = Window("ConfPanel");
+    kit::FillMemberCard(win, m, d);
+    win.Child("MsgTitle").text = d.Tr("- Status -", "- ステータス -");
+    win.Child("Tensei").text = m.tensei == 0 ? "" : MemberPanels::RebirthLine(d, m.tensei);
+    win.Child("Exp").text = d.Tr("Next Lv : ", "次のLvまで：") + std::to_string(m.exp) + " Exp";
+    win.Child("JobSkill").text = d.Tr("Special move : ", "必殺技：") + d.GetJobSkillName(m.job);
+    win.Child("JobSkillText").text = d.GetJobSkillText(m.job);
+    const int skills[] = {m.skill1, m.skill2, m.skill3};
+    for (int i = 0; i < 3; ++i) win.Child("Skill" + std::to_string(i + 1) + "Text").text = d.GetSkillText(skills[i]);
+}
+
+void MemberController::BtnConfClose() {
+    Panel("ConfPanel").shown = false;
+    SelectNode = 0;
+}
+
+// ---------------------------------------------------------------- renaming
+
+void MemberController::BtnInputConf() {
+    DataStorage& d = Data();
+    Widget& win = Window("InputPanel");
+    win.Child("Title").text = d.Tr("Please enter the name.", "名前を入力してください。");
+    win.Child("Note").text = d.Tr("If the name is too long,\nit will not display properly.", "※名前が長すぎると表示が切れます。");
+    win.Child("BtnInputName/Text").text = d.Tr("OK", "決定");
+    win.Child("BtnInputClose/Text").text = d.Tr("Close", "とじる");
+    win.Child("ErrorText").text.clear();
+    win.Child("NameInput").text = LoadMemberOrDefault(Ctx().save, d.Guild_Member_ID[SelectID]).name;
+    Root().Child("InputPanel").shown = true;
+}
+
+void MemberController::BtnInputName() {
+    DataStorage& d = Data();
+    Widget& win = Window("InputPanel");
+    const std::string name = win.Child("NameInput").text;
+    const NameProblem problem = CheckName(name);
+    if (problem != NameProblem::None) {
+        // The roster words a missing name its own way; the other refusals are shared.
+        win.Child("ErrorText").text = problem == NameProblem::Empty
+                                          ? d.Tr("A name has not been entered.", "名前が入力されていません。")
+                                          : NameProblemText(problem, d.IsJapanese());
+        return;
+    }
+    if (SelectID < 0 || SelectID >= static_cast<int>(d.Guild_Member_ID.size())) return;
+    const std::int32_t memberNo = d.Guild_Member_ID[SelectID];
+    MemberData m = LoadMemberOrDefault(Ctx().save, memberNo);
+    m.name = name;
+    SaveMember(Ctx().save, memberNo, m);
+    Window("ConfPanel").Child("Name").text = d.Tr("Name : ", "名前：") + m.name;
+    if (Widget* node = NodeOfPosition(SelectID)) MemberRow::FillName(*node, m, d);
+    Root().Child("InputPanel").shown = false;
+}
+
+void MemberController::BtnInputClose() { Root().Child("InputPanel").shown = false; }
+
+// ---------------------------------------------------------------- dismissal
+
+void MemberController::BtnBreakConf() { Panel("BreakConfPanel").shown = true; }
+
+void MemberController::BtnBreakYes() {
+    DataStorage& d = Data();
+    const int pos = SelectID;
+    Widget* node = NodeOfPosition(pos);
+    const std::optional<MemberData> gone = RosterRules::DismissMember(d, pos);
+    if (!gone) return;
+    Widget& end = Window("EndPanel");
+    end.Child("Image").sprite = MemberDisplay::PortraitSprite(gone->charaNo);
+    end.Child("Text").text =
+        gone->name + d.Tr(":\n", "：\n") + RosterRules::GetEndText(Ctx().random, gone->charaNo % 2, d.IsJapanese());
+    Root().Child("EndPanel").shown = true;
+    Root().Child("RoomText").text = RoomLine(true);
+    Panel("BreakConfPanel").shown = false;
+    Panel("ConfPanel").shown = false;
+    if (node) {
+        nodeMember_.erase(NodeNumberOf(*node));
+        ListContent().RemoveChild(node);
+    }
+    SelectNode = SelectID = 0;
+    Ctx().audio.PlaySound(kFarewellSound, d.sound_volume);
+    Status().RefreshMembers();
+}
+
+void MemberController::BtnBreakNo() { Root().Child("BreakConfPanel").shown = false; }
+void MemberController::BtnEndClose() { Root().Child("EndPanel").shown = false; }
+
+// ---------------------------------------------------------------- lifecycle
+

@@ -1,0 +1,282 @@
+#include "production/forest/ForestController.h"
+
+#include <algorithm>
+
+#include "kit/HelpWindow.h"
+#include "kit/LevelUpPanels.h"
+#include "kit/PlaceNames.h"
+#include "kit/effects/AddTextCntroller.h"
+#include "production/forest/ForestLayout.h"
+
+using namespace forest;
+
+ForestController::ForestController(Context& ctx)
+    : StandardScreen(ctx, "ForestForm",
+                     FrameSpec{"Back/forest", colors::White, true, kit::PlaceNameOf("ForestForm").en,
+                               kit::PlaceNameOf("ForestForm").ja, true, false}),
+      ctx_(ctx),
+      status_(Status()),
+      time_(ctx.prefs, ctx.clock),
+      field_(ctx.random, Food_Case(1)) {}
+
+void ForestController::BuildContent() {
+    DataStorage& d = ctx_.data;
+    Widget& root = Root();
+    forest_layout::BuildContent(Content());
+    LevelUpPanelSpec levels;
+    levels.materialSprite = "Item/013";
+    levels.onLevel = [this](int kind) { BtnLevelUpConf(kind); };
+    levels.onClose = [this] { BtnLevelUpClose(); };
+    levels.onAccept = [this] { BtnLevelUpAccept(); };
+    levels.onCancel = [this] { BtnLevelUpConfClose(); };
+    Overlay(level_up_panels::Build(root, d, std::move(levels)));
+    Overlay(root.Child("LevelUpConfPanel"));
+    Overlay(help_window::Build(root, d, [this] { BtnHelpClose(); }));
+
+    Widget& field = root.Child("PopFoodPanel");
+    leaves_.Build(field);
+    // Pop-ups lie over the figure and the leaves: a picture on top would
+    // take the taps meant for the food under it.
+    field.AddPanel("PopLayer").Fill().color = colors::Clear;
+    figure_ = &effects_.Add<Anime04Controller>(field.Child("Figure"), ctx_.random, 60.0f);
+
+    auto bind = [&root](const std::string& path, std::function<void()> f) { root.Child(path).onClick = std::move(f); };
+    for (int i = 1; i <= 5; ++i) bind("BtnPantry" + std::to_string(i), [this] { BtnPantryFood(); });
+    bind("BtnHarvest", [this] { BtnHarvest(); });
+    bind("BtnLevelUp", [this] { BtnLevelUp(); });
+    bind("BtnHelpOpen", [this] { BtnHelpOpen(); });
+}
+
+void ForestController::OnOpened() {
+    DataStorage& d = ctx_.data;
+    ctx_.audio.PlayMusic(kMusic, d.sound_volume);
+    Widget& root = Root();
+    for (int i = 1; i <= 5; ++i) root.Child("BtnPantry" + std::to_string(i)).shown = false;
+    root.Child("BtnHarvest").shown = false;
+    leaves_.Show(false);
+    root.Child("HelpPanel").shown = false;
+    root.Child("LevelUpPanel").shown = false;
+    root.Child("LevelUpConfPanel").shown = false;
+    levelUpCase = 0;
+    Localize();
+    ShowBreath();
+
+    levels_ = ReadLevels(ctx_.save);
+    const CaseWeights weights = Food_Case(levels_.quality);
+    field_.SetWeights(weights);
+    pantryFood_ = OpenPantry(ctx_.prefs, time_, levels_, weights, ctx_.random);
+    ShowPantry();
+    field_.Open(ctx_.prefs.GetFloat(kHarvestTimeKey, 90));
+
+    if (ConsumeFirstHelp("[Forest]")) BtnHelpOpen();
+}
+
+void ForestController::Localize() {
+    DataStorage& d = ctx_.data;
+    Widget& root = Root();
+    root.Child("BreathPanel/NameText").text = d.GetItemName(kBreathItem);
+    root.Child("BtnLevelUp/Text").text = d.Tr("Extension", "拡張");
+    root.Child("PantryPanel/TitleText").text = d.Tr("Food pantry", "食料庫");
+    root.Child("PantryPanel/HintText").text = d.Tr("Tap the pantry to collect.", "食料庫をタップで回収");
+    root.Child("BtnHarvest/Text").text = d.Tr("Harvest!", "大収穫！");
+    Widget& lv = root.Child("LevelUpPanel/Window");
+    lv.Child("TitleText").text = d.Tr("- Extension of Forest -", "- 恵みの森の拡張 -");
+    lv.Child("TitleText").fontSize = d.IsJapanese() ? 36 : 30;
+    Widget& conf = root.Child("LevelUpConfPanel/Window");
+    conf.Child("TitleText").fontSize = d.IsJapanese() ? 36 : 28;
+    conf.Child("Necessary").text = d.Tr("Necessary : ", "必要な物：");
+    root.Child("HelpPanel/Window/HelpText").text = d.Tr(
+        "On the forest of grace screen you can pick up the food you need for running the quest.\n"
+        "Even while closing the game, Forest Fairy stocks food in the food pantry. Please collect food from the "
+        "food pantry on a regular basis.",
+        "恵みの森画面ではクエスト実行に必要な食料を拾う事ができます。\n"
+        "ゲームを閉じている間でも森の妖精さんが食料庫に食料を備蓄してくれます。定期的に食料庫から食料を回収してください。");
+}
+
+void ForestController::ShowBreath() {
+    Root().Child("BreathPanel/CountText").text = std::to_string(ctx_.data.ItemList[kBreathItem]);
+}
+
+void ForestController::ShowPantry() {
+    Widget& root = Root();
+    const int shown = PantryButton(levels_.pantry);
+    for (int i = 1; i <= 5; ++i) root.Child("BtnPantry" + std::to_string(i)).shown = i == shown;
+    root.Child("BtnPantry" + std::to_string(shown)).sprite = PantrySprite(levels_.pantry, pantryFood_);
+    root.Child("PantryPanel/Text").text =
+        std::to_string(pantryFood_) + " / " + std::to_string(GetPantryMax(levels_.pantry));
+}
+
+int ForestController::PopFoodCnt() const {
+    return static_cast<int>(std::count_if(popUps_.begin(), popUps_.end(),
+                                          [](const std::unique_ptr<PopFoodController>& p) { return !p->Finished(); }));
+}
+
+void ForestController::Update(float dt) {
+    effects_.Update(dt);
+    for (auto& p : popUps_) p->Update(dt);
+    popUps_.erase(std::remove_if(popUps_.begin(), popUps_.end(),
+                                 [](const std::unique_ptr<PopFoodController>& p) { return p->Finished(); }),
+                  popUps_.end());
+    leaves_.Update(dt);
+
+    const ForestField::Step step = field_.Update(dt, PopFoodCnt());
+    if (step.popUp) SpawnPopUp(step.item);
+    if (step.harvestButtonShows) Root().Child("BtnHarvest").shown = true;
+    if (step.harvestEnded) EndHarvest();
+}
+
+void ForestController::SpawnPopUp(const ForestField::PopUp& item) {
+    Widget& layer = Root().Child("PopFoodPanel/PopLayer");
+    auto pop = std::make_unique<PopFoodController>(layer, item.foodCase, item.x, item.y);
+    PopFoodController* raw = pop.get();
+    pop->Button()->onClick = [this, raw] {
+        if (const int foodCase = raw->BtnPopItem()) BtnPopFood(foodCase);
+    };
+    popUps_.push_back(std::move(pop));
+}
+
+void ForestController::Float(Widget& panel, const std::string& amount) {
+    AddTextCntroller::Spawn(effects_, panel, amount);
+}
+
+void ForestController::BtnPopFood(int foodCase) {
+    DataStorage& d = ctx_.data;
+    if (foodCase == kBreathCase) {
+        d.ItemList[kBreathItem] = ClampedAdd(d.ItemList[kBreathItem], 1, DataStorage::kItemMax);
+        d.Save("ItemList");
+        Float(Root().Child("BreathPanel"), "1");
+        ShowBreath();
+    } else if (foodCase >= 1 && foodCase <= 7) {
+        d.food = ClampedAdd(d.food, GetFood(foodCase), DataStorage::kFoodMax);
+        d.Save("food");
+        Float(status_.FoodPanel(), std::to_string(GetFood(foodCase)));
+        status_.RefreshFood();
+    }
+    field_.Tapped(foodCase);
+    ctx_.audio.PlaySound(kPickSound, d.sound_volume);
+}
+
+void ForestController::BtnPantryFood() {
+    if (pantryFood_ <= 0) return;
+    DataStorage& d = ctx_.data;
+    d.food = ClampedAdd(d.food, pantryFood_, DataStorage::kFoodMax);
+    d.Save("food");
+    Float(status_.FoodPanel(), std::to_string(pantryFood_));
+    status_.RefreshFood();
+    pantryFood_ = 0;
+    // Made durable with the food: a kill now can never pay the pantry twice.
+    StorePantry(ctx_.prefs, pantryFood_);
+    ShowPantry();
+    ctx_.audio.PlaySound(kPickSound, d.sound_volume);
+}
+
+void ForestController::BtnHarvest() {
+    Widget& button = Root().Child("BtnHarvest");
+    if (!button.shown) return;
+    button.shown = false;
+    ctx_.audio.PauseMusic();
+    ctx_.audio.PlayMusic(kHarvestMusic, ctx_.data.sound_volume);
+    field_.StartHarvest();
+    figure_->SetHarvestMode(true);
+    leaves_.Show(true);
+}
+
+void ForestController::EndHarvest() {
+    ctx_.audio.PauseMusic();
+    ctx_.audio.PlayMusic(kMusic, ctx_.data.sound_volume);
+    figure_->SetHarvestMode(false);
+    leaves_.Show(false);
+}
+
+// --- levels
+
+std::string ForestController::LevelTitle(int kind, bool confirmation) const {
+    const DataStorage& d = ctx_.data;
+    const int level = kind == kQuality ? levels_.quality : levels_.pantry;
+    const std::string name = kind == kQuality ? d.Tr("Food quality", "食料品質") : d.Tr("Food pantry", "食料庫");
+    if (confirmation) return "- " + name + "[Lv" + std::to_string(level + 1) + "] -";
+    if (level >= kMaxLevel) return name + "[LvMax]";
+    return name + "[Lv" + std::to_string(level + 1) + "]";
+}
+
+std::string ForestController::LevelText(int kind) const {
+    const DataStorage& d = ctx_.data;
+    return kind == kQuality ? d.Tr("Improve the quality of food.", "質の良い食料が収穫しやすくなる")
+                            : d.Tr("Increase the capacity of the food pantry.", "食料庫の容量が増加");
+}
+
+void ForestController::ShowLevelPanel() {
+    const DataStorage& d = ctx_.data;
+    for (int kind : {kQuality, kPantry}) {
+        const int level = kind == kQuality ? levels_.quality : levels_.pantry;
+        Widget& b = Root().Child("LevelUpPanel/Window/BtnLevelUp" + std::to_string(kind));
+        b.Child("Title").text = LevelTitle(kind, false);
+        b.Child("Title").fontSize = d.IsJapanese() ? 32 : 26;
+        b.Child("Text").text = LevelText(kind);
+        b.Child("Necessary").text = d.Tr("Necessary : ", "必要な物：");
+        const int price = GetLevelPrice(kind, level), breath = GetLevelBreath(kind, level);
+        const bool max = level >= kMaxLevel;
+        b.Child("MoneyText").text = max ? "----------" : GroupThousands(price);
+        b.Child("MaterialText").text = max ? "-----" : GroupThousands(breath);
+        b.Child("MoneyText").color = d.money < price ? colors::Red : colors::White;
+        b.Child("MaterialText").color = d.ItemList[kBreathItem] < breath ? colors::Red : colors::White;
+    }
+}
+
+void ForestController::BtnLevelUp() {
+    ShowLevelPanel();
+    Root().Child("LevelUpPanel").shown = true;
+}
+
+void ForestController::BtnLevelUpConf(int kind) {
+    const int level = kind == kQuality ? levels_.quality : levels_.pantry;
+    if (CheckLevelUp(kind, level, ctx_.data) != Refusal::None) return;
+    levelUpCase = kind;
+    Widget& conf = Root().Child("LevelUpConfPanel/Window");
+    conf.Child("TitleText").text = LevelTitle(kind, true);
+    conf.Child("MsgText").text = LevelText(kind);
+    conf.Child("MoneyText").text = GroupThousands(GetLevelPrice(kind, level));
+    conf.Child("MaterialText").text = GroupThousands(GetLevelBreath(kind, level));
+    Root().Child("LevelUpConfPanel").shown = true;
+}
+
+void ForestController::BtnLevelUpAccept() {
+    if (levelUpCase < 1) return;
+    const int kind = levelUpCase;
+    const int level = kind == kQuality ? levels_.quality : levels_.pantry;
+    const int price = GetLevelPrice(kind, level);
+    if (!BuyLevel(kind, levels_, ctx_.data, ctx_.save)) return;
+    if (kind == kPantry) ShowPantry();
+    ShowLevelPanel();
+    ctx_.audio.PlaySound(kLevelUpSound, ctx_.data.sound_volume);
+    Float(status_.MoneyPanel(), "-" + GroupThousands(price));
+    status_.RefreshMoney();
+    ShowBreath();
+    BtnLevelUpConfClose();
+}
+
+void ForestController::BtnLevelUpConfClose() {
+    levelUpCase = 0;
+    Root().Child("LevelUpConfPanel").shown = false;
+}
+
+void ForestController::BtnLevelUpClose() { Root().Child("LevelUpPanel").shown = false; }
+void ForestController::BtnHelpOpen() { Root().Child("HelpPanel").shown = true; }
+void ForestController::BtnHelpClose() { Root().Child("HelpPanel").shown = false; }
+
+// --- leaving
+
+void ForestController::LeaveForest() { Leave(ctx_.prefs, time_, field_, pantryFood_); }
+
+void ForestController::OnClose() { LeaveForest(); }
+
+void ForestController::OnPause() {
+    LeaveForest();
+    ShowPantry();
+}
+
+void ForestController::Resume() {
+    // Pop-ups start again with the next countdown; their food is in the pantry.
+    for (auto& p : popUps_) p->Remove();
+    popUps_.clear();
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include "platform/SaveStore.h"
+#include "production/forest/ForestField.h"
+#include "state/DataStorage.h"
+#include "state/RealTime.h"
+
+// What the forest keeps between visits: its two levels in the save store,
+// the pantry, the moment it was left and the harvest countdown in the
+// preference store; and the level purchase, which spends and raises in one
+// commit.
+namespace forest {
+
+inline constexpr const char* kQualityKey = "Food_Level1";
+inline constexpr const char* kPantryKey = "Food_Level2";
+inline constexpr const char* kPantryFoodKey = "PantryFood";
+inline constexpr const char* kLeaveDateKey = "FoodLeaveDate";
+inline constexpr const char* kHarvestTimeKey = "AdsFoodTime";
+
+struct Levels {
+    int quality = 1;
+    int pantry = 1;
+};
+Levels ReadLevels(SaveStore& save);
+
+// The pantry as the forest opens: the stored pantry filled for the whole
+// minutes since the forest was last left (a clock set back, or no stored
+// moment, counts as no time away). The filled pantry and the moment are
+// made durable at once, so a game killed on the forest never fills the
+// pantry twice for the same minutes.
+int OpenPantry(PrefStore& prefs, RealTime& time, const Levels& levels, const CaseWeights& weights, Random& random);
+// Writes the pantry and makes it durable (after emptying it: food already
+// paid can never be paid again).
+void StorePantry(PrefStore& prefs, int pantryFood);
+
+// Leaving (closing, or the app paused on the forest): the moment, the
+// harvest countdown and the pantry with the untapped pop-ups' food (beyond
+// the capacity: the next opening cuts it back) are written and made durable.
+void Leave(PrefStore& prefs, RealTime& time, ForestField& field, int& pantryFood);
+
+// Why a level cannot be bought (None: it can).
+enum class Refusal { None, MaxLevel, Money, Breath };
+Refusal CheckLevelUp(int kind, int level, const DataStorage& data);
+// Spends the price and the Breath of life and raises the level; money, the
+// items and the level are saved in one commit. False (nothing changes) when
+// CheckLevelUp refuses.
+bool BuyLevel(int kind, Levels& levels, DataStorage& data, SaveStore& save);
+
+}  // namespace forest

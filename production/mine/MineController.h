@@ -1,0 +1,78 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "kit/StandardScreen.h"
+#include "kit/effects/EffectList.h"
+#include "production/mine/MineSlots.h"
+#include "state/Context.h"
+#include "state/RealTime.h"
+
+// The mine "MineForm": seeds planted in the slots grow in real seconds,
+// also while the game is closed, and are harvested for ores, Ore souls and
+// manastones. Growth can be cut short with manastones; every few harvests
+// a button doubles the next harvest of every slot; two levels (growth and
+// field) are bought with money and Ore soul.
+class MineController final : public StandardScreen {
+public:
+    explicit MineController(Context& ctx);
+    void Update(float dt) override;
+    void Resume() override;
+
+    void BtnSelect(int slot);
+    void BtnSelectSeed(int seed);
+    void BtnSelectClose();
+    void BtnShort(int slot);
+    void BtnShortTime();
+    void BtnShortClose();
+    void BtnMine(int slot);
+    void BtnBonus();
+    void BtnLevelUp();
+    void BtnLevelUpConf(int kind);
+    void BtnLevelUpAccept();
+    void BtnLevelUpConfClose();
+    void BtnLevelUpClose();
+    void BtnHelpOpen();
+    void BtnHelpClose();
+
+    // Redraws the slots: `full` sets every button (on opening), then bars,
+    // texts and the slots that just became ready.
+    void MineUpdata(bool full);
+    const MineSlots& Slots() const { return slots_; }
+    int HarvestCounter() const { return harvestCounter_; }
+    int MineCase = 0;
+    int CostMana = 0;
+    int levelUpCase = 0;
+    float TimeCheck = 0;
+
+    static constexpr const char* kMusic = "mine";
+    static constexpr const char* kDigSound = "se_dig";
+    static constexpr const char* kBonusSound = "se_bonus";
+    static constexpr const char* kReadySound = "se_ready";
+
+private:
+    void BuildContent() override;
+    void OnOpened() override;
+    void OnPause() override { LeaveMine(); }
+    void OnClose() override { LeaveMine(); }
+    void BuildPanels();
+    void Localize();
+    void ShowCounters();
+    void ShowSlot(int slot);
+    void ShowLevelPanel();
+    std::string LevelTitle(int kind, bool confirmation) const;
+    std::string LevelText(int kind) const;
+    Widget& SlotWidget(int slot, const char* child);
+    Task HarvestSequence(int slot, std::vector<int> drops);
+    void Float(Widget& panel, const std::string& amount);
+    Widget& CounterFor(int item);
+    void LeaveMine();
+
+    Context& ctx_;
+    StatusBar& status_;
+    EffectList effects_;
+    RealTime time_;
+    MineSlots slots_;
+    int harvestCounter_ = 10;
+    bool fieldBought_ = false;  // button 2 reads "Expansion" once a field level was bought
+};

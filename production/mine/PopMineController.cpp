@@ -1,0 +1,27 @@
+#include "production/mine/PopMineController.h"
+
+#include <cstdio>
+
+#include "production/mine/MineRules.h"
+
+PopMineController::PopMineController(Widget& slot, int item) : MineNo(item) {
+    Widget& picture = slot.AddImage("PopMine", "Others/NoneImage").At(0.5f, 0.6f, 72, 72);
+    widget_ = &picture;
+}
+
+void PopMineController::Update(float dt) {
+    if (!widget_) return;
+    if (!BtnFlg) {
+        char sprite[16];
+        std::snprintf(sprite, sizeof sprite, "Item/%03d", MineNo);
+        widget_->sprite = MineNo == mine::kManastone ? "Icon/mana" : sprite;
+        BtnFlg = true;
+        flight_ = std::make_unique<FloatMotion>(*widget_, FloatMotion::kMineItem, +1);
+        return;
+    }
+    flight_->Update(dt);
+    if (flight_->Finished()) {
+        flight_.reset();
+        widget_ = nullptr;
+    }
+}

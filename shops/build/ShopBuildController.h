@@ -1,0 +1,28 @@
+#pragma once
+#include "kit/StandardScreen.h"
+#include "kit/effects/EffectList.h"
+
+// The builder "ShopBuildForm": dormitory and smithy levels and the three
+// buildings, each bought for money after a confirmation.
+class ShopBuildController final : public StandardScreen {
+public:
+    static constexpr const char* kPurchaseSound = "se_build_purchase";
+
+    explicit ShopBuildController(Context& ctx);
+    void Update(float dt) override { effects_.Update(dt); }
+
+    void BtnBuildSelect(int row);
+    void BtnBuildAccept();
+    void BtnBuildClose();
+
+    int SelectBuild = 0;
+    int SelectPrice = 0;
+
+protected:
+    void BuildContent() override;
+    void OnOpened() override;
+
+private:
+    void DrawRow(int row);
+    EffectList effects_;
+};

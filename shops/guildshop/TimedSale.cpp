@@ -1,0 +1,68 @@
+#include "shops/guildshop/TimedSale.h"
+
+#include <algorithm>
+
+#include "state/ItemCatalogue.h"
+
+namespace GuildShop {
+namespace {
+
+void AddToReport(SaleReport& report, std::int32_t itemNo, std::int64_t pieces) {
+    for (SaleLine& line : report.lines) {
+        if (line.itemNo == itemNo) {
+            line.pieces += pieces;
+            return;
+        }
+    }
+    report.lines.push_back({itemNo, pieces});
+}
+
+std::int64_t Total(const SaleReport& report) {
+    std::int64_t total = 0;
+    for (const SaleLine& line : report.lines) total += line.pieces * ItemCatalogue::Price(line.itemNo) * 2;
+    return total;
+}
+
+}  // namespace
+
+std::int64_t BatchSize(std::int64_t capacity) { return capacity < 1 ? 1 : capacity / (kMaxDraws + 1) + 1; }
+
+SaleReport SellFromShelves(ShopShelves& shelves, std::int64_t minutes, std::int32_t level, Random& random) {
+    SaleReport report;
+    const std::int64_t capacity = std::clamp<std::int64_t>(minutes, 0, kMaxMinutes) * std::max(level, 0);
+    const std::int64_t pieces = shelves.Pieces();
+    if (pieces < 1 || capacity < 1) return report;
+    if (pieces <= capacity) {
+        for (int i = 0; i < shelves.Count(); ++i) {
+            if (shelves.ShopItemList[i] <= 0 || shelves.ShopItemCnt[i] < 1) continue;
+            AddToReport(report, shelves.ShopItemList[i], shelves.ShopItemCnt[i]);
+            shelves.ShopItemCnt[i] = 0;
+        }
+    } else {
+        const std::int64_t batch = BatchSize(capacity);
+        // At most capacity pieces sell and more than that stand on the
+        // shelves, so a stocked shelf is always left to pick.
+        for (std::int64_t draws = capacity / batch; draws > 0;) {
+            const int s = random.Int(0, shelves.Count() - 1);
+            if (shelves.ShopItemList[s] <= 0 || shelves.ShopItemCnt[s] < 1) continue;
+            const std::int64_t sold = std::min<std::int64_t>(batch, shelves.ShopItemCnt[s]);
+            shelves.ShopItemCnt[s] -= static_cast<std::int32_t>(sold);
+            AddToReport(report, shelves.ShopItemList[s], sold);
+            --draws;
+        }
+    }
+    report.total = Total(report);
+    return report;
+}
+
+SaleReport RunTimedSale(DataStorage& data, ShopShelves& shelves, RealTime& time, Random& random) {
+    const std::int64_t minutes = time.ElapsedMinutes(kDateKey);
+    time.Mark(kDateKey);
+    SaleReport report = SellFromShelves(shelves, minutes, data.GuildShopLevel, random);
+    if (report.Empty()) return report;
+    data.money = ClampedAdd(data.money, report.total, DataStorage::kMoneyMax);
+    SaveShelves(data, shelves, {"money"});
+    return report;
+}
+
+}  // namespace GuildShop

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "shell/system/SystemController.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+
+struct SystemScreen : TestGame {
+    explicit SystemScreen(const std::string& language = "English") : TestGame(language) {}
+    void OpenSystem() { Open("SystemForm"); }
+    SystemController& S() { return dynamic_cast<SystemController&>(Current()); }
+};
+
+TEST(SystemScreen, StoredHalfVolumeShowsStepThreeAndStepThreeStoresPointSix) {
+    SystemScreen g;
+    g.Save().SetFloat("SoundVolume", 0.5f);
+    g.Data().Load("English");
+    g.OpenSystem();
+    EXPECT_FLOAT_EQ(g.W("SoundPanel/Slider").value, 3);
+    EXPECT_EQ(g.W("SoundPanel/Image/Text").text, "3");
+    EXPECT_EQ(g.W("SoundPanel/Image").sprite, "Icon/sound_on");
+    EXPECT_EQ(g.W("PlaceTitle/Text").text, "System");
+    EXPECT_EQ(g.W("SoundPanel/Text").text, "Volume setting :");
+    EXPECT_FLOAT_EQ(g.Audio().MusicVolume(), 0.5f);
+    g.Do("slide SoundPanel/Slider 3");
+    EXPECT_FLOAT_EQ(g.Save().GetFloat("SoundVolume", -1), 0.6f);
+    EXPECT_FLOAT_EQ(g.Audio().MusicVolume(), 0.6f);
+    g.Do("slide SoundPanel/Slider 5");
+    EXPECT_FLOAT_EQ(g.Save().GetFloat("SoundVolume", -1), 1.0f);
+    EXPECT_EQ(g.W("SoundPanel/Image/Text").text, "5");
+}
+
+TEST(SystemScreen, StepZeroSilencesEveryLaterScreen) {
+    SystemScreen g;
+    g.OpenSystem();
+    g.Do("slide SoundPanel/Slider 0");
+    EXPECT_FLOAT_EQ(g.Save().GetFloat("SoundVolume", -1), 0.0f);
+    EXPECT_EQ(g.W("SoundPanel/Image").sprite, "Icon/sound_off");
+    EXPECT_EQ(g.W("SoundPanel/Image/Text").text, "0");
+    EXPECT_FLOAT_EQ(g.Audio().MusicVolume(), 0.0f);
+    g.Do("tap Button2");
+    g.Do("expect-scene QuestForm");
+    EXPECT_FLOAT_EQ(g.Audio().MusicVolume(), 0.0f);
+    EXPECT_EQ(g.Audio().CurrentMusic(), "quest");
+}
+
+TEST(SystemScreen, DayEndToggleSavedBothTimes) {
+    SystemScreen g("Japanese");
+    g.OpenSystem();
+    EXPECT_EQ(g.W("BtnDayEnd/Text").text, "一日の終わり確認画面の表示[する]");
+    g.Do("tap BtnDayEnd");
+    EXPECT_EQ(g.Save().GetInt("DayEndDialog", -1), 0);
+    EXPECT_EQ(g.W("BtnDayEnd/Text").text, "一日の終わり確認画面の表示[しない]");
+    g.Do("tap BtnDayEnd");
+    EXPECT_EQ(g.Save().GetInt("DayEndDialog", -1), 1);
+    EXPECT_EQ(g.W("BtnDayEnd/Text").text, "一日の終わり確認画面の表示[する]");
+    int clicks = 0;
+    for (const std::string& e : g.Audio().log) clicks += e == "sound:se_click";
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(SystemScreen, OddDayEndValueCountsAsOffAndTurnsOn) {
+    SystemScreen g;
+    g.Save().SetInt("DayEndDialog", -2);
+    g.Data().Load("English");
+    g.OpenSystem();
+    EXPECT_EQ(g.W("BtnDayEnd/Text").text, "End of the day confirmation screen[OFF]");
+    g.Do("tap BtnDayEnd");
+    EXPECT_EQ(g.Save().GetInt("DayEndDialog", -1), 1);
+    EXPECT_EQ(g.W("BtnDayEnd/Text").text, "End of the day confirmation screen[ON]");
+}
+
+TEST(SystemScreen, LanguageAppliesFromTheNextScreenAndIsKept) {
+    SystemScreen g;
+    g.OpenSystem();
+    EXPECT_EQ(g.W("BtnLangSystem").look, Look::PrimaryButton);
+    g.Do("tap BtnLangJapanese");
+    EXPECT_EQ(g.Prefs().GetString("Language", ""), "Japanese");
+    EXPECT_GE(g.Prefs().SaveCount(), 1);
+    EXPECT_EQ(g.W("BtnLangJapanese").look, Look::PrimaryButton);
+    EXPECT_EQ(g.W("BtnLangSystem").look, Look::SecondaryButton);
+    EXPECT_EQ(g.W("PlaceTitle/Text").text, "System");  // this screen stays as it was
+    g.Do("tap Button2");
+    g.Do("expect-scene QuestForm");
+    g.Do("expect クエスト");
+    // Back to the system's language (English here).
+    g.Do("tap Button5");
+    g.Do("expect-scene SystemForm");
+    g.Do("expect システム");
+    g.Do("tap BtnLangSystem");
+    EXPECT_EQ(g.Prefs().GetString("Language", "?"), "");
+    g.Do("tap Button2");
+    g.Do("expect-scene QuestForm");
+    g.Do("expect Quest");
+}
+
+TEST(SystemScreen, QuitDialog) {
+    SystemScreen g;
+    g.OpenSystem();
+    EXPECT_FALSE(g.W("EscapePanel").shown);
+    g.Do("tap BtnEscape");
+    EXPECT_TRUE(g.W("EscapePanel").shown);
+    EXPECT_EQ(g.W("EscapePanel/Window/MsgText").text, "Quit the game?");
+    EXPECT_EQ(g.W("EscapePanel/Window/BtnYes/Text").text, "YES");
+    g.Do("tap EscapePanel/Window/BtnNo");
+    EXPECT_FALSE(g.W("EscapePanel").shown);
+    EXPECT_FALSE(g.Device().quitRequested);
+    g.Do("tap BtnEscape");
+    g.Do("tap EscapePanel/Window/BtnYes");
+    EXPECT_TRUE(g.Device().quitRequested);
+    g.Do("back");  // the back key does nothing here
+    EXPECT_EQ(g.game.Scenes().CurrentName(), "SystemForm");
+}
+
+}  // namespace
