@@ -78,6 +78,8 @@ void BM_SimSteadyDays32Members(benchmark::State& state) {
             if (game.DaysDone() % 100 == 0) game.KeepSafe();
         }
         state.SetItemsProcessed(state.iterations());
+        state.counters["trials_per_day"] =
+            static_cast<double>(game.TrialBattles()) / static_cast<double>(game.DaysDone());
         state.counters["members"] = static_cast<double>(game.Data().Guild_Member_ID.size());
         state.counters["commits_per_day"] =
             static_cast<double>(game.Save().CommitCount()) / static_cast<double>(game.DaysDone());

@@ -245,12 +245,12 @@ void SimGame::QuestBoard(std::uint64_t) {
             inParty.assign(members.size(), false);
         }
     }
-    const WinRate winRate = [this](const SimMember& m, int questNo) {
-        return odds_.WinRate(m.memberNo, m.record, questNo);
+    const WinsAtLeast wins = [this](const SimMember& m, int questNo, double atLeast) {
+        return odds_.WinsAtLeast(m.memberNo, m.record, questNo, atLeast);
     };
     for (const SimMember& m : members) {
         if (inParty[m.index]) continue;
-        const std::int32_t q = strategy_.PickQuest(d, m, winRate);
+        const std::int32_t q = strategy_.PickQuest(d, m, wins);
         states[m.index] = (q >= game::kFirstQuest && q <= std::min(d.QuestListMax, game::kLastQuest)) ? q : 0;
     }
     if (states != d.Guild_Member_State) {

@@ -49,6 +49,8 @@ public:
     void KeepSafe();
 
     DataStorage& Data() { return *data_; }
+    // Trial fights behind the strategies' quest and boss choices so far.
+    std::uint64_t TrialBattles() const { return odds_.BattlesFought(); }
     SqliteSaveStore& Save() { return *stores_.save; }
     // Called with the day's number at named points of it: "visits" (before the day end),
     // "dayend" (after it), "commit" (just before the commit), "committed".

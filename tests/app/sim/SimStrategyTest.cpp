@@ -33,10 +33,10 @@ SimMember Member(std::int32_t no, int level, std::int32_t exp = 100) {
 }
 
 // Win rates by quest; quests not listed are lost.
-WinRate Rates(std::map<int, double> byQuest) {
-    return [byQuest](const SimMember&, int q) {
+WinsAtLeast Rates(std::map<int, double> byQuest) {
+    return [byQuest](const SimMember&, int q, double atLeast) {
         const auto it = byQuest.find(q);
-        return it == byQuest.end() ? 0.0 : it->second;
+        return (it == byQuest.end() ? 0.0 : it->second) >= atLeast;
     };
 }
 
@@ -100,7 +100,7 @@ TEST(SimHireChoice, BestAffordableCandidateWhileTheDormitoryHasRoom) {
 TEST(SimQuestChoice, HardestQuestWonOftenEnough) {
     Guild g;
     g.d.QuestListMax = 4;
-    const WinRate rates = Rates({{1, 1.0}, {2, 0.875}, {3, 0.5}, {4, 0.25}});
+    const WinsAtLeast rates = Rates({{1, 1.0}, {2, 0.875}, {3, 0.5}, {4, 0.25}});
     const SimMember master = Member(0, 10);
     const SimMember hired = Member(1, 10);
     EXPECT_EQ(MakeStrategy("steady")->PickQuest(g.d, hired, rates), 2);  // wins at least 3 in 4
