@@ -52,8 +52,12 @@ void ShopRebornController::BuildHeader(Widget& content) {
     Widget& strip = content.AddPanel("HeaderStrip").Anchors(0, 1, 1, 1).Offsets(0, -kHeader, 0, 0);
     strip.look = Look::DarkWindow;
     strip.color = palette::kWood;
-    // The stone panel takes 0.4 of the width in English, 0.3 in Japanese; the list title the rest.
+    // The shop's title and the stone panel below it end at 0.4 of the width in
+    // English, 0.3 in Japanese; the list title takes the rest.
     const float split = ja ? 0.3f : 0.4f;
+    Widget& placeTitle = Root().Child("PlaceTitle");
+    placeTitle.anchorMax.x = split;
+    placeTitle.Child("Text").fontSize = ja ? 24 : 20;
     Widget& stones = strip.AddPanel("ItemPanel").Anchors(0, 0, split, 1).Offsets(10, 10, -6, -10);
     stones.look = Look::Card;
     stones.color = palette::kParchment;

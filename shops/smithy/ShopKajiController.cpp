@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kHeader = 96;
 constexpr float kBlockHeight = 250;
+// The smithy's bottom bar is a little taller than the other screens' tenth.
+constexpr float kKajiBottomBar = 0.11f;
 
 std::string RowName(int index) {
     char buf[24];
@@ -39,7 +41,9 @@ ShopKajiController::ShopKajiController(Context& ctx) : StandardScreen(ctx, "Shop
 
 void ShopKajiController::BuildContent() {
     const DataStorage& d = Data();
+    Root().Child("BtnPanel").anchorMax.y = kKajiBottomBar;
     Widget& content = Content();
+    content.anchorMin.y = kKajiBottomBar;
     Widget& strip = content.AddPanel("HeaderStrip").Anchors(0, 1, 1, 1).Offsets(0, -kHeader, 0, 0);
     strip.look = Look::DarkWindow;
     strip.color = palette::kWood;

@@ -37,6 +37,45 @@ TEST(ShopsGeometry, SmithyLabelsFit) {
     }
 }
 
+// The smithy's bottom bar takes 0.11 of the 1,136-pixel height (124.96 px,
+// not the other screens' 113.6) and its member list ends right above it.
+TEST(ShopsGeometry, SmithyBottomBarIsElevenHundredthsHigh) {
+    TestGame g("English");
+    g.Open("ShopKajiForm");
+    ScreenGeometry geo(g.Current().Root());
+    const Rect bar = geo.Of(g.W("BtnPanel"));
+    EXPECT_NEAR(bar.y, 0, 0.01f);
+    EXPECT_NEAR(bar.h, 124.96f, 0.01f);
+    const Rect list = geo.Of(g.W("MemberList"));
+    EXPECT_NEAR(list.y, 124.96f, 0.01f);
+}
+
+// The reincarnation shop's title ends at 0.4 of the 640-pixel width in
+// English (256 px, size 20) and 0.3 in Japanese (192 px, size 24); the stone
+// panel below it ends at the same width.
+TEST(ShopsGeometry, RebirthTitleEndsAtItsShareOfTheWidth) {
+    const struct {
+        const char* language;
+        float right;
+        int fontSize;
+    } cases[] = {{"English", 256, 20}, {"Japanese", 192, 24}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        TestGame g(c.language);
+        g.Open("ShopRebornForm");
+        ScreenGeometry geo(g.Current().Root());
+        const Rect title = geo.Of(g.W("PlaceTitle"));
+        EXPECT_NEAR(title.x, 0, 0.01f);
+        EXPECT_NEAR(title.x + title.w, c.right, 0.01f);
+        EXPECT_EQ(g.W("PlaceTitle/Text").fontSize, c.fontSize);
+        EXPECT_TRUE(geo.FitsItsText(g.W("PlaceTitle/Text")));
+        const Rect stones = geo.Of(g.W("ItemPanel"));
+        EXPECT_LE(stones.x + stones.w, c.right);
+        EXPECT_GE(stones.x + stones.w, c.right - 20);
+        EXPECT_LE(stones.y + stones.h, title.y);
+    }
+}
+
 TEST(ShopsGeometry, RebirthLabelsFit) {
     for (const char* language : {"English", "Japanese"}) {
         TestGame g(language);
