@@ -1,5 +1,6 @@
 #include "app/SaveCommands.h"
 
+#include <ctime>
 #include <filesystem>
 #include <ostream>
 
@@ -14,21 +15,39 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The folder as a shell reads it back inside double quotes, for a command the
+// player copies into a terminal: the game itself never runs a shell.
+std::string DoubleQuoted(const std::string& text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '$' || c == '`' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
 std::string BackupsDir(const std::string& dataDir) { return dataDir + "/" + save_backups::kFolder; }
 
 bool IsUnreadableSave(SaveFileProblem p) {
     return p == SaveFileProblem::Damaged || p == SaveFileProblem::NotADatabase || p == SaveFileProblem::WrongContents;
 }
 
-// A name for the save an import or restore replaces, by the system clock:
-// "replaced-2026-12-24-183005".
-std::string ReplacedName() {
+// A folder for the save an import or restore replaces, by the system clock
+// in local time: "replaced-2026-12-24-183005", with "-2", "-3"... when that
+// name is taken (two imports in one second), so a kept save is never
+// replaced by a later one.
+std::string ReplacedFolder(const std::string& backupsDir) {
     const std::int64_t now = SystemClock().NowTicks();
-    const std::int64_t seconds = ((now - ticks::kUnixEpoch) / ticks::kPerSecond) % 86400;
+    const std::time_t seconds = static_cast<std::time_t>((now - ticks::kUnixEpoch) / ticks::kPerSecond);
+    std::tm local{};
+    localtime_r(&seconds, &local);
     char time[16];
-    std::snprintf(time, sizeof time, "%02d%02d%02d", static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60),
-                  static_cast<int>(seconds % 60));
-    return "replaced-" + save_backups::DateOf(now) + "-" + time;
+    std::snprintf(time, sizeof time, "%02d%02d%02d", local.tm_hour, local.tm_min, local.tm_sec);
+    const std::string base = backupsDir + "/replaced-" + save_backups::DateOf(now) + "-" + time;
+    std::string folder = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(folder, ec) || fs::exists(folder + ".part", ec); ++n) folder = base + "-" + std::to_string(n);
+    return folder;
 }
 
 // Moves files that cannot be opened out of the way, untouched, so the save
@@ -51,7 +70,7 @@ void MoveAside(const std::string& dataDir, const std::string& folder) {
 int Replace(const SaveContents& contents, const std::string& dataDir, const std::string& source, std::ostream& out) {
     std::error_code ec;
     const bool hadSave = fs::exists(dataDir + "/" + kSaveFileName, ec) || fs::exists(dataDir + "/" + kPrefFileName, ec);
-    std::string kept = BackupsDir(dataDir) + "/" + ReplacedName();
+    const std::string kept = ReplacedFolder(BackupsDir(dataDir));
     SqliteStores stores;
     try {
         stores = OpenSqliteStores(dataDir);
@@ -103,9 +122,10 @@ int Import(const std::string& file, const std::string& dataDir, std::ostream& ou
 
 int Restore(const std::string& backup, const std::string& dataDir, std::ostream& out, std::ostream& err) {
     std::error_code ec;
-    // A date alone names a backup of this save.
-    const std::string folder =
-        fs::is_directory(backup, ec) ? backup : BackupsDir(dataDir) + "/" + backup;
+    // A plain name (a date) names a backup of this save; anything else is a path.
+    const std::string inBackups = BackupsDir(dataDir) + "/" + backup;
+    const bool plain = backup.find('/') == std::string::npos && backup != "." && backup != "..";
+    const std::string folder = plain && fs::is_directory(inBackups, ec) ? inBackups : backup;
     std::string error;
     std::optional<SaveContents> contents = save_archive::ReadGameFiles(folder, error);
     if (contents) error = CheckGameSave(*contents);
@@ -157,7 +177,7 @@ std::string StartRefusal(const SaveFileError& e, const std::string& dataDir) {
     const std::optional<std::string> good = save_backups::NewestGood(BackupsDir(dataDir));
     if (!good) return text;
     const std::string date = fs::path(*good).filename().string();
-    const std::string command = "pigtail --data-dir \"" + dataDir + "\" --restore " + date;
+    const std::string command = "pigtail --data-dir " + DoubleQuoted(dataDir) + " --restore " + date;
     text += "\nThe newest good backup is from " + date + " (" + *good + "). To restore it: " + command;
     text += "\n最新の正常なバックアップは " + date + " のもの（" + *good + "）です。戻すには: " + command;
     return text;

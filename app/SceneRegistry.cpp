@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "kit/PlaceholderScreen.h"
 #include "quests/QuestController.h"
 #include "quests/dayend/DayEndController.h"
 #include "shell/MainTitle.h"
@@ -11,6 +10,7 @@
 // members/ screens:
 #include "members/bar/BarController.h"
 #include "members/roster/MemberController.h"
+#include "members/training/TraningController.h"
 
 // shops/ screens (hub, builder, general store, pawn shop, exchange):
 #include "shops/build/ShopBuildController.h"
@@ -20,6 +20,9 @@
 #include "shops/pawn/ShopPawnController.h"
 
 // shops/ screens (smithy, rebirth, guild shop, lucky statue):
+#include "shops/guildshop/GuildShopController.h"
+#include "shops/reborn/ShopRebornController.h"
+#include "shops/smithy/ShopKajiController.h"
 #include "shops/statue/LuckyStatueController.h"
 
 // production/ screens and the system screen:
@@ -32,13 +35,10 @@ template <class S>
 void Add(Context& ctx, const char* name) {
     ctx.scenes.Register(name, [&ctx, name] { return std::make_unique<S>(ctx); });
 }
-void Placeholder(Context& ctx, const char* name) {
-    ctx.scenes.Register(name, [&ctx, name] { return std::make_unique<PlaceholderScreen>(ctx, name); });
-}
 }  // namespace
 
-// One line per scene. A built screen replaces its Placeholder line with
-// Add<ItsController>(ctx, "Name") and includes its header above.
+// One line per scene; every scene of the game has its screen. A scene still
+// being built would register kit/PlaceholderScreen under its name.
 void RegisterScenes(Context& ctx) {
     Add<MainTitle>(ctx, "MainTitle");
     Add<Guild_Home_Controller>(ctx, "Guild_Home");
@@ -49,7 +49,7 @@ void RegisterScenes(Context& ctx) {
     // Members.
     Add<BarController>(ctx, "BarForm");
     Add<MemberController>(ctx, "MemberForm");
-    Placeholder(ctx, "TrainingForm");
+    Add<TraningController>(ctx, "TrainingForm");
 
     // Town shops, first half.
     Add<ShopController>(ctx, "ShopForm");
@@ -59,9 +59,9 @@ void RegisterScenes(Context& ctx) {
     Add<ShopExchangeController>(ctx, "ShopExchangeForm");
 
     // Town shops, second half.
-    Placeholder(ctx, "ShopKajiForm");
-    Placeholder(ctx, "ShopRebornForm");
-    Placeholder(ctx, "GuildShopForm");
+    Add<ShopKajiController>(ctx, "ShopKajiForm");
+    Add<ShopRebornController>(ctx, "ShopRebornForm");
+    Add<GuildShopController>(ctx, "GuildShopForm");
     Add<LuckyStatueController>(ctx, "LuckyStatueForm");
 
     // Production and settings.

@@ -85,7 +85,8 @@ int main(int argc, char** argv) {
                 std::string restartDir;
                 ScriptDriver driver(game, *scriptClock, std::cout, std::cerr, SaveHooks(game, folder, restartDir));
                 const int rc = driver.Run(*script);
-                game.Scenes().Pause();  // the app leaves: screens write their timers
+                if (rc == 3) return rc;  // a save failed: nothing more is written
+                game.Scenes().Pause();   // the app leaves: screens write their timers
                 if (rc != 0 || restartDir.empty()) return rc;
                 // `import`: the same script goes on with the game started again
                 // on the imported save, at the same moment of the clock.
@@ -116,7 +117,11 @@ int main(int argc, char** argv) {
         Game game(std::move(services));
         game.Start();
         if (script) {
-            ScriptDriver::Hooks hooks;
+            // `export` works here too; `import` restarts the game, which only
+            // the headless run does.
+            std::string noRestart;
+            ScriptDriver::Hooks hooks = SaveHooks(game, dataDir, noRestart);
+            hooks.importSave = nullptr;
             hooks.afterFrame = [&] { front->Render(game); };
             hooks.screenshot = [&](const std::string& file, std::string& err) {
                 return front->SaveScreenshot(game, file, err);

@@ -1,10 +1,17 @@
 // CPU cost of one desktop frame on a text-heavy screen (status bar, bottom
 // bar, 30 member rows of Japanese or English text), with the text cache and
-// with every text rendered afresh. Runs on SDL's offscreen driver.
+// with every text rendered afresh, drawn whole every frame; and as the game
+// runs it (drawn only when it changed), still and scrolling. Each reports
+// the median main-thread and whole-process CPU per frame (the software
+// rasteriser draws on threads of its own). Runs on SDL's offscreen driver,
+// or in a real window where there is a display (xvfb-run).
 #ifdef PIGTAIL_WITH_SDL
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,11 +29,39 @@ struct Rig {
     SdlFrontEnd& Sdl() { return static_cast<SdlFrontEnd&>(*front); }
 };
 
+double CpuMs(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Median main-thread and whole-process CPU of each call of `frame`.
+struct FrameClock {
+    std::vector<double> main, process;
+    template <class F>
+    void Measure(F&& frame) {
+        double m0 = CpuMs(CLOCK_THREAD_CPUTIME_ID), p0 = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        frame();
+        main.push_back(CpuMs(CLOCK_THREAD_CPUTIME_ID) - m0);
+        process.push_back(CpuMs(CLOCK_PROCESS_CPUTIME_ID) - p0);
+    }
+    static double Median(std::vector<double> v) {
+        if (v.empty()) return 0;
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    }
+    void Report(benchmark::State& state) const {
+        state.counters["main_cpu_ms"] = Median(main);
+        state.counters["process_cpu_ms"] = Median(process);
+    }
+};
+
 Rig MakeRig(bool japanese) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     Rig rig;
     FrontEndOptions o;
-    o.offscreen = true;
+    const char* display = std::getenv("DISPLAY");
+    o.offscreen = !display || !*display;
     o.assetDir = PIGTAIL_ASSET_DIR;
     std::string error;
     rig.front = FrontEnd::Create(o, error);
@@ -45,14 +80,46 @@ void Frame(benchmark::State& state, bool japanese, bool cached) {
         return;
     }
     rig.Sdl().Texts().SetEnabled(cached);
+    rig.Sdl().Layer().SetEnabled(false);  // every widget painted, every frame
     rig.Sdl().DrawAndPresent(*rig.game);  // pictures load and, with the cache, texts render once
+    FrameClock clock;
     for (auto _ : state) {
-        rig.game->Frame(Game::kFrame);
-        rig.Sdl().DrawAndPresent(*rig.game);
+        clock.Measure([&] {
+            rig.game->Frame(Game::kFrame);
+            rig.Sdl().DrawAndPresent(*rig.game);
+        });
     }
+    clock.Report(state);
     state.counters["texts_rendered_per_frame"] =
         benchmark::Counter(static_cast<double>(rig.Sdl().Texts().Renders()), benchmark::Counter::kAvgIterations);
 }
+
+// As the game runs it: Render draws only what changed. `scrolling` drags
+// the member list down and back 9 canvas units a frame.
+void RunningFrame(benchmark::State& state, bool scrolling) {
+    Rig rig = MakeRig(true);
+    if (!rig.front) {
+        state.SkipWithError("no SDL video");
+        return;
+    }
+    Widget& list = rig.game->Scenes().Current()->Root().Child("MemberList");
+    rig.front->Render(*rig.game);
+    FrameClock clock;
+    int frame = 0;
+    for (auto _ : state) {
+        clock.Measure([&] {
+            if (scrolling) list.scroll = 9.f * static_cast<float>(frame % 100 < 50 ? frame % 100 : 100 - frame % 100);
+            rig.game->Frame(Game::kFrame);
+            rig.front->Render(*rig.game);
+        });
+        ++frame;
+    }
+    clock.Report(state);
+}
+void BM_FrameStill(benchmark::State& s) { RunningFrame(s, false); }
+void BM_FrameScrolling(benchmark::State& s) { RunningFrame(s, true); }
+BENCHMARK(BM_FrameStill)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_FrameScrolling)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 void BM_FrameJapaneseCached(benchmark::State& s) { Frame(s, true, true); }
 void BM_FrameJapaneseUncached(benchmark::State& s) { Frame(s, true, false); }

@@ -109,7 +109,7 @@ std::string QuestBoard() {
 }
 
 std::string GuildHome() {
-    return "wait 0.5\nsave eventName \"\"\nsave HelpFlg \"[Home][Quest]\"\ntap button_Start\nexpect-scene Guild_Home\nwait 1\n";
+    return "wait 0.5\nsave eventName \"\"\nsave HelpFlg \"\"\ntap button_Start\nexpect-scene Guild_Home\nwait 1\n";
 }
 
 std::string DayEndLog() {
@@ -198,13 +198,21 @@ void BM_StartToDrawnTitle(benchmark::State& state) {
             state.SkipWithError(error.c_str());
             return;
         }
+        auto tWindow = std::chrono::steady_clock::now();
         Game::Services s = MemoryServices("English");
         s.audio = front->CreateAudio();
+        auto tAudio = std::chrono::steady_clock::now();
         auto game = std::make_unique<Game>(std::move(s));
         game->Start();
         game->Frame(Game::kFrame);
+        auto tGame = std::chrono::steady_clock::now();
         front->Render(*game);
         auto t1 = std::chrono::steady_clock::now();
+        auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
+        state.counters["window_ms"] = ms(tWindow - t0);
+        state.counters["audio_ms"] = ms(tAudio - tWindow);
+        state.counters["title_ms"] = ms(tGame - tAudio);
+        state.counters["first_frame_ms"] = ms(t1 - tGame);
         game.reset();  // the music stops and the audio device closes
         auto t2 = std::chrono::steady_clock::now();
         front.reset();

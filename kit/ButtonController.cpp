@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "kit/Dialogs.h"
 #include "kit/ScreenFrame.h"
+#include "kit/Timeline.h"
 
 namespace {
 struct BarButton {
@@ -48,29 +50,14 @@ void ButtonController::Build(bool withBottomBar, bool withEscapePanel) {
         }
     }
     if (withEscapePanel) {
-        Widget& esc = layout::AddDialog(root, "EscapePanel", 520, 320);
-        esc.Child("MsgText").text = d.Tr("Quit the game?", "ゲームを終了しますか？");
-        esc.Child("BtnYes/Text").text = d.Tr("YES", "はい");
-        esc.Child("BtnNo/Text").text = d.Tr("NO", "いいえ");
-        esc.Child("BtnYes").onClick = [this] { BtnEscapeYes(); };
-        esc.Child("BtnNo").onClick = [this] { BtnEscapeNo(); };
+        kit::AddConfirmDialog(root, "EscapePanel",
+                              {"", d.Tr("Quit the game?", "ゲームを終了しますか？"), d.Tr("YES", "はい"), d.Tr("NO", "いいえ"),
+                               [this] { BtnEscapeYes(); }, [this] { BtnEscapeNo(); }, 520, 320});
     }
     Widget& fade = root.AddImage("image_Fade").Fill();
     fade.look = Look::Fade;
     fade.color = Color::Rgb255(20, 20, 20, 0);
     fade.shown = false;
-}
-
-void ButtonController::RaiseOverlays() {
-    Widget& root = screen_.Root();
-    for (const char* name : {"EscapePanel", "image_Fade"}) {
-        auto it = std::find_if(root.children.begin(), root.children.end(),
-                               [name](const std::unique_ptr<Widget>& c) { return c->name == name; });
-        if (it == root.children.end()) continue;
-        std::unique_ptr<Widget> w = std::move(*it);
-        root.children.erase(it);
-        root.children.push_back(std::move(w));
-    }
 }
 
 std::string ButtonController::HomeTarget() const {
@@ -122,13 +109,14 @@ void ButtonController::MLoadScene(const std::string& scene, bool playSound, bool
 Task ButtonController::FadeAndLoad(std::string scene, bool playSound, bool shopMusicRule) {
     if (playSound) ctx_.audio.PlaySound("se_Move", ctx_.data.sound_volume);
     Widget* fade = screen_.Root().Find("image_Fade");
+    kit::Timeline line(screen_.Sequences());
     int alpha = 15;
     for (;;) {
         if (fade) {
             fade->shown = true;
             fade->color = Color::Rgb255(20, 20, 20, alpha);
         }
-        co_await screen_.Sequences().Wait(0.01);
+        co_await line.After(0.01);
         if (alpha >= 255) break;
         alpha = std::min(255, alpha + 15);
     }

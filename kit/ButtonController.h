@@ -16,8 +16,6 @@ public:
     // else: call it last while building a layout). The bar button of this
     // screen is disabled. `withEscapePanel` adds the quit dialog.
     void Build(bool withBottomBar = true, bool withEscapePanel = false);
-    // Puts image_Fade and EscapePanel back on top after a screen added widgets.
-    void RaiseOverlays();
 
     // Bottom bar.
     void BtnHome();
@@ -42,8 +40,8 @@ public:
     void BtnEscapeYes();
     void BtnEscapeNo();
 
-    // The screen change: sound, 17 fade steps of 0.01 s, the shop-music rule,
-    // then the load. A second change while one runs is ignored.
+    // The screen change: sound, 17 fade steps of 0.01 s (0.17 s whatever the
+    // frame rate), the shop-music rule, then the load. A second change while one runs is ignored.
     void MLoadScene(const std::string& scene, bool playSound = true, bool shopMusicRule = true);
     bool Changing() const { return changing_; }
 

@@ -5,8 +5,11 @@
 namespace kit {
 
 Widget& AddConfirmDialog(Widget& root, const std::string& name, ConfirmSpec spec) {
-    Widget& shade = layout::AddDialog(root, name, spec.width, spec.height);
-    Widget& win = shade.Child("Window");
+    Widget& win = layout::AddModalWindow(root, name, spec.width, spec.height);
+    Widget& shade = *win.parent;
+    win.AddText("MsgText", "", 28).Anchors(0, 0.35f, 1, 1).Offsets(24, 0, -24, -20);
+    win.AddButton("BtnYes", " ").Anchors(0.06f, 0, 0.47f, 0).Offsets(0, 24, 0, 104);
+    win.AddButton("BtnNo", " ").Anchors(0.53f, 0, 0.94f, 0).Offsets(0, 24, 0, 104).look = Look::SecondaryButton;
     if (!spec.title.empty()) {
         Widget& title = win.AddText("TitleText", spec.title, 30).Anchors(0, 1, 1, 1).Offsets(20, -72, -20, -16);
         title.color = palette::kGold;

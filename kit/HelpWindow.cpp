@@ -1,18 +1,22 @@
 #include "kit/HelpWindow.h"
 
+#include "kit/Dialogs.h"
 #include "kit/Palette.h"
 #include "kit/ScreenFrame.h"
 
 namespace help_window {
 
-Widget& Build(Widget& root, float width, float height) {
+Widget& Build(Widget& root, const DataStorage& data, std::function<void()> onClose, float width, float height) {
     Widget& win = layout::AddModalWindow(root, "HelpPanel", width, height);
-    Widget& title = win.AddText("TitleText", "", 32).Anchors(0, 1, 1, 1).Offsets(16, -80, -16, -20).WithColor(palette::kGold);
+    Widget& title = win.AddText("TitleText", data.Tr("- Help -", "- ヘルプ -"), 32)
+                        .Anchors(0, 1, 1, 1)
+                        .Offsets(16, -80, -16, -20)
+                        .WithColor(palette::kGold);
     title.bold = true;
-    Widget& text = win.AddText("HelpText", "", 26).Anchors(0, 0, 1, 1).Offsets(28, 130, -28, -96);
+    Widget& text = win.AddText("HelpText", "", 26).Anchors(0, 0, 1, 1).Offsets(28, 120, -28, -96);
     text.align = TextAlign::Left;
     text.valign = VAlign::Top;
-    win.AddButton("BtnHelpClose", " ").Anchors(0.25f, 0, 0.75f, 0).Offsets(0, 24, 0, 104).look = Look::SecondaryButton;
+    kit::AddCloseButton(win, data, std::move(onClose), "BtnHelpClose");
     return *win.parent;
 }
 

@@ -1,5 +1,6 @@
 #include "kit/LevelUpPanels.h"
 
+#include "kit/Dialogs.h"
 #include "kit/Palette.h"
 #include "kit/ScreenFrame.h"
 
@@ -12,36 +13,46 @@ Widget& Label(Widget& parent, const std::string& name, int size, Color color = c
     return t;
 }
 
-void LevelButton(Widget& win, const std::string& name, float top, const std::string& material) {
+void Lines(Widget& parent, const std::string& material, float bottom) {
+    parent.AddImage("MoneyImage", "Icon/money").Anchors(0, 0, 0, 0).Offsets(30, bottom, 90, bottom + 60);
+    Label(parent, "MoneyText", 28).Anchors(0, 0, 0.55f, 0).Offsets(96, bottom, 0, bottom + 60).Align(TextAlign::Left);
+    parent.AddImage("MaterialImage", material).Anchors(0.55f, 0, 0.55f, 0).Offsets(10, bottom, 70, bottom + 60);
+    Label(parent, "MaterialText", 28).Anchors(0.55f, 0, 1, 0).Offsets(76, bottom, -10, bottom + 60).Align(TextAlign::Left);
+}
+
+Widget& LevelButton(Widget& win, const std::string& name, float top, const std::string& material) {
     Widget& b = win.AddButton(name).Anchors(0, 1, 1, 1).Offsets(24, top - 260, -24, top);
     b.look = Look::SecondaryButton;
     Label(b, "Title", 26, palette::kGold).Anchors(0, 1, 1, 1).Offsets(16, -58, -16, -8).bold = true;
     Label(b, "Text", 24).Anchors(0, 1, 1, 1).Offsets(16, -116, -16, -60);
     Label(b, "Necessary", 22).Anchors(0, 0, 1, 0).Offsets(20, 92, -16, 132).Align(TextAlign::Left);
-    b.AddImage("MoneyImage", "Icon/money").Anchors(0, 0, 0, 0).Offsets(30, 20, 90, 80);
-    Label(b, "MoneyText", 28).Anchors(0, 0, 0.55f, 0).Offsets(96, 20, 0, 80).Align(TextAlign::Left);
-    b.AddImage("MaterialImage", material).Anchors(0.55f, 0, 0.55f, 0).Offsets(10, 20, 70, 80);
-    Label(b, "MaterialText", 28).Anchors(0.55f, 0, 1, 0).Offsets(76, 20, -10, 80).Align(TextAlign::Left);
+    Lines(b, material, 20);
+    return b;
 }
 }  // namespace
 
-void Build(Widget& root, const std::string& materialSprite) {
+Widget& Build(Widget& root, const DataStorage& data, LevelUpPanelSpec spec) {
     Widget& lv = layout::AddModalWindow(root, "LevelUpPanel", 600, 800);
     Label(lv, "TitleText", 30, palette::kGold).Anchors(0, 1, 1, 1).Offsets(16, -84, -16, -20).bold = true;
-    LevelButton(lv, "BtnLevelUp1", -100, materialSprite);
-    LevelButton(lv, "BtnLevelUp2", -380, materialSprite);
-    lv.AddButton("BtnLevelUpClose", " ").Anchors(0.25f, 0, 0.75f, 0).Offsets(0, 24, 0, 104).look = Look::SecondaryButton;
+    auto onLevel = spec.onLevel;
+    LevelButton(lv, "BtnLevelUp1", -100, spec.materialSprite).onClick = [onLevel] { onLevel(1); };
+    LevelButton(lv, "BtnLevelUp2", -380, spec.materialSprite).onClick = [onLevel] { onLevel(2); };
+    kit::AddCloseButton(lv, data, spec.onClose, "BtnLevelUpClose");
 
-    Widget& conf = layout::AddModalWindow(root, "LevelUpConfPanel", 580, 500);
-    Label(conf, "TitleText", 28, palette::kGold).Anchors(0, 1, 1, 1).Offsets(16, -84, -16, -20).bold = true;
-    Label(conf, "Text", 24).Anchors(0, 1, 1, 1).Offsets(24, -150, -24, -88);
+    ConfirmSpec confirm;
+    confirm.title = " ";
+    confirm.yes = data.Tr("LevelUp", "レベルアップ");
+    confirm.no = data.Tr("Close", "やめる");
+    confirm.onYes = spec.onAccept;
+    confirm.onNo = spec.onCancel;
+    confirm.width = 580;
+    confirm.height = 440;
+    Widget& conf = kit::AddConfirmDialog(root, "LevelUpConfPanel", std::move(confirm)).Child("Window");
+    conf.Child("MsgText").Anchors(0, 1, 1, 1).Offsets(24, -150, -24, -80);
+    conf.Child("MsgText").fontSize = 24;
     Label(conf, "Necessary", 24).Anchors(0, 1, 1, 1).Offsets(40, -200, -24, -156).Align(TextAlign::Left);
-    conf.AddImage("MoneyImage", "Icon/money").Anchors(0, 1, 0, 1).Offsets(40, -280, 100, -220);
-    Label(conf, "MoneyText", 30).Anchors(0, 1, 0.55f, 1).Offsets(106, -280, 0, -220).Align(TextAlign::Left);
-    conf.AddImage("MaterialImage", materialSprite).Anchors(0.55f, 1, 0.55f, 1).Offsets(10, -280, 70, -220);
-    Label(conf, "MaterialText", 30).Anchors(0.55f, 1, 1, 1).Offsets(76, -280, -10, -220).Align(TextAlign::Left);
-    conf.AddButton("BtnYes", " ").Anchors(0.06f, 0, 0.47f, 0).Offsets(0, 24, 0, 104);
-    conf.AddButton("BtnNo", " ").Anchors(0.53f, 0, 0.94f, 0).Offsets(0, 24, 0, 104).look = Look::SecondaryButton;
+    Lines(conf, spec.materialSprite, 140);
+    return *lv.parent;
 }
 
 }  // namespace level_up_panels

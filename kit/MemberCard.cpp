@@ -71,11 +71,14 @@ void BuildMemberTile(Widget& p) {
     p.color = palette::kParchment;
     p.AddImage("Image").Anchors(0.5f, 1, 0.5f, 1).Offsets(-56, -124, 56, -12);
     p.AddImage("Rank").Anchors(0, 1, 0, 1).Offsets(4, -48, 48, -4);
-    p.AddImage("Quest").Anchors(1, 1, 1, 1).Offsets(-52, -52, -4, -4);
+    // Large enough to tell the quest at a glance (its picture is 4:3).
+    p.AddImage("Quest").Anchors(1, 1, 1, 1).Offsets(-80, -64, -4, -4);
     p.AddText("Level", "", 24).Anchors(0, 0, 0.7f, 0).Offsets(8, 6, 0, 46).Align(TextAlign::Left).WithColor(colors::DarkText).bold =
         true;
     p.AddText("Tensei", "", 22).Anchors(0.6f, 0, 1, 0).Offsets(0, 6, -8, 46).Align(TextAlign::Right).WithColor(palette::kRibbon);
 }
+
+void HighlightMemberTile(Widget& tile, bool chosen) { tile.color = chosen ? kChosenTile : palette::kParchment; }
 
 void FillMemberTile(Widget& p, const MemberData& m) {
     p.Child("Image").sprite = MemberDisplay::PortraitSprite(m.charaNo);

@@ -14,8 +14,12 @@ void BuildMemberCard(Widget& window);
 void FillMemberCard(Widget& window, const MemberData& m, const DataStorage& data);
 
 // The small tile of a member grid (a card about 150 x 170): Image, Rank,
-// Quest (a badge the screen fills), Level and Tensei.
+// Quest (a badge the screen fills, over the portrait's top-right corner),
+// Level and Tensei.
 void BuildMemberTile(Widget& tile);
 void FillMemberTile(Widget& tile, const MemberData& m);
+// Marks a tile as chosen (a gold card) or not (parchment).
+void HighlightMemberTile(Widget& tile, bool chosen);
+inline const Color kChosenTile = Color::Rgb255(250, 206, 96);
 
 }  // namespace kit

@@ -1,6 +1,7 @@
 #include "kit/MemberRow.h"
 
 #include "kit/Palette.h"
+#include "platform/RichText.h"
 #include "state/MemberDisplay.h"
 
 namespace MemberRow {
@@ -35,12 +36,8 @@ Widget& AddEquip(Widget& row, const char* name, float right) {
 
 }  // namespace
 
-Widget& Add(Widget& list, const std::string& name) {
-    Widget& row = list.AddButton(name);
-    row.look = Look::Card;
-    row.color = colors::White;
+void Build(Widget& row) {
     row.sprite = kBackground;
-    row.preferredSize = kHeight;
     Widget& mask = row.AddPanel("CharaMask").Anchors(0, 0.5f, 0, 0.5f).Offsets(10, -74, 158, 74);
     mask.color = colors::Clear;
     mask.AddImage("CharaImage").Fill();
@@ -65,11 +62,10 @@ Widget& Add(Widget& list, const std::string& name) {
     }
     AddEquip(row, "Equip1", -66);
     AddEquip(row, "Equip2", -12);
-    return row;
 }
 
 void FillName(Widget& row, const MemberData& m, const DataStorage& data) {
-    row.Child("Name").text = data.Tr("Name : ", "名前：") + m.name;
+    row.Child("Name").text = data.Tr("Name : ", "名前：") + EscapeRichText(m.name);
 }
 
 void Fill(Widget& row, const MemberData& m, const DataStorage& data) {

@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-
 #include "platform/Widget.h"
 #include "state/DataStorage.h"
 #include "state/MemberData.h"
@@ -16,8 +14,9 @@ constexpr float kHeight = 170;
 inline constexpr const char* kBackground = "Others/window8";
 inline constexpr const char* kHighlighted = "Others/window11";
 
-// Adds an empty row (a button with the parchment row frame) to `list`.
-Widget& Add(Widget& list, const std::string& name);
+// Builds the row's widgets into `row` (a list row, e.g. made by kit::FillRows
+// with height kHeight) and gives it the parchment row frame.
+void Build(Widget& row);
 // Draws `m` into the row in the current language.
 void Fill(Widget& row, const MemberData& m, const DataStorage& data);
 // Rewrites only the name line ("Name : " / "名前：" and the name).

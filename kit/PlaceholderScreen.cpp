@@ -1,15 +1,10 @@
 #include "kit/PlaceholderScreen.h"
 
 #include "kit/Palette.h"
-#include "kit/PlaceNames.h"
 
 namespace {
 FrameSpec PlaceholderFrame(const std::string& sceneName) {
-    const kit::PlaceName place = kit::PlaceNameOf(sceneName);
-    FrameSpec f;
-    f.background = "Back/back_wood";
-    f.titleEn = place.en;
-    f.titleJa = place.ja;
+    FrameSpec f = PlaceFrame(sceneName, "Back/back_wood");
     f.escapePanel = sceneName == "Guild_Home";
     return f;
 }

@@ -6,16 +6,17 @@
 
 namespace kit {
 
-Widget& AddProgressBar(Widget& parent, const std::string& name) {
+Widget& AddProgressBar(Widget& parent, const std::string& name, const std::string& fillName, const std::string& textName) {
     Widget& bar = parent.AddPanel(name);
     bar.look = Look::Track;
-    bar.color = Color::Rgb255(40, 28, 18);
-    Widget& fill = bar.AddImage("Fill").Fill(3);
+    bar.color = kProgressTrack;
+    Widget& fill = bar.AddImage(fillName).Fill(3);
     fill.look = Look::Bar;
     fill.color = palette::kGold;
     fill.fill = 0;
     fill.preserveAspect = false;
-    bar.AddText("Text", "", 22).Fill().bold = true;
+    Widget& text = bar.AddText(textName, "", 22).Fill().WithColor(colors::DarkText);
+    text.bold = true;
     return bar;
 }
 

@@ -5,10 +5,15 @@
 
 namespace kit {
 
-// A progress bar "ProgressBar" (or `name`): a dark track, a gold "Fill" and
-// a centred caption "Text". Place it with Anchors/Offsets.
-Widget& AddProgressBar(Widget& parent, const std::string& name = "ProgressBar");
-// Sets the fill (clamped to 0..1) and the caption.
+// A progress bar "ProgressBar" (or `name`): a light track, a gold fill
+// ("Fill") and a centred caption ("Text") in dark letters, readable on the
+// gold and on the track alike. Place it with Anchors/Offsets.
+Widget& AddProgressBar(Widget& parent, const std::string& name = "ProgressBar", const std::string& fillName = "Fill",
+                       const std::string& textName = "Text");
+// Sets the fill (clamped to 0..1) and the caption of a bar built with the
+// default child names.
 void SetProgress(Widget& bar, float fraction, const std::string& caption);
+
+inline const Color kProgressTrack = Color::Rgb255(250, 242, 222);
 
 }  // namespace kit

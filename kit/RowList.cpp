@@ -16,9 +16,17 @@ Widget& FillRows(Widget& list, const std::vector<int>& keys, const RowTemplate& 
         if (row.onTap) r.onClick = [tap = row.onTap, key] { tap(key); };
         if (row.fill) row.fill(r, key);
     }
-    if (keys.empty() && !emptyText.empty()) {
-        Widget& empty = content.AddText("EmptyText", emptyText, 28).Size(row.height);
-        empty.color = colors::White;
+    // The line sits on the view itself, over its top, so the content holds rows only.
+    Widget* empty = nullptr;
+    for (std::size_t i = 1; i < list.children.size(); ++i)
+        if (list.children[i]->name == "EmptyText") empty = list.children[i].get();
+    if (!empty && !emptyText.empty()) {
+        empty = &list.AddText("EmptyText", "", 28).Anchors(0, 1, 1, 1).Offsets(0, -row.height, 0, 0);
+        empty->color = colors::White;
+    }
+    if (empty) {
+        empty->text = emptyText;
+        empty->shown = keys.empty() && !emptyText.empty();
     }
     ScrollToTop(list);
     return content;

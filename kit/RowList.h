@@ -19,9 +19,13 @@ struct RowTemplate {
 
 namespace kit {
 
+// The line an empty list shows, in the current language.
+inline std::string NoItemsText(bool japanese) { return japanese ? "アイテムがありません" : "No items"; }
+
 // Replaces the rows of the scroll view `list` with one row per key, in order,
 // and scrolls back to the top. With no keys the list shows `emptyText` (e.g.
-// "No items") in a text "EmptyText" instead. Returns the list's content.
+// "No items") in a text "EmptyText" on the view, over where the first row
+// would be; the content holds rows only. Returns the list's content.
 Widget& FillRows(Widget& list, const std::vector<int>& keys, const RowTemplate& row, const std::string& emptyText = "");
 // Scrolls a scroll view back to its first row.
 void ScrollToTop(Widget& list);

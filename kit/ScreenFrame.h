@@ -13,11 +13,11 @@ constexpr float kStatusBarH = 150;           // StatusBar::kHeight
 constexpr float kPlaceTitleH = 64;           // the screen's title ribbon below it
 // The content area between the place title and the bottom bar.
 Widget& AddContentArea(Widget& root, const std::string& name = "ContentPanel");
-// The place title ribbon ("Quest" / "クエスト") under the status bar.
-Widget& AddPlaceTitle(Widget& root, const std::string& text);
-// A full-screen shade named `name`, hidden, holding a centred dark window
-// "Window" of the given size; returns the window.
+// The place title ribbon ("Quest" / "クエスト"), `fromTop` below the top of
+// the canvas: under the status bar, or at the very top without one.
+Widget& AddPlaceTitle(Widget& root, const std::string& text, float fromTop = kStatusBarH);
+// A full-screen shade named `name`, hidden, holding a dark window "Window"
+// of the given size; returns the window. On a screen with a status bar the
+// window is centred below it (and below the place title when it fits).
 Widget& AddModalWindow(Widget& root, const std::string& name, float width, float height);
-// A modal window with a message and two buttons (BtnYes, BtnNo); returns the shade.
-Widget& AddDialog(Widget& root, const std::string& name, float width = 560, float height = 380);
 }  // namespace layout

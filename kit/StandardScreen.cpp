@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "kit/PlaceNames.h"
 #include "kit/ScreenFrame.h"
+
+FrameSpec PlaceFrame(const std::string& sceneName, std::string background) {
+    const kit::PlaceName place = kit::PlaceNameOf(sceneName);
+    return {.background = std::move(background), .titleEn = place.en, .titleJa = place.ja};
+}
 
 StandardScreen::StandardScreen(Context& ctx, std::string sceneName, FrameSpec frame)
     : Screen(std::move(sceneName)), ctx_(ctx), frame_(std::move(frame)), shell_(ctx, *this), status_(ctx.data) {}
@@ -25,14 +31,16 @@ void StandardScreen::BuildFrame() {
     }
     if (frame_.statusBar) status_.Build(root);
     const bool titled = !frame_.titleEn.empty();
-    if (titled) layout::AddPlaceTitle(root, ctx_.data.Tr(frame_.titleEn, frame_.titleJa.empty() ? frame_.titleEn : frame_.titleJa));
+    if (titled)
+        layout::AddPlaceTitle(root, ctx_.data.Tr(frame_.titleEn, frame_.titleJa.empty() ? frame_.titleEn : frame_.titleJa),
+                              frame_.statusBar ? layout::kStatusBarH : 0);
     if (frame_.statusBar && frame_.bottomBar) {
         content_ = &layout::AddContentArea(root, frame_.contentName);
         if (!titled) content_->offsetMax.y += layout::kPlaceTitleH;
     } else {
         content_ = &root;
     }
-    shell_.Build(frame_.bottomBar, frame_.escapePanel);
+    if (frame_.fade || frame_.bottomBar || frame_.escapePanel) shell_.Build(frame_.bottomBar, frame_.escapePanel);
 }
 
 Widget& StandardScreen::Overlay(Widget& panel) {

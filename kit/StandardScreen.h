@@ -7,18 +7,24 @@
 #include "platform/Screen.h"
 #include "state/Context.h"
 
-// What a screen's frame holds. Texts come as English/Japanese pairs and are
-// translated when the frame is built.
+// What a screen's frame holds, written with designated initializers
+// ({.background = "Back/town", .titleEn = "Quest", .titleJa = "クエスト"}).
+// Texts come as English/Japanese pairs, translated when the frame is built.
 struct FrameSpec {
-    std::string background;              // sprite stretched over the canvas, "" for none
+    std::string background{};            // sprite stretched over the canvas, "" for none
     Color backgroundTint = colors::White;
     bool statusBar = true;               // StatePanel on top
-    std::string titleEn;                 // the place title ribbon, none when empty
-    std::string titleJa;
+    std::string titleEn{};               // the place title ribbon, none when empty
+    std::string titleJa{};
     bool bottomBar = true;               // BtnPanel (Button1..Button5)
     bool escapePanel = false;            // the quit dialog of the back key
+    bool fade = true;                    // image_Fade of the screen change (a screen with its own fades: false)
     std::string contentName = "ContentPanel";
 };
+
+// The usual frame of a place: its background, and its title ribbon from the
+// game's place names ("ShopKajiForm": "Blacksmith" / "鍛冶屋").
+FrameSpec PlaceFrame(const std::string& sceneName, std::string background);
 
 // A screen with the game's frame: background, status bar, place title,
 // content area, bottom bar and the fade of every screen change. A subclass

@@ -13,6 +13,7 @@
 #include "platform/DataDir.h"
 #include "platform/SaveBackups.h"
 #include "platform/SaveFileError.h"
+#include "platform/SqlitePath.h"
 #include "platform/StoredList.h"
 
 namespace {
@@ -52,7 +53,7 @@ StoredRow RowFrom(SqliteStatement& st) {
 class ForeignFile {
 public:
     explicit ForeignFile(const std::string& path) {
-        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        if (sqlite3_open_v2(SqlitePlainPath(path).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
             sqlite3_close_v2(db_);
             db_ = nullptr;
         }
@@ -209,7 +210,7 @@ void Write(const std::string& path, const SaveContents& contents) {
     const std::string temp = path + ".part";
     fs::remove(temp, ec);
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(temp.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(SqlitePlainPath(temp).c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     auto fail = [&](const std::string& detail) {
         sqlite3_close_v2(raw);
         fs::remove(temp, ec);

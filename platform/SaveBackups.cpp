@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/DataDir.h"
 #include "platform/SaveFileError.h"
+#include "platform/SqlitePath.h"
 
 namespace save_backups {
 namespace {
@@ -42,7 +43,7 @@ std::int64_t WeekOf(std::int64_t day) {
 
 void CopyOnline(sqlite3* source, const std::string& target) {
     sqlite3* dest = nullptr;
-    int rc = sqlite3_open_v2(target.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+    int rc = sqlite3_open_v2(SqlitePlainPath(target).c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
     std::string problem;
     if (rc == SQLITE_OK) {
@@ -69,7 +70,7 @@ bool IsGoodFile(const std::string& path, const char* table) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return false;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(SqlitePlainPath(path).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         sqlite3_close_v2(db);
         return false;
     }

@@ -1,5 +1,7 @@
 #include "platform/SqliteDatabase.h"
 
+#include "platform/SqlitePath.h"
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
@@ -41,8 +43,10 @@ SaveFileProblem ProblemForOpen(int rc) {
 SqliteDatabase::SqliteDatabase(std::string path, const SqliteTable& table) : path_(std::move(path)) {
     PrepareLocation();
     ClaimForThisRun();
+    std::error_code ec;
+    const bool hadLog = std::filesystem::exists(path_ + "-wal", ec);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    const int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+    const int rc = sqlite3_open_v2(SqlitePlainPath(path_).c_str(), &db_, flags, nullptr);
     try {
         if (rc != SQLITE_OK) Fail(ProblemForOpen(rc), rc);
         sqlite3_extended_result_codes(db_, 1);
@@ -57,6 +61,10 @@ SqliteDatabase::SqliteDatabase(std::string path, const SqliteTable& table) : pat
         Exec("BEGIN EXCLUSIVE", SaveFileProblem::HeldByProgram);
         Exec("COMMIT", SaveFileProblem::HeldByProgram);
     } catch (...) {
+        // A refused file keeps the log a killed game left beside it: closing
+        // would otherwise fold that log into the file and delete it. (A log
+        // SQLite made on opening is empty, and closing removes it.)
+        if (db_ && hadLog) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_close_v2(db_);
         db_ = nullptr;
         if (claim_ >= 0) ::close(claim_);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "quests/QuestBoardLayout.h"
 #include "kit/Dialogs.h"
@@ -44,18 +43,13 @@ std::string HelpText(const DataStorage& d) {
 
 }  // namespace
 
-namespace {
-FrameSpec BoardFrame() {
-    FrameSpec f;
-    f.background = "Back/town";
-    f.backgroundTint = Color::Rgb255(150, 130, 110);
-    f.titleEn = "Quest";
-    f.titleJa = "クエスト";
-    return f;
-}
-}  // namespace
-
-QuestController::QuestController(Context& ctx) : StandardScreen(ctx, "QuestForm", BoardFrame()), ctx_(ctx) {}
+QuestController::QuestController(Context& ctx)
+    : StandardScreen(ctx, "QuestForm",
+                     {.background = "Back/town",
+                      .backgroundTint = Color::Rgb255(150, 130, 110),
+                      .titleEn = "Quest",
+                      .titleJa = "クエスト"}),
+      ctx_(ctx) {}
 
 // ---------------------------------------------------------------- opening
 
@@ -85,23 +79,25 @@ void QuestController::BuildContent() {
     QuestBoardLayout::BuildEventPanel(root);
     QuestBoardLayout::BuildHelpPanel(root);
 
-    Widget& conf = Overlay(root.Child("ConfPanel"));
-    kit::WireCloseButton(conf.Child("BtnClose"), d, [this] { BtnQuestClose(); });
-    Widget& state = QuestBoardLayout::Window(root, "StatePanel");
-    Overlay(*state.parent);
-    kit::WireCloseButton(state.Child("BtnClose"), d, [this] { BtnStateClose(); });
+    // Each panel over the board, with what its close button does. The
+    // details share their name with the status bar: reach them through their window.
+    const std::pair<const char*, void (QuestController::*)()> kPanels[] = {
+        {"ConfPanel/BtnClose", &QuestController::BtnQuestClose},
+        {"StatePanel/Window/BtnClose", &QuestController::BtnStateClose},
+        {"QuestInfoPanel/Window/BtnClose", &QuestController::BtnQuestInfoClose},
+        {"EventPanel/Window/BtnClose", &QuestController::BtnEventClose},
+        {"HelpPanel/Window/BtnClose", &QuestController::BtnHelpClose},
+    };
+    for (const auto& [path, close] : kPanels) {
+        Widget& button = root.Child(path);
+        Widget& panel = path[0] == 'C' ? *button.parent : *button.parent->parent;
+        Overlay(panel);
+        kit::WireCloseButton(button, d, [this, close] { (this->*close)(); });
+    }
     Widget& info = QuestBoardLayout::Window(root, "QuestInfoPanel");
-    Overlay(*info.parent);
-    kit::WireCloseButton(info.Child("BtnClose"), d, [this] { BtnQuestInfoClose(); });
     info.Child("Title").text = d.Tr("- Quest information -", "- クエスト情報 -");
     info.Child("MonsterTitle").text = d.Tr("Monster : ", "出現モンスター：");
     info.Child("DropTitle").text = d.Tr("Drop items : ", "ドロップアイテム：");
-    Widget& event = QuestBoardLayout::Window(root, "EventPanel");
-    Overlay(*event.parent);
-    kit::WireCloseButton(event.Child("BtnClose"), d, [this] { BtnEventClose(); });
-    Widget& help2 = QuestBoardLayout::Window(root, "HelpPanel");
-    Overlay(*help2.parent);
-    kit::WireCloseButton(help2.Child("BtnClose"), d, [this] { BtnHelpClose(); });
 }
 
 void QuestController::OnOpened() {
@@ -241,6 +237,7 @@ void QuestController::BtnSelectQuest(int Sel) {
 }
 
 void QuestController::BuildSelectRows(int Sel) {
+    openQuest_ = Sel;
     Widget& list = Root().Child("ConfPanel/MemberList");
     Widget& rows = *list.Content();
     rows.ClearChildren();
@@ -281,7 +278,11 @@ void QuestController::DrawQuestIcon(int ind) {
     std::string sprite = "Others/NoneImage";
     if (state >= kBossState) sprite = "Icon/btn_boss";
     else if (state >= 1) sprite = ctx_.data.GetQuestPicture(state);
-    SelectPanel(ind).Child("Quest").sprite = sprite;
+    Widget& panel = SelectPanel(ind);
+    panel.Child("Quest").sprite = sprite;
+    // Members on the quest being chosen for stand out; any boss state is the boss party.
+    const bool chosen = state != game::kWaiting && (state == openQuest_ || (state >= kBossState && openQuest_ >= kBossState));
+    kit::HighlightMemberTile(panel, chosen);
 }
 
 void QuestController::BtnSelectQuestMember(int que, int ind) {

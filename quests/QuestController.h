@@ -67,6 +67,7 @@ private:
     std::int32_t SelectFlg = 0;   // 0 idle, 1 a panel pressed, 2 details open
     std::int32_t SelectID = 0;
     std::int32_t SelectQuest = 0;
+    std::int32_t openQuest_ = 0;  // the quest whose selection panel is open
     bool TouchJudg = false;
     float TouchPosX = 0, TouchPosY = 0;
 };

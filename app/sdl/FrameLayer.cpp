@@ -8,6 +8,8 @@ FrameLayer::~FrameLayer() {
 
 std::size_t FrameLayer::Covers(const std::vector<std::uint64_t>& hashes, int w, int h) const {
     if (!enabled_ || !texture_ || hashes_.empty() || w != w_ || h != h_ || hashes.size() < hashes_.size()) return 0;
+    if (place_ == Place::Top)
+        return std::equal(hashes_.rbegin(), hashes_.rend(), hashes.rbegin()) ? hashes_.size() : 0;
     return std::equal(hashes_.begin(), hashes_.end(), hashes.begin()) ? hashes_.size() : 0;
 }
 
@@ -19,8 +21,14 @@ bool FrameLayer::BeginPainting(int w, int h) {
         if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE)) return false;
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!texture_) return false;
-        // Copied pixel for pixel, replacing what lies below.
-        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+        // The bottom layer replaces what lies below pixel for pixel; the top
+        // one is premultiplied colour laid over it.
+        SDL_SetTextureBlendMode(texture_, place_ == Place::Bottom
+                                              ? SDL_BLENDMODE_NONE
+                                              : SDL_ComposeCustomBlendMode(
+                                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
         SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
         w_ = w;
         h_ = h;
@@ -30,19 +38,36 @@ bool FrameLayer::BeginPainting(int w, int h) {
         Drop();
         return false;
     }
+    if (place_ == Place::Top) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+    }
     return true;
 }
 
-void FrameLayer::EndPainting(const std::vector<std::uint64_t>& hashes, std::size_t count) {
+void FrameLayer::EndPainting(const std::vector<std::uint64_t>& hashes, std::size_t from, std::size_t to,
+                             std::vector<SDL_Rect> areas) {
     SDL_SetRenderTarget(renderer_, nullptr);
-    count = std::min(count, hashes.size());
-    hashes_.assign(hashes.begin(), hashes.begin() + static_cast<std::ptrdiff_t>(count));
+    areas_ = std::move(areas);
+    to = std::min(to, hashes.size());
+    from = std::min(from, to);
+    hashes_.assign(hashes.begin() + static_cast<std::ptrdiff_t>(from), hashes.begin() + static_cast<std::ptrdiff_t>(to));
 }
 
 void FrameLayer::Draw() {
     if (!texture_) return;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    if (areas_.empty()) {
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        return;
+    }
+    for (const SDL_Rect& a : areas_) {
+        SDL_Rect r;
+        SDL_Rect all{0, 0, w_, h_};
+        if (SDL_IntersectRect(&a, &all, &r)) SDL_RenderCopy(renderer_, texture_, &r, &r);
+    }
 }
 
 void FrameLayer::Drop() {
@@ -50,4 +75,5 @@ void FrameLayer::Drop() {
     texture_ = nullptr;
     w_ = h_ = 0;
     hashes_.clear();
+    areas_.clear();
 }

@@ -1,5 +1,7 @@
 #include "app/sdl/FrameSignature.h"
 
+#include "app/sdl/WidgetPainter.h"
+
 #include <cstring>
 #include <functional>
 #include <string_view>
@@ -51,7 +53,11 @@ std::uint64_t HashOf(const Placed& p, const InteractionState& ui) {
            static_cast<std::uint64_t>(w.wrap) << 32 | static_cast<std::uint64_t>(w.bold) << 33 |
            static_cast<std::uint64_t>(w.preserveAspect) << 34 | static_cast<std::uint64_t>(w.interactable) << 35 |
            static_cast<std::uint64_t>(w.children.empty()) << 36 | static_cast<std::uint64_t>(&w == ui.pressed) << 37 |
-           static_cast<std::uint64_t>(&w == ui.focusedInput) << 38);
+           static_cast<std::uint64_t>(&w == ui.focusedInput) << 38 |
+           // What the painter reads from the ancestors, so a cached layer
+           // never keeps a widget whose surroundings changed its look.
+           static_cast<std::uint64_t>((w.kind == WidgetKind::Text || w.kind == WidgetKind::Button) && OnDarkWindow(w)) << 39 |
+           static_cast<std::uint64_t>(IsScrollHolder(w)) << 40);
     h.ColorOf(w.color);
     h.Word(static_cast<std::uint64_t>(static_cast<std::uint32_t>(w.fontSize)));
     h.Text(w.text);

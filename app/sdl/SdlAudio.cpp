@@ -16,6 +16,22 @@ int MixVolume(float v) { return static_cast<int>(std::clamp(v, 0.f, 1.f) * MIX_M
 // lines on a machine without sound) before SDL gives up; the game says it
 // once, in its own words. SDL loads the library itself, so its error handler
 // is reached the same way, and nothing changes where there is no ALSA.
+// Closing the device waits for SDL's audio thread to wind down (some fifty
+// milliseconds here, and ALSA drains its buffers too). It runs aside, so a
+// quitting game's window goes at once; the next audio device and SDL's own
+// quit wait for it.
+struct DeviceCloser {
+    std::thread thread;
+    void Wait() {
+        if (thread.joinable()) thread.join();
+    }
+    ~DeviceCloser() { Wait(); }
+};
+DeviceCloser& Closer() {
+    static DeviceCloser closer;
+    return closer;
+}
+
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 void QuietAlsa() {
@@ -29,6 +45,7 @@ void QuietAlsa() {
 
 SdlAudio::SdlAudio() {
     gActive = this;
+    Closer().Wait();
     QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "pigtail: no audio (%s); playing silently\n", SDL_GetError());
@@ -47,36 +64,78 @@ SdlAudio::SdlAudio() {
     }
     rate_ = freq;
     open_ = true;
+    // SDL_mixer marks a paused channel with the tick count, so a pause in
+    // SDL's very first millisecond would not hold: let that millisecond pass.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
+    silence_ = MakeClip(std::vector<std::int16_t>(static_cast<std::size_t>(rate_ / 10) * 2, 0));
     Mix_AllocateChannels(16);
     Mix_ReserveChannels(1);
 }
 
 SdlAudio::~SdlAudio() {
     if (gActive == this) gActive = nullptr;
+    FinishTunes();
     if (open_) {
         Mix_HaltChannel(-1);
         effects_.clear();
         tunes_.clear();
-        Mix_CloseAudio();
+        Closer().Wait();
+        Closer().thread = std::thread([] { Mix_CloseAudio(); });
     }
 }
 
+void SdlAudio::WaitForClose() { Closer().Wait(); }
+
 SdlAudio* SdlAudio::Active() { return gActive; }
 
-Mix_Chunk* SdlAudio::Chunk(std::map<int, Clip>& cache, int key, bool music) {
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second.chunk.get();
-    ToneSynth synth(rate_);
+SdlAudio::Clip SdlAudio::MakeClip(std::vector<std::int16_t> pcm) {
     Clip clip;
-    clip.pcm = music ? synth.MakeTune(static_cast<ToneSynth::Tune>(key)) : synth.MakeEffect(static_cast<ToneSynth::Effect>(key));
+    clip.pcm = std::move(pcm);
     clip.chunk = std::make_unique<Mix_Chunk>();
     clip.chunk->allocated = 0;  // the samples belong to `pcm`
     clip.chunk->abuf = reinterpret_cast<Uint8*>(clip.pcm.data());
     clip.chunk->alen = static_cast<Uint32>(clip.pcm.size() * sizeof(std::int16_t));
     clip.chunk->volume = MIX_MAX_VOLUME;
-    Mix_Chunk* chunk = clip.chunk.get();
-    cache.emplace(key, std::move(clip));
-    return chunk;
+    return clip;
+}
+
+Mix_Chunk* SdlAudio::Effect(int key) {
+    auto it = effects_.find(key);
+    if (it == effects_.end())
+        it = effects_.emplace(key, MakeClip(ToneSynth(rate_).MakeEffect(static_cast<ToneSynth::Effect>(key)))).first;
+    return it->second.chunk.get();
+}
+
+void SdlAudio::MakeTune(int key) {
+    Clip clip = MakeClip(ToneSynth(rate_).MakeTune(static_cast<ToneSynth::Tune>(key)));
+    std::lock_guard<std::mutex> lock(mutex_);
+    Mix_Chunk* chunk = tunes_.emplace(key, std::move(clip)).first->second.chunk.get();
+    making_.erase(key);
+    // Take over from the stand-in silence, paused if the game (or the
+    // background) paused it meanwhile; a stopped or changed track stays so.
+    if (key != wantedTune_ || Mix_GetChunk(kMusicChannel) != silence_.chunk.get() || !Mix_Playing(kMusicChannel)) return;
+    bool paused = Mix_Paused(kMusicChannel) != 0;
+    Mix_PlayChannel(kMusicChannel, chunk, -1);
+    if (paused) Mix_Pause(kMusicChannel);
+}
+
+void SdlAudio::FinishTunes() {
+    std::vector<std::thread> workers;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        workers.swap(workers_);
+    }
+    for (std::thread& t : workers) t.join();
+}
+
+const Mix_Chunk* SdlAudio::MusicChunk() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return open_ && Mix_Playing(kMusicChannel) ? Mix_GetChunk(kMusicChannel) : nullptr;
+}
+
+bool SdlAudio::MusicIsStandIn() const {
+    const Mix_Chunk* c = MusicChunk();
+    return c && c == silence_.chunk.get();
 }
 
 void SdlAudio::PlayMusic(const std::string& track, float volume) {
@@ -85,24 +144,35 @@ void SdlAudio::PlayMusic(const std::string& track, float volume) {
     musicPaused_ = false;
     if (!open_) return;
     Mix_Volume(kMusicChannel, MixVolume(volume));
+    std::lock_guard<std::mutex> lock(mutex_);
     if (same && Mix_Playing(kMusicChannel)) return;  // already playing: carry on without a restart
-    Mix_Chunk* c = Chunk(tunes_, static_cast<int>(ToneSynth::TuneFor(track)), true);
-    Mix_PlayChannel(kMusicChannel, c, -1);
+    int key = static_cast<int>(ToneSynth::TuneFor(track));
+    wantedTune_ = key;
+    auto it = tunes_.find(key);
+    if (it != tunes_.end()) {
+        Mix_PlayChannel(kMusicChannel, it->second.chunk.get(), -1);
+        return;
+    }
+    Mix_PlayChannel(kMusicChannel, silence_.chunk.get(), -1);
+    if (making_.insert(key).second) workers_.emplace_back([this, key] { MakeTune(key); });
 }
 
 void SdlAudio::StopMusic() {
     music_.clear();
     musicPaused_ = false;
+    std::lock_guard<std::mutex> lock(mutex_);
     if (open_) Mix_HaltChannel(kMusicChannel);
 }
 
 void SdlAudio::PauseMusic() {
     musicPaused_ = true;
+    std::lock_guard<std::mutex> lock(mutex_);
     if (open_) Mix_Pause(kMusicChannel);
 }
 
 void SdlAudio::ResumeMusic() {
     musicPaused_ = false;
+    std::lock_guard<std::mutex> lock(mutex_);
     if (open_) Mix_Resume(kMusicChannel);
 }
 
@@ -112,16 +182,18 @@ void SdlAudio::SetMusicVolume(float volume) {
 
 void SdlAudio::PlaySound(const std::string& sound, float volume) {
     if (!open_ || volume <= 0) return;
-    Mix_Chunk* c = Chunk(effects_, static_cast<int>(ToneSynth::EffectFor(sound)), false);
+    Mix_Chunk* c = Effect(static_cast<int>(ToneSynth::EffectFor(sound)));
     int ch = Mix_PlayChannel(-1, c, 0);
     if (ch >= 0) Mix_Volume(ch, MixVolume(volume));
 }
 
 void SdlAudio::Suspend() {
+    std::lock_guard<std::mutex> lock(mutex_);
     if (open_) Mix_Pause(-1);
 }
 
 void SdlAudio::Wake() {
+    std::lock_guard<std::mutex> lock(mutex_);
     if (!open_) return;
     Mix_Resume(-1);
     if (musicPaused_) Mix_Pause(kMusicChannel);

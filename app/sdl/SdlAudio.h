@@ -3,15 +3,22 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "app/sdl/ToneSynth.h"
 #include "platform/Audio.h"
 
-// Music and effects through SDL_mixer, all made by ToneSynth: effects when
-// the device opens, each music loop the first time it is played. Without an
-// audio device it stays silent but keeps track of what would play.
+// Music and effects through SDL_mixer, all made by ToneSynth: an effect the
+// first time it is played, a music loop on a worker thread the first time it
+// is asked for (a loop takes tens of milliseconds to make, which no frame
+// waits for). Until the loop is made, a short silence loops on the music
+// channel in its place, so pausing, volume and stopping act as on the tune;
+// the tune then takes over where the game left it. Without an audio device
+// it stays silent but keeps track of what would play.
 class SdlAudio final : public Audio {
 public:
     SdlAudio();
@@ -34,17 +41,34 @@ public:
     void Wake();
     // The live instance, if any (the front end suspends it on focus loss).
     static SdlAudio* Active();
+    // Waits until a device closed by a destroyed SdlAudio has finished closing
+    // (before SDL quits).
+    static void WaitForClose();
+    // Waits until every music loop asked for so far is made (tests, benchmarks).
+    void FinishTunes();
+    // The chunk on the music channel: a tune, the stand-in silence or null.
+    const Mix_Chunk* MusicChunk() const;
+    bool MusicIsStandIn() const;
 
 private:
     struct Clip {
         std::vector<std::int16_t> pcm;
         std::unique_ptr<Mix_Chunk> chunk;
     };
-    Mix_Chunk* Chunk(std::map<int, Clip>& cache, int key, bool music);
+    static Clip MakeClip(std::vector<std::int16_t> pcm);
+    Mix_Chunk* Effect(int key);
+    void MakeTune(int key);  // on a worker thread
 
     bool open_ = false;
     int rate_ = 44100;
     std::string music_;
     bool musicPaused_ = false;
-    std::map<int, Clip> effects_, tunes_;
+    std::map<int, Clip> effects_;
+    // The music state the worker threads share with the game's thread.
+    mutable std::mutex mutex_;
+    std::map<int, Clip> tunes_;
+    std::set<int> making_;
+    int wantedTune_ = -1;
+    Clip silence_;
+    std::vector<std::thread> workers_;
 };

@@ -96,7 +96,8 @@ SdlFrontEnd::SdlFrontEnd(SDL_Window* window, SDL_Renderer* renderer, const std::
       panels_(renderer),
       painter_(renderer, texts_, sprites_, panels_),
       input_(ui_),
-      layer_(renderer),
+      bottom_(renderer, FrameLayer::Place::Bottom),
+      top_(renderer, FrameLayer::Place::Top),
       offscreen_(offscreen) {
     SDL_RendererInfo info{};
     if (offscreen_ && SDL_GetRendererInfo(renderer_, &info) == 0 && std::string(info.name).rfind("opengl", 0) == 0)
@@ -111,7 +112,9 @@ SdlFrontEnd::Session::~Session() {
     SDL_DestroyWindow(window);
     IMG_Quit();
     TTF_Quit();
-    // The audio, if it outlives us, still owns the mixer; SDL itself quits last.
+    // The audio, if it outlives us, still owns the mixer; SDL itself quits
+    // last, once a closing audio device has closed (the window is gone by then).
+    SdlAudio::WaitForClose();
     if (!SdlAudio::Active()) SDL_Quit();
 }
 
@@ -131,6 +134,7 @@ void SdlFrontEnd::LeaveBackground(Game& game) {
     if (SdlAudio* a = SdlAudio::Active()) a->Wake();
     game.Scenes().Resume();
     nextFrame_ = 0;  // no catching up on the time away
+    redraw_ = true;  // the window may show anything after its time away
 }
 
 bool SdlFrontEnd::WaitInBackground(Game& game) {
@@ -180,7 +184,8 @@ bool SdlFrontEnd::PumpEvents(Game& game) {
             continue;
         }
         if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
-            layer_.Drop();
+            bottom_.Drop();
+            top_.Drop();
             redraw_ = true;
             continue;
         }
@@ -225,26 +230,91 @@ void SdlFrontEnd::ClearCanvas() {
     SDL_RenderFillRect(renderer_, &canvas);
 }
 
-void SdlFrontEnd::Draw() {
+namespace {
+// Laying a window-sized top layer over costs about what painting a dozen
+// widgets does with the software rasteriser; below that it is not kept.
+constexpr std::size_t kMinTopLayer = 12;
+
+std::size_t CommonSuffix(const std::vector<std::uint64_t>& a, const std::vector<std::uint64_t>& b) {
+    std::size_t n = std::min(a.size(), b.size()), i = 0;
+    while (i < n && a[a.size() - 1 - i] == b[b.size() - 1 - i]) ++i;
+    return i;
+}
+}  // namespace
+
+std::vector<SDL_Rect> SdlFrontEnd::PaintedAreas(std::size_t begin, std::size_t end) {
+    // Every widget's painted bounds in pixels, overlapping ones merged: a few
+    // bands (the status bar, the bottom bar) instead of the whole window.
+    std::vector<SDL_Rect> areas;
+    for (std::size_t i = begin; i < end; ++i) {
+        const Placed& p = placed_[i];
+        if (!InsideClip(p)) continue;
+        Rect bounds;
+        if (!painter_.PaintedBounds(p, bounds)) bounds = p.clip;
+        if (bounds.w <= 0 || bounds.h <= 0) continue;
+        SDL_Rect r = view_.ToPixelRect(bounds);
+        r = {r.x - 2, r.y - 2, r.w + 4, r.h + 4};
+        areas.push_back(r);
+        // Fold every area the new one touches into it, until none touches.
+        for (bool merged = true; merged;) {
+            merged = false;
+            SDL_Rect& last = areas.back();
+            for (std::size_t j = 0; j + 1 < areas.size(); ++j) {
+                if (!SDL_HasIntersection(&areas[j], &last)) continue;
+                SDL_UnionRect(&areas[j], &last, &last);
+                areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+                break;
+            }
+        }
+    }
+    return areas;
+}
+
+void SdlFrontEnd::Draw(bool exact) {
     const std::vector<std::uint64_t>& hashes = signature_.widgets;
+    const std::size_t n = placed_.size();
+    const int w = view_.outputW, h = view_.outputH;
     painter_.Begin(view_, ui_);
-    // The layer stands for the widgets no frame has changed since it was
-    // painted. When this frame shares more with the last drawn one, that
-    // larger part becomes the layer, on the bet that the next frame changes
-    // the same place again (a list scrolling, a figure walking, a fade).
-    std::size_t fromLayer = layer_.Covers(hashes, view_.outputW, view_.outputH);
+    coveredLastFrame_ = 0;
+    // The bottom layer stands for the leading widgets no frame has changed
+    // since it was painted. When this frame shares more with the last drawn
+    // one, that larger part becomes the layer, on the bet that the next
+    // frame changes the same place again (a list scrolling, a fade).
+    std::size_t fromLayer = bottom_.Covers(hashes, w, h);
     std::size_t shared = signature_.CommonPrefix(drawnHashes_);
-    if (shared > fromLayer && layer_.BeginPainting(view_.outputW, view_.outputH)) {
+    if (shared > fromLayer && bottom_.BeginPainting(w, h)) {
         ClearCanvas();
         painter_.PaintRange(placed_, 0, shared);
-        layer_.EndPainting(hashes, shared);
+        coveredLastFrame_ += painter_.CoveredLastRange();
+        bottom_.EndPainting(hashes, 0, shared);
         fromLayer = shared;
     }
-    if (fromLayer > 0) layer_.Draw();
+    // The same from the other end for the trailing widgets (status and
+    // bottom bars over a walking figure); not for screenshots, which stay
+    // exact to the last bit.
+    std::size_t toLayer = n;
+    if (!exact) {
+        std::size_t kept = top_.Covers(hashes, w, h);
+        if (kept > 0 && n - kept >= fromLayer) {
+            toLayer = n - kept;
+        } else {
+            std::size_t tail = std::min(CommonSuffix(hashes, drawnHashes_), n - fromLayer);
+            if (tail >= kMinTopLayer && top_.BeginPainting(w, h)) {
+                painter_.PaintRange(placed_, n - tail, n);
+                coveredLastFrame_ += painter_.CoveredLastRange();
+                top_.EndPainting(hashes, n - tail, n, PaintedAreas(n - tail, n));
+                toLayer = n - tail;
+            }
+        }
+    }
+    if (fromLayer > 0) bottom_.Draw();
     else ClearCanvas();
-    painter_.PaintRange(placed_, fromLayer, placed_.size());
+    painter_.PaintRange(placed_, fromLayer, toLayer);
+    if (fromLayer < toLayer) coveredLastFrame_ += painter_.CoveredLastRange();
+    if (toLayer < n) top_.Draw();
     painter_.PaintOverlays(placed_);
-    paintedLastFrame_ = placed_.size() - fromLayer;
+    paintedLastFrame_ = toLayer - fromLayer;
     if (releasePending_) {
         sprites_.ReleaseUnusedSince(spriteMark_);
         texts_.ReleaseUnusedSince(textMark_);
@@ -281,14 +351,26 @@ void SdlFrontEnd::Render(Game& game) {
     Prepare(game);
     // Nothing visible changed: the window keeps showing the last frame.
     if (!redraw_ && framesDrawn_ > 0 && signature_.whole == drawnWhole_) return;
-    Draw();
+    Draw(false);
     Present();
 }
 
 void SdlFrontEnd::DrawAndPresent(Game& game) {
     Prepare(game);
-    Draw();
+    Draw(false);
     Present();
+}
+
+bool SdlFrontEnd::CaptureFrame(Game& game, bool exact, std::vector<Uint32>& argb, int& w, int& h) {
+    Prepare(game);
+    Draw(exact);
+    SDL_Rect canvas = view_.CanvasPixels();
+    w = canvas.w;
+    h = canvas.h;
+    argb.assign(static_cast<std::size_t>(w) * h, 0);
+    bool ok = SDL_RenderReadPixels(renderer_, &canvas, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4) == 0;
+    Present();
+    return ok;
 }
 
 bool SdlFrontEnd::SaveScreenshot(Game& game, const std::string& path, std::string& error) {
@@ -297,7 +379,7 @@ bool SdlFrontEnd::SaveScreenshot(Game& game, const std::string& path, std::strin
         return false;
     }
     Prepare(game);
-    Draw();
+    Draw(true);
     SDL_Rect canvas = view_.CanvasPixels();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, canvas.w, canvas.h, 32, SDL_PIXELFORMAT_ARGB8888);
     bool ok = shot && SDL_RenderReadPixels(renderer_, &canvas, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;

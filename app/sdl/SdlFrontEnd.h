@@ -33,12 +33,20 @@ public:
 
     // Draws and presents whether or not anything changed.
     void DrawAndPresent(Game& game);
+    // Draws the frame as Render would (`exact`: as a screenshot does) and
+    // reads its canvas back as ARGB pixels, row by row; then presents it.
+    bool CaptureFrame(Game& game, bool exact, std::vector<Uint32>& argb, int& w, int& h);
     // Frames drawn and presented so far (screenshots included).
     std::uint64_t FramesDrawn() const { return framesDrawn_; }
     // Widgets painted into the window by the last drawn frame (a cached
     // layer standing for the rest).
     std::size_t WidgetsPaintedLastFrame() const { return paintedLastFrame_; }
-    FrameLayer& Layer() { return layer_; }
+    // Widgets skipped by the last drawn frame as wholly hidden under opaque ones.
+    std::size_t WidgetsCoveredLastFrame() const { return coveredLastFrame_; }
+    // The cached layers below and above the widgets a frame changes.
+    FrameLayer& Layer() { return bottom_; }
+    FrameLayer& TopLayer() { return top_; }
+    WidgetPainter& Painter() { return painter_; }
     FontLibrary& Fonts() { return fonts_; }
     TextCache& Texts() { return texts_; }
     SpriteStore& Sprites() { return sprites_; }
@@ -46,9 +54,11 @@ public:
 private:
     // Lays the current screen out and computes its signature.
     void Prepare(Game& game);
-    // Paints the prepared frame into the back buffer.
-    void Draw();
+    // Paints the prepared frame into the back buffer; `exact` (screenshots)
+    // lays no top layer over, so its pixels are those of a whole painting.
+    void Draw(bool exact);
     void Present();
+    std::vector<SDL_Rect> PaintedAreas(std::size_t begin, std::size_t end);
     void ClearCanvas();
     void FitView();
     void EnterBackground(Game& game);
@@ -75,12 +85,13 @@ private:
     CanvasView view_;
     std::vector<Placed> placed_;
     FrameSignature signature_;
-    FrameLayer layer_;
+    FrameLayer bottom_, top_;
     std::vector<std::uint64_t> drawnHashes_;  // the last drawn frame's widgets
     std::uint64_t drawnWhole_ = 0;
     bool redraw_ = true;  // the window needs a frame whatever the signature says
     std::uint64_t framesDrawn_ = 0;
     std::size_t paintedLastFrame_ = 0;
+    std::size_t coveredLastFrame_ = 0;
     bool releasePending_ = false;
     std::uint64_t spriteMark_ = 0, textMark_ = 0;
     bool offscreen_ = false;

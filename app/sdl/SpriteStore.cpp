@@ -7,6 +7,31 @@
 #include <iterator>
 #include <filesystem>
 
+namespace {
+
+// Whether no pixel lets what lies below show through.
+bool FullyOpaque(SDL_Surface* surface) {
+    Uint32 format = surface->format->format;
+    if (!SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_HasColorKey(surface)) return true;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return false;
+    bool opaque = true;
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return opaque;
+}
+
+}  // namespace
+
 SpriteStore::SpriteStore(SDL_Renderer* renderer, std::string directory)
     : renderer_(renderer), directory_(std::move(directory)) {}
 
@@ -80,6 +105,7 @@ SpriteStore::Sprite SpriteStore::Load(const std::string& name) {
     std::string path = directory_ + "/" + name + ".png";
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface) return s;
+    s.opaque = FullyOpaque(surface);
     s.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     s.w = surface->w;
     s.h = surface->h;

@@ -23,6 +23,7 @@ public:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         bool placeholder = false;
+        bool opaque = false;  // every pixel fully opaque (it hides what lies below)
         std::uint64_t lastFrame = 0;
     };
     // Valid until the next EndFrame or ReleaseUnusedSince.

@@ -19,8 +19,8 @@ bool IsDefault(const Color& c) { return c == colors::White; }
 
 float Luminance(const Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
-// Whether the nearest framed ancestor is a dark window (status bar, dialogs,
-// the log), where dark or saturated blue text needs an outline to be read.
+}  // namespace
+
 bool OnDarkWindow(const Widget& w) {
     for (const Widget* p = w.parent; p; p = p->parent) {
         if (p->look == Look::DarkWindow) return true;
@@ -30,6 +30,13 @@ bool OnDarkWindow(const Widget& w) {
     }
     return false;
 }
+
+bool IsScrollHolder(const Widget& w) {
+    return w.parent && w.parent->kind == WidgetKind::ScrollView && w.parent->Content() == &w && w.sprite.empty() &&
+           w.look == Look::Plain && w.color == colors::White;
+}
+
+namespace {
 
 SDL_Color ToSdl(const Color& c) {
     auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
@@ -115,11 +122,111 @@ void WidgetPainter::Begin(const CanvasView& view, const InteractionState& ui) {
     ui_ = &ui;
 }
 
-void WidgetPainter::PaintRange(const std::vector<Placed>& placed, std::size_t begin, std::size_t end) {
-    Rect lastClip{-1, -1, -1, -1};
-    for (std::size_t i = begin; i < end && i < placed.size(); ++i) {
+namespace {
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+bool Within(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// Everything a frame may paint around its rect: its shadow, a pressed button's dip.
+Rect FrameBounds(const Placed& p) {
+    const float m = 8;
+    return Intersection({p.rect.x - m, p.rect.y - m, p.rect.w + 2 * m, p.rect.h + 2 * m}, p.clip);
+}
+
+}  // namespace
+
+bool WidgetPainter::PaintedBounds(const Placed& p, Rect& bounds) {
+    const Widget& w = *p.widget;
+    switch (w.kind) {
+        case WidgetKind::Text: {
+            // Where the text's picture lands, as PaintText places it.
+            SDL_Rect dst;
+            SDL_Color tint;
+            if (!PlaceText(w, p.rect, w.text, w.color, dst, tint)) {
+                bounds = {p.rect.x, p.rect.y, 0, 0};
+                return true;
+            }
+            float k = 1.f / std::max(0.01f, view_->scale);
+            Rect r{(dst.x - view_->originX) * k, CanvasView::kHeight - (dst.y + dst.h - view_->originY) * k, dst.w * k,
+                   dst.h * k};
+            bounds = Intersection({r.x - k, r.y - k, r.w + 2 * k, r.h + 2 * k}, p.clip);
+            return true;
+        }
+        case WidgetKind::Button:
+            if (w.children.empty() && !w.text.empty()) return false;
+            bounds = FrameBounds(p);
+            return true;
+        case WidgetKind::Dropdown:
+        case WidgetKind::InputField: return false;  // their labels may run past the box
+        default: bounds = FrameBounds(p); return true;
+    }
+}
+
+bool WidgetPainter::OpaqueArea(const Placed& p, Rect& area) {
+    const Widget& w = *p.widget;
+    if (w.kind != WidgetKind::Panel && w.kind != WidgetKind::Image) return false;
+    if (IsScrollHolder(w) || w.color.a < 1.f) return false;
+    Rect r = p.rect;
+    if (!w.sprite.empty()) {
+        // A whole picture stretched over its rect (no letterbox, no partial fill).
+        if (w.preserveAspect || w.fill < 1.f || w.sprite == "Others/NoneImage" || w.sprite.rfind("Others/window", 0) == 0)
+            return false;
+        const SpriteStore::Sprite& s = sprites_.Get(w.sprite);
+        if (!s.texture || s.placeholder || !s.opaque) return false;
+    } else if (w.look != Look::Plain && w.look != Look::Fade) {
+        if (w.look == Look::Bar) return false;
+        PanelPainter::Style style = StyleFor(w.look, w.color);
+        if (style.fill.a < 1.f || style.border.a < 1.f) return false;
+        // Inside the rounded corners (and a pixel for the edges' smoothing).
+        float inset = style.radius + 2;
+        r = {r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset};
+    }
+    // Edges land on whole pixels: keep a pixel's margin inside.
+    float px = 1.f / std::max(0.01f, view_->scale);
+    r = {r.x + px, r.y + px, r.w - 2 * px, r.h - 2 * px};
+    area = Intersection(r, p.clip);
+    return area.w > 0 && area.h > 0;
+}
+
+void WidgetPainter::MarkCovered(const std::vector<Placed>& placed, std::size_t begin, std::size_t end) {
+    covered_.assign(end - begin, 0);
+    coveredCount_ = 0;
+    if (!culling_) return;
+    // Walking back from the top, the opaque areas seen so far hide what lies below them.
+    std::vector<Rect> above;
+    for (std::size_t i = end; i-- > begin;) {
         const Placed& p = placed[i];
         if (!InsideClip(p)) continue;
+        Rect bounds;
+        if (!PaintedBounds(p, bounds)) continue;
+        for (const Rect& a : above)
+            if (Within(bounds, a)) {
+                covered_[i - begin] = 1;
+                ++coveredCount_;
+                break;
+            }
+        if (covered_[i - begin]) continue;
+        Rect area;
+        if (OpaqueArea(p, area)) above.push_back(area);
+    }
+}
+
+void WidgetPainter::PaintRange(const std::vector<Placed>& placed, std::size_t begin, std::size_t end) {
+    end = std::min(end, placed.size());
+    if (begin >= end) return;
+    MarkCovered(placed, begin, end);
+    Rect lastClip{-1, -1, -1, -1};
+    for (std::size_t i = begin; i < end; ++i) {
+        const Placed& p = placed[i];
+        if (!InsideClip(p) || covered_[i - begin]) continue;
         if (p.clip.x != lastClip.x || p.clip.y != lastClip.y || p.clip.w != lastClip.w || p.clip.h != lastClip.h) {
             SetClip(p.clip);
             lastClip = p.clip;
@@ -148,9 +255,7 @@ void WidgetPainter::PaintWidget(const Placed& p, bool pressed, bool focused) {
         case WidgetKind::Panel:
         case WidgetKind::Image:
             // A scroll view's content panel is only a holder for its rows.
-            if (w.parent && w.parent->kind == WidgetKind::ScrollView && w.parent->Content() == &w && w.sprite.empty() &&
-                w.look == Look::Plain && IsDefault(w.color))
-                break;
+            if (IsScrollHolder(w)) break;
             if (!w.sprite.empty()) PaintSprite(w, r, w.color);
             else PaintFrame(w, r, false);
             break;
@@ -231,8 +336,9 @@ void WidgetPainter::PaintSprite(const Widget& w, const SDL_Rect& r, Color tint) 
     SDL_RenderCopy(renderer_, s.texture, &src, &dst);
 }
 
-void WidgetPainter::PaintText(const Widget& w, const Rect& rect, const std::string& text, Color color) {
-    if (text.empty() || color.a <= 0.f) return;
+const TextCache::Entry* WidgetPainter::PlaceText(const Widget& w, const Rect& rect, const std::string& text, Color color,
+                                                 SDL_Rect& dst, SDL_Color& tint) {
+    if (text.empty() || color.a <= 0.f) return nullptr;
     float scale = view_->scale;
     TextCache::Request req;
     req.text = text;
@@ -248,10 +354,8 @@ void WidgetPainter::PaintText(const Widget& w, const Rect& rect, const std::stri
     bool tinted = text.find('<') == std::string::npos && !req.outline;
     if (tinted) req.color = colors::White;
     const TextCache::Entry& e = texts_.Get(req);
-    if (!e.texture) return;
-    SDL_Color c = tinted ? ToSdl(color) : SDL_Color{255, 255, 255, 255};
-    SDL_SetTextureColorMod(e.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(e.texture, c.a);
+    if (!e.texture) return nullptr;
+    tint = tinted ? ToSdl(color) : SDL_Color{255, 255, 255, 255};
     SDL_FRect box = view_->ToPixels(rect);
     // A text longer than its box shrinks to fit rather than spill over.
     float k = 1;
@@ -261,9 +365,19 @@ void WidgetPainter::PaintText(const Widget& w, const Rect& rect, const std::stri
     float dw = e.w * k, dh = e.h * k;
     float x = w.align == TextAlign::Left ? box.x : w.align == TextAlign::Right ? box.x + box.w - dw : box.x + (box.w - dw) / 2;
     float y = w.valign == VAlign::Top ? box.y : w.valign == VAlign::Bottom ? box.y + box.h - dh : box.y + (box.h - dh) / 2;
-    SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), static_cast<int>(std::lround(dw)),
-                 static_cast<int>(std::lround(dh))};
-    SDL_RenderCopy(renderer_, e.texture, nullptr, &dst);
+    dst = {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), static_cast<int>(std::lround(dw)),
+           static_cast<int>(std::lround(dh))};
+    return &e;
+}
+
+void WidgetPainter::PaintText(const Widget& w, const Rect& rect, const std::string& text, Color color) {
+    SDL_Rect dst;
+    SDL_Color c;
+    const TextCache::Entry* e = PlaceText(w, rect, text, color, dst, c);
+    if (!e) return;
+    SDL_SetTextureColorMod(e->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(e->texture, c.a);
+    SDL_RenderCopy(renderer_, e->texture, nullptr, &dst);
 }
 
 void WidgetPainter::PaintSlider(const Widget& w, const Rect& r) {

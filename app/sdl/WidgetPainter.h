@@ -22,7 +22,14 @@ public:
     // in one or more ranges (a cached layer may stand for the first ones),
     // then the open drop-down's list over everything.
     void Begin(const CanvasView& view, const InteractionState& ui);
+    // Widgets wholly hidden by an opaque panel or picture later in the same
+    // range are skipped: their pixels would all be painted over.
     void PaintRange(const std::vector<Placed>& placed, std::size_t begin, std::size_t end);
+    std::size_t CoveredLastRange() const { return coveredCount_; }
+    void SetCulling(bool on) { culling_ = on; }
+    // Everything a laid-out widget may paint (canvas units, within its
+    // clip); false when that cannot be known beforehand. Call after Begin.
+    bool PaintedBounds(const Placed& p, Rect& bounds);
     void PaintOverlays(const std::vector<Placed>& placed);
 
 private:
@@ -35,6 +42,16 @@ private:
     void PaintInput(const Widget& w, const Rect& r, bool focused);
     void PaintDropdownList(const Widget& w, const Rect& r, int hovered);
     void FillRect(const SDL_Rect& r, Color c);
+    // Marks covered_[i - begin] for every entry of [begin, end) an opaque
+    // entry after it (in the range) hides wholly.
+    void MarkCovered(const std::vector<Placed>& placed, std::size_t begin, std::size_t end);
+    // The part of a laid-out widget that is certainly opaque once painted
+    // (canvas units); false when none is.
+    bool OpaqueArea(const Placed& p, Rect& area);
+    // How PaintText draws a text: its texture, where and with what tint;
+    // nullptr when there is nothing to draw.
+    const TextCache::Entry* PlaceText(const Widget& w, const Rect& rect, const std::string& text, Color color,
+                                      SDL_Rect& dst, SDL_Color& tint);
     void SetClip(const Rect& clip);
 
     SDL_Renderer* renderer_;
@@ -44,7 +61,16 @@ private:
     const CanvasView* view_ = nullptr;
     const InteractionState* ui_ = nullptr;
     bool hasChildren_ = false;
+    bool culling_ = true;
+    std::vector<char> covered_;
+    std::size_t coveredCount_ = 0;
 };
+
+// Whether the nearest framed ancestor is a dark window (status bar, dialogs,
+// the log), where dark or saturated blue text needs an outline to be read.
+bool OnDarkWindow(const Widget& w);
+// A scroll view's plain content panel: only a holder for its rows, not painted.
+bool IsScrollHolder(const Widget& w);
 
 // Whether a laid-out widget shows at all inside the scroll views around it.
 bool InsideClip(const Placed& p);

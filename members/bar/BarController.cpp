@@ -1,94 +1,73 @@
 #include "members/bar/BarController.h"
 
-#include "kit/ScreenFrame.h"
+#include "kit/Dialogs.h"
+#include "kit/MemberCard.h"
+#include "kit/PlaceNames.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "members/bar/BarLayout.h"
 #include "members/bar/BarTexts.h"
+#include "platform/RichText.h"
 #include "state/MemberDisplay.h"
 
 namespace {
 
 constexpr const char* kPanels[] = {"ConfPanel", "EndPanel", "ChangePanel", "ReloadPanel", "HelpPanel"};
 
-struct StatLine {
-    const char* widget;
-    MemberDisplay::Stat stat;
-    const char* en;
-    const char* ja;
-};
-constexpr StatLine kStatLines[] = {{"Hp", MemberDisplay::Stat::Hp, "HP : ", "HP："},
-                                   {"Atk", MemberDisplay::Stat::Atk, "ATK : ", "攻撃力："},
-                                   {"Def", MemberDisplay::Stat::Def, "DEF : ", "守備力："},
-                                   {"Spd", MemberDisplay::Stat::Spd, "SPD : ", "速度："}};
+FrameSpec BarFrame() {
+    const kit::PlaceName place = kit::PlaceNameOf("BarForm");
+    FrameSpec f;
+    f.background = "Back/bar";
+    f.backgroundTint = Color::Rgb255(150, 130, 110);
+    f.titleEn = place.en;
+    f.titleJa = place.ja;
+    return f;
+}
 
 }  // namespace
 
 BarController::BarController(Context& ctx)
-    : Screen("BarForm"),
-      ctx_(ctx),
-      shell_(ctx, *this),
-      status_(ctx.data),
-      time_(ctx.prefs, ctx.clock),
-      countdown_(time_, ctx.prefs) {}
+    : StandardScreen(ctx, "BarForm", BarFrame()), time_(ctx.prefs, ctx.clock), countdown_(time_, ctx.prefs) {}
 
 Widget& BarController::Node(int slot) { return Root().Child("CharaNode" + std::to_string(slot)); }
 
-void BarController::BuildLayout() {
+void BarController::BuildContent() {
     Widget& root = Root();
-    DataStorage& d = ctx_.data;
-    Widget& bg = root.AddImage("Background", "Back/bar").Fill();
-    bg.preserveAspect = false;
-    bg.color = Color::Rgb255(150, 130, 110);
-    status_.Build(root);
-    Widget& title = layout::AddPlaceTitle(root, d.Tr("BAR", "酒場"));
-    Widget& help = title.AddButton("BtnHelp", "?", [this] { BtnHelpOpen(); }).Anchors(1, 0.5f, 1, 0.5f).Offsets(-66, -28, -10, 28);
-    help.look = Look::SecondaryButton;
-    BarLayout::BuildList(root);
-    shell_.Build(true, false);
-    BarLayout::BuildPanels(root);  // the panels' shades cover the bottom bar too
-    shell_.RaiseOverlays();
-
+    DataStorage& d = Data();
+    Widget& help = root.Child("PlaceTitle").AddButton("BtnHelp", "?", [this] { BtnHelpOpen(); });
+    help.Anchors(1, 0.5f, 1, 0.5f).Offsets(-66, -28, -10, 28).look = Look::SecondaryButton;
+    BarLayout::BuildList(Content());
     for (int slot = 1; slot <= kBarSlots; ++slot) Node(slot).onClick = [this, slot] { BtnMemberNode(slot); };
     root.Child("BtnReload").onClick = [this] { BtnMemberReload(); };
     root.Child("BtnReload/Text").text = d.Tr("Update List", "リスト更新");
-    Widget& conf = BarLayout::Window(root, "ConfPanel");
+
+    Widget& conf = BarLayout::BuildConfPanel(root);
     conf.Child("BtnYes").onClick = [this] { BtnAddMemberYes(); };
     conf.Child("BtnNo").onClick = [this] { BtnAddMemberNo(); };
-    Widget& end = BarLayout::Window(root, "EndPanel");
-    end.Child("BtnClose").onClick = [this] { BtnEndPanel(); };
-    end.Child("BtnClose/Text").text = d.Tr("Close", "とじる");
-    Widget& change = BarLayout::Window(root, "ChangePanel");
-    change.Child("BtnClose").onClick = [this] { BtnChangePanel(); };
-    change.Child("BtnClose/Text").text = d.Tr("Close", "とじる");
-    Widget& reload = BarLayout::Window(root, "ReloadPanel");
-    reload.Child("BtnYes").onClick = [this] { BtnMemberYes(); };
-    reload.Child("BtnNo").onClick = [this] { BtnMemberNo(); };
-    Widget& helpPanel = BarLayout::Window(root, "HelpPanel");
-    helpPanel.Child("BtnClose").onClick = [this] { BtnHelpClose(); };
-    helpPanel.Child("BtnClose/Text").text = d.Tr("Close", "とじる");
+    kit::AddCloseButton(BarLayout::BuildEndPanel(root), d, [this] { BtnEndPanel(); });
+    kit::AddCloseButton(BarLayout::BuildChangePanel(root), d, [this] { BtnChangePanel(); });
+    const BarTexts::RenewalConfirm texts = BarTexts::Renewal(d, false);
+    ConfirmSpec reload{texts.title, texts.message, texts.yes, texts.no, [this] { BtnMemberYes(); },
+                       [this] { BtnMemberNo(); }, 560, 520};
+    BarLayout::AddCostPanel(kit::AddConfirmDialog(root, "ReloadPanel", std::move(reload)).Child("Window"));
+    kit::AddCloseButton(BarLayout::BuildHelpPanel(root), d, [this] { BtnHelpClose(); });
+    for (const char* panel : kPanels) Overlay(Panel(panel));
 }
 
-void BarController::Open() {
-    DataStorage& d = ctx_.data;
-    ctx_.audio.PlayMusic(kMusic, d.sound_volume);
-    BuildLayout();
+void BarController::OnOpened() {
+    DataStorage& d = Data();
+    Ctx().audio.PlayMusic(kMusic, d.sound_volume);
     Widget& root = Root();
     root.Child("ListTitle").text = BarTexts::ListTitle(d, /*afterHire=*/false);
     root.Child("ReTimeText").text.clear();
-    for (const char* panel : kPanels) root.Child(panel).shown = false;
+    for (const char* panel : kPanels) Panel(panel).shown = false;
     for (int slot = 1; slot <= kBarSlots; ++slot) Node(slot).shown = false;
 
-    const std::string tag = "[Bar]";
-    if (std::size_t at = d.HelpFlg.find(tag); at != std::string::npos) {
-        d.HelpFlg.erase(at, tag.size());
-        d.Save("HelpFlg");
-        BtnHelpOpen();
-    }
+    if (ConsumeFirstHelp("[Bar]")) BtnHelpOpen();
 
     countdown_.Open();
     root.Child("ReTimeText").text = countdown_.Text();
 
-    slots_ = OpenSlots(ctx_.save, ctx_.random, d.IsJapanese());
+    slots_ = OpenSlots(Ctx().save, Ctx().random, d.IsJapanese());
     for (int slot = 1; slot <= kBarSlots; ++slot) {
         const CharaData& c = slots_[slot - 1];
         if (c.charaNo <= 0) continue;
@@ -109,10 +88,10 @@ void BarController::Update(float dt) {
 // ---------------------------------------------------------------- candidates
 
 void BarController::NodeUpdate(Widget& node, const CharaData& c) {
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Data();
     node.Child("Image").sprite = MemberDisplay::PortraitSprite(c.charaNo);
     node.Child("Rank").sprite = MemberDisplay::RankIconSprite(c.rank);
-    node.Child("Name").text = d.Tr("Name : ", "名前：") + c.name;
+    node.Child("Name").text = d.Tr("Name : ", "名前：") + EscapeRichText(c.name);
     node.Child("Job").text = d.Tr("Job : ", "職業：") + d.GetJobName(c.job);
     const int skills[] = {c.skill1, c.skill2, c.skill3};
     const int levels[] = {c.sLv1, c.sLv2, c.sLv3};
@@ -123,31 +102,15 @@ void BarController::NodeUpdate(Widget& node, const CharaData& c) {
 }
 
 void BarController::FillDetails(const CharaData& c) {
-    DataStorage& d = ctx_.data;
-    Widget& win = BarLayout::Window(Root(), "ConfPanel");
+    DataStorage& d = Data();
+    Widget& win = Window("ConfPanel");
     const MemberData m = HiredRecord(c);
     win.Child("MsgTitle").text = d.Tr("- Add to guild -", "- 仲間にする -");
-    win.Child("Image").sprite = MemberDisplay::PortraitSprite(c.charaNo);
-    win.Child("Rank").sprite = MemberDisplay::RankIconSprite(c.rank);
-    win.Child("Equip1").sprite = MemberDisplay::WeaponIconSprite(c.job);
-    win.Child("Equip2").sprite = MemberDisplay::ArmorIconSprite(c.job);
-    win.Child("Name").text = d.Tr("Name : ", "名前：") + c.name;
-    win.Child("Job").text = d.Tr("Job : ", "職業：") + d.GetJobName(c.job);
-    for (const StatLine& s : kStatLines) {
-        const MemberDisplay::ShownStat shown = MemberDisplay::Boosted(m, s.stat);
-        Widget& line = win.Child(s.widget);
-        line.text = d.Tr(s.en, s.ja) + shown.Text();
-        line.color = shown.color;
-    }
+    kit::FillMemberCard(win, m, d);
     win.Child("JobSkill").text = d.Tr("Special move : ", "必殺技：") + d.GetJobSkillName(c.job);
     win.Child("JobSkillText").text = d.GetJobSkillText(c.job);
     const int skills[] = {c.skill1, c.skill2, c.skill3};
-    const int levels[] = {c.sLv1, c.sLv2, c.sLv3};
-    for (int i = 0; i < 3; ++i) {
-        const std::string n = "Skill" + std::to_string(i + 1);
-        win.Child(n).text = BarTexts::SkillLabel(d, i + 1) + d.GetSkillName(skills[i], levels[i]);
-        win.Child(n + "Text").text = d.GetSkillText(skills[i]);
-    }
+    for (int i = 0; i < 3; ++i) win.Child("Skill" + std::to_string(i + 1) + "Text").text = d.GetSkillText(skills[i]);
     win.Child("BtnYes/Text").text = d.Tr("Add", "仲間にする");
     Widget& price = win.Child("BtnYes/PricePanel/Price");
     price.text = std::to_string(c.price);
@@ -163,24 +126,24 @@ void BarController::BtnMemberNode(int ind) {
 }
 
 void BarController::BtnAddMemberYes() {
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Data();
     Widget& root = Root();
     const Hire hire = HireCandidate(d, slots_, SelectNode);
     if (hire.result == HireResult::DormitoryFull) {
-        BarLayout::Window(root, "ChangePanel").Child("MsgText").text = BarTexts::DormitoryFull(d);
+        Window("ChangePanel").Child("MsgText").text = BarTexts::DormitoryFull(d);
         root.Child("ChangePanel").shown = true;
     } else if (hire.result == HireResult::Hired) {
-        AddTextCntroller::Spawn(effects_, status_.MoneyPanel(), "-" + GroupThousands(hire.price));
-        status_.RefreshMoney();
-        status_.RefreshMembers();
-        const MemberData m = LoadMemberOrDefault(ctx_.save, hire.memberNo);
-        Widget& end = BarLayout::Window(root, "EndPanel");
+        AddTextCntroller::Spawn(effects_, Status().MoneyPanel(), "-" + GroupThousands(hire.price));
+        Status().RefreshMoney();
+        Status().RefreshMembers();
+        const MemberData m = LoadMemberOrDefault(Ctx().save, hire.memberNo);
+        Widget& end = Window("EndPanel");
         end.Child("Image").sprite = MemberDisplay::PortraitSprite(m.charaNo);
         end.Child("Text").text = BarTexts::Hired(d, m.name);
         root.Child("EndPanel").shown = true;
         root.Child("ListTitle").text = BarTexts::ListTitle(d, /*afterHire=*/true);
         Node(SelectNode).shown = false;
-        ctx_.audio.PlaySound(kHireSound, d.sound_volume);
+        Ctx().audio.PlaySound(kHireSound, d.sound_volume);
     }
     root.Child("ConfPanel").shown = false;
 }
@@ -192,12 +155,12 @@ void BarController::BtnChangePanel() { Root().Child("ChangePanel").shown = false
 // ---------------------------------------------------------------- renewal
 
 void BarController::BtnMemberReload() {
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Data();
     CostMana = countdown_.CostMana();
     const bool paid = CostMana > 0;
     const BarTexts::RenewalConfirm texts = BarTexts::Renewal(d, paid);
-    Widget& win = BarLayout::Window(Root(), "ReloadPanel");
-    win.Child("MsgTitle").text = texts.title;
+    Widget& win = Window("ReloadPanel");
+    win.Child("TitleText").text = texts.title;
     win.Child("MsgText").text = texts.message;
     win.Child("BtnYes/Text").text = texts.yes;
     win.Child("BtnNo/Text").text = texts.no;
@@ -210,19 +173,19 @@ void BarController::BtnMemberReload() {
 }
 
 void BarController::BtnMemberYes() {
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Data();
     if (d.mana < CostMana) return;
     Root().Child("ReloadPanel").shown = false;
     ChangeMember();
 }
 
 void BarController::ChangeMember() {
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Data();
     const int cost = CostMana;
-    if (!RenewCandidates(d, slots_, ctx_.random, cost)) return;
+    if (!RenewCandidates(d, slots_, Ctx().random, cost)) return;
     if (cost > 0) {
-        status_.RefreshMana();
-        AddTextCntroller::Spawn(effects_, status_.ManaPanel(), "-" + std::to_string(cost));
+        Status().RefreshMana();
+        AddTextCntroller::Spawn(effects_, Status().ManaPanel(), "-" + std::to_string(cost));
     }
     for (int slot = 1; slot <= kBarSlots; ++slot) {
         NodeUpdate(Node(slot), slots_[slot - 1]);
@@ -231,8 +194,8 @@ void BarController::ChangeMember() {
     countdown_.Restart();
     Root().Child("ReTimeText").text = countdown_.Text();
     CostMana = 0;
-    ctx_.audio.PlaySound(kRenewSound, d.sound_volume);
-    BarLayout::Window(Root(), "ChangePanel").Child("MsgText").text = BarTexts::Renewed(d);
+    Ctx().audio.PlaySound(kRenewSound, d.sound_volume);
+    Window("ChangePanel").Child("MsgText").text = BarTexts::Renewed(d);
     Root().Child("ChangePanel").shown = true;
 }
 
@@ -241,9 +204,9 @@ void BarController::BtnMemberNo() { Root().Child("ReloadPanel").shown = false; }
 // ---------------------------------------------------------------- help
 
 void BarController::BtnHelpOpen() {
-    Widget& win = BarLayout::Window(Root(), "HelpPanel");
-    win.Child("Title").text = BarTexts::HelpTitle(ctx_.data);
-    win.Child("Text").text = BarTexts::Help(ctx_.data);
+    Widget& win = Window("HelpPanel");
+    win.Child("Title").text = BarTexts::HelpTitle(Data());
+    win.Child("Text").text = BarTexts::Help(Data());
     Root().Child("HelpPanel").shown = true;
 }
 
@@ -253,15 +216,15 @@ void BarController::BtnHelpClose() { Root().Child("HelpPanel").shown = false; }
 
 void BarController::StoreVisit() {
     {
-        SaveGroup group(ctx_.save);
-        for (int slot = 1; slot <= kBarSlots; ++slot) SaveChara(ctx_.save, slot, slots_[slot - 1]);
+        SaveGroup group(Ctx().save);
+        for (int slot = 1; slot <= kBarSlots; ++slot) SaveChara(Ctx().save, slot, slots_[slot - 1]);
     }
     countdown_.Store();
 }
 
-void BarController::Close() { StoreVisit(); }
+void BarController::OnClose() { StoreVisit(); }
 
-void BarController::Pause() {
+void BarController::OnPause() {
     StoreVisit();
     paused_ = true;
 }

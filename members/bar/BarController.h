@@ -1,12 +1,10 @@
 #pragma once
 #include <string>
 
-#include "kit/ButtonController.h"
-#include "kit/StatusBar.h"
+#include "kit/StandardScreen.h"
 #include "kit/effects/EffectList.h"
 #include "members/bar/BarCountdown.h"
 #include "members/bar/BarHiring.h"
-#include "platform/Screen.h"
 #include "state/Context.h"
 #include "state/RealTime.h"
 
@@ -14,17 +12,13 @@
 // visits; a hired candidate leaves an empty slot until the list is renewed,
 // for free once the 30-minute countdown has run out, before that for
 // manastones. Hiring needs the price in gold and a free dormitory room.
-class BarController final : public Screen {
+class BarController final : public StandardScreen {
 public:
     using CharaData = ::CharaData;
 
     explicit BarController(Context& ctx);
-    void Open() override;
     void Update(float dt) override;
-    void Close() override;
-    void Pause() override;
     void Resume() override;
-    void Back() override { shell_.Back(); }
 
     // Handlers.
     void BtnMemberNode(int ind);
@@ -45,17 +39,21 @@ public:
     static constexpr const char* kHireSound = "se_hire";
     static constexpr const char* kRenewSound = "se_reload";
 
+protected:
+    void BuildContent() override;
+    void OnOpened() override;
+    void OnPause() override;
+    void OnClose() override;
+
 private:
-    void BuildLayout();
     void NodeUpdate(Widget& node, const CharaData& chara);
     void FillDetails(const CharaData& chara);
     void ChangeMember();
     void StoreVisit();
     Widget& Node(int slot);
+    Widget& Panel(const char* name) { return Root().Child(name); }
+    Widget& Window(const char* panel) { return Root().Child(std::string(panel) + "/Window"); }
 
-    Context& ctx_;
-    ButtonController shell_;
-    StatusBar status_;
     EffectList effects_;
     RealTime time_;
     BarCountdown countdown_;

@@ -1,28 +1,17 @@
 #include "members/bar/BarLayout.h"
 
 #include "kit/ScreenFrame.h"
+#include "members/MemberPanels.h"
 
 namespace BarLayout {
 namespace {
 
 using palette::kGold;
 using palette::kParchment;
+using MemberPanels::LeftText;
 
-Widget& LeftText(Widget& parent, const std::string& name, int size, Color color) {
-    return parent.AddText(name, "", size).Align(TextAlign::Left).WithColor(color);
-}
 
-Widget& AddCloseButton(Widget& win, const char* name) {
-    Widget& b = win.AddButton(name, " ").Anchors(0.5f, 0, 0.5f, 0).Offsets(-140, 24, 140, 100);
-    b.look = Look::SecondaryButton;
-    return b;
-}
 
-Widget& AddTitle(Widget& win, const char* name) {
-    Widget& t = win.AddText(name, "", 32).Anchors(0, 1, 1, 1).Offsets(16, -70, -16, -14).WithColor(kGold);
-    t.bold = true;
-    return t;
-}
 
 void AddCandidateNode(Widget& list, int slot) {
     Widget& node = list.AddButton("CharaNode" + std::to_string(slot));
@@ -44,80 +33,9 @@ void AddCandidateNode(Widget& list, int slot) {
     node.AddImage("Equip2").Anchors(1, 1, 1, 1).Offsets(-62, -66, -10, -14);
 }
 
-void BuildConfPanel(Widget& root) {
-    Widget& win = layout::AddModalWindow(root, "ConfPanel", 600, 1010);
-    AddTitle(win, "MsgTitle");
-    win.AddImage("Image").Anchors(0, 1, 0, 1).Offsets(24, -280, 204, -100);
-    win.AddImage("Rank").Anchors(0, 1, 0, 1).Offsets(14, -150, 74, -90);
-    win.AddImage("Equip1").Anchors(0, 1, 0, 1).Offsets(224, -170, 290, -104);
-    win.AddImage("Equip2").Anchors(0, 1, 0, 1).Offsets(300, -170, 366, -104);
-    LeftText(win, "Name", 28, colors::White).Anchors(0, 1, 1, 1).Offsets(224, -220, -16, -180).bold = true;
-    LeftText(win, "Job", 26, colors::White).Anchors(0, 1, 1, 1).Offsets(224, -260, -16, -224);
-    const char* stats[] = {"Hp", "Atk", "Def", "Spd"};
-    for (int i = 0; i < 4; ++i) {
-        const float x = i % 2 == 0 ? 0 : 0.5f, top = -300 - 42.f * (i / 2);
-        LeftText(win, stats[i], 26, colors::White).Anchors(x, 1, x + 0.5f, 1).Offsets(28, top - 38, -8, top);
-    }
-    LeftText(win, "JobSkill", 26, kGold).Anchors(0, 1, 1, 1).Offsets(28, -424, -16, -388);
-    Widget& jobText = LeftText(win, "JobSkillText", 22, colors::White).Anchors(0, 1, 1, 1).Offsets(44, -482, -20, -426);
-    jobText.valign = VAlign::Top;
-    for (int i = 0; i < 3; ++i) {
-        const float top = -490 - 100.f * i;
-        const std::string n = "Skill" + std::to_string(i + 1);
-        LeftText(win, n, 26, kGold).Anchors(0, 1, 1, 1).Offsets(28, top - 36, -16, top);
-        Widget& text = LeftText(win, n + "Text", 22, colors::White).Anchors(0, 1, 1, 1).Offsets(44, top - 96, -20, top - 38);
-        text.valign = VAlign::Top;
-    }
-    Widget& yes = win.AddButton("BtnYes").Anchors(0.05f, 0, 0.5f, 0).Offsets(0, 24, -8, 134);
-    yes.AddText("Text", "", 28).Anchors(0, 0.5f, 1, 1).Offsets(6, 0, -6, -6).bold = true;
-    Widget& pricePanel = yes.AddPanel("PricePanel").Anchors(0, 0, 1, 0.5f).Offsets(14, 10, -14, -2);
-    pricePanel.look = Look::Card;
-    pricePanel.color = kParchment;
-    pricePanel.AddImage("Icon", "Icon/money").Anchors(0, 0.5f, 0, 0.5f).Offsets(6, -18, 42, 18);
-    pricePanel.AddText("Price", "", 26).Anchors(0, 0, 1, 1).Offsets(44, 0, -10, 0).Align(TextAlign::Right).bold = true;
-    Widget& no = win.AddButton("BtnNo", " ").Anchors(0.5f, 0, 0.95f, 0).Offsets(8, 24, 0, 134);
-    no.look = Look::SecondaryButton;
-}
-
-void BuildEndPanel(Widget& root) {
-    Widget& win = layout::AddModalWindow(root, "EndPanel", 540, 560);
-    win.AddImage("Image").Anchors(0.5f, 1, 0.5f, 1).Offsets(-100, -230, 100, -30);
-    win.AddText("Text", "", 30).Anchors(0, 0, 1, 1).Offsets(20, 120, -20, -240);
-    AddCloseButton(win, "BtnClose");
-}
-
-void BuildChangePanel(Widget& root) {
-    Widget& win = layout::AddModalWindow(root, "ChangePanel", 540, 380);
-    win.AddText("MsgText", "", 30).Anchors(0, 0, 1, 1).Offsets(20, 120, -20, -24);
-    AddCloseButton(win, "BtnClose");
-}
-
-void BuildReloadPanel(Widget& root) {
-    Widget& shade = layout::AddDialog(root, "ReloadPanel", 560, 520);
-    Widget& win = shade.Child("Window");
-    AddTitle(win, "MsgTitle");
-    win.Child("MsgText").Anchors(0, 0, 1, 1).Offsets(20, 210, -20, -80);
-    Widget& cost = win.AddPanel("CostPanel").Anchors(0.5f, 0, 0.5f, 0).Offsets(-200, 132, 200, 196);
-    cost.look = Look::Plain;
-    cost.color = Color::Rgb255(0, 0, 0, 70);
-    LeftText(cost, "Text", 26, colors::White).Anchors(0, 0, 0.62f, 1).Offsets(14, 0, 0, 0);
-    cost.AddImage("Icon", "Icon/mana").Anchors(0.62f, 0.5f, 0.62f, 0.5f).Offsets(0, -22, 44, 22);
-    cost.AddText("CostMana", "", 28).Anchors(0.62f, 0, 1, 1).Offsets(48, 0, -14, 0).Align(TextAlign::Right).bold = true;
-}
-
-void BuildHelpPanel(Widget& root) {
-    Widget& win = layout::AddModalWindow(root, "HelpPanel", 600, 820);
-    AddTitle(win, "Title");
-    Widget& text = win.AddText("Text", "", 26).Anchors(0, 0, 1, 1).Offsets(28, 120, -28, -90);
-    text.align = TextAlign::Left;
-    text.valign = VAlign::Top;
-    AddCloseButton(win, "BtnClose");
-}
-
 }  // namespace
 
-void BuildList(Widget& root) {
-    Widget& content = layout::AddContentArea(root);
+void BuildList(Widget& content) {
     LeftText(content, "ListTitle", 28, kGold).Anchors(0, 1, 1, 1).Offsets(18, -52, -18, -6).bold = true;
     Widget& list = content.AddPanel("MemberList").Anchors(0, 0, 1, 1).Offsets(10, 122, -10, -58);
     list.color = colors::Clear;
@@ -129,14 +47,67 @@ void BuildList(Widget& root) {
     reload.AddText("ReTimeText", "", 26).Anchors(0, 0, 1, 0.5f).Offsets(6, 6, -6, 0).WithColor(kGold);
 }
 
-void BuildPanels(Widget& root) {
-    BuildConfPanel(root);
-    BuildEndPanel(root);
-    BuildChangePanel(root);
-    BuildReloadPanel(root);
-    BuildHelpPanel(root);
+Widget& BuildConfPanel(Widget& root) {
+    Widget& win = layout::AddModalWindow(root, "ConfPanel", 600, 960);
+    MemberPanels::AddTitle(win);
+    MemberPanels::AddCard(win);
+    win.Child("Level").shown = false;  // a candidate has no level yet
+    win.Child("Tensei").shown = false;
+    win.Child("Weapon").offsetMin.y = -160;  // the equipment takes the level's place
+    win.Child("Weapon").offsetMax.y = -104;
+    win.Child("Armor").offsetMin.y = -160;
+    win.Child("Armor").offsetMax.y = -104;
+    LeftText(win, "JobSkill", 26, kGold).Anchors(0, 1, 1, 1).Offsets(28, -424, -16, -388);
+    LeftText(win, "JobSkillText", 22, colors::White).Anchors(0, 1, 1, 1).Offsets(44, -482, -20, -426).valign = VAlign::Top;
+    for (int i = 0; i < 3; ++i) {
+        const float top = -490 - 100.f * i;
+        const std::string n = "Skill" + std::to_string(i + 1);
+        Widget& line = win.Child(n).Anchors(0, 1, 1, 1).Offsets(28, top - 36, -16, top);
+        line.color = kGold;
+        LeftText(win, n + "Text", 22, colors::White).Anchors(0, 1, 1, 1).Offsets(44, top - 96, -20, top - 38).valign = VAlign::Top;
+    }
+    Widget& yes = win.AddButton("BtnYes").Anchors(0.05f, 0, 0.5f, 0).Offsets(0, 24, -8, 134);
+    yes.AddText("Text", "", 28).Anchors(0, 0.5f, 1, 1).Offsets(6, 0, -6, -6).bold = true;
+    Widget& pricePanel = yes.AddPanel("PricePanel").Anchors(0, 0, 1, 0.5f).Offsets(14, 10, -14, -2);
+    pricePanel.look = Look::Card;
+    pricePanel.color = kParchment;
+    pricePanel.AddImage("Icon", "Icon/money").Anchors(0, 0.5f, 0, 0.5f).Offsets(6, -18, 42, 18);
+    pricePanel.AddText("Price", "", 26).Anchors(0, 0, 1, 1).Offsets(44, 0, -10, 0).Align(TextAlign::Right).bold = true;
+    Widget& no = win.AddButton("BtnNo", " ").Anchors(0.5f, 0, 0.95f, 0).Offsets(8, 24, 0, 134);
+    no.look = Look::SecondaryButton;
+    return win;
 }
 
-Widget& Window(Widget& root, const std::string& panel) { return root.Child(panel + "/Window"); }
+Widget& BuildEndPanel(Widget& root) {
+    Widget& win = layout::AddModalWindow(root, "EndPanel", 540, 560);
+    win.AddImage("Image").Anchors(0.5f, 1, 0.5f, 1).Offsets(-100, -230, 100, -30);
+    win.AddText("Text", "", 30).Anchors(0, 0, 1, 1).Offsets(20, 120, -20, -240);
+    return win;
+}
+
+Widget& BuildChangePanel(Widget& root) {
+    Widget& win = layout::AddModalWindow(root, "ChangePanel", 540, 380);
+    win.AddText("MsgText", "", 30).Anchors(0, 0, 1, 1).Offsets(20, 120, -20, -24);
+    return win;
+}
+
+Widget& BuildHelpPanel(Widget& root) {
+    Widget& win = layout::AddModalWindow(root, "HelpPanel", 600, 820);
+    MemberPanels::AddTitle(win, "Title");
+    Widget& text = win.AddText("Text", "", 26).Anchors(0, 0, 1, 1).Offsets(28, 120, -28, -90);
+    text.align = TextAlign::Left;
+    text.valign = VAlign::Top;
+    return win;
+}
+
+void AddCostPanel(Widget& win) {
+    win.Child("MsgText").Anchors(0, 0, 1, 1).Offsets(20, 210, -20, -80);
+    Widget& cost = win.AddPanel("CostPanel").Anchors(0.5f, 0, 0.5f, 0).Offsets(-200, 132, 200, 196);
+    cost.look = Look::Plain;
+    cost.color = Color::Rgb255(0, 0, 0, 70);
+    LeftText(cost, "Text", 26, colors::White).Anchors(0, 0, 0.62f, 1).Offsets(14, 0, 0, 0);
+    cost.AddImage("Icon", "Icon/mana").Anchors(0.62f, 0.5f, 0.62f, 0.5f).Offsets(0, -22, 44, 22);
+    cost.AddText("CostMana", "", 28).Anchors(0.62f, 0, 1, 1).Offsets(48, 0, -14, 0).Align(TextAlign::Right).bold = true;
+}
 
 }  // namespace BarLayout

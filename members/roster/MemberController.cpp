@@ -5,26 +5,32 @@
 #include <cstdio>
 #include <vector>
 
+#include "kit/Dialogs.h"
+#include "kit/MemberCard.h"
 #include "kit/MemberRow.h"
+#include "kit/NameEntry.h"
+#include "kit/PlaceNames.h"
+#include "kit/RowList.h"
+#include "members/MemberPanels.h"
 #include "kit/ScreenFrame.h"
 #include "members/roster/RosterLayout.h"
 #include "members/roster/RosterRules.h"
+#include "platform/RichText.h"
 #include "state/MemberDisplay.h"
 
 namespace {
 
-constexpr const char* kPanels[] = {"ConfPanel", "InputPanel", "BreakConfPanel", "EndPanel"};
+FrameSpec RosterFrame() {
+    const kit::PlaceName place = kit::PlaceNameOf("MemberForm");
+    FrameSpec f;
+    f.background = "Back/back_wood";
+    f.backgroundTint = Color::Rgb255(120, 90, 66);
+    f.titleEn = place.en;
+    f.titleJa = place.ja;
+    return f;
+}
 
-struct StatLine {
-    const char* widget;
-    MemberDisplay::Stat stat;
-    const char* en;
-    const char* ja;
-};
-constexpr StatLine kStatLines[] = {{"Hp", MemberDisplay::Stat::Hp, "HP : ", "HP："},
-                                   {"Atk", MemberDisplay::Stat::Atk, "ATK : ", "攻撃力："},
-                                   {"Def", MemberDisplay::Stat::Def, "DEF : ", "守備力："},
-                                   {"Spd", MemberDisplay::Stat::Spd, "SPD : ", "速度："}};
+constexpr const char* kPanels[] = {"ConfPanel", "InputPanel", "BreakConfPanel", "EndPanel"};
 
 std::string NodeName(int i) {
     char buf[24];
@@ -34,15 +40,9 @@ std::string NodeName(int i) {
 
 int NodeNumberOf(const Widget& node) { return std::stoi(node.name.substr(9)); }
 
-std::string SkillLabel(const DataStorage& d, int slot) {
-    static const char* const kJa[] = {"スキル１：", "スキル２：", "スキル３："};
-    return d.IsJapanese() ? kJa[slot - 1] : "Skill[" + std::to_string(slot) + "] : ";
-}
-
 }  // namespace
 
-MemberController::MemberController(Context& ctx)
-    : Screen("MemberForm"), ctx_(ctx), shell_(ctx, *this), status_(ctx.data) {}
+MemberController::MemberController(Context& ctx) : StandardScreen(ctx, "MemberForm", RosterFrame()) {}
 
 Widget& MemberController::ListContent() { return *Root().Child("MemberList").Content(); }
 
@@ -60,67 +60,62 @@ Widget* MemberController::NodeAt(int place) {
     return list.children[place].get();
 }
 
-int MemberController::RosterPositionOf(int nodeNumber) const {
+int MemberController::RosterPositionOf(int nodeNumber) {
     const auto it = nodeMember_.find(nodeNumber);
     if (it == nodeMember_.end()) return -1;
-    const auto& ids = ctx_.data.Guild_Member_ID;
+    const auto& ids = Data().Guild_Member_ID;
     const auto at = std::find(ids.begin(), ids.end(), it->second);
     return at == ids.end() ? -1 : static_cast<int>(at - ids.begin());
 }
 
 Widget* MemberController::NodeOfPosition(int pos) {
-    const auto& ids = ctx_.data.Guild_Member_ID;
+    const auto& ids = Data().Guild_Member_ID;
     if (pos < 0 || pos >= static_cast<int>(ids.size())) return nullptr;
     for (const auto& [node, member] : nodeMember_)
         if (member == ids[pos]) return NodeAt(PlaceOf(node));
     return nullptr;
 }
 
-std::string MemberController::RoomLine(bool afterDismissal) const { return RosterRules::RoomText(ctx_.data, afterDismissal); }
+std::string MemberController::RoomLine(bool afterDismissal) { return RosterRules::RoomText(Data(), afterDismissal); }
 
 // ---------------------------------------------------------------- opening
 
-void MemberController::BuildLayout() {
+void MemberController::BuildContent() {
     Widget& root = Root();
-    DataStorage& d = ctx_.data;
-    Widget& bg = root.AddImage("Background", "Back/back_wood").Fill();
-    bg.preserveAspect = false;
-    bg.color = Color::Rgb255(120, 90, 66);
-    status_.Build(root);
-    layout::AddPlaceTitle(root, d.Tr("Dormitory", "宿舎"));
-    RosterLayout::BuildList(root);
-    shell_.Build(true, false);
-    RosterLayout::BuildPanels(root);  // the panels' shades cover the bottom bar too
-    shell_.RaiseOverlays();
-
+    DataStorage& d = Data();
+    RosterLayout::BuildList(Content());
     root.Child("BtnSortUP").onClick = [this] { BtnSortUPAccept(); };
     root.Child("BtnSortDown").onClick = [this] { BtnSortDownAccept(); };
-    Widget& conf = RosterLayout::Window(root, "ConfPanel");
+
+    Widget& conf = RosterLayout::BuildConfPanel(root);
     conf.Child("BtnBreak").onClick = [this] { BtnBreakConf(); };
     conf.Child("BtnName").onClick = [this] { BtnInputConf(); };
-    conf.Child("BtnClose").onClick = [this] { BtnConfClose(); };
     conf.Child("BtnBreak/Text").text = d.Tr("Break up", "別れる");
-    conf.Child("BtnClose/Text").text = d.Tr("Close", "とじる");
     conf.Child("BtnName/Text").text = d.Tr("Change\nname", "名前変更");
-    Widget& input = RosterLayout::Window(root, "InputPanel");
+    kit::WireCloseButton(conf.Child("BtnClose"), d, [this] { BtnConfClose(); });
+    Widget& input = RosterLayout::BuildInputPanel(root);
     input.Child("BtnInputName").onClick = [this] { BtnInputName(); };
-    input.Child("BtnInputClose").onClick = [this] { BtnInputClose(); };
-    Widget& brk = RosterLayout::Window(root, "BreakConfPanel");
-    brk.Child("BtnYes").onClick = [this] { BtnBreakYes(); };
-    brk.Child("BtnNo").onClick = [this] { BtnBreakNo(); };
-    RosterLayout::Window(root, "EndPanel").Child("BtnEndClose").onClick = [this] { BtnEndClose(); };
+    kit::WireCloseButton(input.Child("BtnInputClose"), d, [this] { BtnInputClose(); });
+    ConfirmSpec ask{d.Tr("- Break up with fellow -", "- 仲間と別れる -"),
+                    d.Tr("Do you really want to\nbreak up with fellow?", "本当にお別れしますか？"),
+                    d.Tr("Break up", "別れる"),
+                    d.Tr("Quit", "やめる"),
+                    [this] { BtnBreakYes(); },
+                    [this] { BtnBreakNo(); }};
+    kit::AddConfirmDialog(root, "BreakConfPanel", std::move(ask));
+    kit::AddCloseButton(RosterLayout::BuildEndPanel(root), d, [this] { BtnEndClose(); }, "BtnEndClose");
+    for (const char* panel : kPanels) Overlay(Panel(panel));
 }
 
-void MemberController::Open() {
-    DataStorage& d = ctx_.data;
-    ctx_.audio.PlayMusic(kMusic, d.sound_volume);
-    BuildLayout();
+void MemberController::OnOpened() {
+    DataStorage& d = Data();
+    Ctx().audio.PlayMusic(kMusic, d.sound_volume);
     Widget& root = Root();
     root.Child("ListTitle").text = d.Tr("Guild member (Sort by long press)", "ギルドメンバー（長押しで並び替え）");
     root.Child("RoomText").text = RoomLine(false);
     root.Child("BtnSortUP").shown = false;
     root.Child("BtnSortDown").shown = false;
-    for (const char* panel : kPanels) root.Child(panel).shown = false;
+    for (const char* panel : kPanels) Panel(panel).shown = false;
     BuildList();
     SelectNode = SelectID = 0;
     SortFlg = 0;
@@ -130,18 +125,23 @@ void MemberController::Open() {
 }
 
 void MemberController::BuildList() {
-    DataStorage& d = ctx_.data;
-    Widget& list = ListContent();
-    list.ClearChildren();
+    DataStorage& d = Data();
     nodeMember_.clear();
-    for (std::size_t i = 0; i < d.Guild_Member_ID.size(); ++i) {
-        const std::optional<MemberData> m = LoadMember(ctx_.save, d.Guild_Member_ID[i]);
-        if (!m) continue;
-        Widget& node = MemberRow::Add(list, NodeName(static_cast<int>(i)));
-        MemberRow::Fill(node, *m, d);
-        CharaNodeEventTrigger::AttachTo(node, this).num = static_cast<int>(i);
-        nodeMember_[static_cast<int>(i)] = d.Guild_Member_ID[i];
-    }
+    std::vector<int> positions;
+    for (std::size_t i = 0; i < d.Guild_Member_ID.size(); ++i)
+        if (Ctx().save.Has(MemberKey(d.Guild_Member_ID[i]))) positions.push_back(static_cast<int>(i));
+    RowTemplate row;
+    row.height = MemberRow::kHeight;
+    row.color = colors::White;  // the row frame is a picture
+    row.name = NodeName;
+    row.fill = [this](Widget& node, int i) {
+        DataStorage& data = Data();
+        MemberRow::Build(node);
+        MemberRow::Fill(node, LoadMemberOrDefault(Ctx().save, data.Guild_Member_ID[i]), data);
+        CharaNodeEventTrigger::AttachTo(node, this).num = i;
+        nodeMember_[i] = data.Guild_Member_ID[i];
+    };
+    kit::FillRows(Root().Child("MemberList"), positions, row);
 }
 
 // ---------------------------------------------------------------- touch
@@ -164,7 +164,7 @@ void MemberController::NodePushUP() {
 void MemberController::Update(float dt) { ExamineTouch(dt); }
 
 void MemberController::ExamineTouch(float dt) {
-    const TouchState& touch = ctx_.input.touch;
+    const TouchState& touch = Ctx().input.touch;
     switch (touch.phase) {
         case TouchPhase::Began:
             TouchJudg = true;
@@ -217,7 +217,7 @@ void MemberController::EndSortMode() {
 }
 
 void MemberController::ShowSortButtons(int pos) {
-    const int last = static_cast<int>(ctx_.data.Guild_Member_ID.size()) - 1;
+    const int last = static_cast<int>(Data().Guild_Member_ID.size()) - 1;
     Root().Child("BtnSortUP").shown = pos > 0;
     Root().Child("BtnSortDown").shown = pos < last;
 }
@@ -232,7 +232,7 @@ void MemberController::MoveSelected(bool up) {
     const int p = RosterPositionOf(SelectNode);
     if (p < 0) return;
     Widget* neighbour = NodeOfPosition(up ? p - 1 : p + 1);
-    const std::optional<int> q = RosterRules::MoveMember(ctx_.data, p, up);
+    const std::optional<int> q = RosterRules::MoveMember(Data(), p, up);
     if (!q) return;
     // The rows follow the roster; a neighbour without a row leaves them as they are.
     if (neighbour) {
@@ -260,83 +260,65 @@ void MemberController::ScrollTo(int place) {
 // ---------------------------------------------------------------- details
 
 void MemberController::BtnSelectChara(int ind) {
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Data();
     if (ind < 0 || ind >= static_cast<int>(d.Guild_Member_ID.size())) return;
     SelectID = ind;
-    const MemberData m = LoadMemberOrDefault(ctx_.save, d.Guild_Member_ID[ind]);
+    const MemberData m = LoadMemberOrDefault(Ctx().save, d.Guild_Member_ID[ind]);
     FillDetails(m);
-    RosterLayout::Window(Root(), "ConfPanel").Child("BtnBreak").shown = d.Guild_Member_ID[ind] != 0;
-    Root().Child("ConfPanel").shown = true;
+    Window("ConfPanel").Child("BtnBreak").shown = d.Guild_Member_ID[ind] != 0;
+    Panel("ConfPanel").shown = true;
 }
 
 void MemberController::FillDetails(const MemberData& m) {
-    DataStorage& d = ctx_.data;
-    const bool ja = d.IsJapanese();
-    Widget& win = RosterLayout::Window(Root(), "ConfPanel");
+    DataStorage& d = Data();
+    Widget& win = Window("ConfPanel");
+    kit::FillMemberCard(win, m, d);
     win.Child("MsgTitle").text = d.Tr("- Status -", "- ステータス -");
-    win.Child("Image").sprite = MemberDisplay::PortraitSprite(m.charaNo);
-    win.Child("Rank").sprite = MemberDisplay::RankIconSprite(m.rank);
-    win.Child("Equip1").sprite = MemberDisplay::WeaponIconSprite(m.job);
-    win.Child("Equip1/Text").text = MemberDisplay::LevelText(m.weapon);
-    win.Child("Equip2").sprite = MemberDisplay::ArmorIconSprite(m.job);
-    win.Child("Equip2/Text").text = MemberDisplay::LevelText(m.armor);
-    win.Child("Level").text = MemberDisplay::LevelDetailText(m.level, ja);
-    win.Child("Tensei").text =
-        m.tensei == 0 ? "" : ja ? "転生回数：" + std::to_string(m.tensei) + "回" : "Reincarnation:" + std::to_string(m.tensei);
-    win.Child("Name").text = d.Tr("Name : ", "名前：") + m.name;
-    win.Child("Job").text = d.Tr("Job : ", "職業：") + d.GetJobName(m.job);
-    for (const StatLine& s : kStatLines) {
-        const MemberDisplay::ShownStat shown = MemberDisplay::Boosted(m, s.stat);
-        Widget& line = win.Child(s.widget);
-        line.text = d.Tr(s.en, s.ja) + shown.Text();
-        line.color = shown.color;
-    }
+    win.Child("Tensei").text = m.tensei == 0 ? "" : MemberPanels::RebirthLine(d, m.tensei);
     win.Child("Exp").text = d.Tr("Next Lv : ", "次のLvまで：") + std::to_string(m.exp) + " Exp";
     win.Child("JobSkill").text = d.Tr("Special move : ", "必殺技：") + d.GetJobSkillName(m.job);
     win.Child("JobSkillText").text = d.GetJobSkillText(m.job);
     const int skills[] = {m.skill1, m.skill2, m.skill3};
-    const int levels[] = {m.sLv1, m.sLv2, m.sLv3};
-    for (int i = 0; i < 3; ++i) {
-        const std::string n = "Skill" + std::to_string(i + 1);
-        win.Child(n).text = SkillLabel(d, i + 1) + d.GetSkillName(skills[i], levels[i]);
-        win.Child(n + "Text").text = d.GetSkillText(skills[i]);
-    }
+    for (int i = 0; i < 3; ++i) win.Child("Skill" + std::to_string(i + 1) + "Text").text = d.GetSkillText(skills[i]);
 }
 
 void MemberController::BtnConfClose() {
-    Root().Child("ConfPanel").shown = false;
+    Panel("ConfPanel").shown = false;
     SelectNode = 0;
 }
 
 // ---------------------------------------------------------------- renaming
 
 void MemberController::BtnInputConf() {
-    DataStorage& d = ctx_.data;
-    Widget& win = RosterLayout::Window(Root(), "InputPanel");
+    DataStorage& d = Data();
+    Widget& win = Window("InputPanel");
     win.Child("Title").text = d.Tr("Please enter the name.", "名前を入力してください。");
     win.Child("Note").text = d.Tr("If the name is too long,\nit will not display properly.", "※名前が長すぎると表示が切れます。");
     win.Child("BtnInputName/Text").text = d.Tr("OK", "決定");
     win.Child("BtnInputClose/Text").text = d.Tr("Close", "とじる");
     win.Child("ErrorText").text.clear();
-    win.Child("NameInput").text = LoadMemberOrDefault(ctx_.save, d.Guild_Member_ID[SelectID]).name;
+    win.Child("NameInput").text = LoadMemberOrDefault(Ctx().save, d.Guild_Member_ID[SelectID]).name;
     Root().Child("InputPanel").shown = true;
 }
 
 void MemberController::BtnInputName() {
-    DataStorage& d = ctx_.data;
-    Widget& win = RosterLayout::Window(Root(), "InputPanel");
+    DataStorage& d = Data();
+    Widget& win = Window("InputPanel");
     const std::string name = win.Child("NameInput").text;
-    const std::string refusal = RosterRules::RenameRefusal(name, d.IsJapanese());
-    if (!refusal.empty()) {
-        win.Child("ErrorText").text = refusal;
+    const NameProblem problem = CheckName(name);
+    if (problem != NameProblem::None) {
+        // The roster words a missing name its own way; the other refusals are shared.
+        win.Child("ErrorText").text = problem == NameProblem::Empty
+                                          ? d.Tr("A name has not been entered.", "名前が入力されていません。")
+                                          : NameProblemText(problem, d.IsJapanese());
         return;
     }
     if (SelectID < 0 || SelectID >= static_cast<int>(d.Guild_Member_ID.size())) return;
     const std::int32_t memberNo = d.Guild_Member_ID[SelectID];
-    MemberData m = LoadMemberOrDefault(ctx_.save, memberNo);
+    MemberData m = LoadMemberOrDefault(Ctx().save, memberNo);
     m.name = name;
-    SaveMember(ctx_.save, memberNo, m);
-    RosterLayout::Window(Root(), "ConfPanel").Child("Name").text = d.Tr("Name : ", "名前：") + m.name;
+    SaveMember(Ctx().save, memberNo, m);
+    Window("ConfPanel").Child("Name").text = d.Tr("Name : ", "名前：") + EscapeRichText(m.name);
     if (Widget* node = NodeOfPosition(SelectID)) MemberRow::FillName(*node, m, d);
     Root().Child("InputPanel").shown = false;
 }
@@ -345,38 +327,29 @@ void MemberController::BtnInputClose() { Root().Child("InputPanel").shown = fals
 
 // ---------------------------------------------------------------- dismissal
 
-void MemberController::BtnBreakConf() {
-    DataStorage& d = ctx_.data;
-    Widget& win = RosterLayout::Window(Root(), "BreakConfPanel");
-    win.Child("MsgTitle").text = d.Tr("- Break up with fellow -", "- 仲間と別れる -");
-    win.Child("MsgText").text = d.Tr("Do you really want to\nbreak up with fellow?", "本当にお別れしますか？");
-    win.Child("BtnYes/Text").text = d.Tr("Break up", "別れる");
-    win.Child("BtnNo/Text").text = d.Tr("Quit", "やめる");
-    Root().Child("BreakConfPanel").shown = true;
-}
+void MemberController::BtnBreakConf() { Panel("BreakConfPanel").shown = true; }
 
 void MemberController::BtnBreakYes() {
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Data();
     const int pos = SelectID;
     Widget* node = NodeOfPosition(pos);
     const std::optional<MemberData> gone = RosterRules::DismissMember(d, pos);
     if (!gone) return;
-    Widget& end = RosterLayout::Window(Root(), "EndPanel");
+    Widget& end = Window("EndPanel");
     end.Child("Image").sprite = MemberDisplay::PortraitSprite(gone->charaNo);
     end.Child("Text").text =
-        gone->name + d.Tr(":\n", "：\n") + RosterRules::GetEndText(ctx_.random, gone->charaNo % 2, d.IsJapanese());
-    end.Child("BtnEndClose/Text").text = d.Tr("Close", "とじる");
+        EscapeRichText(gone->name) + d.Tr(":\n", "：\n") + RosterRules::GetEndText(Ctx().random, gone->charaNo % 2, d.IsJapanese());
     Root().Child("EndPanel").shown = true;
     Root().Child("RoomText").text = RoomLine(true);
-    Root().Child("BreakConfPanel").shown = false;
-    Root().Child("ConfPanel").shown = false;
+    Panel("BreakConfPanel").shown = false;
+    Panel("ConfPanel").shown = false;
     if (node) {
         nodeMember_.erase(NodeNumberOf(*node));
         ListContent().RemoveChild(node);
     }
     SelectNode = SelectID = 0;
-    ctx_.audio.PlaySound(kFarewellSound, d.sound_volume);
-    status_.RefreshMembers();
+    Ctx().audio.PlaySound(kFarewellSound, d.sound_volume);
+    Status().RefreshMembers();
 }
 
 void MemberController::BtnBreakNo() { Root().Child("BreakConfPanel").shown = false; }
@@ -384,5 +357,3 @@ void MemberController::BtnEndClose() { Root().Child("EndPanel").shown = false; }
 
 // ---------------------------------------------------------------- lifecycle
 
-void MemberController::Close() { ctx_.prefs.Save(); }
-void MemberController::Pause() { ctx_.prefs.Save(); }

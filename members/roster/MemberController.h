@@ -3,10 +3,8 @@
 #include <map>
 #include <string>
 
-#include "kit/ButtonController.h"
-#include "kit/StatusBar.h"
+#include "kit/StandardScreen.h"
 #include "kit/effects/CharaNodeEventTrigger.h"
-#include "platform/Screen.h"
 #include "state/Context.h"
 #include "state/MemberData.h"
 
@@ -14,17 +12,13 @@
 // on a member opens the details (rename, dismiss); a press held 0.8 s starts
 // sort mode, in which the up and down buttons move the member through the
 // roster; any further press ends it. The guild master never leaves.
-class MemberController final : public Screen, public CharaNodeListener {
+class MemberController final : public StandardScreen, public CharaNodeListener {
 public:
     static constexpr float kLongPress = 0.8f;
     static constexpr float kTapSlop = 3.0f;
 
     explicit MemberController(Context& ctx);
-    void Open() override;
     void Update(float dt) override;
-    void Close() override;
-    void Pause() override;
-    void Back() override { shell_.Back(); }
 
     // Handlers.
     void BtnSelectChara(int ind);
@@ -46,8 +40,11 @@ public:
     static constexpr const char* kMusic = "home";
     static constexpr const char* kFarewellSound = "se_farewell";
 
+protected:
+    void BuildContent() override;
+    void OnOpened() override;
+
 private:
-    void BuildLayout();
     void BuildList();
     void FillDetails(const MemberData& m);
     void ExamineTouch(float dt);
@@ -63,13 +60,13 @@ private:
     // Where the member of node n stands in the roster now (-1 if gone), and
     // the node of the member at a roster position. Members without a record
     // have no node, so places and roster positions can differ.
-    int RosterPositionOf(int nodeNumber) const;
+    int RosterPositionOf(int nodeNumber);
     Widget* NodeOfPosition(int pos);
-    std::string RoomLine(bool afterDismissal) const;
+    std::string RoomLine(bool afterDismissal);
 
-    Context& ctx_;
-    ButtonController shell_;
-    StatusBar status_;
+    Widget& Panel(const char* name) { return Root().Child(name); }
+    Widget& Window(const char* panel) { return Root().Child(std::string(panel) + "/Window"); }
+
     std::map<int, std::int32_t> nodeMember_;  // node number -> member number
 
     int SelectNode = 0;

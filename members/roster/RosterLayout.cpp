@@ -3,90 +3,19 @@
 #include <memory>
 
 #include "kit/ScreenFrame.h"
+#include "members/MemberPanels.h"
 
 namespace RosterLayout {
 namespace {
 
 using palette::kGold;
+using MemberPanels::LeftText;
 
-Widget& LeftText(Widget& parent, const std::string& name, int size, Color color) {
-    return parent.AddText(name, "", size).Align(TextAlign::Left).WithColor(color);
-}
 
-Widget& AddTitle(Widget& win, const char* name) {
-    Widget& t = win.AddText(name, "", 32).Anchors(0, 1, 1, 1).Offsets(16, -70, -16, -14).WithColor(kGold);
-    t.bold = true;
-    return t;
-}
-
-Widget& AddEquip(Widget& win, const char* name, float left, float top) {
-    Widget& icon = win.AddImage(name).Anchors(0, 1, 0, 1).Offsets(left, top - 56, left + 56, top);
-    icon.AddText("Text", "", 22).Anchors(0, 0, 1, 0).Offsets(-12, -28, 12, 0).bold = true;
-    return icon;
-}
-
-void BuildConfPanel(Widget& root) {
-    Widget& win = layout::AddModalWindow(root, "ConfPanel", 600, 1040);
-    AddTitle(win, "MsgTitle");
-    win.AddImage("Image").Anchors(0, 1, 0, 1).Offsets(24, -270, 204, -90);
-    win.AddImage("Rank").Anchors(0, 1, 0, 1).Offsets(14, -140, 74, -80);
-    LeftText(win, "Level", 28, colors::White).Anchors(0, 1, 0, 1).Offsets(224, -128, 360, -90).bold = true;
-    LeftText(win, "Tensei", 24, kGold).Anchors(0, 1, 1, 1).Offsets(360, -128, -16, -90);
-    AddEquip(win, "Equip1", 228, -134);
-    AddEquip(win, "Equip2", 306, -134);
-    LeftText(win, "Name", 28, colors::White).Anchors(0, 1, 1, 1).Offsets(224, -256, -16, -220).bold = true;
-    LeftText(win, "Job", 26, colors::White).Anchors(0, 1, 1, 1).Offsets(224, -290, -16, -258);
-    const char* stats[] = {"Hp", "Atk", "Def", "Spd"};
-    for (int i = 0; i < 4; ++i) {
-        const float x = i % 2 == 0 ? 0 : 0.5f, top = -298 - 40.f * (i / 2);
-        LeftText(win, stats[i], 26, colors::White).Anchors(x, 1, x + 0.5f, 1).Offsets(28, top - 36, -8, top);
-    }
-    LeftText(win, "Exp", 26, colors::White).Anchors(0, 1, 1, 1).Offsets(28, -414, -16, -380);
-    LeftText(win, "JobSkill", 26, kGold).Anchors(0, 1, 1, 1).Offsets(28, -456, -16, -422);
-    LeftText(win, "JobSkillText", 22, colors::White).Anchors(0, 1, 1, 1).Offsets(44, -510, -20, -458).valign = VAlign::Top;
-    for (int i = 0; i < 3; ++i) {
-        const float top = -516 - 90.f * i;
-        const std::string n = "Skill" + std::to_string(i + 1);
-        LeftText(win, n, 26, kGold).Anchors(0, 1, 1, 1).Offsets(28, top - 34, -16, top);
-        LeftText(win, n + "Text", 22, colors::White).Anchors(0, 1, 1, 1).Offsets(44, top - 88, -20, top - 36).valign = VAlign::Top;
-    }
-    Widget& brk = win.AddButton("BtnBreak", " ").Anchors(0.04f, 0, 0.34f, 0).Offsets(0, 24, -4, 120);
-    brk.color = Color::Rgb255(160, 52, 36);
-    win.AddButton("BtnName", " ").Anchors(0.35f, 0, 0.65f, 0).Offsets(2, 24, -2, 120);
-    win.AddButton("BtnClose", " ").Anchors(0.66f, 0, 0.96f, 0).Offsets(4, 24, 0, 120).look = Look::SecondaryButton;
-    for (const char* b : {"BtnBreak", "BtnName", "BtnClose"}) win.Child(std::string(b) + "/Text").fontSize = 24;
-}
-
-void BuildInputPanel(Widget& root) {
-    Widget& win = layout::AddModalWindow(root, "InputPanel", 580, 520);
-    win.AddText("Title", "", 30).Anchors(0, 1, 1, 1).Offsets(20, -76, -20, -20).WithColor(kGold).bold = true;
-    Widget& field = win.Add(std::make_unique<Widget>("NameInput", WidgetKind::InputField));
-    field.Anchors(0, 1, 1, 1).Offsets(40, -170, -40, -92);
-    field.fontSize = 30;
-    win.AddText("Note", "", 22).Anchors(0, 1, 1, 1).Offsets(20, -240, -20, -176);
-    win.AddText("ErrorText", "", 26).Anchors(0, 1, 1, 1).Offsets(20, -300, -20, -246).WithColor(colors::Red).bold = true;
-    win.AddButton("BtnInputName", " ").Anchors(0.06f, 0, 0.47f, 0).Offsets(0, 28, 0, 112);
-    win.AddButton("BtnInputClose", " ").Anchors(0.53f, 0, 0.94f, 0).Offsets(0, 28, 0, 112).look = Look::SecondaryButton;
-}
-
-void BuildBreakConfPanel(Widget& root) {
-    Widget& win = layout::AddDialog(root, "BreakConfPanel", 560, 420).Child("Window");
-    AddTitle(win, "MsgTitle");
-    win.Child("MsgText").Anchors(0, 0, 1, 1).Offsets(20, 130, -20, -80);
-}
-
-void BuildEndPanel(Widget& root) {
-    Widget& win = layout::AddModalWindow(root, "EndPanel", 560, 600);
-    win.AddImage("Image").Anchors(0.5f, 1, 0.5f, 1).Offsets(-100, -230, 100, -30);
-    win.AddText("Text", "", 28).Anchors(0, 0, 1, 1).Offsets(24, 120, -24, -240);
-    Widget& close = win.AddButton("BtnEndClose", " ").Anchors(0.5f, 0, 0.5f, 0).Offsets(-140, 24, 140, 100);
-    close.look = Look::SecondaryButton;
-}
 
 }  // namespace
 
-void BuildList(Widget& root) {
-    Widget& content = layout::AddContentArea(root);
+void BuildList(Widget& content) {
     LeftText(content, "ListTitle", 22, kGold).Anchors(0, 1, 0.7f, 1).Offsets(16, -72, 0, -6).bold = true;
     Widget& room = content.AddText("RoomText", "", 20).Anchors(0.7f, 1, 1, 1).Offsets(0, -72, -16, -6);
     room.align = TextAlign::Right;
@@ -99,13 +28,46 @@ void BuildList(Widget& root) {
     down.sprite = "Icon/ArrowB";
 }
 
-void BuildPanels(Widget& root) {
-    BuildConfPanel(root);
-    BuildInputPanel(root);
-    BuildBreakConfPanel(root);
-    BuildEndPanel(root);
+Widget& BuildConfPanel(Widget& root) {
+    Widget& win = layout::AddModalWindow(root, "ConfPanel", 600, 960);
+    MemberPanels::AddTitle(win);
+    MemberPanels::AddCard(win);
+    LeftText(win, "Exp", 26, colors::White).Anchors(0, 1, 1, 1).Offsets(28, -414, -16, -380);
+    LeftText(win, "JobSkill", 26, kGold).Anchors(0, 1, 1, 1).Offsets(28, -456, -16, -422);
+    LeftText(win, "JobSkillText", 22, colors::White).Anchors(0, 1, 1, 1).Offsets(44, -510, -20, -458).valign = VAlign::Top;
+    for (int i = 0; i < 3; ++i) {
+        const float top = -516 - 90.f * i;
+        const std::string n = "Skill" + std::to_string(i + 1);
+        Widget& line = win.Child(n).Anchors(0, 1, 1, 1).Offsets(28, top - 34, -16, top);
+        line.color = kGold;
+        LeftText(win, n + "Text", 22, colors::White).Anchors(0, 1, 1, 1).Offsets(44, top - 88, -20, top - 36).valign = VAlign::Top;
+    }
+    Widget& brk = win.AddButton("BtnBreak", " ").Anchors(0.04f, 0, 0.34f, 0).Offsets(0, 24, -4, 120);
+    brk.color = Color::Rgb255(160, 52, 36);
+    win.AddButton("BtnName", " ").Anchors(0.35f, 0, 0.65f, 0).Offsets(2, 24, -2, 120);
+    win.AddButton("BtnClose", " ").Anchors(0.66f, 0, 0.96f, 0).Offsets(4, 24, 0, 120).look = Look::SecondaryButton;
+    for (const char* b : {"BtnBreak", "BtnName", "BtnClose"}) win.Child(std::string(b) + "/Text").fontSize = 24;
+    return win;
 }
 
-Widget& Window(Widget& root, const std::string& panel) { return root.Child(panel + "/Window"); }
+Widget& BuildInputPanel(Widget& root) {
+    Widget& win = layout::AddModalWindow(root, "InputPanel", 580, 520);
+    win.AddText("Title", "", 30).Anchors(0, 1, 1, 1).Offsets(20, -76, -20, -20).WithColor(kGold).bold = true;
+    Widget& field = win.Add(std::make_unique<Widget>("NameInput", WidgetKind::InputField));
+    field.Anchors(0, 1, 1, 1).Offsets(40, -170, -40, -92);
+    field.fontSize = 30;
+    win.AddText("Note", "", 22).Anchors(0, 1, 1, 1).Offsets(20, -240, -20, -176);
+    win.AddText("ErrorText", "", 26).Anchors(0, 1, 1, 1).Offsets(20, -300, -20, -246).WithColor(colors::Red).bold = true;
+    win.AddButton("BtnInputName", " ").Anchors(0.06f, 0, 0.47f, 0).Offsets(0, 28, 0, 112);
+    win.AddButton("BtnInputClose", " ").Anchors(0.53f, 0, 0.94f, 0).Offsets(0, 28, 0, 112).look = Look::SecondaryButton;
+    return win;
+}
+
+Widget& BuildEndPanel(Widget& root) {
+    Widget& win = layout::AddModalWindow(root, "EndPanel", 560, 600);
+    win.AddImage("Image").Anchors(0.5f, 1, 0.5f, 1).Offsets(-100, -230, 100, -30);
+    win.AddText("Text", "", 28).Anchors(0, 0, 1, 1).Offsets(24, 120, -24, -240);
+    return win;
+}
 
 }  // namespace RosterLayout

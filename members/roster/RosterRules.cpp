@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/Utf8Text.h"
 
 namespace RosterRules {
 namespace {
@@ -85,16 +84,6 @@ std::string RoomText(const DataStorage& data, bool afterDismissal) {
     if (data.IsJapanese())
         return (afterDismissal ? "宿舎レベル" : "宿舎Lv") + level + "\n部屋状況（" + members + "/" + capacity + "）";
     return "Dormitory Lv" + level + "\nRoom status(" + members + "/" + capacity + ")";
-}
-
-}  // namespace RosterRules
-
-namespace RosterRules {
-
-std::string RenameRefusal(const std::string& name, bool japanese) {
-    if (name.empty()) return japanese ? "名前が入力されていません。" : "A name has not been entered.";
-    if (utf8::Utf16Units(name) > 12) return japanese ? "名前が長すぎます。" : "The name is too long.";
-    return "";
 }
 
 }  // namespace RosterRules

@@ -37,11 +37,3 @@ std::string GetEndText(Random& random, int sex, bool japanese);
 std::string RoomText(const DataStorage& data, bool afterDismissal);
 
 }  // namespace RosterRules
-
-namespace RosterRules {
-
-// A new name is refused when empty or 13 UTF-16 units long or longer:
-// the refusal's message, or "" when the name is accepted.
-std::string RenameRefusal(const std::string& name, bool japanese);
-
-}  // namespace RosterRules

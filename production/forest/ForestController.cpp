@@ -2,49 +2,55 @@
 
 #include <algorithm>
 
-#include "kit/ScreenFrame.h"
+#include "kit/HelpWindow.h"
+#include "kit/LevelUpPanels.h"
+#include "kit/PlaceNames.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "production/forest/ForestLayout.h"
 
 using namespace forest;
 
 ForestController::ForestController(Context& ctx)
-    : Screen("ForestForm"),
+    : StandardScreen(ctx, "ForestForm",
+                     FrameSpec{"Back/forest", colors::White, true, kit::PlaceNameOf("ForestForm").en,
+                               kit::PlaceNameOf("ForestForm").ja, true, false}),
       ctx_(ctx),
-      shell_(ctx, *this),
-      status_(ctx.data),
+      status_(Status()),
       time_(ctx.prefs, ctx.clock),
       field_(ctx.random, Food_Case(1)) {}
 
-void ForestController::Open() {
+void ForestController::BuildContent() {
     DataStorage& d = ctx_.data;
-    ctx_.audio.PlayMusic(kMusic, d.sound_volume);
     Widget& root = Root();
-    Widget& bg = root.AddImage("Background", "Back/forest").Fill();
-    bg.preserveAspect = false;
-    status_.Build(root);
-    layout::AddPlaceTitle(root, "");
-    forest_layout::BuildContent(root);
-    shell_.Build(true, false);
-    forest_layout::BuildPanels(root);
-    shell_.RaiseOverlays();
+    forest_layout::BuildContent(Content());
+    LevelUpPanelSpec levels;
+    levels.materialSprite = "Item/013";
+    levels.onLevel = [this](int kind) { BtnLevelUpConf(kind); };
+    levels.onClose = [this] { BtnLevelUpClose(); };
+    levels.onAccept = [this] { BtnLevelUpAccept(); };
+    levels.onCancel = [this] { BtnLevelUpConfClose(); };
+    Overlay(level_up_panels::Build(root, d, std::move(levels)));
+    Overlay(root.Child("LevelUpConfPanel"));
+    Overlay(help_window::Build(root, d, [this] { BtnHelpClose(); }));
 
     Widget& field = root.Child("PopFoodPanel");
     leaves_.Build(field);
+    // Pop-ups lie over the figure and the leaves: a picture on top would
+    // take the taps meant for the food under it.
+    field.AddPanel("PopLayer").Fill().color = colors::Clear;
     figure_ = &effects_.Add<Anime04Controller>(field.Child("Figure"), ctx_.random, 60.0f);
 
     auto bind = [&root](const std::string& path, std::function<void()> f) { root.Child(path).onClick = std::move(f); };
     for (int i = 1; i <= 5; ++i) bind("BtnPantry" + std::to_string(i), [this] { BtnPantryFood(); });
     bind("BtnHarvest", [this] { BtnHarvest(); });
     bind("BtnLevelUp", [this] { BtnLevelUp(); });
-    bind("BtnLevelUp1", [this] { BtnLevelUpConf(kQuality); });
-    bind("BtnLevelUp2", [this] { BtnLevelUpConf(kPantry); });
-    bind("BtnLevelUpClose", [this] { BtnLevelUpClose(); });
-    bind("LevelUpConfPanel/Window/BtnYes", [this] { BtnLevelUpAccept(); });
-    bind("LevelUpConfPanel/Window/BtnNo", [this] { BtnLevelUpConfClose(); });
     bind("BtnHelpOpen", [this] { BtnHelpOpen(); });
-    bind("BtnHelpClose", [this] { BtnHelpClose(); });
+}
 
+void ForestController::OnOpened() {
+    DataStorage& d = ctx_.data;
+    ctx_.audio.PlayMusic(kMusic, d.sound_volume);
+    Widget& root = Root();
     for (int i = 1; i <= 5; ++i) root.Child("BtnPantry" + std::to_string(i)).shown = false;
     root.Child("BtnHarvest").shown = false;
     leaves_.Show(false);
@@ -62,17 +68,12 @@ void ForestController::Open() {
     ShowPantry();
     field_.Open(ctx_.prefs.GetFloat(kHarvestTimeKey, 90));
 
-    if (d.HelpFlg.find("[Forest]") != std::string::npos) {
-        d.HelpFlg.erase(d.HelpFlg.find("[Forest]"), 8);
-        d.Save("HelpFlg");
-        BtnHelpOpen();
-    }
+    if (ConsumeFirstHelp("[Forest]")) BtnHelpOpen();
 }
 
 void ForestController::Localize() {
     DataStorage& d = ctx_.data;
     Widget& root = Root();
-    root.Child("PlaceTitle/Text").text = d.Tr("Forest of grace", "恵みの森");
     root.Child("BreathPanel/NameText").text = d.GetItemName(kBreathItem);
     root.Child("BtnLevelUp/Text").text = d.Tr("Extension", "拡張");
     root.Child("PantryPanel/TitleText").text = d.Tr("Food pantry", "食料庫");
@@ -81,21 +82,15 @@ void ForestController::Localize() {
     Widget& lv = root.Child("LevelUpPanel/Window");
     lv.Child("TitleText").text = d.Tr("- Extension of Forest -", "- 恵みの森の拡張 -");
     lv.Child("TitleText").fontSize = d.IsJapanese() ? 36 : 30;
-    lv.Child("BtnLevelUpClose/Text").text = d.Tr("Close", "閉じる");
     Widget& conf = root.Child("LevelUpConfPanel/Window");
     conf.Child("TitleText").fontSize = d.IsJapanese() ? 36 : 28;
     conf.Child("Necessary").text = d.Tr("Necessary : ", "必要な物：");
-    conf.Child("BtnYes/Text").text = d.Tr("LevelUp", "レベルアップ");
-    conf.Child("BtnNo/Text").text = d.Tr("Close", "やめる");
-    Widget& help = root.Child("HelpPanel/Window");
-    help.Child("TitleText").text = d.Tr("- Help -", "- ヘルプ -");
-    help.Child("HelpText").text = d.Tr(
+    root.Child("HelpPanel/Window/HelpText").text = d.Tr(
         "On the forest of grace screen you can pick up the food you need for running the quest.\n"
         "Even while closing the game, Forest Fairy stocks food in the food pantry. Please collect food from the "
         "food pantry on a regular basis.",
         "恵みの森画面ではクエスト実行に必要な食料を拾う事ができます。\n"
         "ゲームを閉じている間でも森の妖精さんが食料庫に食料を備蓄してくれます。定期的に食料庫から食料を回収してください。");
-    help.Child("BtnHelpClose/Text").text = d.Tr("Close", "閉じる");
 }
 
 void ForestController::ShowBreath() {
@@ -131,8 +126,8 @@ void ForestController::Update(float dt) {
 }
 
 void ForestController::SpawnPopUp(const ForestField::PopUp& item) {
-    Widget& field = Root().Child("PopFoodPanel");
-    auto pop = std::make_unique<PopFoodController>(field, item.foodCase, item.x, item.y);
+    Widget& layer = Root().Child("PopFoodPanel/PopLayer");
+    auto pop = std::make_unique<PopFoodController>(layer, item.foodCase, item.x, item.y);
     PopFoodController* raw = pop.get();
     pop->Button()->onClick = [this, raw] {
         if (const int foodCase = raw->BtnPopItem()) BtnPopFood(foodCase);
@@ -239,7 +234,7 @@ void ForestController::BtnLevelUpConf(int kind) {
     levelUpCase = kind;
     Widget& conf = Root().Child("LevelUpConfPanel/Window");
     conf.Child("TitleText").text = LevelTitle(kind, true);
-    conf.Child("Text").text = LevelText(kind);
+    conf.Child("MsgText").text = LevelText(kind);
     conf.Child("MoneyText").text = GroupThousands(GetLevelPrice(kind, level));
     conf.Child("MaterialText").text = GroupThousands(GetLevelBreath(kind, level));
     Root().Child("LevelUpConfPanel").shown = true;
@@ -273,9 +268,9 @@ void ForestController::BtnHelpClose() { Root().Child("HelpPanel").shown = false;
 
 void ForestController::LeaveForest() { Leave(ctx_.prefs, time_, field_, pantryFood_); }
 
-void ForestController::Close() { LeaveForest(); }
+void ForestController::OnClose() { LeaveForest(); }
 
-void ForestController::Pause() {
+void ForestController::OnPause() {
     LeaveForest();
     ShowPantry();
 }

@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Screen.h"
-#include "kit/ButtonController.h"
-#include "kit/StatusBar.h"
+#include "kit/StandardScreen.h"
 #include "kit/effects/Anime04Controller.h"
 #include "kit/effects/EffectList.h"
 #include "production/forest/ForestField.h"
@@ -20,15 +18,11 @@
 // in the pantry, emptied with one tap. A harvest button shows from time to
 // time for 30 s of quick pop-ups, and two levels (food quality and pantry
 // size) are bought with money and Breath of life.
-class ForestController final : public Screen {
+class ForestController final : public StandardScreen {
 public:
     explicit ForestController(Context& ctx);
-    void Open() override;
     void Update(float dt) override;
-    void Close() override;
-    void Pause() override;
     void Resume() override;
-    void Back() override { shell_.Back(); }
 
     void BtnPantryFood();
     void BtnPopFood(int foodCase);
@@ -53,6 +47,10 @@ public:
     static constexpr const char* kLevelUpSound = "se_levelup";
 
 private:
+    void BuildContent() override;
+    void OnOpened() override;
+    void OnPause() override;
+    void OnClose() override;
     void Localize();
     void ShowPantry();
     void ShowBreath();
@@ -65,8 +63,7 @@ private:
     std::string LevelText(int kind) const;
 
     Context& ctx_;
-    ButtonController shell_;
-    StatusBar status_;
+    StatusBar& status_;
     EffectList effects_;
     RealTime time_;
     forest::Levels levels_;

@@ -2,10 +2,7 @@
 
 #include <string>
 
-#include "kit/HelpWindow.h"
-#include "kit/LevelUpPanels.h"
 #include "kit/Palette.h"
-#include "kit/ScreenFrame.h"
 
 namespace forest_layout {
 
@@ -18,8 +15,7 @@ Widget& Label(Widget& parent, const std::string& name, int size, Color color = c
 
 }  // namespace
 
-void BuildContent(Widget& root) {
-    Widget& content = layout::AddContentArea(root);
+void BuildContent(Widget& content) {
 
     Widget& breath = content.AddPanel("BreathPanel").Anchors(0, 1, 0, 1).Offsets(12, -76, 352, -8);
     breath.look = Look::DarkWindow;
@@ -54,12 +50,6 @@ void BuildContent(Widget& root) {
     Widget& harvest = pantry.AddButton("BtnHarvest", " ").Anchors(1, 0, 1, 0).Offsets(-250, 16, -14, 106);
     harvest.Child("Text").fontSize = 30;
     harvest.Child("Text").bold = true;
-}
-
-void BuildPanels(Widget& root) {
-    level_up_panels::Build(root, "Item/013");
-
-    help_window::Build(root);
 }
 
 }  // namespace forest_layout

@@ -8,10 +8,12 @@ void LeafPar::Build(Widget& field) {
     panel_->shown = false;
     leaves_.clear();
     for (int i = 0; i < kLeaves; ++i) {
-        Widget& w = panel_->AddImage("Leaf").At(0.5f, 1.0f, 18 + (i % 3) * 6, 10 + (i % 3) * 3);
-        w.color = i % 2 ? Color::Rgb255(120, 190, 60) : Color::Rgb255(70, 150, 50);
+        // Item 13's sprout, small and tinted: a leaf on the wind.
+        const float size = 22.f + (i % 3) * 7.f;
+        Widget& w = panel_->AddImage("Leaf", "Item/013").At(0.5f, 1.0f, size, size);
+        w.color = i % 2 ? Color::Rgb255(190, 240, 140, 220) : Color::Rgb255(150, 220, 110, 200);
         // Spread over the width and the height, each at its own pace.
-        leaves_.push_back({&w, -230.f + 460.f * ((i * 7) % kLeaves) / kLeaves, -40.f * (i % 9), 40.f + 9.f * (i % 5),
+        leaves_.push_back({&w, -230.f + 460.f * ((i * 5) % kLeaves) / kLeaves, -40.f * (i % 9), 40.f + 9.f * (i % 5),
                            0.9f * i});
     }
     Update(0);

@@ -2,7 +2,12 @@
 
 #include <cstdio>
 
-#include "kit/ScreenFrame.h"
+#include "kit/Dialogs.h"
+#include "kit/HelpWindow.h"
+#include "kit/LevelUpPanels.h"
+#include "kit/PlaceNames.h"
+#include "kit/ProgressBar.h"
+#include "kit/RowList.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "production/mine/MineLayout.h"
 #include "production/mine/MineRules.h"
@@ -17,27 +22,68 @@ std::string Sprite(int item) {
 }  // namespace
 
 MineController::MineController(Context& ctx)
-    : Screen("MineForm"),
+    : StandardScreen(ctx, "MineForm",
+                     FrameSpec{"Back/mine", colors::White, true, kit::PlaceNameOf("MineForm").en,
+                               kit::PlaceNameOf("MineForm").ja, true, false}),
       ctx_(ctx),
-      shell_(ctx, *this),
-      status_(ctx.data),
+      status_(Status()),
       time_(ctx.prefs, ctx.clock),
       slots_(ctx.data, ctx.save) {}
 
-void MineController::Open() {
+void MineController::BuildContent() {
+    mine_layout::BuildContent(Content());
+    BuildPanels();
+    Widget& root = Root();
+    auto bind = [&root](const std::string& path, std::function<void()> f) { root.Child(path).onClick = std::move(f); };
+    for (int k = 0; k < MineSlots::kSlotCount; ++k) {
+        const std::string slot = "MineObject" + std::to_string(k) + "/";
+        bind(slot + "ObjBtnSelect", [this, k] { BtnSelect(k); });
+        bind(slot + "ObjBtnShort", [this, k] { BtnShort(k); });
+        bind(slot + "ObjBtnMine", [this, k] { BtnMine(k); });
+    }
+    bind("BtnBonus", [this] { BtnBonus(); });
+    bind("BtnLevelUp", [this] { BtnLevelUp(); });
+    bind("BtnHelpOpen", [this] { BtnHelpOpen(); });
+}
+
+void MineController::BuildPanels() {
+    DataStorage& d = ctx_.data;
+    Widget& root = Root();
+    Widget& seeds = Overlay(mine_layout::BuildSeedPanel(root));
+    kit::AddCloseButton(seeds.Child("Window"), d, [this] { BtnSelectClose(); }, "BtnSelectClose");
+
+    ConfirmSpec shorten;
+    shorten.message =
+        d.Tr("Do you shorten the time to\nharvest using manastones?", "魔石を使用して\n収穫までの時間を短縮しますか？");
+    shorten.yes = d.Tr("Shorten", "短縮する");
+    shorten.no = d.Tr("No", "やめる");
+    shorten.onYes = [this] { BtnShortTime(); };
+    shorten.onNo = [this] { BtnShortClose(); };
+    shorten.height = 440;
+    Widget& win = Overlay(kit::AddConfirmDialog(root, "ShortPanel", std::move(shorten))).Child("Window");
+    win.Child("MsgText").Anchors(0, 1, 1, 1).Offsets(20, -150, -20, -24);
+    win.AddText("Necessary", d.Tr("Necessary : ", "必要な物："), 24).Anchors(0, 1, 1, 1).Offsets(40, -200, -24, -156).align =
+        TextAlign::Left;
+    win.AddImage("ManaImage", "Icon/mana").Anchors(0.3f, 1, 0.3f, 1).Offsets(0, -280, 60, -216);
+    Widget& cost = win.AddText("CostText", "", 32).Anchors(0.3f, 1, 1, 1).Offsets(70, -280, -20, -216);
+    cost.align = TextAlign::Left;
+    cost.bold = true;
+
+    LevelUpPanelSpec levels;
+    levels.materialSprite = "Item/014";
+    levels.onLevel = [this](int kind) { BtnLevelUpConf(kind); };
+    levels.onClose = [this] { BtnLevelUpClose(); };
+    levels.onAccept = [this] { BtnLevelUpAccept(); };
+    levels.onCancel = [this] { BtnLevelUpConfClose(); };
+    Overlay(level_up_panels::Build(root, d, std::move(levels)));
+    Overlay(root.Child("LevelUpConfPanel"));
+    Overlay(help_window::Build(root, d, [this] { BtnHelpClose(); }, 580, 680));
+}
+
+void MineController::OnOpened() {
     DataStorage& d = ctx_.data;
     ctx_.audio.PlayMusic(kMusic, d.sound_volume);
     Widget& root = Root();
-    Widget& bg = root.AddImage("Background", "Back/mine").Fill();
-    bg.preserveAspect = false;
-    status_.Build(root);
-    layout::AddPlaceTitle(root, "");
-    mine_layout::BuildContent(root);
-    shell_.Build(true, false);
-    mine_layout::BuildPanels(root);
-    shell_.RaiseOverlays();
-    BindButtons();
-
     for (const char* panel : {"BtnBonus", "SeedPanel", "ShortPanel", "HelpPanel", "LevelUpPanel", "LevelUpConfPanel"})
         root.Child(panel).shown = false;
     levelUpCase = 0;
@@ -58,76 +104,32 @@ void MineController::Open() {
     CostMana = 0;
     MineUpdata(true);
 
-    if (d.HelpFlg.find("[Mine]") != std::string::npos) {
-        d.HelpFlg.erase(d.HelpFlg.find("[Mine]"), 6);
-        d.Save("HelpFlg");
-        BtnHelpOpen();
-    }
-}
-
-void MineController::BindButtons() {
-    Widget& root = Root();
-    auto bind = [&root](const std::string& path, std::function<void()> f) { root.Child(path).onClick = std::move(f); };
-    for (int k = 0; k < MineSlots::kSlotCount; ++k) {
-        const std::string slot = "MineObject" + std::to_string(k) + "/";
-        bind(slot + "ObjBtnSelect", [this, k] { BtnSelect(k); });
-        bind(slot + "ObjBtnShort", [this, k] { BtnShort(k); });
-        bind(slot + "ObjBtnMine", [this, k] { BtnMine(k); });
-    }
-    for (int seed = mine::kFirstSeed; seed <= mine::kLastSeed; ++seed)
-        bind("SeedNode" + std::to_string(seed), [this, seed] { BtnSelectSeed(seed); });
-    bind("BtnSelectClose", [this] { BtnSelectClose(); });
-    bind("ShortPanel/Window/BtnYes", [this] { BtnShortTime(); });
-    bind("ShortPanel/Window/BtnNo", [this] { BtnShortClose(); });
-    bind("BtnBonus", [this] { BtnBonus(); });
-    bind("BtnLevelUp", [this] { BtnLevelUp(); });
-    bind("BtnLevelUp1", [this] { BtnLevelUpConf(mine::kGrowth); });
-    bind("BtnLevelUp2", [this] { BtnLevelUpConf(mine::kField); });
-    bind("BtnLevelUpClose", [this] { BtnLevelUpClose(); });
-    bind("LevelUpConfPanel/Window/BtnYes", [this] { BtnLevelUpAccept(); });
-    bind("LevelUpConfPanel/Window/BtnNo", [this] { BtnLevelUpConfClose(); });
-    bind("BtnHelpOpen", [this] { BtnHelpOpen(); });
-    bind("BtnHelpClose", [this] { BtnHelpClose(); });
+    if (ConsumeFirstHelp("[Mine]")) BtnHelpOpen();
 }
 
 void MineController::Localize() {
     DataStorage& d = ctx_.data;
     Widget& root = Root();
-    root.Child("PlaceTitle/Text").text = d.Tr("Moere mine", "モエレ鉱山");
     root.Child("ItemPanel/TitleText").text = d.Tr("Possession ore :", "持っている鉱石：");
     root.Child("SoulPanel/NameText").text = d.GetItemName(mine::kOreSoul);
     root.Child("BtnLevelUp/Text").text = d.Tr("Extension", "拡張");
     root.Child("BtnBonus/Text").text = d.Tr("Double yield!", "収穫量２倍！");
     for (int k = 0; k < MineSlots::kSlotCount; ++k)
         SlotWidget(k, "ObjBtnSelect").Child("Text").text = d.Tr("Plant", "植える");
-    Widget& seeds = root.Child("SeedPanel/Window");
-    seeds.Child("TitleText").text = d.Tr("Please select the seed.", "種を選択してください。");
-    seeds.Child("BtnSelectClose/Text").text = d.Tr("Close", "閉じる");
-    Widget& shorten = root.Child("ShortPanel/Window");
-    shorten.Child("Text").text =
-        d.Tr("Do you shorten the time to\nharvest using manastones?", "魔石を使用して\n収穫までの時間を短縮しますか？");
-    shorten.Child("Necessary").text = d.Tr("Necessary : ", "必要な物：");
-    shorten.Child("BtnYes/Text").text = d.Tr("Shorten", "短縮する");
-    shorten.Child("BtnNo/Text").text = d.Tr("No", "やめる");
+    root.Child("SeedPanel/Window/TitleText").text = d.Tr("Please select the seed.", "種を選択してください。");
     Widget& lv = root.Child("LevelUpPanel/Window");
     lv.Child("TitleText").text = d.Tr("- Extension of Moere Mine -", "- モエレ鉱山の拡張 -");
     lv.Child("TitleText").fontSize = d.IsJapanese() ? 36 : 30;
-    lv.Child("BtnLevelUpClose/Text").text = d.Tr("Close", "閉じる");
     Widget& conf = root.Child("LevelUpConfPanel/Window");
     conf.Child("TitleText").fontSize = d.IsJapanese() ? 36 : 28;
     conf.Child("Necessary").text = d.Tr("Necessary : ", "必要な物：");
-    conf.Child("BtnYes/Text").text = d.Tr("LevelUp", "レベルアップ");
-    conf.Child("BtnNo/Text").text = d.Tr("Close", "やめる");
-    Widget& help = root.Child("HelpPanel/Window");
-    help.Child("TitleText").text = d.Tr("- Help -", "- ヘルプ -");
-    help.Child("HelpText").text =
+    root.Child("HelpPanel/Window/HelpText").text =
         d.Tr("On the Moere mine screen you can grow ores.\n"
              "You can plant seeds sold at General shop and harvest the ore after a certain period of time.\n"
              "Harvested ore is used in blacksmith to strengthen weapons and armors.",
              "モエレ鉱山画面では鉱石を栽培する事ができます。\n"
              "雑貨屋などで手に入る種を植えて一定時間経過すると鉱石を収穫できます。\n"
              "収穫した鉱石は鍛冶屋にて武器・防具の強化に利用します。");
-    help.Child("BtnHelpClose/Text").text = d.Tr("Close", "閉じる");
 }
 
 void MineController::ShowCounters() {
@@ -179,10 +181,8 @@ void MineController::MineUpdata(bool full) {
             ShowSlot(k);
             continue;
         }
-        Widget& bar = SlotWidget(k, "ObjTimeBar");
         const float max = static_cast<float>(slots_.maxTime[k]);
-        bar.Child("Bar").fill = (max - slots_.time[k]) / max;
-        bar.Child("Text").text = mine::MineTimeText(slots_.time[k], ja);
+        kit::SetProgress(SlotWidget(k, "ObjTimeBar"), (max - slots_.time[k]) / max, mine::MineTimeText(slots_.time[k], ja));
     }
 }
 
@@ -204,16 +204,23 @@ void MineController::BtnSelect(int slot) {
     if (!slots_.Usable(slot) || !slots_.Empty(slot)) return;
     const DataStorage& d = ctx_.data;
     MineCase = slot;
-    for (int seed = mine::kFirstSeed; seed <= mine::kLastSeed; ++seed) {
-        Widget& node = Root().Child("SeedNode" + std::to_string(seed));
-        const int stock = d.ItemList[seed];
-        node.shown = stock >= 1;
+    std::vector<int> inStock;
+    for (int seed = mine::kFirstSeed; seed <= mine::kLastSeed; ++seed)
+        if (d.ItemList[seed] >= 1) inStock.push_back(seed);
+    RowTemplate row;
+    row.height = 84;
+    row.name = [](int seed) { return "SeedNode" + std::to_string(seed); };
+    row.fill = [this, &d](Widget& node, int seed) {
+        mine_layout::FillSeedRow(node);
         node.Child("Image").sprite = Sprite(seed);
         node.Child("NameText").text = d.GetItemName(seed);
-        node.Child("CountText").text = "×" + std::to_string(stock);
+        node.Child("CountText").text = "×" + std::to_string(d.ItemList[seed]);
         node.Child("TimeText").text = d.Tr("Required time : ", "収穫に必要な時間：") +
                                       mine::MineTimeText(mine::GetMineTime(seed, slots_.growth), d.IsJapanese());
-    }
+    };
+    row.onTap = [this](int seed) { BtnSelectSeed(seed); };
+    kit::FillRows(Root().Child("SeedPanel/Window/SeedList"), inStock, row,
+                  d.Tr("You have no seeds.", "種を持っていません。"));
     Root().Child("SeedPanel").shown = true;
 }
 
@@ -246,6 +253,8 @@ void MineController::BtnShort(int slot) {
 
 void MineController::BtnShortTime() {
     DataStorage& d = ctx_.data;
+    // Ripened while the panel was open: nothing left to shorten.
+    if (!slots_.Growing(MineCase)) return BtnShortClose();
     if (d.mana < CostMana) return;
     if (!slots_.Shorten(MineCase, CostMana)) return;
     time_.Mark(MineSlots::kPassageKey);
@@ -357,7 +366,7 @@ void MineController::BtnLevelUpConf(int kind) {
     levelUpCase = kind;
     Widget& conf = Root().Child("LevelUpConfPanel/Window");
     conf.Child("TitleText").text = LevelTitle(kind, true);
-    conf.Child("Text").text = LevelText(kind);
+    conf.Child("MsgText").text = LevelText(kind);
     conf.Child("MoneyText").text = GroupThousands(mine::GetLevelPrice(kind, level));
     conf.Child("MaterialText").text = GroupThousands(mine::GetLevelSoul(kind, level));
     Root().Child("LevelUpConfPanel").shown = true;
@@ -400,8 +409,6 @@ void MineController::LeaveMine() {
     time_.Mark(MineSlots::kPassageKey);  // also makes the counter durable
 }
 
-void MineController::Close() { LeaveMine(); }
-void MineController::Pause() { LeaveMine(); }
 
 void MineController::Resume() {
     const std::int64_t away = time_.ElapsedSeconds(MineSlots::kPassageKey);

@@ -2,9 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Screen.h"
-#include "kit/ButtonController.h"
-#include "kit/StatusBar.h"
+#include "kit/StandardScreen.h"
 #include "kit/effects/EffectList.h"
 #include "production/mine/MineSlots.h"
 #include "state/Context.h"
@@ -15,15 +13,11 @@
 // manastones. Growth can be cut short with manastones; every few harvests
 // a button doubles the next harvest of every slot; two levels (growth and
 // field) are bought with money and Ore soul.
-class MineController final : public Screen {
+class MineController final : public StandardScreen {
 public:
     explicit MineController(Context& ctx);
-    void Open() override;
     void Update(float dt) override;
-    void Close() override;
-    void Pause() override;
     void Resume() override;
-    void Back() override { shell_.Back(); }
 
     void BtnSelect(int slot);
     void BtnSelectSeed(int seed);
@@ -57,7 +51,11 @@ public:
     static constexpr const char* kReadySound = "se_ready";
 
 private:
-    void BindButtons();
+    void BuildContent() override;
+    void OnOpened() override;
+    void OnPause() override { LeaveMine(); }
+    void OnClose() override { LeaveMine(); }
+    void BuildPanels();
     void Localize();
     void ShowCounters();
     void ShowSlot(int slot);
@@ -71,8 +69,7 @@ private:
     void LeaveMine();
 
     Context& ctx_;
-    ButtonController shell_;
-    StatusBar status_;
+    StatusBar& status_;
     EffectList effects_;
     RealTime time_;
     MineSlots slots_;

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "kit/HelpWindow.h"
-#include "kit/LevelUpPanels.h"
 #include "kit/Palette.h"
+#include "kit/ProgressBar.h"
 #include "kit/ScreenFrame.h"
 
 namespace mine_layout {
@@ -34,12 +33,7 @@ void Slot(Widget& grid, int k) {
     Widget& mine = slot.AddButton("ObjBtnMine").At(0.5f, 0.6f, kHarvestSize, kHarvestSize);
     mine.look = Look::Plain;
     mine.color = colors::White;
-    Widget& bar = slot.AddPanel("ObjTimeBar").Anchors(0, 0, 1, 0).Offsets(6, 8, -6, 50);
-    bar.look = Look::Track;
-    Widget& fill = bar.AddPanel("Bar").Fill(2);
-    fill.look = Look::Bar;
-    fill.fill = 0;
-    Label(bar, "Text", 20).Fill().bold = true;
+    kit::AddProgressBar(slot, "ObjTimeBar").Anchors(0, 0, 1, 0).Offsets(6, 8, -6, 50).Child("Text").fontSize = 20;
     Widget& bonus = slot.AddPanel("ObjBonus").Anchors(1, 1, 1, 1).Offsets(-52, -34, -2, -2);
     bonus.look = Look::Ribbon;
     bonus.color = palette::kRibbon;
@@ -47,23 +41,20 @@ void Slot(Widget& grid, int k) {
     bonus.Child("Text").text = "x2";
 }
 
-void SeedNode(Widget& list, int seed) {
-    Widget& node = list.AddButton("SeedNode" + std::to_string(seed)).Size(84);
-    node.look = Look::Card;
-    node.color = palette::kParchment;
+}  // namespace
+
+void FillSeedRow(Widget& node) {
     node.AddImage("Image").Anchors(0, 0, 0, 1).Offsets(8, 6, 80, -6);
     Label(node, "NameText", 24, colors::DarkText).Anchors(0, 0.5f, 1, 1).Offsets(90, 0, -110, -4).Align(TextAlign::Left);
     Label(node, "TimeText", 20, colors::DarkText).Anchors(0, 0, 1, 0.5f).Offsets(90, 4, -110, 0).Align(TextAlign::Left);
     Label(node, "CountText", 26, colors::DarkText).Anchors(1, 0, 1, 1).Offsets(-106, 0, -14, 0).Align(TextAlign::Right);
 }
-}  // namespace
 
 void SetHarvestScale(Widget& button, float scale) {
     button.At(0.5f, 0.6f, kHarvestSize * scale, kHarvestSize * scale);
 }
 
-void BuildContent(Widget& root) {
-    Widget& content = layout::AddContentArea(root);
+void BuildContent(Widget& content) {
 
     Widget& soul = content.AddPanel("SoulPanel").Anchors(0, 1, 0, 1).Offsets(12, -76, 352, -8);
     soul.look = Look::DarkWindow;
@@ -86,7 +77,9 @@ void BuildContent(Widget& root) {
         Widget& cell = items.AddPanel("Ore" + std::to_string(i)).Anchors(i / 6.0f, 0, (i + 1) / 6.0f, 0).Offsets(4, 6, -4, 84);
         cell.color = colors::Clear;
         cell.AddImage("Image", "Item/0" + std::to_string(16 + i)).Anchors(0, 0, 0, 1).Offsets(0, 10, 52, -10);
-        Label(cell, "Text" + std::to_string(i), 24).Anchors(0, 0, 1, 1).Offsets(50, 0, 0, 0).Align(TextAlign::Right);
+        // The count sits low, as on every counter, so the "+1" of a harvest
+        // rises into the free space above it.
+        Label(cell, "Text" + std::to_string(i), 24).Anchors(0, 0, 1, 0.55f).Offsets(50, 0, 0, 0).Align(TextAlign::Right);
     }
 
     Widget& grid = content.AddPanel("SlotGrid").Anchors(0, 0, 1, 1).Offsets(8, 110, -8, -220);
@@ -98,26 +91,12 @@ void BuildContent(Widget& root) {
     bonus.Child("Text").bold = true;
 }
 
-void BuildPanels(Widget& root) {
+Widget& BuildSeedPanel(Widget& root) {
     Widget& seeds = layout::AddModalWindow(root, "SeedPanel", 600, 860);
     Label(seeds, "TitleText", 28, palette::kGold).Anchors(0, 1, 1, 1).Offsets(16, -76, -16, -16).bold = true;
-    Widget& list = seeds.AddPanel("SeedList").Anchors(0, 0, 1, 1).Offsets(20, 120, -20, -86);
-    list.color = colors::Clear;
-    list.layout = LayoutKind::Vertical;
-    list.spacing = 8;
-    for (int seed = 22; seed <= 28; ++seed) SeedNode(list, seed);
-    seeds.AddButton("BtnSelectClose", " ").Anchors(0.25f, 0, 0.75f, 0).Offsets(0, 24, 0, 104).look = Look::SecondaryButton;
-
-    Widget& shorten = layout::AddModalWindow(root, "ShortPanel", 560, 440);
-    Label(shorten, "Text", 28).Anchors(0, 1, 1, 1).Offsets(20, -150, -20, -24);
-    Label(shorten, "Necessary", 24).Anchors(0, 1, 1, 1).Offsets(40, -200, -24, -156).Align(TextAlign::Left);
-    shorten.AddImage("ManaImage", "Icon/mana").Anchors(0.3f, 1, 0.3f, 1).Offsets(0, -280, 60, -216);
-    Label(shorten, "CostText", 32).Anchors(0.3f, 1, 1, 1).Offsets(70, -280, -20, -216).Align(TextAlign::Left).bold = true;
-    shorten.AddButton("BtnYes", " ").Anchors(0.06f, 0, 0.47f, 0).Offsets(0, 24, 0, 104);
-    shorten.AddButton("BtnNo", " ").Anchors(0.53f, 0, 0.94f, 0).Offsets(0, 24, 0, 104).look = Look::SecondaryButton;
-
-    level_up_panels::Build(root, "Item/014");
-    help_window::Build(root, 580, 680);
+    Widget& list = seeds.AddScroll("SeedList").Anchors(0, 0, 1, 1).Offsets(20, 116, -20, -86);
+    list.Content()->spacing = 8;
+    return *seeds.parent;
 }
 
 }  // namespace mine_layout

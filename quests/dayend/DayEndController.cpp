@@ -1,6 +1,7 @@
 #include "quests/dayend/DayEndController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/RichText.h"
 #include "quests/battle/MemberLevelUp.h"
@@ -9,7 +10,10 @@
 #include "quests/dayend/NextDayRule.h"
 #include "kit/Dialogs.h"
 #include "kit/NumberText.h"
+#include "kit/RowList.h"
+#include "kit/ScrollBar.h"
 #include "kit/StatusBar.h"
+#include "kit/Timeline.h"
 #include "state/MemberData.h"
 #include "state/GameNumbers.h"
 #include "state/MemberDisplay.h"
@@ -20,15 +24,6 @@ namespace {
 const char* const kSounds[] = {"se_click", "se_boss_open", "se_boss_result"};
 
 using kit::TwoDigits;
-
-FrameSpec DayEndFrame() {
-    FrameSpec f;  // no status bar, no bottom bar: only the fade of the shell
-    f.background = "Back/dayend";
-    f.backgroundTint = Color::Rgb255(92, 64, 44);
-    f.statusBar = false;
-    f.bottomBar = false;
-    return f;
-}
 
 void Hide(Widget& root, const char* name) { root.Child(name).shown = false; }
 
@@ -41,7 +36,12 @@ float ItemTextHeight(const std::string& text) {
 }  // namespace
 
 DayEndController::DayEndController(Context& ctx)
-    : StandardScreen(ctx, "DayEndForm", DayEndFrame()), ctx_(ctx), run_(ctx.data, ctx.random) {}
+    : StandardScreen(ctx, "DayEndForm",
+                     // No status bar, no bottom bar: only the fade of the shell.
+                     {.background = "Back/dayend",
+                      .backgroundTint = Color::Rgb255(92, 64, 44),
+                      .statusBar = false,
+                      .bottomBar = false}), ctx_(ctx), run_(ctx.data, ctx.random) {}
 
 void DayEndController::OnOpening() {
     const float volume = ctx_.data.sound_volume;
@@ -70,6 +70,11 @@ void DayEndController::OnOpened() {
     NextPage2Flg = false;
     select_no = 0;
     Sequences().Start(CreateQuestResult());
+}
+
+void DayEndController::Update(float) {
+    Widget& log = Root().Child("LogPanel");
+    if (log.shown) kit::UpdateScrollBar(Root(), log.Child("Window/LogScroll"));
 }
 
 bool DayEndController::MLevelUp(std::int32_t charaID, std::int64_t maxExp) {
@@ -133,7 +138,7 @@ void DayEndController::AddResultNode(std::size_t row) {
     const DataStorage& d = ctx_.data;
     const DayRecord& day = run_.Record();
     const int ind = static_cast<int>(row) + 1;
-    Widget& node = DayEndLayout::AddResultNode(*Root().Child("ResultList").Content(), "ResultNode" + TwoDigits(ind));
+    Widget& node = DayEndLayout::AddResultNode(*Root().Child("ResultList").Content(), "ResultNode" + TwoDigits(ind), d);
     node.onClick = [this, ind] { BtnSelect(ind); };
 
     const QuestRowMember& m = day.SelMember[row];
@@ -247,6 +252,7 @@ void DayEndController::ShowBossPage() {
     root.Child("TitleText").text = d.Tr("Boss battle", "ボス討伐");
     root.Child("BossQuestImage").sprite = "Quest/quest" + TwoDigits(day.BossQuestNo);
     root.Child("BossQuestName").text = TwoDigits(day.BossQuestNo) + "." + d.GetQuestName(day.BossQuestNo);
+    root.Child("BossName").text = d.GetBossName(day.BossQuestNo);
     root.Child("BossExpText").text = d.Tr("Total EXP : ", "合計入手EXP：") + std::to_string(day.BossEXP);
     Widget& result = root.Child("BossResultText");
     const bool won = day.BossResult == 1;
@@ -280,12 +286,22 @@ Task DayEndController::BossPageAnimation() {
     const double p = day.BossMaxHP > 0
                          ? static_cast<double>(day.BossMaxHP - day.BossHP) / day.BossMaxHP / kBossBarSteps
                          : 0.0;
+    Widget& hp = root.Child("BossHPText");
+    // The number follows the bar: what is left of the boss's HP.
+    auto showHp = [&hp, &bar, &day] {
+        const auto left = std::llround(static_cast<double>(bar.fill) * std::max(0, day.BossMaxHP));
+        hp.text = GroupThousands(left) + " / " + GroupThousands(std::max(0, day.BossMaxHP));
+    };
+    showHp();
+    kit::Timeline line(Sequences());
     for (int i = 1; i <= kBossBarSteps; ++i) {
         // A boss that drained life above its start would overfill the bar.
         bar.fill = static_cast<float>(std::clamp(1.0 - p * i, 0.0, 1.0));
-        co_await Sequences().Wait(kBossBarStepSeconds);
+        showHp();
+        co_await line.After(kBossBarStepSeconds);
     }
     if (day.BossHP <= 0) bar.fill = 0;
+    showHp();
     co_await Sequences().Wait(0.5);
     result.shown = true;
     Sequences().Start(ResultTextAppear(result));
@@ -299,9 +315,10 @@ Task DayEndController::BossPageAnimation() {
 
 Task DayEndController::ResultTextAppear(Widget& text) {
     // The result drops in from above and settles.
+    kit::Timeline line(Sequences());
     for (int step = 6; step >= 0; --step) {
         text.localOffset.y = step * 8.0f;
-        co_await Sequences().Wait(0.03);
+        co_await line.After(0.03);
     }
 }
 
@@ -340,6 +357,7 @@ void DayEndController::ResultPage() {
     root.Child("ResultFoodValue").text = std::to_string(day.food_cost);
     Widget& items = root.Child("ResultItemValue");
     items.text = day.AllDropText;
+    root.Child("ResultItemNone").shown = day.AllDropText.empty();
     items.preferredSize = ItemTextHeight(items.text);
 
     day.food_ReCost = d.GetQuestTotalFood();

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "kit/Palette.h"
+#include "kit/ScreenFrame.h"
+#include "kit/Timeline.h"
 #include "shell/event/GuildMasterName.h"
 #include "platform/Utf8Text.h"
 #include "state/MemberData.h"
@@ -35,9 +37,12 @@ void DrawLast(Widget& w) {
     parent->children.erase(it);
     parent->children.push_back(std::move(moved));
 }
+
 }  // namespace
 
-EventController::EventController(Context& ctx) : Screen("EventForm"), ctx_(ctx) {}
+// The story draws its own hall and runs its own fades.
+EventController::EventController(Context& ctx)
+    : StandardScreen(ctx, "EventForm", {.statusBar = false, .bottomBar = false, .fade = false}), ctx_(ctx) {}
 
 void EventController::BuildHomeView(Widget& root) {
     DataStorage& d = ctx_.data;
@@ -52,7 +57,8 @@ void EventController::BuildHomeView(Widget& root) {
 
     Widget& event1 = view.AddPanel("event1").Fill();
     event1.color = colors::Clear;
-    event1.AddImage("anime07", "Chara/npc02").At(0.62f, 0.84f, 140, 140);
+    // Bruno stands in the hall with the face he speaks with.
+    event1.AddImage("anime07", kBrunoPortrait).At(0.62f, 0.84f, 140, 140);
     event1.AddImage("anime01", kPlayerPortrait).At(0.38f, 0.84f, 140, 140);
     Widget& event2 = view.AddPanel("event2").Fill();
     event2.color = colors::Clear;
@@ -62,21 +68,19 @@ void EventController::BuildHomeView(Widget& root) {
     event1.shown = opening;
     event2.shown = !opening;
 
-    Widget& title = root.AddPanel("PlaceTitle").Anchors(0, 1, 1, 1).Offsets(0, -64, 0, 0);
-    title.look = Look::Ribbon;
-    title.color = Color::Rgb255(140, 47, 27);
-    title.AddText("Text", d.Tr("Guild home", "ギルドホーム"), 32).Fill(4).WithColor(Color::Rgb255(245, 199, 90)).bold = true;
+    layout::AddPlaceTitle(root, d.Tr("Guild home", "ギルドホーム"), 0);
 }
 
 void EventController::BuildCharacters(Widget& root) {
-    // The two speakers stand over the text window and overlap in the middle;
-    // the one in front is the last child (drawn last).
+    // The two speakers stand side by side over the text window, touching in
+    // the middle; the one in front is the last child (drawn last). They do
+    // not overlap: a round token would let the other's emblem show through.
     Widget& panel = root.AddPanel("CharaPanel").Anchors(0, 0, 1, 0).Offsets(0, 300, 0, 860);
     panel.color = colors::Clear;
-    Widget& left = panel.AddPanel("CharaL").Anchors(0.05f, 0, 0.62f, 1);
+    Widget& left = panel.AddPanel("CharaL").Anchors(0.02f, 0, 0.5f, 1);
     left.color = colors::Clear;
     left.AddImage("CharaL_Image", kPlayerPortrait).Fill();
-    Widget& right = panel.AddPanel("CharaR").Anchors(0.38f, 0, 0.95f, 1);
+    Widget& right = panel.AddPanel("CharaR").Anchors(0.5f, 0, 0.98f, 1);
     right.color = colors::Clear;
     right.AddImage("CharaR_Image", "Others/NoneImage").Fill();
     panel.shown = false;
@@ -88,6 +92,10 @@ void EventController::BuildTextWindow(Widget& root) {
     win.color = palette::kWood;
     Widget& text = win.AddText("MainText", "", 26).Fill(22).Align(TextAlign::Left);
     text.valign = VAlign::Top;
+    // Shown once a line is written whole: a tap moves on.
+    Widget& mark = win.AddText("NextMark", "▼", 24).Anchors(1, 0, 1, 0).Offsets(-52, 10, -16, 44);
+    mark.color = palette::kGold;
+    mark.shown = false;
     win.shown = false;
 }
 
@@ -110,7 +118,7 @@ void EventController::BuildNameEntry(Widget& root) {
     shade.shown = false;
 }
 
-void EventController::BuildLayout() {
+void EventController::BuildContent() {
     Widget& root = Root();
     BuildHomeView(root);
     BuildCharacters(root);
@@ -120,11 +128,12 @@ void EventController::BuildLayout() {
     fade.look = Look::Fade;
     fade.color = WithAlpha(kFadeColor, 0);
     fade.shown = false;
+    Overlay(root.Child("InputPanel"));
+    Overlay(fade);
 }
 
-void EventController::Open() {
+void EventController::OnOpened() {
     DataStorage& d = ctx_.data;
-    BuildLayout();
     if (auto master = LoadMember(ctx_.save, 0)) charaName_ = master->name;
     ctx_.audio.SetMusicVolume(d.sound_volume);
     script_ = FindEventScript(d.eventName);
@@ -132,6 +141,15 @@ void EventController::Open() {
     Sequences().Start(MStartScene());
     eventPoint_ = 0;
     SwitchEvent();
+}
+
+void EventController::Update(float dt) {
+    const EventStep* step = CurrentStep();
+    Widget& mark = Root().Child("NextMark");
+    const bool waiting = !leaving_ && step && step->kind == StepKind::Line && talkText_.empty();
+    // It blinks, half a second on and half off, while the line waits for the tap.
+    blink_ = waiting ? blink_ + dt : 0;
+    mark.shown = waiting && static_cast<int>(blink_ * 2) % 2 == 0;
 }
 
 const EventStep* EventController::CurrentStep() const {
@@ -182,11 +200,12 @@ Task EventController::TextWrite(int serial) {
     const std::string line = talkText_;
     Widget& mainText = Root().Child("MainText");
     const auto ends = utf8::CharacterEnds(line);
+    kit::Timeline letters(Sequences());
     for (std::size_t i = 0; i < ends.size(); ++i) {
         // A tap showed the line whole, or a newer line took over.
         if (serial != writeSerial_ || talkText_.empty()) co_return;
         mainText.text = line.substr(0, ends[i]);
-        if (i + 1 < ends.size()) co_await Sequences().Wait(kLetterSeconds);
+        if (i + 1 < ends.size()) co_await letters.After(kLetterSeconds);
     }
     if (serial == writeSerial_) talkText_.clear();
 }
@@ -238,11 +257,12 @@ void EventController::Leave() {
 Task EventController::MStartScene() {
     Widget& fade = Root().Child("FadeImage");
     fade.shown = true;
+    kit::Timeline line(Sequences());
     for (int alpha = 245;; alpha = std::max(0, alpha - 10)) {
         if (leaving_) co_return;  // the fade out owns the picture now
         fade.color = WithAlpha(kFadeColor, alpha);
         if (alpha == 0) break;
-        co_await Sequences().Wait(0.01);
+        co_await line.After(0.01);
     }
     fade.shown = false;
 }
@@ -252,12 +272,13 @@ Task EventController::EventStart() {
     Widget& newcomer = Root().Child("anime01");
     int height = -200;
     newcomer.localOffset.y = static_cast<float>(height);
+    kit::Timeline line(Sequences());
     while (height <= -50) {
         height += 5;
         newcomer.localOffset.y = static_cast<float>(height);
-        co_await Sequences().Wait(0.01);
+        co_await line.After(0.01);
     }
-    co_await Sequences().Wait(0.5);
+    co_await line.After(0.5);
     if (eventPoint_ != 0 || leaving_) co_return;
     eventPoint_ = 1;
     SwitchEvent();
@@ -265,9 +286,10 @@ Task EventController::EventStart() {
 
 Task EventController::Event01_08() {
     Widget& master = Root().Child("anime07");
+    kit::Timeline line(Sequences());
     for (int i = 0; i < 20; ++i) {
         master.localOffset.y += 10;
-        co_await Sequences().Wait(0.01);
+        co_await line.After(0.01);
     }
     master.shown = false;
 }
@@ -278,9 +300,10 @@ Task EventController::MLoadScene() {
     ctx_.data.Save("eventName");
     Widget& fade = Root().Child("FadeImage");
     fade.shown = true;
+    kit::Timeline line(Sequences());
     for (int alpha = 10;; alpha = std::min(255, alpha + 10)) {
         fade.color = WithAlpha(kFadeColor, alpha);
-        co_await Sequences().Wait(0.01);
+        co_await line.After(0.01);
         if (alpha >= 255) break;
     }
     ctx_.scenes.Load("Guild_Home");

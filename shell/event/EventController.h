@@ -1,17 +1,15 @@
 #pragma once
 #include <string>
 
-#include "platform/Screen.h"
+#include "kit/StandardScreen.h"
 #include "shell/event/EventScript.h"
-#include "state/Context.h"
 
 // The story scene "EventForm": plays the conversation named by eventName
 // over a view of the guild home, one step per tap, then clears eventName and
 // goes home. A scene left before its end plays again from the start.
-class EventController final : public Screen {
+class EventController final : public StandardScreen {
 public:
     explicit EventController(Context& ctx);
-    void Open() override;
 
     // Runs the current step of the script.
     void SwitchEvent();
@@ -26,9 +24,15 @@ public:
 
     static constexpr double kLetterSeconds = 0.08;
     static constexpr const char* kPlayerPortrait = "Member/chara00";
+    static constexpr const char* kBrunoPortrait = "Member/chara17";
+
+    void Update(float dt) override;
+
+protected:
+    void BuildContent() override;
+    void OnOpened() override;
 
 private:
-    void BuildLayout();
     void BuildHomeView(Widget& root);
     void BuildCharacters(Widget& root);
     void BuildTextWindow(Widget& root);
@@ -52,4 +56,5 @@ private:
     std::string charaName_;
     int writeSerial_ = 0;
     bool leaving_ = false;
+    float blink_ = 0;
 };

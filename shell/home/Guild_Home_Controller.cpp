@@ -1,11 +1,12 @@
 #include "shell/home/Guild_Home_Controller.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
 #include <memory>
 
 #include "platform/StoredTimestamp.h"
 #include "kit/Dialogs.h"
+#include "kit/NumberText.h"
 #include "state/RealTime.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "shell/home/HomeLayout.h"
@@ -15,21 +16,16 @@
 namespace {
 constexpr int kFoodItem = 200;
 constexpr int kManastoneItem = 201;
-
-FrameSpec HomeFrame() {
-    FrameSpec f;
-    f.background = "Back/back_wood";
-    f.backgroundTint = Color::Rgb255(92, 64, 44);
-    f.titleEn = "Guild home";
-    f.titleJa = "ギルドホーム";
-    f.escapePanel = true;
-    f.contentName = "HallPanel";
-    return f;
-}
 }  // namespace
 
 Guild_Home_Controller::Guild_Home_Controller(Context& ctx)
-    : StandardScreen(ctx, "Guild_Home", HomeFrame()),
+    : StandardScreen(ctx, "Guild_Home",
+                     {.background = "Back/back_wood",
+                      .backgroundTint = Color::Rgb255(92, 64, 44),
+                      .titleEn = "Guild home",
+                      .titleJa = "ギルドホーム",
+                      .escapePanel = true,
+                      .contentName = "HallPanel"}),
       ctx_(ctx),
       shell_(Shell()),
       status_(Status()),
@@ -43,6 +39,10 @@ void Guild_Home_Controller::BuildContent() {
     items_.Build([this](int itemNo) { BtnItemInfo(itemNo); }, [this](int c) { DdChange(c); },
                  [this] { BtnItemListClose(); }, [this] { BtnItemInfoClose(); });
     home_layout::BuildPanels(root, [this] { BtnEndConfYes(); }, [this] { BtnEndConfNo(); });
+    // On the first visit an arrow over the bar's quest button shows where the
+    // game begins (a tap on it is a tap on the button).
+    root.Child("Button2").AddImage("QuestPointer", "Icon/ArrowB").Anchors(0.5f, 1, 0.5f, 1).Offsets(-32, 10, 32, 74).shown =
+        false;
     // The dialogs cover the bottom bar too.
     for (const char* panel : {"ItemInfoPanel", "MaidPanel", "EndConfPanel", "BonusPanel", "AdsBonusPanel",
                               "GuildInfoPanel", "HelpPanel"})
@@ -56,7 +56,10 @@ void Guild_Home_Controller::OnOpened() {
     home_layout::Localize(Root(), d);
     ShowFacilities();
     StartBoxTimer();
-    if (ConsumeFirstHelp("[Home]")) BtnHelpOpen();
+    if (ConsumeFirstHelp("[Home]")) {
+        BtnHelpOpen();
+        Root().Child("QuestPointer").shown = true;
+    }
     food_cost_ = 0;
     MaidJudgment();
 }
@@ -87,11 +90,7 @@ void Guild_Home_Controller::BindButtons() {
 void Guild_Home_Controller::ShowFigures() {
     DataStorage& d = ctx_.data;
     Random& random = ctx_.random;
-    auto figure = [this](int i) -> Widget& {
-        char name[12];
-        std::snprintf(name, sizeof name, "Chara%02d", i);
-        return Root().Child(name);
-    };
+    auto figure = [this](int i) -> Widget& { return Root().Child("Chara" + kit::TwoDigits(i)); };
     for (int i = 0; i < home_layout::kFigures; ++i) figure(i).shown = false;
     const int r = random.Int(0, 99);
     figure(r >= 0 && r <= 3 ? r + 1 : 0).shown = true;
@@ -129,6 +128,11 @@ void Guild_Home_Controller::StartBoxTimer() {
 
 void Guild_Home_Controller::Update(float dt) {
     effects_.Update(dt);
+    Widget& pointer = Root().Child("QuestPointer");
+    if (pointer.shown) {
+        pointerTime_ += dt;
+        pointer.localOffset.y = 8 * static_cast<float>(std::sin(pointerTime_ * 6));  // a gentle bob
+    }
     RealTime time(ctx_.prefs, ctx_.clock);
     switch (box_.Update(time.Now())) {
         case TreasureBoxTimer::Change::None: break;

@@ -87,7 +87,7 @@ void ItemStorePanel::Rebuild(int category) {
         kit::FillItemRow(r, {data_.GetItemPicture(itemNo), Stock(data_, itemNo), data_.GetItemName(itemNo), 0});
     };
     row.onTap = [this](int itemNo) { onRow_(itemNo); };
-    kit::FillRows(root_.Child("ItemScroll"), held, row);
+    kit::FillRows(root_.Child("ItemScroll"), held, row, kit::NoItemsText(data_.IsJapanese()));
 }
 
 void ItemStorePanel::Close() {

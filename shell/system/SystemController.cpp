@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "kit/Dialogs.h"
 #include "kit/Palette.h"
-#include "kit/ScreenFrame.h"
+#include "kit/PlaceNames.h"
 
 using system_settings::Language;
 
@@ -21,14 +22,15 @@ const LanguageButton kLanguages[] = {
 };
 }  // namespace
 
-SystemController::SystemController(Context& ctx) : Screen("SystemForm"), ctx_(ctx), shell_(ctx, *this), status_(ctx.data) {}
+SystemController::SystemController(Context& ctx)
+    : StandardScreen(ctx, "SystemForm", FrameSpec{"Back/back_wood", colors::White, true, kit::PlaceNameOf("SystemForm").en,
+                                                  kit::PlaceNameOf("SystemForm").ja, true, false}),
+      ctx_(ctx) {}
 
-void SystemController::Open() {
+void SystemController::OnOpened() {
     DataStorage& d = ctx_.data;
     ctx_.audio.PlayMusic(kMusic, d.sound_volume);
-    BuildLayout();
     Widget& root = Root();
-    root.Child("PlaceTitle/Text").text = d.Tr("System", "システム");
     root.Child("SoundPanel/Text").text = d.Tr("Volume setting :", "音量設定：");
     root.Child("BtnEscape/Text").text = d.Tr("Quit Game", "ゲームを終了する");
     root.Child("LanguagePanel/Text").text = d.Tr("Language :", "言語：");
@@ -41,13 +43,9 @@ void SystemController::Open() {
     root.Child("EscapePanel").shown = false;
 }
 
-void SystemController::BuildLayout() {
+void SystemController::BuildContent() {
     Widget& root = Root();
-    Widget& bg = root.AddImage("Background", "Back/back_wood").Fill();
-    bg.preserveAspect = false;
-    status_.Build(root);
-    layout::AddPlaceTitle(root, "");
-    Widget& content = layout::AddContentArea(root);
+    Widget& content = Content();
 
     Widget& sound = content.AddPanel("SoundPanel").Anchors(0, 1, 1, 1).Offsets(30, -250, -30, -30);
     sound.look = Look::Card;
@@ -80,11 +78,16 @@ void SystemController::BuildLayout() {
     content.AddButton("BtnEscape", " ", [this] { BtnEscape(); }).Anchors(0.2f, 0, 0.8f, 0).Offsets(0, 40, 0, 140).look =
         Look::SecondaryButton;
 
-    shell_.Build(true, false);
-    Widget& esc = layout::AddDialog(root, "EscapePanel", 520, 320);
-    esc.Child("Window/BtnYes").onClick = [this] { BtnEscapeYes(); };
-    esc.Child("Window/BtnNo").onClick = [this] { BtnEscapeNo(); };
-    shell_.RaiseOverlays();
+    const DataStorage& d = ctx_.data;
+    ConfirmSpec quit;
+    quit.message = d.Tr("Quit the game?", "ゲームを終了しますか？");
+    quit.yes = d.Tr("YES", "はい");
+    quit.no = d.Tr("NO", "いいえ");
+    quit.onYes = [this] { BtnEscapeYes(); };
+    quit.onNo = [this] { BtnEscapeNo(); };
+    quit.width = 520;
+    quit.height = 320;
+    Overlay(kit::AddConfirmDialog(root, "EscapePanel", std::move(quit)));
 }
 
 void SystemController::ShowVolume() {
@@ -98,8 +101,9 @@ void SystemController::ShowVolume() {
 
 void SystemController::ShowDayEnd() {
     const DataStorage& d = ctx_.data;
+    // Ending the day asks for any value above 0, so the button says ON.
     Root().Child("BtnDayEnd/Text").text =
-        d.DayEndDialog == 1 ? d.Tr("End of the day confirmation screen[ON]", "一日の終わり確認画面の表示[する]")
+        d.DayEndDialog > 0 ? d.Tr("End of the day confirmation screen[ON]", "一日の終わり確認画面の表示[する]")
                             : d.Tr("End of the day confirmation screen[OFF]", "一日の終わり確認画面の表示[しない]");
 }
 
@@ -138,14 +142,9 @@ void SystemController::BtnLanguage(Language choice) {
 }
 
 void SystemController::BtnEscape() {
-    DataStorage& d = ctx_.data;
-    Widget& esc = Root().Child("EscapePanel");
-    esc.Child("MsgText").text = d.Tr("Quit the game?", "ゲームを終了しますか？");
-    esc.Child("BtnYes/Text").text = d.Tr("YES", "はい");
-    esc.Child("BtnNo/Text").text = d.Tr("NO", "いいえ");
-    esc.shown = true;
-    ctx_.audio.PlaySound(kClick, d.sound_volume);
+    Root().Child("EscapePanel").shown = true;
+    ctx_.audio.PlaySound(kClick, ctx_.data.sound_volume);
 }
 
-void SystemController::BtnEscapeYes() { shell_.BtnEscapeYes(); }
+void SystemController::BtnEscapeYes() { Shell().BtnEscapeYes(); }
 void SystemController::BtnEscapeNo() { Root().Child("EscapePanel").shown = false; }

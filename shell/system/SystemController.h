@@ -1,20 +1,16 @@
 #pragma once
 #include <string>
 
-#include "platform/Screen.h"
-#include "kit/ButtonController.h"
-#include "kit/StatusBar.h"
+#include "kit/StandardScreen.h"
 #include "shell/system/SystemSettings.h"
 #include "state/Context.h"
 
 // The system screen "SystemForm": the volume in six steps (applied at
 // once), whether ending the day asks first, the language of the texts, and
 // quitting the game. Every change is saved the moment it is made.
-class SystemController final : public Screen {
+class SystemController final : public StandardScreen {
 public:
     explicit SystemController(Context& ctx);
-    void Open() override;
-    void Back() override { shell_.Back(); }
 
     void MoveSlider(float value);
     void BtnDayEndDialog();
@@ -27,13 +23,12 @@ public:
     static constexpr const char* kClick = "se_click";
 
 private:
-    void BuildLayout();
+    void BuildContent() override;
+    void OnOpened() override;
     void ShowVolume();
     void ShowDayEnd();
     void ShowLanguage();
 
     Context& ctx_;
-    ButtonController shell_;
-    StatusBar status_;
     std::string hint_;  // in the language the screen opened in
 };

@@ -52,13 +52,13 @@ CountLimits Limits(const DataStorage& d, int itemNo, std::int32_t packStock) {
     return l;
 }
 
-std::optional<Purchase> Buy(DataStorage& d, int itemNo, int count, std::int32_t& packStock) {
+std::optional<ShopPurchase> Buy(DataStorage& d, int itemNo, int count, std::int32_t& packStock) {
     const CountLimits l = Limits(d, itemNo, packStock);
     if (l.price <= 0 || count < 0 || count > l.fit) return std::nullopt;
     const std::int64_t total = l.price * count;
     if (d.mana < total) return std::nullopt;
 
-    Purchase p{total, count, 0};
+    ShopPurchase p{total, count, 0};
     SaveGroup group(d.Store());
     if (itemNo == kFood) {
         p.food = static_cast<std::int64_t>(count) * kFoodPerPack;

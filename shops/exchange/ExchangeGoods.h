@@ -29,16 +29,11 @@ bool RowLocked(const DataStorage& d, int itemNo, std::int32_t packStock);
 bool CanOpen(const DataStorage& d, int itemNo, std::int32_t packStock);
 CountLimits Limits(const DataStorage& d, int itemNo, std::int32_t packStock);
 
-struct Purchase {
-    std::int64_t paid = 0;  // manastones
-    int count = 0;          // packs or items
-    std::int64_t food = 0;  // food gained
-};
 // Buys `count`: packs from `packStock` into `food` (10 each), items into
 // ItemList; manastones and goods saved as one commit. nullopt (nothing
 // changed) when the item is not sold here, the manastones do not cover it,
 // or the count is negative or more than fits.
-std::optional<Purchase> Buy(DataStorage& d, int itemNo, int count, std::int32_t& packStock);
+std::optional<ShopPurchase> Buy(DataStorage& d, int itemNo, int count, std::int32_t& packStock);
 
 std::string RowInfo(const DataStorage& d, int itemNo);
 std::string DialogInfo(const DataStorage& d, int itemNo);

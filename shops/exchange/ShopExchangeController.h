@@ -1,55 +1,12 @@
 #pragma once
-#include <cstdint>
-#include <string>
+#include "kit/CountShopScreen.h"
 
-#include "platform/Screen.h"
-#include "kit/ButtonController.h"
-#include "kit/StatusBar.h"
-#include "kit/effects/EffectList.h"
-#include "state/Context.h"
-#include "state/RealTime.h"
-
-// The general store "ShopExchangeForm": food from a stock that refills over
-// real time while the shop is closed, healing potions and ore seeds, bought
-// for money through a dialog with a count.
-class ShopExchangeController final : public Screen {
+// The exchange "ShopExchangeForm": what money cannot buy, for manastones.
+// Packs of 10 food from a stock that refills over real time while the shop
+// is closed (1 a minute up to 500), the forest and mine materials, the
+// training potions and the reincarnation stone.
+class ShopExchangeController final : public CountShopScreen {
 public:
-    static constexpr const char* kClickSound = "se_click";
     static constexpr const char* kPurchaseSound = "se_exchange_buy";
-
     explicit ShopExchangeController(Context& ctx);
-    void Open() override;
-    void Update(float dt) override { effects_.Update(dt); }
-    void Close() override;
-    void Pause() override;
-    void Back() override { shell_.Back(); }
-
-    void BtnItemSelect(int itemNo);
-    void BtnMinus();
-    void BtnPlus();
-    void BtnPlusMax();
-    void BtnInputCnt();
-    void BtnInputCntAccept();
-    void BtnInputCntClose();
-    void BtnItemAccept();
-    void BtnItemClose();
-
-    int GetItemPrice(int itemNo) const;
-    std::string GetTextLanguage(const std::string& ja, const std::string& en, const std::string& colour) const;
-
-    int SelectItem = 0;
-    int SelectCnt = 0;
-    int SelectPrice = 0;
-    std::int32_t FoodStock = 0;  // food packs
-
-private:
-    void BuildLayout();
-    void DrawRows();
-    void DrawCount();
-    void StoreStock();
-    Context& ctx_;
-    ButtonController shell_;
-    StatusBar status_;
-    EffectList effects_;
-    RealTime time_;
 };

@@ -66,7 +66,7 @@ CountLimits Limits(const DataStorage& d, int itemNo, std::int32_t foodStock) {
     return l;
 }
 
-std::optional<Purchase> Buy(DataStorage& d, int itemNo, int count, std::int32_t& foodStock) {
+std::optional<ShopPurchase> Buy(DataStorage& d, int itemNo, int count, std::int32_t& foodStock) {
     const CountLimits l = Limits(d, itemNo, foodStock);
     if (l.price <= 0 || count < 0 || count > l.fit) return std::nullopt;
     const std::int64_t total = l.price * count;
@@ -83,7 +83,7 @@ std::optional<Purchase> Buy(DataStorage& d, int itemNo, int count, std::int32_t&
     }
     d.money = ClampedAdd(d.money, -total, DataStorage::kMoneyMax);
     d.Save("money");
-    return Purchase{total, count};
+    return ShopPurchase{total, count, itemNo == kFood ? count : 0};
 }
 
 std::string RowInfo(const DataStorage& d, int itemNo) {

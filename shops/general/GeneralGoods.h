@@ -29,15 +29,11 @@ bool CanOpen(const DataStorage& d, int itemNo, std::int32_t foodStock);
 // The limits of the dialog's count for `itemNo`.
 CountLimits Limits(const DataStorage& d, int itemNo, std::int32_t foodStock);
 
-struct Purchase {
-    std::int64_t paid = 0;  // money
-    int count = 0;
-};
 // Buys `count` of `itemNo`: food from `foodStock` into `food`, goods into
 // ItemList; money and goods saved as one commit. nullopt (nothing changed)
 // when the item is not sold here, the money does not cover it, or the
 // count is negative or more than fits.
-std::optional<Purchase> Buy(DataStorage& d, int itemNo, int count, std::int32_t& foodStock);
+std::optional<ShopPurchase> Buy(DataStorage& d, int itemNo, int count, std::int32_t& foodStock);
 
 // Texts: the row's info line and the dialog's info text.
 std::string RowInfo(const DataStorage& d, int itemNo);

@@ -1,186 +1,29 @@
 #include "shops/general/ShopGeneralController.h"
 
-#include <memory>
-
-#include "kit/CountDialog.h"
-#include "kit/ScreenFrame.h"
-#include "kit/effects/AddTextCntroller.h"
 #include "shops/general/GeneralGoods.h"
 
 namespace {
 
-using namespace general_store;
-
-std::string RowName(int row) { return row == 0 ? "FoodNode" : "ItemNode" + std::to_string(row); }
-int RowItem(int row) { return row == 0 ? kFood : kRowItems[row - 1]; }
-
-std::string Minus(std::int64_t amount) {
-    std::string s = "-";
-    s += GroupThousands(amount);
+CountShop GeneralStore() {
+    using namespace general_store;
+    CountShop s;
+    s.scene = "ShopGeneralForm";
+    s.titleEn = "General shop";
+    s.titleJa = "雑貨屋";
+    s.rowItems.assign(std::begin(kRowItems), std::end(kRowItems));
+    s.currency = CountShop::Currency::Money;
+    s.foodStock = kFoodStock;
+    s.purchaseSound = ShopGeneralController::kPurchaseSound;
+    s.price = GetItemPrice;
+    s.covered = RowCovered;
+    s.canOpen = CanOpen;
+    s.limits = Limits;
+    s.buy = Buy;
+    s.rowInfo = RowInfo;
+    s.dialogInfo = DialogInfo;
     return s;
 }
 
 }  // namespace
 
-ShopGeneralController::ShopGeneralController(Context& ctx)
-    : Screen("ShopGeneralForm"), ctx_(ctx), shell_(ctx, *this), status_(ctx.data), time_(ctx.prefs, ctx.clock) {}
-
-int ShopGeneralController::GetItemPrice(int itemNo) const { return general_store::GetItemPrice(itemNo); }
-
-std::string ShopGeneralController::GetTextLanguage(const std::string& ja, const std::string& en,
-                                                   const std::string& colour) const {
-    const std::string& t = ctx_.data.IsJapanese() ? ja : en;
-    if (colour.empty()) return t;
-    std::string out = "<color=";
-    out.append(colour).append(">").append(t).append("</color>");
-    return out;
-}
-
-void ShopGeneralController::Open() {
-    BuildLayout();
-    Root().Child("ConfPanel").shown = false;
-    Root().Child("InputPanel").shown = false;
-    FoodStock = kFoodStock.Refill(time_, ctx_.prefs);
-    DrawRows();
-    SelectItem = 0;
-    SelectCnt = 0;
-    SelectPrice = 0;
-}
-
-void ShopGeneralController::StoreStock() { kFoodStock.Store(time_, ctx_.prefs, FoodStock); }
-void ShopGeneralController::Close() { StoreStock(); }
-void ShopGeneralController::Pause() { StoreStock(); }
-
-void ShopGeneralController::BuildLayout() {
-    Widget& root = Root();
-    const DataStorage& d = ctx_.data;
-    root.AddImage("Background", "Back/shop").Fill().preserveAspect = false;
-    status_.Build(root);
-    layout::AddPlaceTitle(root, GetTextLanguage("雑貨屋", "General shop", ""));
-    Widget& items = *layout::AddContentArea(root).AddScroll("GoodsList").Fill().Content();
-    items.padding = 12;
-    items.spacing = 8;
-    for (int row = 0; row <= kItemRows; ++row) {
-        const int item = RowItem(row);
-        Widget& node = items.AddButton(RowName(row), "", [this, item] { BtnItemSelect(item); });
-        node.look = Look::Card;
-        node.color = palette::kParchment;
-        node.preferredSize = 132;
-        Widget& icon = node.AddImage("Icon", item == kFood ? "Icon/food1" : d.GetItemPicture(item))
-                           .Anchors(0, 0.5f, 0, 0.5f).Offsets(10, -48, 106, 48);
-        Widget& held = icon.AddText("Text", "", 22).Anchors(0, 0, 1, 0).Offsets(0, -6, 8, 22);
-        held.align = TextAlign::Right;
-        held.color = colors::DarkText;
-        held.bold = true;
-        node.AddText("Name", "", 26).Anchors(0, 1, 1, 1).Offsets(118, -46, -176, -8).Align(TextAlign::Left)
-            .WithColor(colors::DarkText).bold = true;
-        node.AddText("Info", "", 20).Anchors(0, 0, 1, 1).Offsets(118, 8, -12, -50).Align(TextAlign::Left)
-            .WithColor(colors::DarkText);
-        node.AddImage("MoneyIcon", "Icon/money").Anchors(1, 1, 1, 1).Offsets(-168, -44, -136, -12);
-        node.AddText("Price", GroupThousands(GetItemPrice(item)), 26).Anchors(1, 1, 1, 1).Offsets(-132, -46, -14, -8)
-            .Align(TextAlign::Right).WithColor(colors::DarkText).bold = true;
-        Widget& mask = node.AddPanel("Mask").Fill();
-        mask.color = Color::Rgb255(20, 20, 20, 170);
-        mask.AddText("Text", item == kFood ? d.Tr("Sold Out", "売り切れ") : "", 40).Fill().WithColor(palette::kGold).bold = true;
-    }
-    shell_.Build(true, false);
-    BuildCountDialog(root, d, "Icon/money",
-                     {[this] { BtnMinus(); }, [this] { BtnPlus(); }, [this] { BtnPlusMax(); }, [this] { BtnInputCnt(); },
-                      [this] { BtnItemAccept(); }, [this] { BtnItemClose(); }, [this] { BtnInputCntAccept(); },
-                      [this] { BtnInputCntClose(); }});
-    shell_.RaiseOverlays();  // the dialogs' shades cover the bottom bar; the fade covers all
-}
-
-void ShopGeneralController::DrawRows() {
-    const DataStorage& d = ctx_.data;
-    for (int row = 0; row <= kItemRows; ++row) {
-        const int item = RowItem(row);
-        Widget& node = Root().Child(RowName(row));
-        node.Child("Info").text = RowInfo(d, item);
-        node.Child("Mask").shown = RowCovered(d, item, FoodStock);
-        if (item == kFood) {
-            node.Child("Name").text = d.GetItemName(kFood) + d.Tr("[Stock:", "[在庫:") + std::to_string(FoodStock) + "]";
-            node.Child("Icon/Text").text = "";
-        } else {
-            node.Child("Name").text = d.GetItemName(item);
-            node.Child("Icon/Text").text = std::to_string(d.ItemList[item]);
-        }
-    }
-}
-
-void ShopGeneralController::BtnItemSelect(int itemNo) {
-    const DataStorage& d = ctx_.data;
-    if (!CanOpen(d, itemNo, FoodStock)) return;
-    SelectItem = itemNo;
-    SelectCnt = 1;
-    SelectPrice = GetItemPrice(itemNo);
-    Widget& win = Root().Child("ConfPanel/Window");
-    win.Child("MsgTitle").text = "- " + d.GetItemName(itemNo) + " -";
-    win.Child("Icon").sprite = itemNo == kFood ? "Icon/food1" : d.GetItemPicture(itemNo);
-    win.Child("InfoText").text = DialogInfo(d, itemNo);
-    DrawCount();
-    // The unit price first, as the dialog opens with a count of 1.
-    win.Child("Price").text = GroupThousands(SelectPrice);
-    win.Child("Price").color = d.money >= SelectPrice ? colors::White : colors::Red;
-    Root().Child("ConfPanel").shown = true;
-}
-
-void ShopGeneralController::DrawCount() {
-    Widget& win = Root().Child("ConfPanel/Window");
-    const std::int64_t total = static_cast<std::int64_t>(SelectCnt) * SelectPrice;
-    win.Child("BtnCnt/CntText").text = std::to_string(SelectCnt);
-    win.Child("Price").text = GroupThousands(total);
-    win.Child("Price").color = total > ctx_.data.money ? colors::Red : colors::White;
-}
-
-void ShopGeneralController::BtnMinus() {
-    if (SelectCnt > 1) --SelectCnt;
-    DrawCount();
-    ctx_.audio.PlaySound(kClickSound, ctx_.data.sound_volume);
-}
-
-void ShopGeneralController::BtnPlus() {
-    SelectCnt = Limits(ctx_.data, SelectItem, FoodStock).Plus(SelectCnt);
-    DrawCount();
-    ctx_.audio.PlaySound(kClickSound, ctx_.data.sound_volume);
-}
-
-void ShopGeneralController::BtnPlusMax() {
-    SelectCnt = Limits(ctx_.data, SelectItem, FoodStock).Max();
-    DrawCount();
-    ctx_.audio.PlaySound(kClickSound, ctx_.data.sound_volume);
-}
-
-void ShopGeneralController::BtnInputCnt() {
-    Root().Child("InputPanel/Window/InputField").text = std::to_string(SelectCnt);
-    Root().Child("InputPanel").shown = true;
-}
-
-void ShopGeneralController::BtnInputCntAccept() {
-    const std::optional<std::int32_t> value = ParseCount(Root().Child("InputPanel/Window/InputField").text);
-    if (!value) return;  // not a whole number: nothing changes, the panel stays
-    SelectCnt = Limits(ctx_.data, SelectItem, FoodStock).Entered(*value);
-    DrawCount();
-    Root().Child("InputPanel").shown = false;
-}
-
-void ShopGeneralController::BtnInputCntClose() { Root().Child("InputPanel").shown = false; }
-
-void ShopGeneralController::BtnItemAccept() {
-    DataStorage& d = ctx_.data;
-    if (SelectItem < 1 || SelectPrice <= 0) return;
-    if (d.money < static_cast<std::int64_t>(SelectPrice) * SelectCnt) return;
-    const std::optional<Purchase> p = Buy(d, SelectItem, SelectCnt, FoodStock);
-    if (!p) return;
-    DrawRows();
-    AddTextCntroller::Spawn(effects_, status_.MoneyPanel(), Minus(p->paid));
-    if (SelectItem == kFood) {
-        AddTextCntroller::Spawn(effects_, status_.FoodPanel(), std::to_string(p->count));
-        status_.RefreshFood();
-    }
-    status_.RefreshMoney();
-    ctx_.audio.PlaySound(kPurchaseSound, d.sound_volume);
-    Root().Child("ConfPanel").shown = false;
-}
-
-void ShopGeneralController::BtnItemClose() { Root().Child("ConfPanel").shown = false; }
+ShopGeneralController::ShopGeneralController(Context& ctx) : CountShopScreen(ctx, GeneralStore()) {}

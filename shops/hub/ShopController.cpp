@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "kit/ScreenFrame.h"
+#include "kit/RowList.h"
 #include "shops/hub/ShopSound.h"
 
 namespace {
@@ -28,54 +28,46 @@ const ShopRow kShops[ShopController::kRows] = {
 
 }  // namespace
 
-ShopController::ShopController(Context& ctx) : Screen("ShopForm"), ctx_(ctx), shell_(ctx, *this), status_(ctx.data) {}
+ShopController::ShopController(Context& ctx)
+    : StandardScreen(ctx, "ShopForm",
+                     FrameSpec{.background = "Back/shop", .titleEn = "Store", .titleJa = "ショップ"}) {}
 
-void ShopController::Open() {
-    DataStorage& d = ctx_.data;
-    ctx_.scenes.Keep(ShopSound::kName, std::make_unique<ShopSound>(ctx_.audio, d.sound_volume));
-    BuildLayout();
-    for (int row = 1; row <= kRows; ++row) {
-        Widget& node = Root().Child("ShopNode" + std::to_string(row));
-        node.Child("Name").text = d.Tr(kShops[row - 1].en, kShops[row - 1].ja);
-        node.Child("Info").text = d.Tr(kShops[row - 1].enInfo, kShops[row - 1].jaInfo);
-    }
-    Root().Child("ShopNode6/Mask").shown = d.QuestListMax < kRebornQuest;
+void ShopController::BuildContent() {
+    const DataStorage& d = Data();
+    Widget& list = Content().AddScroll("ShopList").Fill();
+    list.Content()->padding = 12;
+    list.Content()->spacing = 10;
+    RowTemplate row;
+    row.height = 118;
+    row.name = [](int r) { return "ShopNode" + std::to_string(r); };
+    row.onTap = [this](int r) { BtnShopNode(r); };
+    row.fill = [&d](Widget& node, int r) {
+        const ShopRow& shop = kShops[r - 1];
+        node.AddImage("Icon", shop.icon).Anchors(0, 0.5f, 0, 0.5f).Offsets(12, -46, 104, 46);
+        node.AddText("Name", d.Tr(shop.en, shop.ja), 30).Anchors(0, 1, 1, 1).Offsets(120, -50, -12, -8)
+            .Align(TextAlign::Left).WithColor(colors::DarkText).bold = true;
+        node.AddText("Info", d.Tr(shop.enInfo, shop.jaInfo), 22).Anchors(0, 0, 1, 1).Offsets(120, 6, -12, -52)
+            .Align(TextAlign::Left).WithColor(colors::DarkText);
+    };
+    kit::FillRows(list, {1, 2, 3, 4, 5, 6}, row);
+    Widget& mask = Root().Child("ShopNode6").AddPanel("Mask").Fill();
+    mask.color = Color::Rgb255(20, 20, 20, 170);
 }
 
-void ShopController::BuildLayout() {
-    Widget& root = Root();
-    DataStorage& d = ctx_.data;
-    root.AddImage("Background", "Back/shop").Fill().preserveAspect = false;
-    status_.Build(root);
-    layout::AddPlaceTitle(root, d.Tr("Store", "ショップ"));
-    Widget& list = layout::AddContentArea(root).AddScroll("ShopList").Fill();
-    Widget& items = *list.Content();
-    items.padding = 12;
-    items.spacing = 10;
-    for (int row = 1; row <= kRows; ++row) {
-        Widget& node = items.AddButton("ShopNode" + std::to_string(row), "", [this, row] { BtnShopNode(row); });
-        node.look = Look::Card;
-        node.color = palette::kParchment;
-        node.preferredSize = 118;
-        node.AddImage("Icon", kShops[row - 1].icon).Anchors(0, 0.5f, 0, 0.5f).Offsets(12, -46, 104, 46);
-        node.AddText("Name", "", 30).Anchors(0, 1, 1, 1).Offsets(120, -50, -12, -8).Align(TextAlign::Left)
-            .WithColor(colors::DarkText).bold = true;
-        node.AddText("Info", "", 22).Anchors(0, 0, 1, 1).Offsets(120, 6, -12, -52).Align(TextAlign::Left)
-            .WithColor(colors::DarkText);
-    }
-    Widget& mask = root.Child("ShopNode6").AddPanel("Mask").Fill();
-    mask.color = Color::Rgb255(20, 20, 20, 170);
-    shell_.Build(true, false);
+void ShopController::OnOpened() {
+    Ctx().scenes.Keep(ShopSound::kName, std::make_unique<ShopSound>(Ctx().audio, Data().sound_volume));
+    Root().Child("ShopNode6/Mask").shown = Data().QuestListMax < kRebornQuest;
 }
 
 void ShopController::BtnShopNode(int row) {
+    ButtonController& shell = Shell();
     switch (row) {
-        case 1: shell_.BtnShopBuild(); break;
-        case 2: shell_.BtnShopGeneral(); break;
-        case 3: shell_.BtnShopKaji(); break;
-        case 4: shell_.BtnShopPawn(); break;
-        case 5: shell_.BtnShopExchange(); break;
-        case 6: shell_.BtnShopReborn(); break;
+        case 1: shell.BtnShopBuild(); break;
+        case 2: shell.BtnShopGeneral(); break;
+        case 3: shell.BtnShopKaji(); break;
+        case 4: shell.BtnShopPawn(); break;
+        case 5: shell.BtnShopExchange(); break;
+        case 6: shell.BtnShopReborn(); break;
         default: break;
     }
 }

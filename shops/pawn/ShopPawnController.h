@@ -3,25 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/Screen.h"
-#include "kit/ButtonController.h"
-#include "kit/StatusBar.h"
+#include "kit/StandardScreen.h"
 #include "kit/effects/EffectList.h"
-#include "state/Context.h"
 
 // The pawn shop "ShopPawnForm": a sortable list of the collected items held;
 // the ticked ones are sold whole in one sale. The ticks and the sort order
 // are kept in the preference store between visits.
-class ShopPawnController final : public Screen {
+class ShopPawnController final : public StandardScreen {
 public:
     static constexpr const char* kSaleSound = "se_pawn_sell";
 
     explicit ShopPawnController(Context& ctx);
-    void Open() override;
     void Update(float dt) override { effects_.Update(dt); }
-    void Close() override { ctx_.prefs.Save(); }
-    void Pause() override { ctx_.prefs.Save(); }
-    void Back() override { shell_.Back(); }
 
     void BtnSortFlg();
     void DdSortChange(int value);
@@ -36,12 +29,14 @@ public:
     std::int64_t itemPrice = 0;
     std::vector<int> SellItemList;
 
+protected:
+    // The sort settings and ticks are written as they change; the kit saves
+    // the preference store on pause and close.
+    void BuildContent() override;
+    void OnOpened() override;
+
 private:
-    void BuildLayout();
     void CreateItemList();
     void DrawSortIcon();
-    Context& ctx_;
-    ButtonController shell_;
-    StatusBar status_;
     EffectList effects_;
 };

@@ -1,6 +1,7 @@
 #include "shops/statue/LuckyStatueController.h"
 
-#include "kit/ScreenFrame.h"
+#include "kit/PlaceNames.h"
+#include "kit/Palette.h"
 #include "shops/statue/LuckyWishes.h"
 
 namespace {
@@ -24,26 +25,22 @@ const WishText kWishes[LuckyWishes::kCount] = {
 
 constexpr float kRowHeight = 128;
 
-}  // namespace
-
-LuckyStatueController::LuckyStatueController(Context& ctx)
-    : Screen("LuckyStatueForm"), ctx_(ctx), shell_(ctx, *this), status_(ctx.data) {}
-
-void LuckyStatueController::Open() {
-    ctx_.audio.PlayMusic("home", ctx_.data.sound_volume);
-    BuildLayout();
-    Localize();
-    DrawTicks();
+FrameSpec StatueFrame() {
+    FrameSpec f;
+    f.background = "Back/guild_home";
+    f.backgroundTint = Color::Rgb255(120, 110, 130);
+    const kit::PlaceName title = kit::PlaceNameOf("LuckyStatueForm");
+    f.titleEn = title.en;
+    f.titleJa = title.ja;
+    return f;
 }
 
-void LuckyStatueController::BuildLayout() {
-    Widget& root = Root();
-    Widget& bg = root.AddImage("Background", "Back/guild_home").Fill();
-    bg.preserveAspect = false;
-    bg.color = Color::Rgb255(120, 110, 130);
-    status_.Build(root);
-    layout::AddPlaceTitle(root, "");
-    Widget& content = layout::AddContentArea(root);
+}  // namespace
+
+LuckyStatueController::LuckyStatueController(Context& ctx) : StandardScreen(ctx, "LuckyStatueForm", StatueFrame()) {}
+
+void LuckyStatueController::BuildContent() {
+    Widget& content = Content();
     content.AddImage("StatueImage", "Guild/guild_lucky1").Anchors(0.5f, 1, 0.5f, 1).Offsets(-120, -192, 120, -12);
     Widget& listTitle = content.AddText("ListTitle", "", 26).Anchors(0, 1, 1, 1).Offsets(16, -242, -16, -196);
     listTitle.color = palette::kGold;
@@ -63,7 +60,7 @@ void LuckyStatueController::BuildLayout() {
         Widget& check = tick.AddText("CheckImage", "✓", 48).Fill();
         check.color = Color::Rgb255(60, 200, 70);
         check.bold = true;
-        Widget& name = row.AddText("Name", "", 28).Anchors(0, 0.5f, 1, 1).Offsets(98, 0, -140, -10);
+        Widget& name = row.AddText("Name", "", 28).Anchors(0, 0.5f, 1, 1).Offsets(98, 0, -206, -10);
         name.align = TextAlign::Left;
         name.color = colors::DarkText;
         name.bold = true;
@@ -79,13 +76,12 @@ void LuckyStatueController::BuildLayout() {
         mana.align = TextAlign::Left;
         mana.color = colors::DarkText;
     }
-    shell_.Build(true, false);
 }
 
-void LuckyStatueController::Localize() {
-    DataStorage& d = ctx_.data;
+void LuckyStatueController::OnOpened() {
+    DataStorage& d = Data();
+    Ctx().audio.PlayMusic("home", d.sound_volume);
     Widget& root = Root();
-    root.Child("PlaceTitle/Text").text = d.Tr("Mysterious statue", "謎の像");
     root.Child("ListTitle").text = d.Tr("Please select your wish.", "お願いごとを選択してください。");
     for (int w = 1; w <= LuckyWishes::kCount; ++w) {
         const WishText& t = kWishes[w - 1];
@@ -95,16 +91,17 @@ void LuckyStatueController::Localize() {
         row.Child("Day").text = d.Tr("1 Day", "1日");
         row.Child("ManaCost").text = std::to_string(t.mana);
     }
+    DrawTicks();
 }
 
 void LuckyStatueController::DrawTicks() {
     for (int w = 1; w <= LuckyWishes::kCount; ++w)
         Root().Child("LuckyNode" + std::to_string(w) + "/CheckBox/CheckImage").shown =
-            LuckyWishes::IsOn(ctx_.data.LuckyFlg, w);
+            LuckyWishes::IsOn(Data().LuckyFlg, w);
 }
 
 void LuckyStatueController::BtnSelectNode(int wish) {
-    LuckyWishes::Toggle(ctx_.data, wish);
-    ctx_.audio.PlaySound("se_select", ctx_.data.sound_volume);
+    LuckyWishes::Toggle(Data(), wish);
+    Ctx().audio.PlaySound("se_select", Data().sound_volume);
     DrawTicks();
 }

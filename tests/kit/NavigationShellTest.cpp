@@ -41,7 +41,7 @@ TEST(StatusBar, JapaneseTitles) {
     EXPECT_EQ(t.W("Button3/Text").text, "酒場");
 }
 
-TEST(ScreenChange, FadesInSeventeenStepsThenLoads) {
+TEST(ScreenChange, FadesForSeventeenHundredthsThenLoads) {
     TestGame t;
     t.Open("SystemForm");
     Widget& fade = t.W("image_Fade");
@@ -56,10 +56,29 @@ TEST(ScreenChange, FadesInSeventeenStepsThenLoads) {
         t.Frames(1);
     }
     EXPECT_EQ(t.game.Scenes().CurrentName(), "ShopForm");
-    std::vector<int> expected;
-    for (int a = 15; a <= 255; a += 15) expected.push_back(a);
-    ASSERT_EQ(alphas.size(), 17u);
-    EXPECT_EQ(alphas, expected);
+    // Steps of 15 every 0.01 s from 15 at the tap; a 1/30 s frame runs the
+    // three or four steps due by then: 0.033 s -> 60, 0.067 s -> 105,
+    // 0.1 s -> 165, 0.133 s -> 210, 0.167 s -> 255; the load is due at
+    // 0.17 s and happens on the frame at 0.2 s.
+    EXPECT_EQ(alphas, (std::vector<int>{15, 60, 105, 165, 210, 255}));
+}
+
+TEST(ScreenChange, LoadsAtSeventeenHundredthsWhateverTheFrameRate) {
+    struct Case {
+        float frame;
+        int framesToLoad;
+    } cases[] = {{0.1f, 2}, {0.05f, 4}, {0.01f, 17}, {0.2f, 1}};
+    for (const Case& c : cases) {
+        TestGame t;
+        t.Open("SystemForm");
+        t.W("Button4").onClick();
+        int frames = 0;
+        while (frames < 100 && t.game.Scenes().CurrentName() == "SystemForm") {
+            t.game.Frame(c.frame);
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.framesToLoad) << c.frame;
+    }
 }
 
 TEST(ScreenChange, OwnBarButtonIsDisabled) {

@@ -15,7 +15,7 @@ namespace {
 class SampleScreen final : public StandardScreen {
 public:
     explicit SampleScreen(Context& ctx)
-        : StandardScreen(ctx, "ForestForm", FrameSpec{"Back/back_wood", colors::White, true, "Forest of grace", "恵みの森"}) {}
+        : StandardScreen(ctx, "ForestForm", {.background = "Back/back_wood", .titleEn = "Forest of grace", .titleJa = "恵みの森"}) {}
     using StandardScreen::ConsumeFirstHelp;
     using StandardScreen::Overlay;
     int pauses = 0;

@@ -54,7 +54,7 @@ TEST_F(BarScreenTest, HiringFromTheDetailsPanel) {
     f.Tap("CharaNode2");
     EXPECT_EQ(f.W("ConfPanel/Window/BtnYes/PricePanel/Price").text, "300");
     EXPECT_EQ(f.W("ConfPanel/Window/BtnYes/PricePanel/Price").color, colors::DarkText);
-    EXPECT_EQ(f.W("ConfPanel/Window/Hp").text, "HP : 26");
+    EXPECT_EQ(f.W("ConfPanel/Window/HP").text, "HP : 26");
     f.Tap("ConfPanel/Window/BtnYes");
 
     EXPECT_FALSE(f.W("ConfPanel").shown);

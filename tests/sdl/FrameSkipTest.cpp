@@ -162,5 +162,54 @@ TEST_F(FrameSkip, AFrameFromTheLayerShowsWhatAWholePaintingShows) {
     EXPECT_EQ(differ, 0u);
 }
 
+TEST_F(FrameSkip, WidgetsUnderAnOpaqueWindowAreSkippedWithoutChangingAPixel) {
+    // An opaque window over the middle of the list, as a modal dialog lies
+    // over a screen; the list's rows under it need not be painted.
+    Widget& cover = Root().AddPanel("Cover").Anchors(0, 0.2f, 1, 0.8f);
+    cover.color = Color::Rgb255(40, 30, 20);
+    cover.AddText("Note", "Nothing shows through", 30);
+    Widget& card = Root().AddPanel("Card").At(0.5f, 0.5f, 400, 300);
+    card.look = Look::Card;
+    Frame();
+    std::vector<Uint32> culled = Pixels("culled");
+    EXPECT_GE(Sdl().WidgetsCoveredLastFrame(), 10u) << "rows, their pictures and texts under the window";
+    Sdl().Painter().SetCulling(false);
+    Sdl().Layer().SetEnabled(false);
+    std::vector<Uint32> whole = Pixels("unculled");
+    EXPECT_EQ(Sdl().WidgetsCoveredLastFrame(), 0u);
+    ASSERT_FALSE(whole.empty());
+    ASSERT_EQ(culled.size(), whole.size());
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) differ += culled[i] != whole[i];
+    EXPECT_EQ(differ, 0u);
+}
+
+TEST_F(FrameSkip, AChangeUnderTheBarsRepaintsOnlyItselfBetweenTwoLayers) {
+    // The background's tint pulses every frame, under everything else.
+    Widget& back = Root().Child("Background");
+    std::vector<Placed> placed;
+    LayoutTree(Root(), {0, 0, 640, 1136}, placed);
+    std::vector<Uint32> layered, whole;
+    int w = 0, h = 0;
+    for (int i = 0; i < 6; ++i) {
+        back.color = Color::Rgb255(200 + 10 * (i % 3), 220, 230);
+        Frame();
+    }
+    back.color = Color::Rgb255(205, 220, 230);
+    ASSERT_TRUE(Sdl().CaptureFrame(*game_, false, layered, w, h));
+    EXPECT_LE(Sdl().WidgetsPaintedLastFrame(), 2u) << "the background alone, between the two layers";
+    Sdl().Layer().SetEnabled(false);
+    ASSERT_TRUE(Sdl().CaptureFrame(*game_, true, whole, w, h));
+    EXPECT_EQ(Sdl().WidgetsPaintedLastFrame(), placed.size()) << "painted whole";
+    ASSERT_EQ(layered.size(), whole.size());
+    // Premultiplied over equals painting directly up to the last bit's rounding.
+    int worst = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i)
+        for (int shift = 0; shift < 24; shift += 8)
+            worst = std::max(worst, std::abs(static_cast<int>((layered[i] >> shift) & 0xFF) -
+                                             static_cast<int>((whole[i] >> shift) & 0xFF)));
+    EXPECT_LE(worst, 2);
+}
+
 }  // namespace
 #endif

@@ -468,5 +468,46 @@ TEST(SdlAudioDevice, MusicAndSoundsFollowTheGame) {
     EXPECT_FALSE(Mix_Playing(0));
 }
 
+TEST(SdlAudioDevice, ANewTuneIsMadeAsideAndTakesOverWhereTheGameLeftIt) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    {
+        SdlAudio audio;
+        ASSERT_TRUE(audio.HasDevice());
+        ASSERT_TRUE(Mix_QuerySpec(&freq, &format, &channels));
+        const Uint32 titleBytes =
+            static_cast<Uint32>(ToneSynth(freq).MakeTune(ToneSynth::Tune::Title).size() * sizeof(std::int16_t));
+
+        audio.PlayMusic("title", 0.5f);
+        EXPECT_TRUE(audio.MusicIsStandIn()) << "the first frame does not wait for the tune";
+        EXPECT_TRUE(Mix_Playing(0));
+        audio.FinishTunes();
+        ASSERT_NE(audio.MusicChunk(), nullptr);
+        EXPECT_FALSE(audio.MusicIsStandIn());
+        EXPECT_EQ(audio.MusicChunk()->alen, titleBytes);
+
+        // Paused while the boss tune is made: it arrives paused.
+        audio.PlayMusic("boss", 0.5f);
+        audio.PauseMusic();
+        audio.FinishTunes();
+        EXPECT_FALSE(audio.MusicIsStandIn());
+        EXPECT_TRUE(Mix_Paused(0));
+        audio.ResumeMusic();
+        EXPECT_FALSE(Mix_Paused(0));
+
+        // Stopped while the forest tune is made: the music stays stopped.
+        audio.PlayMusic("forest", 0.5f);
+        audio.StopMusic();
+        audio.FinishTunes();
+        EXPECT_EQ(audio.MusicChunk(), nullptr);
+
+        // A tune made once plays at once the next time.
+        audio.PlayMusic("title", 0.5f);
+        EXPECT_FALSE(audio.MusicIsStandIn());
+        EXPECT_EQ(audio.MusicChunk()->alen, titleBytes);
+    }
+}
+
 }  // namespace
 #endif

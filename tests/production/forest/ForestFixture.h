@@ -39,14 +39,14 @@ struct ForestFixture {
         return *LastPopUp();
     }
     Widget* LastPopUp() {
-        Widget& field = W("PopFoodPanel");
+        Widget& field = W("PopFoodPanel/PopLayer");
         for (auto it = field.children.rbegin(); it != field.children.rend(); ++it)
             if ((*it)->name == "PopFood") return it->get();
         return nullptr;
     }
     int PopUps() {
         int n = 0;
-        for (auto& c : W("PopFoodPanel").children) n += c->name == "PopFood";
+        for (auto& c : W("PopFoodPanel/PopLayer").children) n += c->name == "PopFood";
         return n;
     }
     ForestController& Forest() { return dynamic_cast<ForestController&>(*game.Scenes().Current()); }

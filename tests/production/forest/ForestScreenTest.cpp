@@ -143,10 +143,11 @@ TEST(ForestScreen, HarvestSpeedsUpPopUpsForThirtySeconds) {
     EXPECT_EQ(forest.Field().PopFoodMax, 50);
     EXPECT_GE(forest.PopFoodCnt(), 50);  // the pop-ups already there stay
     // The countdown left is kept for the next visit (it also ran during
-    // the fade of the screen change, 17 frames).
+    // the fade of the screen change: 0.17 s, so the load comes on the sixth
+    // frame of 1/30 s).
     g.Do("tap Button2");
     g.Do("expect-scene QuestForm");
-    EXPECT_NEAR(g.Prefs().GetFloat("AdsFoodTime", 0), rearmed - 30.5f - 17 / 30.0f, 0.1f);
+    EXPECT_NEAR(g.Prefs().GetFloat("AdsFoodTime", 0), rearmed - 30.5f - 6 / 30.0f, 0.1f);
 }
 
 TEST(ForestScreen, BuyingQualityKeepsThisVisitsChances) {

@@ -4,6 +4,7 @@
 #include "platform/MemoryStores.h"
 #include "platform/StoredTimestamp.h"
 #include "production/mine/MineController.h"
+#include "tests/support/ScreenGeometry.h"
 
 namespace {
 
@@ -105,13 +106,13 @@ TEST(MineScreen, TicksOncePerSecondFromTheFirstFrame) {
     m.Plant(24, 100, 600);  // odd times from an older growth level are kept
     m.LeftAgo(0);
     m.Open();
-    EXPECT_EQ(m.Slot(0, "ObjTimeBar/Text").text, "1 m 40 s");
+    EXPECT_EQ(m.Slot(0, "ObjTimeBar/Text").text, "1 m40 s");
     m.Frames(1);
-    EXPECT_EQ(m.Slot(0, "ObjTimeBar/Text").text, "1 m 39 s");
-    EXPECT_FLOAT_EQ(m.Slot(0, "ObjTimeBar/Bar").fill, 501.0f / 600.0f);
+    EXPECT_EQ(m.Slot(0, "ObjTimeBar/Text").text, "1 m39 s");
+    EXPECT_FLOAT_EQ(m.Slot(0, "ObjTimeBar/Fill").fill, 501.0f / 600.0f);
     EXPECT_EQ(m.Slot(0, "ObjBtnShort").sprite, "Item/024");
     m.Frames(30);
-    EXPECT_EQ(m.Slot(0, "ObjTimeBar/Text").text, "1 m 38 s");
+    EXPECT_EQ(m.Slot(0, "ObjTimeBar/Text").text, "1 m38 s");
 }
 
 TEST(MineScreen, AClockSetBackGivesNoGrowth) {
@@ -148,7 +149,7 @@ TEST(MineScreen, ShorteningCostsOneManastonePerStartedFiveMinutes) {
     ASSERT_TRUE(m.W("ShortPanel").shown);
     EXPECT_EQ(m.W("ShortPanel/Window/CostText").text, "14");
     EXPECT_EQ(m.W("ShortPanel/Window/CostText").color, colors::Red);
-    EXPECT_EQ(m.W("ShortPanel/Window/Text").text, "Do you shorten the time to\nharvest using manastones?");
+    EXPECT_EQ(m.W("ShortPanel/Window/MsgText").text, "Do you shorten the time to\nharvest using manastones?");
     m.Mine().BtnShortTime();
     EXPECT_TRUE(m.W("ShortPanel").shown);
     EXPECT_EQ(m.Data().mana, 13);
@@ -167,6 +168,25 @@ TEST(MineScreen, ShorteningCostsOneManastonePerStartedFiveMinutes) {
     EXPECT_EQ(m.W("StatePanel/ManaPanel/AddText").text, "-14");
 }
 
+// The seed ripens while the player reads the price: nothing is paid and the
+// panel gives way to the harvest button.
+TEST(MineScreen, ShortenPanelClosesWhenTheSlotRipenedMeanwhile) {
+    MineFixture m;
+    m.Plant(22, 2, 600);
+    m.LeftAgo(0);
+    m.Data().mana = 20;
+    m.Open();
+    m.Mine().BtnShort(0);
+    EXPECT_EQ(m.W("ShortPanel/Window/CostText").text, "1");
+    m.Frames(70);  // past two ticks
+    ASSERT_TRUE(m.Slot(0, "ObjBtnMine").shown);
+    m.Mine().BtnShortTime();
+    EXPECT_FALSE(m.W("ShortPanel").shown);
+    EXPECT_EQ(m.Data().mana, 20);
+    EXPECT_EQ(m.Mine().CostMana, 0);
+    EXPECT_EQ(m.Logged("sound:se_ready"), 1);
+}
+
 TEST(MineScreen, PlantingFromTheSeedList) {
     MineFixture m;
     m.Data().ItemList[23] = 2;
@@ -175,7 +195,7 @@ TEST(MineScreen, PlantingFromTheSeedList) {
     m.Mine().BtnSelect(0);
     ASSERT_TRUE(m.W("SeedPanel").shown);
     EXPECT_EQ(m.W("SeedPanel/Window/TitleText").text, "Please select the seed.");
-    EXPECT_FALSE(m.W("SeedNode22").shown);
+    EXPECT_EQ(m.W("SeedPanel").Find("SeedNode22"), nullptr);
     ASSERT_TRUE(m.W("SeedNode23").shown);
     EXPECT_EQ(m.W("SeedNode23/NameText").text, "Ore seed (L)");
     EXPECT_EQ(m.W("SeedNode23/TimeText").text, "Required time : 20 m");
@@ -187,8 +207,19 @@ TEST(MineScreen, PlantingFromTheSeedList) {
     EXPECT_TRUE(m.Slot(0, "ObjBtnShort").shown);
     EXPECT_FALSE(m.Slot(0, "ObjBtnSelect").shown);
     EXPECT_EQ(m.Slot(0, "ObjTimeBar/Text").text, "20 m");
-    EXPECT_FLOAT_EQ(m.Slot(0, "ObjTimeBar/Bar").fill, 0);
+    EXPECT_FLOAT_EQ(m.Slot(0, "ObjTimeBar/Fill").fill, 0);
     EXPECT_EQ(m.Mine().MineCase, 0);
+}
+
+TEST(MineScreen, NoSeedsInStockShowNoNodes) {
+    MineFixture m;
+    m.Open();
+    m.Mine().BtnSelect(0);
+    ASSERT_TRUE(m.W("SeedPanel").shown);
+    for (int seed = 22; seed <= 28; ++seed) EXPECT_EQ(m.W("SeedPanel").Find("SeedNode" + std::to_string(seed)), nullptr);
+    EXPECT_EQ(m.W("SeedList").Child("EmptyText").text, "You have no seeds.");
+    m.Mine().BtnSelectClose();
+    EXPECT_FALSE(m.W("SeedPanel").shown);
 }
 
 TEST(MineScreen, HarvestSequenceThenTheDoubleYieldButton) {
@@ -225,6 +256,34 @@ TEST(MineScreen, HarvestSequenceThenTheDoubleYieldButton) {
     EXPECT_EQ(m.Save().GetIntList("arMineBonus", {}), (List{1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(m.Slot(0, "ObjBonus").shown);
     EXPECT_EQ(m.Logged("sound:se_bonus"), 1);
+}
+
+// The "+1" over an ore counter comes to rest where the count stays
+// readable.
+TEST(MineScreen, HarvestedOreFloatsClearOfItsCount) {
+    MineFixture m;
+    m.Data().ItemList[16] = 12;
+    m.Plant(22, 0, 0);
+    m.LeftAgo(0);
+    m.Open();
+    m.Random().Ints({1, 500});  // one drop: Iron
+    m.Mine().BtnMine(0);
+    Widget* amount = nullptr;
+    for (int i = 0; i < 40; ++i) {
+        m.Frames(1);
+        amount = m.W("Ore0").Find("AddText");
+        if (amount && amount->localOffset.y > 24.9f) break;
+    }
+    ASSERT_NE(amount, nullptr);
+    ASSERT_NEAR(amount->localOffset.y, 25.0f, 1e-3);
+    EXPECT_EQ(amount->text, "+1");
+    EXPECT_EQ(m.W("Text0").text, "13");
+    ScreenGeometry geo(m.game.Scenes().Current()->Root());
+    const Rect count = geo.DrawnText(m.W("Text0")), floating = geo.DrawnText(*amount);
+    EXPECT_FALSE(ScreenGeometry::Overlap(count, floating))
+        << "count at y " << count.y << ".." << count.y + count.h << ", amount at " << floating.y << ".."
+        << floating.y + floating.h;
+    EXPECT_TRUE(ScreenGeometry::Inside(floating, geo.Of(m.W("ItemPanel"))));
 }
 
 TEST(MineScreen, DoubleYieldButtonStaysAcrossVisitsUntilTapped) {

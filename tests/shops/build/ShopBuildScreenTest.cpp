@@ -28,10 +28,10 @@ TEST(ShopBuildScreen, BuildTheDormitoryWithExactlyItsPrice) {
     auto& s = t.Screen<ShopBuildController>();
     t.Do("tap BuildNode1");
     EXPECT_TRUE(t.W("ConfPanel").shown);
-    EXPECT_EQ(t.W("ConfPanel/Window/MsgTitle").text, "- Guild dormitory Lv2 -");
+    EXPECT_EQ(t.W("ConfPanel/Window/TitleText").text, "- Guild dormitory Lv2 -");
     EXPECT_EQ(t.W("ConfPanel/Window/Price").text, "3,000");
     EXPECT_EQ(t.W("ConfPanel/Window/Price").color, colors::White);
-    t.Do("tap BtnYES");
+    t.Do("tap BtnYes");
     EXPECT_FALSE(t.W("ConfPanel").shown);
     EXPECT_EQ(t.Save().GetInt("DormitoryLevel", 0), 2);
     EXPECT_EQ(t.Save().GetInt("Max_Member", 0), 4);
@@ -49,7 +49,7 @@ TEST(ShopBuildScreen, TooLittleMoneyShowsRedAndBuysNothing) {
     t.Open("ShopBuildForm");
     t.Do("tap BuildNode2");
     EXPECT_EQ(t.W("ConfPanel/Window/Price").color, colors::Red);
-    t.Do("tap BtnYES");
+    t.Do("tap BtnYes");
     EXPECT_TRUE(t.W("ConfPanel").shown);
     EXPECT_EQ(t.Data().BlacksmithLevel, 3);
     EXPECT_EQ(t.W("MoneyText").text, "15,999");
@@ -74,7 +74,7 @@ TEST(ShopBuildScreen, TheLastDormitoryLevelRemovesTheRow) {
     t.Open("ShopBuildForm");
     EXPECT_EQ(t.W("BuildNode1/Info").text, "Extension of guild dormitory. Max 27→32");
     t.Do("tap BuildNode1");
-    t.Do("tap BtnYES");
+    t.Do("tap BtnYes");
     EXPECT_FALSE(t.W("BuildNode1").shown);
     EXPECT_EQ(t.Data().Max_Member, 32);
     EXPECT_EQ(t.W("MoneyText").text, "20,000");
@@ -86,7 +86,7 @@ TEST(ShopBuildScreen, TheTrainingRoomAppearsOnTheGuildHome) {
     t.Data().QuestListMax = 6;
     t.Open("ShopBuildForm");
     t.Do("tap BuildNode3");
-    t.Do("tap BtnYES");
+    t.Do("tap BtnYes");
     EXPECT_FALSE(t.W("BuildNode3").shown);
     t.Do("tap Button1");
     t.Do("expect-scene Guild_Home");
@@ -103,8 +103,8 @@ TEST(ShopBuildScreen, JapaneseTexts) {
     t.Do("tap BuildNode4");
     EXPECT_FALSE(t.W("ConfPanel").shown);
     t.Do("tap BuildNode2");
-    EXPECT_EQ(t.W("ConfPanel/Window/MsgTitle").text, "鍛冶屋の増築 Lv4");
-    EXPECT_EQ(t.W("BtnYES/Text").text, "購入する");
+    EXPECT_EQ(t.W("ConfPanel/Window/TitleText").text, "鍛冶屋の増築 Lv4");
+    EXPECT_EQ(t.W("BtnYes/Text").text, "購入する");
     EXPECT_EQ(t.W("BtnNo/Text").text, "しない");
 }
 

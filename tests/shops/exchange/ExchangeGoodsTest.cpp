@@ -2,6 +2,7 @@
 
 #include "platform/MemoryStores.h"
 #include "shops/exchange/ExchangeGoods.h"
+#include "tests/kit/CountDriver.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ TEST(Exchange, FoodPacksNearTheFoodLimit) {
     EXPECT_EQ(Limits(g.d, 200, 50).Max(), 1);
     // One pack already chosen: a second would carry the food past its limit.
     g.d.food = 9'999'980;
-    EXPECT_EQ(Limits(g.d, 200, 50).Plus(1), 1);
-    EXPECT_EQ(Limits(g.d, 200, 50).Entered(5), 1);
+    EXPECT_EQ(CountDriver(Limits(g.d, 200, 50)).Plus(1), 1);
+    EXPECT_EQ(CountDriver(Limits(g.d, 200, 50)).Typed("5"), 1);
     EXPECT_TRUE(RowLocked(g.d, 200, 0)) << "sold out";
 }
 

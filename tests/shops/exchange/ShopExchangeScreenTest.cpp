@@ -17,15 +17,22 @@ struct Exchange : ShopScreen {
         Prefs().SetString("ExchangeFoodDate", stored_timestamp::Encode(clock.NowTicks() - minutesAgo * kMinute));
     }
     ShopExchangeController& Shop() { return Screen<ShopExchangeController>(); }
-    std::string Count() { return W("ConfPanel/Window/BtnCnt/CntText").text; }
+    // The count as the dialog shows it.
+    std::string Count() { return W("ConfPanel/Window/CountPanel/BtnCnt/CntText").text; }
+    // Types `text` into the number entry opened from the dialog's count and presses OK.
+    void Enter(const std::string& text) {
+        Do("tap BtnCnt");
+        Do("type CntInput " + text);
+        Do("tap BtnInputOk");
+    }
 };
 
 TEST(ShopExchangeScreen, PackStockFirstVisitAndAfterTimeAway) {
     Exchange first;
     first.Open("ShopExchangeForm");
     EXPECT_EQ(first.W("PlaceTitle/Text").text, "Exchange shop");
-    EXPECT_EQ(first.W("FoodNode/Name").text, "Food×10[Stock:50]");
-    EXPECT_EQ(first.W("FoodNode/Price").text, "1");
+    EXPECT_EQ(first.W("FoodNode/NameText").text, "Food×10[Stock:50]");
+    EXPECT_EQ(first.W("FoodNode/PriceText").text, "1");
     struct Case {
         std::int32_t packs;
         int minutes;
@@ -35,7 +42,7 @@ TEST(ShopExchangeScreen, PackStockFirstVisitAndAfterTimeAway) {
         Exchange t;
         t.LeftAgo(c.packs, c.minutes);
         t.Open("ShopExchangeForm");
-        EXPECT_EQ(t.W("FoodNode/Name").text, c.name) << c.minutes;
+        EXPECT_EQ(t.W("FoodNode/NameText").text, c.name) << c.minutes;
     }
 }
 
@@ -50,12 +57,12 @@ TEST(ShopExchangeScreen, ThreePacksForThreeManastones) {
     t.Do("tap BtnPlus");
     EXPECT_EQ(t.Count(), "3");
     EXPECT_EQ(t.W("ConfPanel/Window/Price").text, "3");
-    t.Do("tap BtnYES");
+    t.Do("tap BtnYes");
     EXPECT_EQ(t.Save().GetInt("food", 0), 330);
     EXPECT_EQ(t.Save().GetInt("mana", 0), 97);
     EXPECT_EQ(t.W("FoodText").text, "330");
     EXPECT_EQ(t.W("ManaText").text, "97");
-    EXPECT_EQ(t.W("FoodNode/Name").text, "Food×10[Stock:47]");
+    EXPECT_EQ(t.W("FoodNode/NameText").text, "Food×10[Stock:47]");
     t.Do("back");
     t.Do("expect-scene ShopForm");
     EXPECT_EQ(t.Prefs().GetInt("ExFoodStock", -1), 47);
@@ -74,11 +81,11 @@ TEST(ShopExchangeScreen, FoodNearItsLimit) {
         t.Shop().BtnItemSelect(200);
         ASSERT_EQ(t.W("ConfPanel").shown, c.opens) << c.food;
         if (!c.opens) continue;
-        t.Do("tap BtnPlusMax");
+        t.Do("tap BtnMax");
         EXPECT_EQ(t.Count(), "1");
         t.Do("tap BtnPlus");
         EXPECT_EQ(t.Count(), "1");
-        t.Do("tap BtnYES");
+        t.Do("tap BtnYes");
         EXPECT_EQ(t.Data().food, 9'999'999);
     }
 }
@@ -103,31 +110,34 @@ TEST(ShopExchangeScreen, LockedRowsAndTheManastoneEdge) {
     later.Open("ShopExchangeForm");
     later.Do("tap ItemNode6");
     EXPECT_EQ(later.W("ConfPanel/Window/Price").color, colors::Red);
-    later.Do("tap BtnYES");
+    later.Do("tap BtnYes");
     EXPECT_EQ(later.Data().mana, 49);
-    later.Do("tap BtnCnt");
-    later.Do("type InputField 3");
-    later.Do("tap BtnOK");
+    later.Enter("3");
     EXPECT_EQ(later.Count(), "0");
+    EXPECT_FALSE(later.W("InputPanel").shown);
     later.Do("tap BtnNo");
     later.Do("tap ItemNode5");
-    later.Do("tap BtnPlusMax");
+    later.Do("tap BtnMax");
     EXPECT_EQ(later.Count(), "4");  // 49 / 10
-    later.Do("tap BtnYES");
+    later.Do("tap BtnYes");
     EXPECT_EQ(later.Save().GetIntList("ItemList", {})[12], 4);
     EXPECT_EQ(later.Save().GetInt("mana", 0), 9);
-    EXPECT_EQ(later.W("ItemNode5/Icon/Text").text, "4");
+    EXPECT_EQ(later.W("ItemNode5/ItemImage/CntText").text, "4");
 }
 
 TEST(ShopExchangeScreen, JapaneseTexts) {
     Exchange t("Japanese");
     t.Open("ShopExchangeForm");
     EXPECT_EQ(t.W("PlaceTitle/Text").text, "交換屋");
-    EXPECT_EQ(t.W("FoodNode/Name").text, "食料×10[在庫:50]");
+    EXPECT_EQ(t.W("FoodNode/NameText").text, "食料×10[在庫:50]");
     t.Do("tap ItemNode1");
     EXPECT_EQ(t.W("ConfPanel/Window/MsgTitle").text, "- 生命の息吹 -");
     EXPECT_EQ(t.W("ConfPanel/Window/InfoText").text, "恵みの森の拡張に必要なアイテムです。");
-    EXPECT_EQ(t.W("BtnYES/Text").text, "購入する");
+    EXPECT_EQ(t.W("BtnYes/Text").text, "購入する");
+    t.Do("tap BtnCnt");
+    EXPECT_EQ(t.W("InputPanel/Window/InputTitle").text, "数値を入力してください。");
+    EXPECT_EQ(t.W("BtnInputOk/Text").text, "決定");
+    EXPECT_EQ(t.W("InputPanel/Window/CntInput").text, "1");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/MemoryStores.h"
 #include "shops/general/GeneralGoods.h"
+#include "tests/kit/CountDriver.h"
 
 namespace {
 
@@ -58,14 +59,14 @@ TEST(GeneralStore, CountLimitsOfFoodAndGoods) {
     // Close to the food limit: 9,999,999 − 9,999,900 = 99.
     g.d.food = 9'999'900;
     EXPECT_EQ(Limits(g.d, 200, 300).Max(), 99);
-    EXPECT_EQ(Limits(g.d, 200, 300).Plus(99), 99);
+    EXPECT_EQ(CountDriver(Limits(g.d, 200, 300)).Plus(99), 99);
     // Goods: 5,000 buys 20 healing potions, room for 9 more.
     g.d.ItemList[2] = 99'990;
     EXPECT_EQ(Limits(g.d, 2, 0).Max(), 9);
-    EXPECT_EQ(Limits(g.d, 2, 0).Entered(50), 9);
+    EXPECT_EQ(CountDriver(Limits(g.d, 2, 0)).Typed("50"), 9);
     g.d.ItemList[2] = 0;
     EXPECT_EQ(Limits(g.d, 2, 0).Max(), 20);
-    EXPECT_EQ(Limits(g.d, 2, 0).Plus(20), 20);
+    EXPECT_EQ(CountDriver(Limits(g.d, 2, 0)).Plus(20), 20);
 }
 
 TEST(GeneralStore, BuyingFoodTakesItFromTheStock) {

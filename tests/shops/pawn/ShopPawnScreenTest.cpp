@@ -27,9 +27,9 @@ TEST(ShopPawnScreen, ListsOnlyCollectiblesInTheRememberedOrder) {
     Pawn t;
     t.Open("ShopPawnForm");
     EXPECT_EQ(t.Rows(), (Names{"PawnNode030", "PawnNode031", "PawnNode115"}));
-    EXPECT_EQ(t.W("PawnNode031/Name").text, "Green gummi");
-    EXPECT_EQ(t.W("PawnNode031/ItemImage/Text").text, "4");
-    EXPECT_EQ(t.W("PawnNode115/Price").text, "9,999");
+    EXPECT_EQ(t.W("PawnNode031/NameText").text, "Green gummi");
+    EXPECT_EQ(t.W("PawnNode031/ItemImage/CntText").text, "4");
+    EXPECT_EQ(t.W("PawnNode115/PriceText").text, "9,999");
     EXPECT_EQ(t.W("PawnNode115/ItemImage").sprite, "Item/115");
     EXPECT_EQ(t.W("BtnSortFlg/Icon").sprite, "Icon/ArrowT");
 
@@ -72,7 +72,7 @@ TEST(ShopPawnScreen, SaleOfTheTickedItems) {
     t.Do("tap BtnSell");
     EXPECT_EQ(t.W("ConfPanel/Window/ItemCnt").text, "Item count : 5");
     EXPECT_EQ(t.W("ConfPanel/Window/Price").text, "10,011");
-    t.Do("tap BtnYES");
+    t.Do("tap BtnYes");
     EXPECT_FALSE(t.W("ConfPanel").shown);
     EXPECT_EQ(t.Save().GetInt("money", 0), 10'511);
     EXPECT_EQ(t.W("MoneyText").text, "10,511");
@@ -88,7 +88,7 @@ TEST(ShopPawnScreen, ASaleOfNothingDoesNothing) {
     t.Do("tap BtnSell");
     EXPECT_EQ(t.W("ConfPanel/Window/ItemCnt").text, "売却アイテム数：0");
     EXPECT_EQ(t.W("ConfPanel/Window/Price").text, "0");
-    t.Do("tap BtnYES");
+    t.Do("tap BtnYes");
     EXPECT_TRUE(t.W("ConfPanel").shown);
     EXPECT_FALSE(t.Save().Has("money"));
     EXPECT_EQ(t.Sounds(ShopPawnController::kSaleSound), 0);
@@ -101,7 +101,7 @@ TEST(ShopPawnScreen, TicksAreKeptAcrossVisitsAndComeBackWithTheItem) {
     t.Open("ShopPawnForm");
     t.Do("tap PawnNode115");
     t.Do("tap BtnSell");
-    t.Do("tap BtnYES");
+    t.Do("tap BtnYes");
     const int saves = t.Prefs().SaveCount();
     t.Do("back");
     t.Do("expect-scene ShopForm");

@@ -1,0 +1,151 @@
+#include "kit/CountShopScreen.h"
+
+#include "kit/GoodsRow.h"
+#include "kit/PurchaseDialog.h"
+#include "kit/RowList.h"
+#include "kit/effects/AddTextCntroller.h"
+
+namespace {
+
+std::string RowName(int row) { return row == 0 ? "FoodNode" : "ItemNode" + std::to_string(row); }
+
+std::string Minus(std::int64_t amount) {
+    std::string s = "-";
+    s += GroupThousands(amount);
+    return s;
+}
+
+}  // namespace
+
+CountShopScreen::CountShopScreen(Context& ctx, CountShop shop)
+    : StandardScreen(ctx, shop.scene,
+                     FrameSpec{.background = "Back/shop", .titleEn = shop.titleEn, .titleJa = shop.titleJa}),
+      shop_(std::move(shop)),
+      time_(ctx.prefs, ctx.clock),
+      count_([this] { return shop_.limits(Data(), SelectItem, FoodStock).Max(); },
+             [this](std::int32_t c) { CountChanged(c); }) {}
+
+std::int32_t CountShopScreen::Budget() {
+    return shop_.currency == CountShop::Currency::Money ? Data().money : Data().mana;
+}
+
+void CountShopScreen::BuildContent() {
+    const DataStorage& d = Data();
+    const std::string priceIcon = shop_.currency == CountShop::Currency::Money ? "Icon/money" : "Icon/mana";
+    Widget& list = Content().AddScroll("GoodsList").Fill();
+    list.Content()->padding = 12;
+    list.Content()->spacing = 8;
+    RowTemplate row;
+    row.height = 140;
+    row.name = RowName;
+    row.onTap = [this](int r) { BtnItemSelect(RowItem(r)); };
+    row.fill = [this, &d, &priceIcon](Widget& node, int r) {
+        const int item = RowItem(r);
+        kit::FillGoodsRow(node, item == kFood ? "Icon/food1" : d.GetItemPicture(item), shop_.price(item), priceIcon,
+                          item == kFood ? d.Tr("Sold Out", "売り切れ") : "");
+    };
+    std::vector<int> rows;
+    for (int r = 0; r <= static_cast<int>(shop_.rowItems.size()); ++r) rows.push_back(r);
+    kit::FillRows(list, rows, row);
+    Overlay(kit::AddPurchaseDialog(Root(), d, count_, priceIcon, [this] { BtnItemAccept(); }, [this] { BtnItemClose(); },
+                                   [this] { BtnInputCnt(); }));
+    Overlay(kit::AddCountInputPanel(Root(), d, [this] { BtnInputCntAccept(); }, [this] { BtnInputCntClose(); }));
+}
+
+void CountShopScreen::OnOpened() {
+    Root().Child("ConfPanel").shown = false;
+    Root().Child("InputPanel").shown = false;
+    FoodStock = shop_.foodStock.Refill(time_, Ctx().prefs);
+    DrawRows();
+    SelectItem = 0;
+    SelectCnt = 0;
+    SelectPrice = 0;
+}
+
+void CountShopScreen::StoreStock() { shop_.foodStock.Store(time_, Ctx().prefs, FoodStock); }
+
+void CountShopScreen::DrawRows() {
+    const DataStorage& d = Data();
+    for (int row = 0; row <= static_cast<int>(shop_.rowItems.size()); ++row) {
+        const int item = RowItem(row);
+        Widget& node = Root().Child(RowName(row));
+        node.Child("InfoText").text = shop_.rowInfo(d, item);
+        node.Child("Mask").shown = shop_.covered(d, item, FoodStock);
+        if (item == kFood) {
+            node.Child("NameText").text =
+                d.GetItemName(kFood) + shop_.foodUnit + d.Tr("[Stock:", "[在庫:") + std::to_string(FoodStock) + "]";
+            node.Child("ItemImage/CntText").text = "";
+        } else {
+            node.Child("NameText").text = d.GetItemName(item);
+            node.Child("ItemImage/CntText").text = std::to_string(d.ItemList[item]);
+        }
+    }
+}
+
+void CountShopScreen::BtnItemSelect(int itemNo) {
+    const DataStorage& d = Data();
+    if (!shop_.canOpen(d, itemNo, FoodStock)) return;
+    SelectItem = itemNo;
+    SelectPrice = GetItemPrice(itemNo);
+    Widget& win = Root().Child("ConfPanel/Window");
+    win.Child("MsgTitle").text = "- " + d.GetItemName(itemNo) + " -";
+    win.Child("Icon").sprite = itemNo == kFood ? "Icon/food1" : d.GetItemPicture(itemNo);
+    win.Child("Icon/Caption").text = itemNo == kFood ? shop_.foodCaption : "";
+    win.Child("InfoText").text = shop_.dialogInfo(d, itemNo);
+    count_.Reset(1);
+    SelectCnt = 1;
+    ShowCount();
+    win.Child("Price").text = GroupThousands(SelectPrice);
+    win.Child("Price").color = Budget() >= SelectPrice ? colors::White : colors::Red;
+    Root().Child("ConfPanel").shown = true;
+}
+
+void CountShopScreen::ShowCount() { Root().Child("ConfPanel/Window/CountPanel/BtnCnt/CntText").text = std::to_string(SelectCnt); }
+
+void CountShopScreen::CountChanged(std::int32_t count) {
+    SelectCnt = count;
+    ShowCount();
+    Widget& price = Root().Child("ConfPanel/Window/Price");
+    const std::int64_t total = static_cast<std::int64_t>(SelectCnt) * SelectPrice;
+    price.text = GroupThousands(total);
+    price.color = total > Budget() ? colors::Red : colors::White;
+    Ctx().audio.PlaySound(kClickSound, Data().sound_volume);
+}
+
+void CountShopScreen::BtnInputCnt() {
+    Root().Child("InputPanel/Window/CntInput").text = std::to_string(SelectCnt);
+    Root().Child("InputPanel").shown = true;
+    Ctx().audio.PlaySound(kClickSound, Data().sound_volume);
+}
+
+void CountShopScreen::BtnInputCntAccept() {
+    // Text with no number in it leaves the panel open and the count as it was.
+    if (!count_.Typed(Root().Child("InputPanel/Window/CntInput").text)) return;
+    Root().Child("InputPanel").shown = false;
+}
+
+void CountShopScreen::BtnInputCntClose() { Root().Child("InputPanel").shown = false; }
+
+void CountShopScreen::BtnItemAccept() {
+    DataStorage& d = Data();
+    if (SelectItem < 1 || SelectPrice <= 0) return;
+    if (Budget() < static_cast<std::int64_t>(SelectPrice) * SelectCnt) return;
+    const std::optional<ShopPurchase> p = shop_.buy(d, SelectItem, SelectCnt, FoodStock);
+    if (!p) return;
+    DrawRows();
+    if (shop_.currency == CountShop::Currency::Money) {
+        AddTextCntroller::Spawn(effects_, Status().MoneyPanel(), Minus(p->paid));
+        Status().RefreshMoney();
+    } else {
+        AddTextCntroller::Spawn(effects_, Status().ManaPanel(), Minus(p->paid));
+        Status().RefreshMana();
+    }
+    if (SelectItem == kFood) {
+        AddTextCntroller::Spawn(effects_, Status().FoodPanel(), std::to_string(p->food));
+        Status().RefreshFood();
+    }
+    Ctx().audio.PlaySound(shop_.purchaseSound, d.sound_volume);
+    Root().Child("ConfPanel").shown = false;
+}
+
+void CountShopScreen::BtnItemClose() { Root().Child("ConfPanel").shown = false; }

@@ -1,0 +1,201 @@
+#include "shops/reborn/ShopRebornController.h"
+
+#include "kit/PlaceNames.h"
+#include <cstdio>
+
+#include "kit/Dialogs.h"
+#include "kit/MemberCard.h"
+#include "kit/MemberRow.h"
+#include "kit/ScreenFrame.h"
+#include "shops/reborn/RebirthRules.h"
+#include "state/ItemCatalogue.h"
+#include "state/MemberDisplay.h"
+
+namespace {
+
+constexpr float kHeader = 120;
+
+std::string RowName(int index) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "CharaNode%02d", index);
+    return buf;
+}
+
+FrameSpec RebornFrame() {
+    FrameSpec f;
+    f.background = "Back/shop";
+    const kit::PlaceName title = kit::PlaceNameOf("ShopRebornForm");
+    f.titleEn = title.en;
+    f.titleJa = title.ja;
+    return f;
+}
+
+}  // namespace
+
+ShopRebornController::ShopRebornController(Context& ctx) : StandardScreen(ctx, "ShopRebornForm", RebornFrame()) {}
+
+// ---------------------------------------------------------------- layout
+
+void ShopRebornController::BuildContent() {
+    Widget& content = Content();
+    BuildHeader(content);
+    Widget& list = content.AddScroll("MemberList").Fill().Offsets(0, 0, 0, -kHeader - 4);
+    list.Content()->padding = 10;
+    list.Content()->spacing = 8;
+    BuildConfPanel();
+    BuildRebornPanel();
+}
+
+void ShopRebornController::BuildHeader(Widget& content) {
+    const DataStorage& d = Data();
+    const bool ja = d.IsJapanese();
+    Widget& strip = content.AddPanel("HeaderStrip").Anchors(0, 1, 1, 1).Offsets(0, -kHeader, 0, 0);
+    strip.look = Look::DarkWindow;
+    strip.color = palette::kWood;
+    // The shop's title and the stone panel below it end at 0.4 of the width in
+    // English, 0.3 in Japanese; the list title takes the rest.
+    const float split = ja ? 0.3f : 0.4f;
+    Widget& placeTitle = Root().Child("PlaceTitle");
+    placeTitle.anchorMax.x = split;
+    placeTitle.Child("Text").fontSize = ja ? 24 : 20;
+    Widget& stones = strip.AddPanel("ItemPanel").Anchors(0, 0, split, 1).Offsets(10, 10, -6, -10);
+    stones.look = Look::Card;
+    stones.color = palette::kParchment;
+    stones.AddImage("Icon", ItemCatalogue::Picture(Rebirth::kStoneItem)).Anchors(0, 0.5f, 0, 0.5f).Offsets(4, -30, 64, 30);
+    Widget& name = stones.AddText("Title", "", ja ? 22 : 20).Anchors(0, 0.5f, 1, 1).Offsets(68, 0, -4, -4);
+    name.align = TextAlign::Left;
+    name.color = colors::DarkText;
+    name.bold = true;
+    Widget& count = stones.AddText("Text", "", 28).Anchors(0, 0, 1, 0.5f).Offsets(68, 4, -8, 0);
+    count.align = TextAlign::Left;
+    count.color = colors::DarkText;
+    count.bold = true;
+    Widget& title = strip.AddText("ListTitle", d.Tr("Please select a character to be reincarnation.", "転生するキャラを選択してください。"),
+                                  ja ? 24 : 22);
+    title.Anchors(split, 0, 1, 1).Offsets(10, 8, -14, -8);
+    title.bold = true;
+}
+
+void ShopRebornController::BuildConfPanel() {
+    const DataStorage& d = Data();
+    ConfirmSpec spec;
+    spec.title = d.Tr("- Reincarnation -", "- 転生 -");
+    spec.yes = d.Tr("To reincarnation", "転生する");
+    spec.no = d.Tr("Close", "しない");
+    spec.onYes = [this] { BtnConfAccept(); };
+    spec.onNo = [this] { BtnConfClose(); };
+    spec.height = 460;
+    Widget& shade = kit::AddConfirmDialog(Root(), "ConfPanel", std::move(spec));
+    Widget& win = shade.Child("Window");
+    win.Child("BtnYes/Text").fontSize = d.IsJapanese() ? 28 : 22;
+    win.Child("MsgText").Anchors(0, 1, 1, 1).Offsets(24, -200, -24, -80);
+    win.AddImage("StoneIcon", ItemCatalogue::Picture(Rebirth::kStoneItem)).Anchors(0.5f, 1, 0.5f, 1).Offsets(-110, -280, -46, -216);
+    win.AddText("Price", "", 32).Anchors(0.5f, 1, 0.5f, 1).Offsets(-36, -280, 200, -216).Align(TextAlign::Left).bold = true;
+    Overlay(shade);
+}
+
+void ShopRebornController::BuildRebornPanel() {
+    const DataStorage& d = Data();
+    Widget& win = layout::AddModalWindow(Root(), "RebornPanel", 600, 900);
+    win.AddText("MsgTitle", d.Tr("- Status -", "- ステータス -"), 30).Anchors(0, 1, 1, 1).Offsets(20, -52, -20, -8)
+        .WithColor(palette::kGold).bold = true;
+    Widget& card = win.AddPanel("Card").Fill().Offsets(0, 0, 0, -40);
+    card.color = colors::Clear;
+    kit::BuildMemberCard(card);
+    // The skills stay as they were; the panel shows the EXP to the next level in their place.
+    for (const char* skill : {"Skill1", "Skill2", "Skill3"}) card.Child(skill).shown = false;
+    const Widget& first = card.Child("Skill1");
+    Widget& exp = card.AddText("Exp", "", first.fontSize);
+    exp.anchorMin = first.anchorMin;
+    exp.anchorMax = first.anchorMax;
+    exp.offsetMin = first.offsetMin;
+    exp.offsetMax = first.offsetMax;
+    exp.align = TextAlign::Left;
+    // The rebirth count is a whole phrase here ("Reincarnation:2"), wider than the card's mark.
+    card.Child("Level").Offsets(250, -240, 370, -196);
+    Widget& tensei = card.Child("Tensei");
+    tensei.Offsets(370, -240, 580, -196);
+    tensei.fontSize = 24;
+    kit::AddCloseButton(win, d, [this] { BtnRebornClose(); });
+    Overlay(*win.parent);
+}
+
+// ---------------------------------------------------------------- opening
+
+void ShopRebornController::OnOpened() {
+    const DataStorage& d = Data();
+    Root().Child("ItemPanel/Title").text = d.GetItemName(Rebirth::kStoneItem);
+    DrawStones();
+    Root().Child("ConfPanel").shown = false;
+    Root().Child("RebornPanel").shown = false;
+    SelectNode = 0;
+    CreateMemberList();
+}
+
+void ShopRebornController::DrawStones() {
+    Root().Child("ItemPanel/Text").text = std::to_string(Rebirth::StonesHeld(Data()));
+}
+
+void ShopRebornController::CreateMemberList() {
+    DataStorage& d = Data();
+    Widget& list = Root().Child("MemberList");
+    Widget& content = *list.Content();
+    content.ClearChildren();
+    for (std::size_t i = 0; i < d.Guild_Member_ID.size(); ++i) {
+        const std::optional<MemberData> m = LoadMember(d.Store(), d.Guild_Member_ID[i]);
+        if (!m || !Rebirth::CanBeReborn(*m)) continue;
+        const int index = static_cast<int>(i);
+        Widget& row = content.AddButton(RowName(index));
+        row.preferredSize = MemberRow::kHeight;
+        MemberRow::Build(row);
+        MemberRow::Fill(row, *m, d);
+        row.onClick = [this, index] { BtnSelectConf(index); };
+    }
+    list.scroll = 0;
+}
+
+// ---------------------------------------------------------------- rebirth
+
+void ShopRebornController::BtnSelectConf(int index) {
+    DataStorage& d = Data();
+    Root().Child("ConfPanel").shown = true;
+    SelectNode = index;
+    if (index < 0 || index >= static_cast<int>(d.Guild_Member_ID.size())) return;
+    const std::optional<MemberData> m = LoadMember(d.Store(), d.Guild_Member_ID[index]);
+    if (!m) return;
+    const std::string p = std::to_string(Rebirth::SharePercent(m->tensei));
+    Widget& win = Root().Child("ConfPanel/Window");
+    win.Child("MsgText").text = d.IsJapanese() ? "全ステータスが" + p + "％になり、\nレベルが１になります。"
+                                               : "All status will be " + p + "% \nand the level will be 1.";
+    const int stones = Rebirth::StonesHeld(d);
+    Widget& price = win.Child("Price");
+    price.text = "1 / " + std::to_string(stones);
+    price.color = stones >= 1 ? colors::White : colors::Red;
+}
+
+void ShopRebornController::BtnConfAccept() {
+    DataStorage& d = Data();
+    if (SelectNode < 0 || SelectNode >= static_cast<int>(d.Guild_Member_ID.size())) return;
+    const std::int32_t memberNo = d.Guild_Member_ID[SelectNode];
+    std::optional<MemberData> m = LoadMember(d.Store(), memberNo);
+    if (!m || !Rebirth::Reborn(d, memberNo, *m)) return;
+    DrawStones();
+    if (Widget* row = Root().Find(RowName(SelectNode))) row->parent->RemoveChild(row);
+    SelectNode = 0;
+    Root().Child("ConfPanel").shown = false;
+    ShowReborn(*m);
+    Ctx().audio.PlaySound(kRebornSound, d.sound_volume);
+}
+
+void ShopRebornController::ShowReborn(const MemberData& m) {
+    const DataStorage& d = Data();
+    Widget& card = Root().Child("RebornPanel/Window/Card");
+    kit::FillMemberCard(card, m, d);
+    card.Child("Tensei").text = d.IsJapanese() ? "転生回数：" + std::to_string(m.tensei) + "回"
+                                               : "Reincarnation:" + std::to_string(m.tensei);
+    card.Child("Exp").text = d.Tr("Next Lv : ", "次のLvまで：") + std::to_string(m.exp) + " Exp";
+    Root().Child("RebornPanel").shown = true;
+}
+
+void ShopRebornController::BtnConfClose() { Root().Child("ConfPanel").shown = false; }
+void ShopRebornController::BtnRebornClose() { Root().Child("RebornPanel").shown = false; }

@@ -1,0 +1,194 @@
+#include "shops/smithy/ShopKajiController.h"
+
+#include "kit/PlaceNames.h"
+#include <cstdio>
+
+#include "kit/Dialogs.h"
+#include "kit/MemberRow.h"
+#include "kit/ScreenFrame.h"
+#include "kit/effects/AddTextCntroller.h"
+#include "shops/smithy/SmithyBlock.h"
+#include "shops/smithy/SmithyRules.h"
+#include "state/MemberDisplay.h"
+
+namespace {
+
+constexpr float kHeader = 96;
+constexpr float kBlockHeight = 250;
+// The smithy's bottom bar is a little taller than the other screens' tenth.
+constexpr float kKajiBottomBar = 0.11f;
+
+std::string RowName(int index) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "CharaNode%02d", index);
+    return buf;
+}
+
+FrameSpec KajiFrame() {
+    FrameSpec f;
+    f.background = "Back/shop";
+    const kit::PlaceName title = kit::PlaceNameOf("ShopKajiForm");
+    f.titleEn = title.en;
+    f.titleJa = title.ja;
+    return f;
+}
+
+}  // namespace
+
+ShopKajiController::ShopKajiController(Context& ctx) : StandardScreen(ctx, "ShopKajiForm", KajiFrame()) {}
+
+// ---------------------------------------------------------------- layout
+
+void ShopKajiController::BuildContent() {
+    const DataStorage& d = Data();
+    Root().Child("BtnPanel").anchorMax.y = kKajiBottomBar;
+    Widget& content = Content();
+    content.anchorMin.y = kKajiBottomBar;
+    Widget& strip = content.AddPanel("HeaderStrip").Anchors(0, 1, 1, 1).Offsets(0, -kHeader, 0, 0);
+    strip.look = Look::DarkWindow;
+    strip.color = palette::kWood;
+    strip.AddText("ListTitle", d.Tr("Strengthen weapon and armor", "武器・防具を強化する"), 26)
+        .Anchors(0, 0.5f, 1, 1).Offsets(16, 0, -16, -4).bold = true;
+    strip.AddText("KajiLevel", "", 24).Anchors(0, 0, 1, 0.5f).Offsets(16, 4, -16, 0).WithColor(palette::kGold);
+    Widget& list = content.AddScroll("MemberList").Fill().Offsets(0, 0, 0, -kHeader - 4);
+    list.Content()->padding = 10;
+    list.Content()->spacing = 8;
+    BuildConfPanel();
+}
+
+void ShopKajiController::BuildConfPanel() {
+    const DataStorage& d = Data();
+    Widget& win = layout::AddModalWindow(Root(), "ConfPanel", 600, 760);
+    Widget& title = win.AddText("MsgTitle", d.Tr("- Strengthen weapon and armor -", "- 武器・防具を強化する -"),
+                                d.IsJapanese() ? 32 : 26);
+    title.Anchors(0, 1, 1, 1).Offsets(20, -76, -20, -16);
+    title.color = palette::kGold;
+    title.bold = true;
+    BuildBlock(win, "BtnWeapon", -88, 0);
+    BuildBlock(win, "BtnArmor", -88 - kBlockHeight - 16, 1);
+    kit::AddCloseButton(win, d, [this] { BtnConfClose(); });
+    Overlay(*win.parent);
+}
+
+void ShopKajiController::BuildBlock(Widget& win, const char* name, float top, int equip) {
+    const DataStorage& d = Data();
+    Widget& block = win.AddButton(name, "", [this, equip] { BtnConfAccept(equip); }).Anchors(0, 1, 1, 1)
+                        .Offsets(20, top - kBlockHeight, -20, top);
+    // A dark card: the level and the lines are drawn white or red, which read well on it.
+    block.look = Look::Card;
+    block.color = Color::Rgb255(40, 26, 16);
+    Widget& icon = block.AddImage("Icon").Anchors(0, 1, 0, 1).Offsets(16, -132, 136, -12);
+    Widget& lv = icon.AddText("Text", "", 28).Anchors(0, 0, 1, 0).Offsets(-10, -44, 10, 0);
+    lv.bold = true;
+    Widget& effect = block.AddText("Effect", "", 24).Anchors(0, 0, 0, 0).Offsets(6, 14, 146, 60);
+    effect.color = palette::kGold;
+    effect.bold = true;
+    block.AddText("ItemTitle", d.Tr("Required material :", "必要な素材："), 24).Anchors(0, 1, 1, 1)
+        .Offsets(160, -52, -12, -12).Align(TextAlign::Left).WithColor(palette::kGold).bold = true;
+    for (int i = 1; i <= 3; ++i) {
+        const float y = -56 - 62.f * i;
+        block.AddImage("Image" + std::to_string(i)).Anchors(0, 1, 0, 1).Offsets(160, y, 212, y + 52);
+        Widget& line = block.AddText("ItemName" + std::to_string(i), "", 24).Anchors(0, 1, 1, 1).Offsets(222, y, -12, y + 52);
+        line.align = TextAlign::Left;
+        line.wrap = false;
+    }
+}
+
+// ---------------------------------------------------------------- opening
+
+void ShopKajiController::OnOpened() {
+    DataStorage& d = Data();
+    Root().Child("KajiLevel").text = d.Tr("Blacksmith Lv", "鍛冶屋レベル：") + std::to_string(d.BlacksmithLevel);
+    Root().Child("ConfPanel").shown = false;
+    SelectNode = 0;
+    kajiFlg = 1;
+    CreateMemberList();
+}
+
+void ShopKajiController::CreateMemberList() {
+    DataStorage& d = Data();
+    Widget& list = Root().Child("MemberList");
+    Widget& content = *list.Content();
+    content.ClearChildren();
+    for (std::size_t i = 0; i < d.Guild_Member_ID.size(); ++i) {
+        const std::optional<MemberData> m = LoadMember(d.Store(), d.Guild_Member_ID[i]);
+        if (!m || !MemberDisplay::IsListed(*m)) continue;
+        const int index = static_cast<int>(i);
+        Widget& row = content.AddButton(RowName(index));
+        row.preferredSize = MemberRow::kHeight;
+        MemberRow::Build(row);
+        MemberRow::Fill(row, *m, d);
+        row.onClick = [this, index] { BtnSelectConf(index); };
+    }
+    list.scroll = 0;
+}
+
+// ---------------------------------------------------------------- dialog
+
+void ShopKajiController::BtnSelectConf(int index) {
+    DataStorage& d = Data();
+    SelectNode = index;
+    kajiFlg = 1;
+    Root().Child("ConfPanel").shown = true;
+    if (index < 0 || index >= static_cast<int>(d.Guild_Member_ID.size())) return;
+    const std::optional<MemberData> m = LoadMember(d.Store(), d.Guild_Member_ID[index]);
+    if (!m) return;
+    Widget& win = Root().Child("ConfPanel/Window");
+    // A job outside 0..6 keeps the icons the dialog showed before.
+    if (m->job >= 0 && m->job <= 6) {
+        win.Child("BtnWeapon/Icon").sprite = MemberDisplay::WeaponIconSprite(m->job);
+        win.Child("BtnArmor/Icon").sprite = MemberDisplay::ArmorIconSprite(m->job);
+    }
+    DrawBlocks(m->job, m->weapon, m->armor);
+}
+
+void ShopKajiController::DrawBlocks(int job, int weaponLv, int armorLv) {
+    Widget& win = Root().Child("ConfPanel/Window");
+    const struct {
+        const char* name;
+        int equip;
+        int level;
+    } blocks[] = {{"BtnWeapon", Smithy::kWeapon, weaponLv}, {"BtnArmor", Smithy::kArmor, armorLv}};
+    for (const auto& b : blocks) {
+        const Smithy::BlockView v = Smithy::DrawBlock(Data(), job, b.equip, b.level);
+        Widget& block = win.Child(b.name);
+        block.Child("Icon/Text").text = v.levelText;
+        block.Child("Icon/Text").color = v.levelColor;
+        block.Child("Effect").text = v.effect;
+        for (int i = 0; i < 3; ++i) {
+            block.Child("Image" + std::to_string(i + 1)).sprite = v.lines[i].sprite;
+            Widget& line = block.Child("ItemName" + std::to_string(i + 1));
+            line.text = v.lines[i].text;
+            line.color = v.lines[i].color;
+        }
+    }
+}
+
+void ShopKajiController::BtnConfAccept(int equip) {
+    DataStorage& d = Data();
+    if (kajiFlg == 0 || SelectNode < 0 || SelectNode >= static_cast<int>(d.Guild_Member_ID.size())) return;
+    const std::int32_t memberNo = d.Guild_Member_ID[SelectNode];
+    std::optional<MemberData> m = LoadMember(d.Store(), memberNo);
+    if (!m) return;
+    const int kind = equip == 0 ? Smithy::kWeapon : Smithy::kArmor;
+    const int price = Smithy::GetRequiredPrice(m->job, kind, Smithy::EquipLevel(*m, kind));
+    if (Smithy::Upgrade(d, memberNo, *m, kind) != Smithy::Refusal::None) return;
+    kajiFlg = 0;
+    if (Widget* row = Root().Find(RowName(SelectNode)))
+        row->Child(kind == Smithy::kWeapon ? "Equip1/Text" : "Equip2/Text").text =
+            MemberDisplay::LevelText(Smithy::EquipLevel(*m, kind));
+    AddTextCntroller::Spawn(effects_, Status().MoneyPanel(), "-" + GroupThousands(price));
+    Status().RefreshMoney();
+    Sequences().Start(kajiEffect(m->job, m->weapon, m->armor));
+}
+
+Task ShopKajiController::kajiEffect(int job, int weaponLv, int armorLv) {
+    Ctx().audio.PlaySound(kUpgradeSound, Data().sound_volume);
+    co_await Sequences().Wait(kUpgradeSeconds);
+    DrawBlocks(job, weaponLv, armorLv);
+    kajiFlg = 1;
+}
+
+void ShopKajiController::BtnConfClose() {
+    if (kajiFlg == 1) Root().Child("ConfPanel").shown = false;
+}

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "shell/event/EventController.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+
+struct Opening {
+    Opening() {
+        t.Data().Load(t.game.Ctx().device.LanguageName());
+        t.Data().eventName = "Event01";
+        t.Open("EventForm");
+        for (int i = 0; i < 200 && Scene().EventPoint() < 1; ++i) t.Frames(1);
+    }
+    EventController& Scene() { return dynamic_cast<EventController&>(t.Current()); }
+    TestGame t;
+};
+
+TEST(StoryLook, TheContinueMarkShowsOnlyWhenALineWaitsForATap) {
+    Opening o;
+    EXPECT_FALSE(o.t.W("NextMark").shown) << "the first line is still being written";
+    o.Scene().BtnTextWin();  // shows it whole
+    o.t.Frames(1);
+    EXPECT_TRUE(o.t.W("NextMark").shown);
+    o.t.Frames(15);  // half a second: the mark blinks off
+    EXPECT_FALSE(o.t.W("NextMark").shown);
+    o.t.Frames(15);
+    EXPECT_TRUE(o.t.W("NextMark").shown);
+    o.Scene().BtnTextWin();  // the next line starts
+    o.t.Frames(1);
+    EXPECT_FALSE(o.t.W("NextMark").shown);
+}
+
+TEST(StoryLook, BrunoHasOneFace) {
+    Opening o;
+    while (o.Scene().EventPoint() < 2) {
+        if (!o.Scene().TalkText().empty()) o.Scene().BtnTextWin();
+        o.Scene().BtnTextWin();
+    }
+    EXPECT_EQ(o.t.W("CharaR_Image").sprite, "Member/chara17");
+    EXPECT_EQ(o.t.W("anime07").sprite, "Member/chara17");
+}
+
+}  // namespace
