@@ -81,8 +81,17 @@ int Replace(const SaveContents& contents, const std::string& dataDir, const std:
         MoveAside(dataDir, kept);
         stores = OpenSqliteStores(dataDir);
     }
+    // Both stores change, one after the other: the rows wait whole beside
+    // them until both hold them, so a kill in between is finished at the next
+    // opening (see OpenSqliteStores).
+    const std::string pending = dataDir + "/" + kPendingReplaceName;
+    fs::remove(pending, ec);
+    SaveContents staged = contents;
+    staged.gameVersion = DataStorage::kSaveVersion;  // a backup carries none
+    save_archive::Write(pending, staged);
     ReplaceStoredRows(stores.prefs->Database(), "pref_values", contents.prefs);
     ReplaceStoredRows(stores.save->Database(), "save_values", contents.save);
+    fs::remove(pending, ec);
     out << "The save in " << dataDir << " is now the one from " << source << ".\n";
     if (hadSave) out << "The save it replaced is kept in " << kept << ".\n";
     out << dataDir << " のセーブを " << source << " のものに置き換えました。\n";

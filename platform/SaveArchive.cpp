@@ -312,7 +312,7 @@ std::optional<SaveContents> Read(const std::string& path, const std::string& gam
     }
     if (contents.gameVersion.empty() || checksum.empty())
         return refuse("it has no version or no checksum", "バージョンかチェックサムがありません");
-    if (CompareVersions(contents.gameVersion, gameVersion) > 0)
+    if (!gameVersion.empty() && CompareVersions(contents.gameVersion, gameVersion) > 0)
         return refuse("it was written by version " + contents.gameVersion + ", newer than this game (" + gameVersion + ")",
                       "このゲーム（" + gameVersion + "）より新しいバージョン " + contents.gameVersion + " で書き出されています");
     int rc = SQLITE_OK;
