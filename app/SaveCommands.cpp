@@ -10,6 +10,7 @@
 #include "platform/SaveBackups.h"
 #include "platform/SqliteStores.h"
 #include "state/DataStorage.h"
+#include "state/RealTime.h"
 
 namespace {
 
@@ -173,7 +174,11 @@ void InstallDayBackups(SqliteSaveStore& save, SqlitePrefStore& prefs, const std:
     save.SetKeeper([s, p, c, e, dataDir] {
         p->Database().Checkpoint();
         try {
-            save_backups::BackUp(s->Database(), p->Database(), BackupsDir(dataDir), save_backups::DateOf(c->NowTicks()));
+            // Dated by the game's own now, which never goes behind a moment it
+            // has seen: with the clock set back, the day's backup still lands
+            // in the newest folder instead of an old date the thinning drops.
+            const std::int64_t now = RealTime(*p, *c).Now();
+            save_backups::BackUp(s->Database(), p->Database(), BackupsDir(dataDir), save_backups::DateOf(now));
         } catch (const SaveFileError& failure) {
             *e << "pigtail: the day's backup was not made; the save itself is fine.\n" << failure.what() << "\n";
         }
