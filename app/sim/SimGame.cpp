@@ -17,6 +17,7 @@
 #include "shell/home/TreasureBox.h"
 #include "shops/build/BuildRules.h"
 #include "shops/general/GeneralGoods.h"
+#include "shops/smithy/SmithyRules.h"
 #include "state/GameNumbers.h"
 
 namespace {
@@ -117,6 +118,8 @@ SimDayRow SimGame::PlayDay() {
         Wait(1);
         Bar(random);
         Wait(3);
+        Smith();
+        Wait(2);
         QuestBoard(daySeed);
         Wait(2);
         if (d.Total_Day > 1) Forest(random);  // the forest opens after the first day
@@ -277,6 +280,19 @@ void SimGame::GeneralStore() {
     const int count = strategy_.FoodToBuy(d, d.GetQuestTotalFood(), stock);
     if (count > 0) general_store::Buy(d, general_store::kFood, count, stock);
     general_store::kFoodStock.Store(*time_, *prefs_, stock);
+}
+
+void SimGame::Smith() {
+    DataStorage& d = *data_;
+    std::vector<SimMember> members = LoadMembers();
+    for (int i = 0; i < kMostPurchasesPerVisit; ++i) {
+        const std::optional<SmithyPick> pick = strategy_.PickUpgrade(d, members);
+        if (!pick) return;
+        const auto m = std::find_if(members.begin(), members.end(),
+                                    [&](const SimMember& s) { return s.memberNo == pick->memberNo; });
+        if (m == members.end() || Smithy::Upgrade(d, m->memberNo, m->record, pick->equip) != Smithy::Refusal::None)
+            return;
+    }
 }
 
 void SimGame::Training(Random& random) {

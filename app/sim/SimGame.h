@@ -72,6 +72,7 @@ private:
     void Home(Random& random);
     void Builder();
     void Bar(Random& random);
+    void Smith();
     void QuestBoard(std::uint64_t daySeed);
     void Forest(Random& random);
     void GeneralStore();
