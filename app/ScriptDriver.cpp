@@ -129,6 +129,35 @@ bool ScriptDriver::Press(Widget& w, float seconds, float dx, float dy, std::stri
     return true;
 }
 
+bool ScriptDriver::DragScroll(Widget& view, float dx, float dy, std::string& error) {
+    if (!view.ShownInTree()) return error = "'" + view.Path() + "' is hidden", false;
+    Screen* screen = game_.Scenes().Current();
+    std::vector<Placed> placed;
+    LayoutTree(screen->Root(), {0, 0, kCanvasW, kCanvasH}, placed);
+    Rect r{kCanvasW / 2, kCanvasH / 2, 0, 0};
+    for (auto& p : placed)
+        if (p.widget == &view) r = p.rect;
+    TouchState& t = game_.Input().touch;
+    t = {TouchPhase::Began, r.x + r.w / 2, r.y + r.h / 2};
+    Step();
+    // The content follows the finger: a drag up (y up) moves it up, which
+    // is a larger scroll; a drag left does the same for a sideways view.
+    constexpr int kMoveFrames = 4;
+    for (int i = 0; i < kMoveFrames; ++i) {
+        if (game_.Scenes().Current() != screen) return true;
+        t.x += dx / kMoveFrames;
+        t.y += dy / kMoveFrames;
+        t.phase = TouchPhase::Moved;
+        view.scroll = std::max(0.f, view.scroll + (view.horizontalScroll ? -dx : dy) / kMoveFrames);
+        LayoutTree(screen->Root(), {0, 0, kCanvasW, kCanvasH}, placed);  // keeps the scroll within the content
+        Step();
+    }
+    if (game_.Scenes().Current() != screen) return true;
+    t.phase = TouchPhase::Ended;
+    Step();
+    return true;
+}
+
 std::string ScriptDriver::Dump() {
     std::ostringstream o;
     Screen* s = game_.Scenes().Current();
@@ -162,6 +191,7 @@ bool ScriptDriver::Execute(const std::string& rawLine, std::string& error) {
         }
         Widget* w = Locate(path);
         if (!w) return error = "no shown widget '" + path + "'", false;
+        if (cmd == "drag" && w->kind == WidgetKind::ScrollView) return DragScroll(*w, dx, dy, error);
         return Press(*w, seconds, dx, dy, error);
     }
     if (cmd == "type" || cmd == "slide" || cmd == "select") {

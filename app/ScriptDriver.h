@@ -12,7 +12,8 @@
 //
 //   tap PATH                 press and release a button (or a node with touch relays)
 //   hold PATH SECONDS        press, let that much frame time pass, release
-//   drag PATH DX DY          press, move the touch by DX, DY canvas units (y up), release
+//   drag PATH DX DY          press, move the touch by DX, DY canvas units (y up), release;
+//                            on a scroll view the content follows (drag up to read on)
 //   type PATH TEXT           set an input field's text (rest of the line, UTF-8)
 //   slide PATH VALUE         move a slider
 //   select PATH INDEX        choose a drop-down option
@@ -57,6 +58,8 @@ public:
 private:
     Widget* Locate(const std::string& path);
     bool Press(Widget& w, float seconds, float dx, float dy, std::string& error);
+    // A drag on a scroll view scrolls it, as a finger would.
+    bool DragScroll(Widget& view, float dx, float dy, std::string& error);
     std::string Dump();
     Game& game_;
     FakeClock& clock_;

@@ -47,11 +47,14 @@ void CountShopScreen::BuildContent() {
     std::vector<int> rows;
     for (int r = 0; r <= static_cast<int>(shop_.rowItems.size()); ++r) rows.push_back(r);
     kit::FillRows(list, rows, row);
-    Overlay(kit::AddPurchaseDialog(Root(), d, count_, priceIcon, [this] { BtnItemAccept(); }, [this] { BtnItemClose(); }));
+    Overlay(kit::AddPurchaseDialog(Root(), d, count_, priceIcon, [this] { BtnItemAccept(); }, [this] { BtnItemClose(); },
+                                   [this] { BtnInputCnt(); }));
+    Overlay(kit::AddCountInputPanel(Root(), d, [this] { BtnInputCntAccept(); }, [this] { BtnInputCntClose(); }));
 }
 
 void CountShopScreen::OnOpened() {
     Root().Child("ConfPanel").shown = false;
+    Root().Child("InputPanel").shown = false;
     FoodStock = shop_.foodStock.Refill(time_, Ctx().prefs);
     DrawRows();
     SelectItem = 0;
@@ -91,19 +94,37 @@ void CountShopScreen::BtnItemSelect(int itemNo) {
     win.Child("InfoText").text = shop_.dialogInfo(d, itemNo);
     count_.Reset(1);
     SelectCnt = 1;
+    ShowCount();
     win.Child("Price").text = GroupThousands(SelectPrice);
     win.Child("Price").color = Budget() >= SelectPrice ? colors::White : colors::Red;
     Root().Child("ConfPanel").shown = true;
 }
 
+void CountShopScreen::ShowCount() { Root().Child("ConfPanel/Window/CountPanel/BtnCnt/CntText").text = std::to_string(SelectCnt); }
+
 void CountShopScreen::CountChanged(std::int32_t count) {
     SelectCnt = count;
+    ShowCount();
     Widget& price = Root().Child("ConfPanel/Window/Price");
     const std::int64_t total = static_cast<std::int64_t>(SelectCnt) * SelectPrice;
     price.text = GroupThousands(total);
     price.color = total > Budget() ? colors::Red : colors::White;
     Ctx().audio.PlaySound(kClickSound, Data().sound_volume);
 }
+
+void CountShopScreen::BtnInputCnt() {
+    Root().Child("InputPanel/Window/CntInput").text = std::to_string(SelectCnt);
+    Root().Child("InputPanel").shown = true;
+    Ctx().audio.PlaySound(kClickSound, Data().sound_volume);
+}
+
+void CountShopScreen::BtnInputCntAccept() {
+    // Text with no number in it leaves the panel open and the count as it was.
+    if (!count_.Typed(Root().Child("InputPanel/Window/CntInput").text)) return;
+    Root().Child("InputPanel").shown = false;
+}
+
+void CountShopScreen::BtnInputCntClose() { Root().Child("InputPanel").shown = false; }
 
 void CountShopScreen::BtnItemAccept() {
     DataStorage& d = Data();

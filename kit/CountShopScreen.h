@@ -35,7 +35,8 @@ struct CountShop {
 };
 
 // The screen of such a shop: FoodNode and ItemNode1.. (goods rows), the
-// purchase dialog "ConfPanel" with the kit's count entry. The food stock is
+// purchase dialog "ConfPanel" with the kit's count entry, and the number
+// entry "InputPanel" opened from the dialog's count. The food stock is
 // worked out when the shop opens and stored with its moment on pause and
 // close; the purchase itself is the shop's rule.
 class CountShopScreen : public StandardScreen {
@@ -50,6 +51,11 @@ public:
     void BtnMinus() { count_.Minus(); }
     void BtnPlus() { count_.Plus(); }
     void BtnPlusMax() { count_.Max(); }
+    // The number entry: opened with the count, it takes a typed count (its
+    // digits; 0 gives 1, more than the limits allow gives the most they do).
+    void BtnInputCnt();
+    void BtnInputCntAccept();
+    void BtnInputCntClose();
     void BtnItemAccept();
     void BtnItemClose();
     int GetItemPrice(int itemNo) const { return shop_.price(itemNo); }
@@ -70,6 +76,7 @@ private:
     int RowItem(int row) const { return row == 0 ? kFood : shop_.rowItems[row - 1]; }
     void DrawRows();
     void CountChanged(std::int32_t count);
+    void ShowCount();
     void StoreStock();
     CountShop shop_;
     EffectList effects_;

@@ -1,6 +1,7 @@
 #include "kit/MemberRow.h"
 
 #include "kit/Palette.h"
+#include "platform/RichText.h"
 #include "state/MemberDisplay.h"
 
 namespace MemberRow {
@@ -64,7 +65,7 @@ void Build(Widget& row) {
 }
 
 void FillName(Widget& row, const MemberData& m, const DataStorage& data) {
-    row.Child("Name").text = data.Tr("Name : ", "名前：") + m.name;
+    row.Child("Name").text = data.Tr("Name : ", "名前：") + EscapeRichText(m.name);
 }
 
 void Fill(Widget& row, const MemberData& m, const DataStorage& data) {

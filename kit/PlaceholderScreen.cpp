@@ -1,12 +1,12 @@
 #include "kit/PlaceholderScreen.h"
 
 #include "kit/Palette.h"
-#include "kit/PlaceNames.h"
 
 namespace {
 FrameSpec PlaceholderFrame(const std::string& sceneName) {
-    const kit::PlaceName place = kit::PlaceNameOf(sceneName);
-    return {.background = "Back/back_wood", .titleEn = place.en, .titleJa = place.ja, .escapePanel = sceneName == "Guild_Home"};
+    FrameSpec f = PlaceFrame(sceneName, "Back/back_wood");
+    f.escapePanel = sceneName == "Guild_Home";
+    return f;
 }
 }  // namespace
 

@@ -1,11 +1,13 @@
 #include "kit/PurchaseDialog.h"
 
+#include <memory>
+
 #include "kit/ScreenFrame.h"
 
 namespace kit {
 
 Widget& AddPurchaseDialog(Widget& root, const DataStorage& d, CountEntry& count, const std::string& priceIcon,
-                          std::function<void()> onYes, std::function<void()> onNo) {
+                          std::function<void()> onYes, std::function<void()> onNo, std::function<void()> onCount) {
     Widget& win = layout::AddModalWindow(root, "ConfPanel", 600, 720);
     win.AddText("MsgTitle", "", 30).Anchors(0, 1, 1, 1).Offsets(20, -70, -20, -16).WithColor(palette::kGold).bold = true;
     Widget& icon = win.AddImage("Icon").Anchors(0.5f, 1, 0.5f, 1).Offsets(-70, -220, 70, -80);
@@ -15,11 +17,41 @@ Widget& AddPurchaseDialog(Widget& root, const DataStorage& d, CountEntry& count,
         .Anchors(0, 1, 1, 1).Offsets(24, -414, -24, -338);
     Widget& entry = count.Build(win, d).Anchors(0.5f, 0, 0.5f, 0).Offsets(-230, 196, 230, 276);
     for (const char* sign : {"BtnMinus/Text", "BtnPlus/Text"}) entry.Child(sign).fontSize = 40;  // a bare sign reads small
+    // The count is typed in its own panel, so the field only stands in the
+    // row as the button that opens it.
+    Widget& field = entry.Child("CountField");
+    field.shown = false;
+    Widget& cnt = entry.AddButton("BtnCnt", "", std::move(onCount));
+    cnt.anchorMin = field.anchorMin;
+    cnt.anchorMax = field.anchorMax;
+    cnt.offsetMin = field.offsetMin;
+    cnt.offsetMax = field.offsetMax;
+    cnt.look = Look::Card;
+    cnt.color = palette::kParchment;
+    cnt.AddText("CntText", "1", 30).Fill(4).WithColor(colors::DarkText).bold = true;
     win.AddImage("PriceIcon", priceIcon).Anchors(0.5f, 0, 0.5f, 0).Offsets(-150, 124, -106, 168);
     win.AddText("Price", "", 32).Anchors(0.5f, 0, 0.5f, 0).Offsets(-96, 120, 220, 172).Align(TextAlign::Left).bold = true;
     win.AddButton("BtnYes", d.Tr("To purchase", "購入する"), std::move(onYes)).Anchors(0.05f, 0, 0.48f, 0).Offsets(0, 24, 0, 104);
     win.AddButton("BtnNo", d.Tr("Close", "しない"), std::move(onNo)).Anchors(0.52f, 0, 0.95f, 0).Offsets(0, 24, 0, 104).look =
         Look::SecondaryButton;
+    return *win.parent;
+}
+
+Widget& AddCountInputPanel(Widget& root, const DataStorage& d, std::function<void()> onOk,
+                           std::function<void()> onClose) {
+    Widget& win = layout::AddModalWindow(root, "InputPanel", 560, 330);
+    win.AddText("InputTitle", d.Tr("Please enter a numeric value.", "数値を入力してください。"), 28)
+        .Anchors(0, 1, 1, 1).Offsets(20, -84, -20, -24).WithColor(palette::kGold).bold = true;
+    Widget& field = win.Add(std::make_unique<Widget>("CntInput", WidgetKind::InputField));
+    field.Anchors(0, 1, 1, 1).Offsets(60, -184, -60, -104);
+    field.look = Look::Card;
+    field.color = palette::kParchment;
+    field.fontSize = 32;
+    // A number field: what is typed keeps only its digits.
+    field.onEndEdit = [&field](const std::string& text) { field.text = DigitsOnly(text); };
+    win.AddButton("BtnInputOk", d.Tr("OK", "決定"), std::move(onOk)).Anchors(0.05f, 0, 0.48f, 0).Offsets(0, 28, 0, 108);
+    win.AddButton("BtnInputClose", d.Tr("Close", "とじる"), std::move(onClose))
+        .Anchors(0.52f, 0, 0.95f, 0).Offsets(0, 28, 0, 108).look = Look::SecondaryButton;
     return *win.parent;
 }
 

@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "kit/PlaceNames.h"
 #include "kit/ScreenFrame.h"
+
+FrameSpec PlaceFrame(const std::string& sceneName, std::string background) {
+    const kit::PlaceName place = kit::PlaceNameOf(sceneName);
+    return {.background = std::move(background), .titleEn = place.en, .titleJa = place.ja};
+}
 
 StandardScreen::StandardScreen(Context& ctx, std::string sceneName, FrameSpec frame)
     : Screen(std::move(sceneName)), ctx_(ctx), frame_(std::move(frame)), shell_(ctx, *this), status_(ctx.data) {}

@@ -22,6 +22,10 @@ struct FrameSpec {
     std::string contentName = "ContentPanel";
 };
 
+// The usual frame of a place: its background, and its title ribbon from the
+// game's place names ("ShopKajiForm": "Blacksmith" / "鍛冶屋").
+FrameSpec PlaceFrame(const std::string& sceneName, std::string background);
+
 // A screen with the game's frame: background, status bar, place title,
 // content area, bottom bar and the fade of every screen change. A subclass
 // writes only its layout (BuildContent), its rules calls and its handlers.

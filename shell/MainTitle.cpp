@@ -17,11 +17,13 @@ void MainTitle::BuildContent() {
     DataStorage& d = Ctx().data;
     root.AddImage("image_Title").Anchors(0.5f, 0.62f, 0.5f, 0.62f).Offsets(-300, -260, 300, 260);
 
-    root.AddImage("image_load", "MainTitle/loading").At(0.5f, 0.22f, 120, 120);
-    Widget& startImage = root.AddImage("image_Start", "MainTitle/start").At(0.5f, 0.22f, 420, 110);
+    // On the dark hill below the castle, clear of its walls.
+    constexpr float kStartY = 0.135f;
+    root.AddImage("image_load", "MainTitle/loading").At(0.5f, kStartY, 100, 100);
+    Widget& startImage = root.AddImage("image_Start", "MainTitle/start").At(0.5f, kStartY, 400, 100);
     startImage.color = colors::Clear;
-    Widget& start = root.AddButton("button_Start", "", [this] { BtnStart(); }).At(0.5f, 0.22f, 420, 110);
-    start.AddText("Text", "START", 40).Fill(4).bold = true;
+    Widget& start = root.AddButton("button_Start", "", [this] { BtnStart(); }).At(0.5f, kStartY, 400, 100);
+    start.AddText("Text", d.Tr("START", "スタート"), 40).Fill(4).bold = true;
 
     Widget& privacy = root.AddButton("BtnPrivacyPolicy", "", [this] { BtnPrivacyPolicy(); })
                           .Anchors(0.5f, 0, 0.5f, 0).Offsets(-170, 30, 170, 94);

@@ -134,6 +134,7 @@ void SdlFrontEnd::LeaveBackground(Game& game) {
     if (SdlAudio* a = SdlAudio::Active()) a->Wake();
     game.Scenes().Resume();
     nextFrame_ = 0;  // no catching up on the time away
+    redraw_ = true;  // the window may show anything after its time away
 }
 
 bool SdlFrontEnd::WaitInBackground(Game& game) {

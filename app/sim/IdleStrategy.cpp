@@ -11,7 +11,7 @@ public:
     std::int32_t PickTraining(const DataStorage&, const std::vector<SimMember>&) override { return -1; }
     bool FightBoss(const DataStorage&, double) override { return false; }
     std::vector<std::int32_t> PickBossParty(const DataStorage&, const std::vector<SimMember>&) override { return {}; }
-    std::int32_t PickQuest(const DataStorage&, const SimMember& m, const WinRate&) override {
+    std::int32_t PickQuest(const DataStorage&, const SimMember& m, const WinsAtLeast&) override {
         return m.memberNo == 0 ? 1 : 0;
     }
     int FoodToBuy(const DataStorage& d, std::int64_t need, std::int32_t stock) override {

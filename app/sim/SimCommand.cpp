@@ -257,6 +257,13 @@ int RunSim(const SimOptions& o, std::ostream& out, std::ostream& err, const std:
 }
 
 int SimMain(int argc, char** argv) {
+    for (int i = 0; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::cout << kSimUsage << kSimHelp;
+            return 0;
+        }
+    }
     SimOptions options;
     std::string error;
     if (!ParseSimOptions(std::vector<std::string>(argv, argv + argc), options, error)) {

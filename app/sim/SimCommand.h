@@ -22,6 +22,16 @@ inline constexpr const char* kSimUsage =
     "usage: pigtail sim [--days N] [--seed S] [--strategy idle|steady|greedy] [--data-dir DIR]\n"
     "                   [--csv FILE] [--plot FILE.svg]\n";
 
+inline constexpr const char* kSimHelp =
+    "Plays the game headless with a strategy, one day after another.\n"
+    "  --days N        days to have ended in the data folder (default 100)\n"
+    "  --seed S        the run's seed (default 1): the same seed plays the same days\n"
+    "  --strategy NAME idle, steady (default) or greedy\n"
+    "  --data-dir DIR  where the run keeps its save; a run stopped or killed goes on\n"
+    "                  from its last whole day (default: a temporary folder)\n"
+    "  --csv FILE      one row per day\n"
+    "  --plot FILE.svg money, food, average level and bosses beaten over the days\n";
+
 // False with `error` set for an unknown option, a missing or bad value.
 bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options, std::string& error);
 

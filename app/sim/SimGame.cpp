@@ -80,8 +80,23 @@ std::vector<SimMember> SimGame::LoadMembers() {
     std::vector<SimMember> members;
     const DataStorage& d = *data_;
     members.reserve(d.Guild_Member_ID.size());
-    for (std::size_t i = 0; i < d.Guild_Member_ID.size(); ++i)
-        members.push_back({d.Guild_Member_ID[i], i, LoadMemberOrDefault(*stores_.save, d.Guild_Member_ID[i])});
+    for (std::size_t i = 0; i < d.Guild_Member_ID.size(); ++i) {
+        const std::int32_t no = d.Guild_Member_ID[i];
+        // The stored text decides; a record unchanged since the last look is not parsed again.
+        const std::string text = stores_.save->GetString(MemberKey(no), "");
+        ParsedMember& parsed = parsed_[no];
+        if (parsed.text != text || text.empty()) {
+            parsed.text = text;
+            parsed.record = text.empty() ? LoadMemberOrDefault(*stores_.save, no) : MemberFromJson(text);
+        }
+        members.push_back({no, i, parsed.record});
+    }
+    // Members who left the guild are forgotten.
+    if (parsed_.size() > members.size()) {
+        std::map<std::int32_t, ParsedMember> kept;
+        for (const SimMember& m : members) kept[m.memberNo] = std::move(parsed_[m.memberNo]);
+        parsed_ = std::move(kept);
+    }
     return members;
 }
 
@@ -115,26 +130,33 @@ SimDayRow SimGame::PlayDay() {
             if (strategy_.AcceptQuestBonus(d)) AcceptQuestBonus(d, random);
             else DeclineQuestBonus(d, random);
         }
-        Stage("visits");
+        Stage(day, "visits");
         DayEndRun run(d, random);
         const auto started = std::chrono::steady_clock::now();
         run.RunAll();
         const auto micros =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
-        Stage("dayend");
+        Stage(day, "dayend");
         row = RowAfter(day, run.Record(), micros);
         save.SetString(kRowKey, ToCsv(row));
         save.SetString(kPendingPrefsKey, prefs_->PendingText());
-        Stage("commit");
+        Stage(day, "commit");
     } catch (...) {
         prefs_->Discard();
         throw;
     }
+    Stage(day, "committed");
+    return row;
+}
+
+void SimGame::KeepSafe() {
+    // The preference writes since the last call wait in memory (and travel
+    // with every day's commit) until the days are folded in here.
     PrefStore& real = *stores_.prefs;
     prefs_->FlushToReal();
-    real.SetInt(kPrefDayKey, d.Total_Day);
+    real.SetInt(kPrefDayKey, data_->Total_Day);
     real.Save();
-    return row;
+    stores_.save->KeepSafe();
 }
 
 // Watching the story: the opening names the guild master; every event is
@@ -223,12 +245,12 @@ void SimGame::QuestBoard(std::uint64_t) {
             inParty.assign(members.size(), false);
         }
     }
-    const WinRate winRate = [this](const SimMember& m, int questNo) {
-        return odds_.WinRate(m.memberNo, m.record, questNo);
+    const WinsAtLeast wins = [this](const SimMember& m, int questNo, double atLeast) {
+        return odds_.WinsAtLeast(m.memberNo, m.record, questNo, atLeast);
     };
     for (const SimMember& m : members) {
         if (inParty[m.index]) continue;
-        const std::int32_t q = strategy_.PickQuest(d, m, winRate);
+        const std::int32_t q = strategy_.PickQuest(d, m, wins);
         states[m.index] = (q >= game::kFirstQuest && q <= std::min(d.QuestListMax, game::kLastQuest)) ? q : 0;
     }
     if (states != d.Guild_Member_State) {
@@ -265,7 +287,7 @@ void SimGame::Training(Random& random) {
         const std::int32_t no = strategy_.PickTraining(d, members);
         if (no < 0 || TrainingRules::BuyLevel(d, no, random) != TrainingRules::Outcome::Done) return;
         for (SimMember& m : members)
-            if (m.memberNo == no) m.record = LoadMemberOrDefault(*stores_.save, no);
+            if (m.memberNo == no) m.record = LoadMemberOrDefault(*stores_.save, no);  // the level just bought
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -23,9 +24,9 @@ struct SimError : std::runtime_error {
 
 // The whole game played by a strategy, one day at a time, through the same
 // rules the screens call, on the real stores in `dataDir`. A day is one
-// transaction of the save store: the visits, the day end and the day's
-// preference writes land together or not at all, so a run killed at any
-// moment resumes from the last whole day.
+// transaction of the save store: the visits, the day end and the preference
+// writes not yet in the preference store land together or not at all, so a
+// run killed at any moment resumes from the last whole day.
 //
 // Every day's clock and random numbers follow from the seed and the day's
 // number alone: a resumed run plays exactly the days an unbroken one would.
@@ -42,13 +43,19 @@ public:
     SimDayRow PlayDay();
     // The row of the last day ended, as it was committed with the day.
     std::optional<SimDayRow> LastStoredRow();
-    // Folds the committed days into the save file.
-    void KeepSafe() { stores_.save->KeepSafe(); }
+    // Writes the preference store up to the last day and folds the
+    // committed days into the save file. The sim calls it every 100 days and
+    // at the end: between, each day is one commit of the save store alone.
+    void KeepSafe();
 
     DataStorage& Data() { return *data_; }
+    // Trial fights behind the strategies' quest and boss choices so far.
+    std::uint64_t TrialBattles() const { return odds_.BattlesFought(); }
     SqliteSaveStore& Save() { return *stores_.save; }
-    // Called at named points of a day ("visits", "dayend", "commit"); tests stop runs there.
-    std::function<void(const char* stage)> onStage;
+    // Called with the day's number at named points of it: "visits" (before the day end),
+    // "dayend" (after it), "commit" (just before the commit), "committed".
+    // Tests stop runs there.
+    std::function<void(std::int32_t day, const char* stage)> onStage;
 
     // Each day starts 30 minutes after the one before: every timer of the
     // town (the box's 15 minutes, the bar's 30) comes round once a day.
@@ -58,8 +65,8 @@ public:
 
 private:
     std::vector<SimMember> LoadMembers();
-    void Stage(const char* name) {
-        if (onStage) onStage(name);
+    void Stage(std::int32_t day, const char* name) {
+        if (onStage) onStage(day, name);
     }
     void Story();
     void Home(Random& random);
@@ -81,4 +88,9 @@ private:
     std::uint64_t seed_;
     Strategy& strategy_;
     QuestOdds odds_;
+    struct ParsedMember {
+        std::string text;
+        MemberData record;
+    };
+    std::map<std::int32_t, ParsedMember> parsed_;
 };

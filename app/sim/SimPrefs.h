@@ -6,11 +6,12 @@
 
 #include "platform/SaveStore.h"
 
-// The preference store as the sim's day sees it: reads go through to the
-// real store, writes wait in memory until the day is over. The day's writes
-// travel inside the day's save transaction (as text) and reach the real store
-// only after it committed, so a kill at any moment leaves both stores on the
-// same day: the day before, or the day after.
+// The preference store as the sim sees it: reads go through to the real
+// store, writes wait in memory. Every day's commit of the save store carries
+// all the writes still waiting (as text), and they reach the real store only
+// later, after a committed day: so whatever moment a kill comes, the save
+// holds what the preference store lacks, and both can be brought to the same
+// whole day.
 class SimPrefs final : public PrefStore {
 public:
     explicit SimPrefs(PrefStore& real) : real_(real) {}

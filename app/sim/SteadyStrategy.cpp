@@ -36,8 +36,8 @@ public:
     std::vector<std::int32_t> PickBossParty(const DataStorage&, const std::vector<SimMember>& members) override {
         return sim_choice::StrongestFive(members);
     }
-    std::int32_t PickQuest(const DataStorage& d, const SimMember& m, const WinRate& winRate) override {
-        return sim_choice::HardestWon(d, m, winRate, kSureWin);
+    std::int32_t PickQuest(const DataStorage& d, const SimMember& m, const WinsAtLeast& wins) override {
+        return sim_choice::HardestWon(d, m, wins, kSureWin);
     }
     int FoodToBuy(const DataStorage& d, std::int64_t need, std::int32_t stock) override {
         return sim_choice::Shortfall(d, need, stock);

@@ -18,8 +18,8 @@ struct SimMember {
     MemberData record;
 };
 
-// The chance (0..1) that a member clears a regular quest alone.
-using WinRate = std::function<double(const SimMember&, int questNo)>;
+// Whether a member clears a regular quest alone at least `atLeast` (0..1) of the time.
+using WinsAtLeast = std::function<bool(const SimMember&, int questNo, double atLeast)>;
 
 // How a simulated player plays a day: one decision per kind of choice. The
 // sim asks, applies the answer through the game's own rules, and asks again
@@ -42,7 +42,7 @@ public:
     virtual bool FightBoss(const DataStorage& d, double partyWinRate) = 0;
     // Quest board: the regular quest (1..QuestListMax) of a member outside the
     // party, 0 to leave it waiting.
-    virtual std::int32_t PickQuest(const DataStorage& d, const SimMember& m, const WinRate& winRate) = 0;
+    virtual std::int32_t PickQuest(const DataStorage& d, const SimMember& m, const WinsAtLeast& wins) = 0;
     // General store: food to buy when the day's quests need `need` and the
     // shop has `stock` for sale.
     virtual int FoodToBuy(const DataStorage& d, std::int64_t need, std::int32_t stock) = 0;
@@ -63,8 +63,8 @@ int Shortfall(const DataStorage& d, std::int64_t need, std::int32_t stock);
 // The best candidate the guild can pay: highest rank, then highest stat
 // total, then the first slot; 0 when none is affordable or the dormitory is full.
 int BestAffordableCandidate(const DataStorage& d, const BarSlots& slots);
-// The newest regular quest whose win rate is at least `atLeast`; quest 1 when none.
-std::int32_t HardestWon(const DataStorage& d, const SimMember& m, const WinRate& winRate, double atLeast);
+// The newest regular quest the member wins at least `atLeast` of the time; quest 1 when none.
+std::int32_t HardestWon(const DataStorage& d, const SimMember& m, const WinsAtLeast& wins, double atLeast);
 // Up to five members, the highest levels first (roster order among equals).
 std::vector<std::int32_t> StrongestFive(const std::vector<SimMember>& members);
 // The member of the lowest level below 99 (first in the roster among

@@ -30,10 +30,10 @@ int BestAffordableCandidate(const DataStorage& d, const BarSlots& slots) {
     return best;
 }
 
-std::int32_t HardestWon(const DataStorage& d, const SimMember& m, const WinRate& winRate, double atLeast) {
+std::int32_t HardestWon(const DataStorage& d, const SimMember& m, const WinsAtLeast& wins, double atLeast) {
     const int newest = std::clamp(d.QuestListMax, 1, QuestCatalogue::kRegularQuestCount);
     for (int q = newest; q >= 1; --q)
-        if (winRate(m, q) >= atLeast) return q;
+        if (wins(m, q, atLeast)) return q;
     return 1;
 }
 

@@ -6,6 +6,7 @@
 #include "kit/effects/AddTextCntroller.h"
 #include "members/bar/BarLayout.h"
 #include "members/bar/BarTexts.h"
+#include "platform/RichText.h"
 #include "state/MemberDisplay.h"
 
 namespace {
@@ -90,7 +91,7 @@ void BarController::NodeUpdate(Widget& node, const CharaData& c) {
     DataStorage& d = Data();
     node.Child("Image").sprite = MemberDisplay::PortraitSprite(c.charaNo);
     node.Child("Rank").sprite = MemberDisplay::RankIconSprite(c.rank);
-    node.Child("Name").text = d.Tr("Name : ", "名前：") + c.name;
+    node.Child("Name").text = d.Tr("Name : ", "名前：") + EscapeRichText(c.name);
     node.Child("Job").text = d.Tr("Job : ", "職業：") + d.GetJobName(c.job);
     const int skills[] = {c.skill1, c.skill2, c.skill3};
     const int levels[] = {c.sLv1, c.sLv2, c.sLv3};

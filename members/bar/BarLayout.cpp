@@ -48,7 +48,7 @@ void BuildList(Widget& content) {
 }
 
 Widget& BuildConfPanel(Widget& root) {
-    Widget& win = layout::AddModalWindow(root, "ConfPanel", 600, 1010);
+    Widget& win = layout::AddModalWindow(root, "ConfPanel", 600, 960);
     MemberPanels::AddTitle(win);
     MemberPanels::AddCard(win);
     win.Child("Level").shown = false;  // a candidate has no level yet

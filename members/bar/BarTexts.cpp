@@ -1,5 +1,7 @@
 #include "members/bar/BarTexts.h"
 
+#include "platform/RichText.h"
+
 namespace BarTexts {
 
 std::string ListTitle(const DataStorage& data, bool afterHire) {
@@ -10,7 +12,8 @@ std::string ListTitle(const DataStorage& data, bool afterHire) {
 }
 
 std::string Hired(const DataStorage& data, const std::string& name) {
-    return data.IsJapanese() ? name + "が\n仲間になりました。" : name + "\nbecame a fellow.";
+    const std::string shown = EscapeRichText(name);  // typed or stored names show as written
+    return data.IsJapanese() ? shown + "が\n仲間になりました。" : shown + "\nbecame a fellow.";
 }
 
 std::string DormitoryFull(const DataStorage& data) {

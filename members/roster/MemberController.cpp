@@ -15,6 +15,7 @@
 #include "kit/ScreenFrame.h"
 #include "members/roster/RosterLayout.h"
 #include "members/roster/RosterRules.h"
+#include "platform/RichText.h"
 #include "state/MemberDisplay.h"
 
 namespace {
@@ -317,7 +318,7 @@ void MemberController::BtnInputName() {
     MemberData m = LoadMemberOrDefault(Ctx().save, memberNo);
     m.name = name;
     SaveMember(Ctx().save, memberNo, m);
-    Window("ConfPanel").Child("Name").text = d.Tr("Name : ", "名前：") + m.name;
+    Window("ConfPanel").Child("Name").text = d.Tr("Name : ", "名前：") + EscapeRichText(m.name);
     if (Widget* node = NodeOfPosition(SelectID)) MemberRow::FillName(*node, m, d);
     Root().Child("InputPanel").shown = false;
 }
@@ -337,7 +338,7 @@ void MemberController::BtnBreakYes() {
     Widget& end = Window("EndPanel");
     end.Child("Image").sprite = MemberDisplay::PortraitSprite(gone->charaNo);
     end.Child("Text").text =
-        gone->name + d.Tr(":\n", "：\n") + RosterRules::GetEndText(Ctx().random, gone->charaNo % 2, d.IsJapanese());
+        EscapeRichText(gone->name) + d.Tr(":\n", "：\n") + RosterRules::GetEndText(Ctx().random, gone->charaNo % 2, d.IsJapanese());
     Root().Child("EndPanel").shown = true;
     Root().Child("RoomText").text = RoomLine(true);
     Panel("BreakConfPanel").shown = false;

@@ -29,7 +29,7 @@ void BuildList(Widget& content) {
 }
 
 Widget& BuildConfPanel(Widget& root) {
-    Widget& win = layout::AddModalWindow(root, "ConfPanel", 600, 1040);
+    Widget& win = layout::AddModalWindow(root, "ConfPanel", 600, 960);
     MemberPanels::AddTitle(win);
     MemberPanels::AddCard(win);
     LeftText(win, "Exp", 26, colors::White).Anchors(0, 1, 1, 1).Offsets(28, -414, -16, -380);

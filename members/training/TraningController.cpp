@@ -13,6 +13,7 @@
 #include "members/SkillLevels.h"
 #include "members/training/TrainingLayout.h"
 #include "members/training/TrainingRules.h"
+#include "platform/RichText.h"
 #include "state/MemberDisplay.h"
 
 namespace {
@@ -231,7 +232,7 @@ void TraningController::FillSkillPanel(const MemberData& m) {
     Widget& win = Window("SkillPanel");
     win.Child("MsgTitle").text =
         SelectMenu == 2 ? d.Tr("- Skill arousal -", "- スキル覚醒 -") : d.Tr("- Skill effect change -", "- スキル効果変更 -");
-    win.Child("Name").text = d.Tr("Name : ", "名前：") + m.name;
+    win.Child("Name").text = d.Tr("Name : ", "名前：") + EscapeRichText(m.name);
     const int potion = Potion();
     win.Child("ItemName").text = d.GetItemName(potion) + d.Tr(" : ", "：");
     win.Child("Item").sprite = d.GetItemPicture(potion);
@@ -294,7 +295,7 @@ void TraningController::FillRankConfPanel(const MemberData& m) {
     Widget& win = Window("RankConfPanel");
     win.Child("MsgTitle").text = d.Tr("- Rank up -", "- ランクアップ -");
     win.Child("Rank").sprite = MemberDisplay::RankIconSprite(m.rank);
-    win.Child("Name").text = d.Tr("Name : ", "名前：") + m.name;
+    win.Child("Name").text = d.Tr("Name : ", "名前：") + EscapeRichText(m.name);
     win.Child("RateText").text = d.Tr("Success rate : ", "成功率：") + RankUpRateText(m.rank);
     const std::int32_t held = Held(d, kRankUpPotion);
     const Color c = Affordable(held >= 1);
@@ -317,7 +318,7 @@ void TraningController::BtnRankUpAccept() {
     result.Child("MsgTitle").text = success ? d.Tr("Success!!", "成功！") : d.Tr("Failure!!", "失敗！");
     result.Child("MsgTitle").color = success ? colors::Yellow : colors::FailBlue;
     result.Child("Rank").sprite = MemberDisplay::RankIconSprite(m.rank);
-    result.Child("Name").text = d.Tr("Name : ", "名前：") + m.name;
+    result.Child("Name").text = d.Tr("Name : ", "名前：") + EscapeRichText(m.name);
     Panel("ResultPanel").shown = true;
     if (success) SelectNodeUpload(SelectNode);
     PlaySource(success ? kSuccessSound : kFailureSound);

@@ -253,6 +253,8 @@ void MineController::BtnShort(int slot) {
 
 void MineController::BtnShortTime() {
     DataStorage& d = ctx_.data;
+    // Ripened while the panel was open: nothing left to shorten.
+    if (!slots_.Growing(MineCase)) return BtnShortClose();
     if (d.mana < CostMana) return;
     if (!slots_.Shorten(MineCase, CostMana)) return;
     time_.Mark(MineSlots::kPassageKey);

@@ -77,7 +77,9 @@ void BuildContent(Widget& content) {
         Widget& cell = items.AddPanel("Ore" + std::to_string(i)).Anchors(i / 6.0f, 0, (i + 1) / 6.0f, 0).Offsets(4, 6, -4, 84);
         cell.color = colors::Clear;
         cell.AddImage("Image", "Item/0" + std::to_string(16 + i)).Anchors(0, 0, 0, 1).Offsets(0, 10, 52, -10);
-        Label(cell, "Text" + std::to_string(i), 24).Anchors(0, 0, 1, 1).Offsets(50, 0, 0, 0).Align(TextAlign::Right);
+        // The count sits low, as on every counter, so the "+1" of a harvest
+        // rises into the free space above it.
+        Label(cell, "Text" + std::to_string(i), 24).Anchors(0, 0, 1, 0.55f).Offsets(50, 0, 0, 0).Align(TextAlign::Right);
     }
 
     Widget& grid = content.AddPanel("SlotGrid").Anchors(0, 0, 1, 1).Offsets(8, 110, -8, -220);

@@ -59,10 +59,10 @@ std::string MineTimeText(int seconds, bool japanese) {
     const char* H = japanese ? "時間" : " h";
     const char* M = japanese ? "分" : " m";
     const char* S = japanese ? "秒" : " s";
-    const std::string sep = japanese ? "" : " ";
-    if (h > 0) return std::to_string(h) + H + (m > 0 ? sep + std::to_string(m) + M : "");
+    // The pieces follow each other as they are, in both languages ("1 h5 m").
+    if (h > 0) return std::to_string(h) + H + (m > 0 ? std::to_string(m) + M : "");
     if (m == 0) return std::to_string(s) + S;
-    return std::to_string(m) + M + (s > 0 ? sep + std::to_string(s) + S : "");
+    return std::to_string(m) + M + (s > 0 ? std::to_string(s) + S : "");
 }
 
 std::vector<int> DrawHarvest(Random& random, int seed, int growthLevel, bool bonus) {

@@ -23,7 +23,7 @@ int BaseMineTime(int seed);
 // dropped each time, then down to a multiple of 10 (seeds 22, 23) or 100.
 // A level outside 1..10 counts as the nearest of them.
 int GetMineTime(int seed, int growthLevel);
-// "2 h 5 m", "10 s", "9 m 59 s" (Japanese "2時間5分" ...).
+// "2 h5 m", "10 s", "9 m59 s" (Japanese "2時間5分" ...).
 std::string MineTimeText(int seconds, bool japanese);
 
 // The drops of one harvest, in order: item numbers 14 and 16..21, or 201

@@ -1,6 +1,7 @@
 #include "quests/dayend/DayEndController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/RichText.h"
 #include "quests/battle/MemberLevelUp.h"
@@ -10,6 +11,7 @@
 #include "kit/Dialogs.h"
 #include "kit/NumberText.h"
 #include "kit/RowList.h"
+#include "kit/ScrollBar.h"
 #include "kit/StatusBar.h"
 #include "kit/Timeline.h"
 #include "state/MemberData.h"
@@ -68,6 +70,11 @@ void DayEndController::OnOpened() {
     NextPage2Flg = false;
     select_no = 0;
     Sequences().Start(CreateQuestResult());
+}
+
+void DayEndController::Update(float) {
+    Widget& log = Root().Child("LogPanel");
+    if (log.shown) kit::UpdateScrollBar(Root(), log.Child("Window/LogScroll"));
 }
 
 bool DayEndController::MLevelUp(std::int32_t charaID, std::int64_t maxExp) {
@@ -131,7 +138,7 @@ void DayEndController::AddResultNode(std::size_t row) {
     const DataStorage& d = ctx_.data;
     const DayRecord& day = run_.Record();
     const int ind = static_cast<int>(row) + 1;
-    Widget& node = DayEndLayout::AddResultNode(*Root().Child("ResultList").Content(), "ResultNode" + TwoDigits(ind));
+    Widget& node = DayEndLayout::AddResultNode(*Root().Child("ResultList").Content(), "ResultNode" + TwoDigits(ind), d);
     node.onClick = [this, ind] { BtnSelect(ind); };
 
     const QuestRowMember& m = day.SelMember[row];
@@ -245,6 +252,7 @@ void DayEndController::ShowBossPage() {
     root.Child("TitleText").text = d.Tr("Boss battle", "ボス討伐");
     root.Child("BossQuestImage").sprite = "Quest/quest" + TwoDigits(day.BossQuestNo);
     root.Child("BossQuestName").text = TwoDigits(day.BossQuestNo) + "." + d.GetQuestName(day.BossQuestNo);
+    root.Child("BossName").text = d.GetBossName(day.BossQuestNo);
     root.Child("BossExpText").text = d.Tr("Total EXP : ", "合計入手EXP：") + std::to_string(day.BossEXP);
     Widget& result = root.Child("BossResultText");
     const bool won = day.BossResult == 1;
@@ -278,13 +286,22 @@ Task DayEndController::BossPageAnimation() {
     const double p = day.BossMaxHP > 0
                          ? static_cast<double>(day.BossMaxHP - day.BossHP) / day.BossMaxHP / kBossBarSteps
                          : 0.0;
+    Widget& hp = root.Child("BossHPText");
+    // The number follows the bar: what is left of the boss's HP.
+    auto showHp = [&hp, &bar, &day] {
+        const auto left = std::llround(static_cast<double>(bar.fill) * std::max(0, day.BossMaxHP));
+        hp.text = GroupThousands(left) + " / " + GroupThousands(std::max(0, day.BossMaxHP));
+    };
+    showHp();
     kit::Timeline line(Sequences());
     for (int i = 1; i <= kBossBarSteps; ++i) {
         // A boss that drained life above its start would overfill the bar.
         bar.fill = static_cast<float>(std::clamp(1.0 - p * i, 0.0, 1.0));
+        showHp();
         co_await line.After(kBossBarStepSeconds);
     }
     if (day.BossHP <= 0) bar.fill = 0;
+    showHp();
     co_await Sequences().Wait(0.5);
     result.shown = true;
     Sequences().Start(ResultTextAppear(result));

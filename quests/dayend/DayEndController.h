@@ -12,6 +12,7 @@
 class DayEndController final : public StandardScreen {
 public:
     explicit DayEndController(Context& ctx);
+    void Update(float dt) override;
 
     // The timed day-end sequence, started once when the screen opens.
     Task CreateQuestResult();

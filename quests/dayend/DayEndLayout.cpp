@@ -3,6 +3,7 @@
 #include "kit/Dialogs.h"
 #include "kit/ProgressBar.h"
 #include "kit/RowList.h"
+#include "kit/ScrollBar.h"
 #include "kit/ScreenFrame.h"
 
 namespace DayEndLayout {
@@ -35,6 +36,16 @@ Widget& Button(Widget& parent, const std::string& name, const std::string& label
     Widget& b = parent.AddButton(name, label);
     b.Child("Text").fontSize = size;
     return b;
+}
+
+// The level-up mark over a portrait's top edge, hidden, in the current language.
+Widget& AddLevelUpMark(Widget& portrait, const std::string& name, const DataStorage& d) {
+    Widget& mark = portrait.AddImage(name);
+    mark.look = Look::Ribbon;
+    mark.color = palette::kRibbon;
+    mark.AddText("Text", d.Tr("LvUP!", "レベルUP!"), d.IsJapanese() ? 18 : 20).Fill(2).WithColor(kGold).bold = true;
+    mark.shown = false;
+    return mark;
 }
 
 // A label on the left and its value on the right, one line at `top` below
@@ -95,6 +106,7 @@ void BuildLogPanel(Widget& root, const DataStorage& d) {
     title.bold = true;
     Widget& scroll = win.AddScroll("LogScroll").Anchors(0, 0, 1, 1).Offsets(20, 128, -20, -96);
     scroll.Content()->color = colors::Clear;
+    kit::AddScrollBar(scroll);
     Button(win, "BtnLogClose", " ").Anchors(0.5f, 0, 0.5f, 0).Offsets(-140, 24, 140, 108).look =
         Look::SecondaryButton;
 }
@@ -102,33 +114,36 @@ void BuildLogPanel(Widget& root, const DataStorage& d) {
 void BuildBossPanel(Widget& root, const DataStorage& d) {
     Widget& panel = root.AddPanel("BossPanel").Anchors(0, 0, 1, 1).Offsets(16, 16, -16, -104);
     panel.color = colors::Clear;
+    // From the top: the quest, the boss with its picture and name, its HP,
+    // the result, and the party in five framed slots (empty ones show as
+    // empty frames).
     Widget& win = Window(panel, "BossWindow").Anchors(0, 0, 1, 1).Offsets(0, 116, 0, 0);
-    Widget& pic = win.AddImage("BossQuestImage").Anchors(0.5f, 1, 0.5f, 1).Offsets(-150, -250, 150, -24);
+    win.AddText("BossQuestName", "", 28).Anchors(0, 1, 1, 1).Offsets(20, -66, -20, -20).bold = true;
+    win.AddImage("BossImage", "Icon/btn_boss").Anchors(0.5f, 1, 0.5f, 1).Offsets(-120, -324, 120, -80);
+    Widget& pic = win.AddImage("BossQuestImage").Anchors(0, 1, 0, 1).Offsets(20, -184, 164, -76);
     pic.preserveAspect = true;
-    win.AddText("BossQuestName", "", 30).Anchors(0, 1, 1, 1).Offsets(20, -300, -20, -254).bold = true;
-    Widget& track = win.AddImage("BossHPTrack").Anchors(0, 1, 1, 1).Offsets(60, -346, -60, -314);
-    track.look = Look::Track;
-    track.color = Color::Rgb255(30, 20, 12);
-    Widget& bar = track.AddImage("BossHPBar").Fill(3);
-    bar.look = Look::Bar;
-    bar.color = Color::Rgb255(200, 40, 30);
-    win.AddText("BossResultText", "", 36).Anchors(0, 1, 1, 1).Offsets(20, -416, -20, -356).bold = true;
-    win.AddText("BossExpText", "", 26).Anchors(0, 1, 1, 1).Offsets(20, -470, -20, -426);
+    win.AddText("BossName", "", 32).Anchors(0, 1, 1, 1).Offsets(20, -376, -20, -332).WithColor(kGold).bold = true;
+    Widget& track = kit::AddProgressBar(win, "BossHPTrack", "BossHPBar", "BossHPText").Anchors(0, 1, 1, 1).Offsets(
+        60, -426, -60, -384);
+    track.Child("BossHPBar").color = Color::Rgb255(214, 64, 48);
+    win.AddText("BossResultText", "", 36).Anchors(0, 1, 1, 1).Offsets(20, -496, -20, -436).bold = true;
+    win.AddText("BossExpText", "", 26).Anchors(0, 1, 1, 1).Offsets(20, -544, -20, -502);
     win.AddText("MembersTitle", d.Tr("Quest members", "クエスト参加メンバー"), 26)
-        .Anchors(0, 1, 1, 1).Offsets(20, -520, -20, -478).WithColor(kGold);
-    Widget& slots = win.AddPanel("CharaPanel").Anchors(0, 1, 1, 1).Offsets(12, -700, -12, -530);
+        .Anchors(0, 1, 1, 1).Offsets(20, -592, -20, -552).WithColor(kGold);
+    Widget& slots = win.AddPanel("CharaPanel").Anchors(0, 1, 1, 1).Offsets(12, -800, -12, -600);
     slots.color = colors::Clear;
     slots.layout = LayoutKind::Horizontal;
     slots.spacing = 6;
     for (int k = 1; k <= 5; ++k) {
         Widget& slot = slots.AddPanel("Chara" + std::to_string(k)).Size(112);
-        slot.color = colors::Clear;
-        slot.AddImage("Image", "Others/NoneImage").Anchors(0, 0, 1, 1).Offsets(0, 40, 0, 0);
+        slot.look = Look::Track;
+        slot.color = Color::Rgb255(34, 22, 14);
+        slot.AddImage("Image", "Others/NoneImage").Anchors(0, 0, 1, 1).Offsets(4, 40, -4, -4);
         Label(slot, "Level", "", 22).Anchors(0, 0, 0.6f, 0).Offsets(4, 4, 0, 38);
         Widget& tensei = slot.AddText("Tensei", "", 22).Anchors(0.6f, 0, 1, 0).Offsets(0, 4, -4, 38);
         tensei.align = TextAlign::Right;
         tensei.color = colors::Yellow;
-        slot.AddImage("LevelUp", "Others/levelup").Anchors(0, 1, 1, 1).Offsets(0, -40, 0, 0).shown = false;
+        AddLevelUpMark(slot, "LevelUp", d).Anchors(0, 1, 1, 1).Offsets(0, -34, 0, 0);
     }
     Button(panel, "BtnBossLog", d.Tr("Log", "ログ"), 30).Anchors(0.04f, 0, 0.47f, 0).Offsets(0, 8, 0, 100).look =
         Look::SecondaryButton;
@@ -215,7 +230,7 @@ void Build(Widget& root, const DataStorage& d, const Handlers& on) {
     BuildLoadAnimePanel(root, d);
 }
 
-Widget& AddResultNode(Widget& content, const std::string& name) {
+Widget& AddResultNode(Widget& content, const std::string& name, const DataStorage& d) {
     Widget& row = content.AddButton(name).Size(kRowHeight);
     row.look = Look::DarkWindow;
     row.color = kWood;
@@ -226,7 +241,7 @@ Widget& AddResultNode(Widget& content, const std::string& name) {
     // Just after "Lv99", clear of the job emblem in the portrait's bottom-right corner.
     Widget& tensei = Label(chara, "TenseiText", "", 20).Anchors(0, 0, 0, 0).Offsets(kRebirthLeft, 0, kRebirthLeft + 34, 26);
     tensei.color = colors::Yellow;
-    chara.AddImage("LevelUpMark", "Others/levelup").Anchors(0, 1, 1, 1).Offsets(0, -34, 0, 0).shown = false;
+    AddLevelUpMark(chara, "LevelUpMark", d).Anchors(0, 1, 1, 1).Offsets(0, -30, 0, 0);
     Widget& quest = row.AddImage("QuestImage").Anchors(0, 0, 0, 1).Offsets(136, 8, 256, -8);
     quest.AddText("RateText", "", 22).Anchors(0, 0, 1, 0).Offsets(0, 0, 0, 28);
     Label(row, "NameText", "", 24).Anchors(0, 1, 1, 1).Offsets(266, -42, -12, -8);

@@ -22,6 +22,6 @@ struct Handlers {
 // Everything above the frame's background, in drawing order.
 void Build(Widget& root, const DataStorage& data, const Handlers& on);
 // A quest row named `name`, still empty.
-Widget& AddResultNode(Widget& content, const std::string& name);
+Widget& AddResultNode(Widget& content, const std::string& name, const DataStorage& data);
 
 }  // namespace DayEndLayout

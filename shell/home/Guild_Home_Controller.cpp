@@ -1,6 +1,7 @@
 #include "shell/home/Guild_Home_Controller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "platform/StoredTimestamp.h"
@@ -38,6 +39,10 @@ void Guild_Home_Controller::BuildContent() {
     items_.Build([this](int itemNo) { BtnItemInfo(itemNo); }, [this](int c) { DdChange(c); },
                  [this] { BtnItemListClose(); }, [this] { BtnItemInfoClose(); });
     home_layout::BuildPanels(root, [this] { BtnEndConfYes(); }, [this] { BtnEndConfNo(); });
+    // On the first visit an arrow over the bar's quest button shows where the
+    // game begins (a tap on it is a tap on the button).
+    root.Child("Button2").AddImage("QuestPointer", "Icon/ArrowB").Anchors(0.5f, 1, 0.5f, 1).Offsets(-32, 10, 32, 74).shown =
+        false;
     // The dialogs cover the bottom bar too.
     for (const char* panel : {"ItemInfoPanel", "MaidPanel", "EndConfPanel", "BonusPanel", "AdsBonusPanel",
                               "GuildInfoPanel", "HelpPanel"})
@@ -51,7 +56,10 @@ void Guild_Home_Controller::OnOpened() {
     home_layout::Localize(Root(), d);
     ShowFacilities();
     StartBoxTimer();
-    if (ConsumeFirstHelp("[Home]")) BtnHelpOpen();
+    if (ConsumeFirstHelp("[Home]")) {
+        BtnHelpOpen();
+        Root().Child("QuestPointer").shown = true;
+    }
     food_cost_ = 0;
     MaidJudgment();
 }
@@ -120,6 +128,11 @@ void Guild_Home_Controller::StartBoxTimer() {
 
 void Guild_Home_Controller::Update(float dt) {
     effects_.Update(dt);
+    Widget& pointer = Root().Child("QuestPointer");
+    if (pointer.shown) {
+        pointerTime_ += dt;
+        pointer.localOffset.y = 8 * static_cast<float>(std::sin(pointerTime_ * 6));  // a gentle bob
+    }
     RealTime time(ctx_.prefs, ctx_.clock);
     switch (box_.Update(time.Now())) {
         case TreasureBoxTimer::Change::None: break;

@@ -68,4 +68,5 @@ private:
     ItemStorePanel items_;
     TreasureBoxTimer box_;
     int food_cost_ = 0;
+    double pointerTime_ = 0;
 };

@@ -1,6 +1,5 @@
 #include "shell/home/HomeLayout.h"
 
-#include <cstdio>
 
 #include "kit/Dialogs.h"
 #include "kit/NumberText.h"
@@ -57,28 +56,31 @@ Widget& AddTitle(Widget& win, float fromTop = 20) {
     return t;
 }
 
-// Picture and three "name × amount" lines with the closing remark: the
-// reward shown by the maid and by the treasure box.
+// Three "name × amount" lines, each with its own picture (manastones, food,
+// the item), and the closing remark: the reward shown by the maid and by
+// the treasure box.
 void AddRewardBlock(Widget& parent, float top) {
-    parent.AddImage("ItemImage").Anchors(0, 1, 0, 1).Offsets(30, top - 130, 160, top);
-    for (int i = 1; i <= 3; ++i) {
-        char name[12];
-        std::snprintf(name, sizeof name, "ItemText%d", i);
-        float y = top - 44.f * (i - 1);
-        parent.AddText(name, "", 26).Anchors(0, 1, 1, 1).Offsets(180, y - 40, -20, y).Align(TextAlign::Left);
+    const char* const icons[] = {"ManaIcon", "FoodIcon", "ItemImage"};
+    const char* const sprites[] = {"Icon/mana", "Icon/food1", ""};
+    for (int i = 0; i < 3; ++i) {
+        const float y = top - 50.f * i;
+        parent.AddImage(icons[i], sprites[i]).Anchors(0, 1, 0, 1).Offsets(60, y - 44, 104, y);
+        parent.AddText("ItemText" + std::to_string(i + 1), "", 26)
+            .Anchors(0, 1, 1, 1).Offsets(116, y - 44, -20, y).Align(TextAlign::Left);
     }
-    parent.AddText("GetText", "", 26).Anchors(0, 1, 1, 1).Offsets(20, top - 190, -20, top - 145);
+    parent.AddText("GetText", "", 26).Anchors(0, 1, 1, 1).Offsets(20, top - 210, -20, top - 165);
 }
 
 void BuildMaidPanel(Widget& root) {
     Widget& win = layout::AddModalWindow(root, "MaidPanel", 600, 760);
-    win.AddImage("MaidImage", "Guild/maid").Anchors(0, 1, 0, 1).Offsets(20, -230, 190, -20);
-    win.AddText("MaidName", "", 26).Anchors(0, 1, 0, 1).Offsets(20, -270, 190, -232).WithColor(kGold);
     // The speech bubble holds either the boss reward or the facility news.
+    // It is drawn first: its light veil must not lie over Selene and her name.
     Widget& bubble = win.AddPanel("Bubble").Anchors(0, 0, 1, 1).Offsets(16, 116, -16, -16);
     bubble.look = Look::Card;
     bubble.color = kParchment;
     bubble.color.a = 0.12f;
+    win.AddImage("MaidImage", "Guild/maid").Anchors(0, 1, 0, 1).Offsets(20, -230, 190, -20);
+    win.AddText("MaidName", "", 26).Anchors(0, 1, 0, 1).Offsets(20, -270, 190, -232).WithColor(kGold);
     Widget& quest = bubble.AddPanel("QuestPanel").Fill();
     quest.color = colors::Clear;
     // The news across the bubble under the maid, the reward below it.
@@ -155,6 +157,14 @@ void BuildHall(Widget& hall) {
         figures.AddImage("Chara" + kit::TwoDigits(i), "Guild/figure" + kit::TwoDigits(i)).At(s.x, s.y, 120, 120).shown = false;
     }
 
+    // The guild's counter: whoever stands at it is seen from the waist up.
+    Widget& counter = hall.AddPanel("Counter").At(0.5f, 0.555f, 300, 60);
+    counter.look = Look::DarkWindow;
+    counter.color = Color::Rgb255(120, 78, 44);
+    Widget& top = counter.AddPanel("CounterTop").Anchors(0, 1, 1, 1).Offsets(0, -14, 0, 0);
+    top.look = Look::Ribbon;
+    top.color = Color::Rgb255(168, 112, 62);
+
     for (int i = 0; i < kMoveButtons; ++i) {
         const FacilitySpot& s = kFacilitySpots[i];
         Widget& b = hall.AddButton(kMoveButtonNames[i], "").At(s.x, s.y, s.w, s.h);
@@ -162,7 +172,8 @@ void BuildHall(Widget& hall) {
         b.sprite = s.sprite;
         b.shown = false;
         if (i > 0) {
-            Widget& label = b.AddText("Text", "", 22).Anchors(0, 0, 1, 0).Offsets(-24, -6, 24, 34);
+            // Under the picture, not on its frame.
+            Widget& label = b.AddText("Text", "", 22).Anchors(0, 0, 1, 0).Offsets(-24, -40, 24, -4);
             label.look = Look::Ribbon;
             label.bold = true;
         }

@@ -101,8 +101,9 @@ void SystemController::ShowVolume() {
 
 void SystemController::ShowDayEnd() {
     const DataStorage& d = ctx_.data;
+    // Ending the day asks for any value above 0, so the button says ON.
     Root().Child("BtnDayEnd/Text").text =
-        d.DayEndDialog == 1 ? d.Tr("End of the day confirmation screen[ON]", "一日の終わり確認画面の表示[する]")
+        d.DayEndDialog > 0 ? d.Tr("End of the day confirmation screen[ON]", "一日の終わり確認画面の表示[する]")
                             : d.Tr("End of the day confirmation screen[OFF]", "一日の終わり確認画面の表示[しない]");
 }
 

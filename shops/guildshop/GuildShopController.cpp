@@ -1,5 +1,6 @@
 #include "shops/guildshop/GuildShopController.h"
 
+#include "kit/PlaceNames.h"
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -30,8 +31,9 @@ std::string ItemNodeName(int itemNo) {
 FrameSpec ShopFrame() {
     FrameSpec f;
     f.background = "Back/shop";
-    f.titleEn = "Guild shop";
-    f.titleJa = "ギルド商店";
+    const kit::PlaceName title = kit::PlaceNameOf("GuildShopForm");
+    f.titleEn = title.en;
+    f.titleJa = title.ja;
     return f;
 }
 
@@ -122,14 +124,17 @@ void GuildShopController::BuildConfPanel() {
     Widget& win = shade.Child("Window");
     win.Child("TitleText").fontSize = d.IsJapanese() ? 30 : 28;
     Widget& icon = win.AddImage("Icon").Anchors(0, 1, 0, 1).Offsets(30, -204, 150, -84);
-    Widget& stock = icon.AddText("Text", "", 24).Anchors(0, 0, 1, 0).Offsets(-10, -30, 10, 0);
+    Widget& stock = icon.AddText("Text", "", 24).Anchors(0, 0, 1, 0).Offsets(-10, -70, 10, -34);
     stock.bold = true;
+    // What stays in the guild's stock once the chosen count is on the shelf.
+    icon.AddText("StockTitle", d.Tr("In stock", "在庫"), 20).Anchors(0, 0, 1, 0).Offsets(-20, -32, 20, -2)
+        .WithColor(palette::kGold);
     win.AddText("Name", "", 28).Anchors(0, 1, 1, 1).Offsets(170, -140, -20, -88).Align(TextAlign::Left).bold = true;
     win.AddImage("PriceIcon", "Icon/money").Anchors(0, 1, 0, 1).Offsets(170, -196, 210, -156);
     win.AddText("Price", "", 28).Anchors(0, 1, 1, 1).Offsets(220, -198, -20, -154).Align(TextAlign::Left);
-    win.Child("MsgText").Anchors(0, 1, 1, 1).Offsets(24, -300, -24, -244);
+    win.Child("MsgText").Anchors(0, 1, 1, 1).Offsets(24, -340, -24, -284);
     win.Child("MsgText").fontSize = 26;
-    count_.Build(win, d).Anchors(0.5f, 1, 0.5f, 1).Offsets(-230, -404, 230, -320);
+    count_.Build(win, d).Anchors(0.5f, 1, 0.5f, 1).Offsets(-230, -440, 230, -356);
     Overlay(shade);
 }
 

@@ -1,5 +1,6 @@
 #include "shops/reborn/ShopRebornController.h"
 
+#include "kit/PlaceNames.h"
 #include <cstdio>
 
 #include "kit/Dialogs.h"
@@ -23,8 +24,9 @@ std::string RowName(int index) {
 FrameSpec RebornFrame() {
     FrameSpec f;
     f.background = "Back/shop";
-    f.titleEn = "Reincarnation shop";
-    f.titleJa = "転生屋";
+    const kit::PlaceName title = kit::PlaceNameOf("ShopRebornForm");
+    f.titleEn = title.en;
+    f.titleJa = title.ja;
     return f;
 }
 
@@ -50,8 +52,12 @@ void ShopRebornController::BuildHeader(Widget& content) {
     Widget& strip = content.AddPanel("HeaderStrip").Anchors(0, 1, 1, 1).Offsets(0, -kHeader, 0, 0);
     strip.look = Look::DarkWindow;
     strip.color = palette::kWood;
-    // The stone panel takes 0.4 of the width in English, 0.3 in Japanese; the list title the rest.
+    // The shop's title and the stone panel below it end at 0.4 of the width in
+    // English, 0.3 in Japanese; the list title takes the rest.
     const float split = ja ? 0.3f : 0.4f;
+    Widget& placeTitle = Root().Child("PlaceTitle");
+    placeTitle.anchorMax.x = split;
+    placeTitle.Child("Text").fontSize = ja ? 24 : 20;
     Widget& stones = strip.AddPanel("ItemPanel").Anchors(0, 0, split, 1).Offsets(10, 10, -6, -10);
     stones.look = Look::Card;
     stones.color = palette::kParchment;
@@ -106,9 +112,9 @@ void ShopRebornController::BuildRebornPanel() {
     exp.offsetMax = first.offsetMax;
     exp.align = TextAlign::Left;
     // The rebirth count is a whole phrase here ("Reincarnation:2"), wider than the card's mark.
-    card.Child("Level").Offsets(250, -236, 370, -196);
+    card.Child("Level").Offsets(250, -240, 370, -196);
     Widget& tensei = card.Child("Tensei");
-    tensei.Offsets(370, -236, 580, -196);
+    tensei.Offsets(370, -240, 580, -196);
     tensei.fontSize = 24;
     kit::AddCloseButton(win, d, [this] { BtnRebornClose(); });
     Overlay(*win.parent);

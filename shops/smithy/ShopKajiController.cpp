@@ -1,5 +1,6 @@
 #include "shops/smithy/ShopKajiController.h"
 
+#include "kit/PlaceNames.h"
 #include <cstdio>
 
 #include "kit/Dialogs.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr float kHeader = 96;
 constexpr float kBlockHeight = 250;
+// The smithy's bottom bar is a little taller than the other screens' tenth.
+constexpr float kKajiBottomBar = 0.11f;
 
 std::string RowName(int index) {
     char buf[24];
@@ -24,8 +27,9 @@ std::string RowName(int index) {
 FrameSpec KajiFrame() {
     FrameSpec f;
     f.background = "Back/shop";
-    f.titleEn = "Blacksmith";
-    f.titleJa = "鍛冶屋";
+    const kit::PlaceName title = kit::PlaceNameOf("ShopKajiForm");
+    f.titleEn = title.en;
+    f.titleJa = title.ja;
     return f;
 }
 
@@ -37,7 +41,9 @@ ShopKajiController::ShopKajiController(Context& ctx) : StandardScreen(ctx, "Shop
 
 void ShopKajiController::BuildContent() {
     const DataStorage& d = Data();
+    Root().Child("BtnPanel").anchorMax.y = kKajiBottomBar;
     Widget& content = Content();
+    content.anchorMin.y = kKajiBottomBar;
     Widget& strip = content.AddPanel("HeaderStrip").Anchors(0, 1, 1, 1).Offsets(0, -kHeader, 0, 0);
     strip.look = Look::DarkWindow;
     strip.color = palette::kWood;
@@ -72,7 +78,7 @@ void ShopKajiController::BuildBlock(Widget& win, const char* name, float top, in
     block.look = Look::Card;
     block.color = Color::Rgb255(40, 26, 16);
     Widget& icon = block.AddImage("Icon").Anchors(0, 1, 0, 1).Offsets(16, -132, 136, -12);
-    Widget& lv = icon.AddText("Text", "", 28).Anchors(0, 0, 1, 0).Offsets(-10, -40, 10, 0);
+    Widget& lv = icon.AddText("Text", "", 28).Anchors(0, 0, 1, 0).Offsets(-10, -44, 10, 0);
     lv.bold = true;
     Widget& effect = block.AddText("Effect", "", 24).Anchors(0, 0, 0, 0).Offsets(6, 14, 146, 60);
     effect.color = palette::kGold;

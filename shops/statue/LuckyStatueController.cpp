@@ -1,5 +1,6 @@
 #include "shops/statue/LuckyStatueController.h"
 
+#include "kit/PlaceNames.h"
 #include "kit/Palette.h"
 #include "shops/statue/LuckyWishes.h"
 
@@ -28,8 +29,9 @@ FrameSpec StatueFrame() {
     FrameSpec f;
     f.background = "Back/guild_home";
     f.backgroundTint = Color::Rgb255(120, 110, 130);
-    f.titleEn = "Mysterious statue";
-    f.titleJa = "謎の像";
+    const kit::PlaceName title = kit::PlaceNameOf("LuckyStatueForm");
+    f.titleEn = title.en;
+    f.titleJa = title.ja;
     return f;
 }
 
@@ -58,7 +60,7 @@ void LuckyStatueController::BuildContent() {
         Widget& check = tick.AddText("CheckImage", "✓", 48).Fill();
         check.color = Color::Rgb255(60, 200, 70);
         check.bold = true;
-        Widget& name = row.AddText("Name", "", 28).Anchors(0, 0.5f, 1, 1).Offsets(98, 0, -140, -10);
+        Widget& name = row.AddText("Name", "", 28).Anchors(0, 0.5f, 1, 1).Offsets(98, 0, -206, -10);
         name.align = TextAlign::Left;
         name.color = colors::DarkText;
         name.bold = true;

@@ -223,3 +223,31 @@ TEST(CountEntry, ButtonsAndFieldFollowTheLimitRule) {
 }
 
 }  // namespace
+
+#include "kit/ScrollBar.h"
+
+namespace {
+
+TEST(ScrollBar, ThumbShowsTheVisibleShareAndHidesWhenAllFits) {
+    Widget root("Canvas", WidgetKind::Panel);
+    Widget& view = root.AddScroll("Log").Anchors(0, 0, 0, 0).Offsets(0, 0, 100, 400);
+    kit::AddScrollBar(view);
+    for (int i = 0; i < 3; ++i) view.Content()->AddText("Line" + std::to_string(i)).Size(100);
+    kit::UpdateScrollBar(root, view);
+    EXPECT_FALSE(view.Child("ScrollBar").shown) << "300 of content fits in 400";
+
+    for (int i = 3; i < 10; ++i) view.Content()->AddText("Line" + std::to_string(i)).Size(100);
+    struct Case {
+        float scroll, bottom, top;  // the thumb's anchors, 1 = the view's top
+    } cases[] = {{0, 0.6f, 1}, {300, 0.3f, 0.7f}, {600, 0, 0.4f}, {900, 0, 0.4f}};
+    for (const Case& c : cases) {
+        view.scroll = c.scroll;
+        kit::UpdateScrollBar(root, view);
+        Widget& thumb = view.Child("ScrollBar/Thumb");
+        EXPECT_TRUE(view.Child("ScrollBar").shown);
+        EXPECT_NEAR(thumb.anchorMin.y, c.bottom, 1e-5) << c.scroll;
+        EXPECT_NEAR(thumb.anchorMax.y, c.top, 1e-5) << c.scroll;
+    }
+}
+
+}  // namespace

@@ -21,7 +21,8 @@ TEST(SortItems, ByEachKeyBothWays) {
     // Equal counts keep the order they came in.
     EXPECT_EQ(Order(items, 2, 0), (V{31, 79, 115, 30}));
     EXPECT_EQ(Order(items, 2, 1), (V{30, 115, 31, 79}));
-    EXPECT_EQ(Order(items, 7, 0), Order(items, 2, 0)) << "any other key sorts by count";
+    EXPECT_EQ(Order(items, 7, 0), (V{31, 79, 115, 30})) << "any other key sorts by count";
+    EXPECT_EQ(Order(items, -1, 1), (V{30, 115, 31, 79})) << "any other key sorts by count";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/MemoryStores.h"
 #include "platform/StoredTimestamp.h"
 #include "production/mine/MineController.h"
+#include "tests/support/ScreenGeometry.h"
 
 namespace {
 
@@ -105,13 +106,13 @@ TEST(MineScreen, TicksOncePerSecondFromTheFirstFrame) {
     m.Plant(24, 100, 600);  // odd times from an older growth level are kept
     m.LeftAgo(0);
     m.Open();
-    EXPECT_EQ(m.Slot(0, "ObjTimeBar/Text").text, "1 m 40 s");
+    EXPECT_EQ(m.Slot(0, "ObjTimeBar/Text").text, "1 m40 s");
     m.Frames(1);
-    EXPECT_EQ(m.Slot(0, "ObjTimeBar/Text").text, "1 m 39 s");
+    EXPECT_EQ(m.Slot(0, "ObjTimeBar/Text").text, "1 m39 s");
     EXPECT_FLOAT_EQ(m.Slot(0, "ObjTimeBar/Fill").fill, 501.0f / 600.0f);
     EXPECT_EQ(m.Slot(0, "ObjBtnShort").sprite, "Item/024");
     m.Frames(30);
-    EXPECT_EQ(m.Slot(0, "ObjTimeBar/Text").text, "1 m 38 s");
+    EXPECT_EQ(m.Slot(0, "ObjTimeBar/Text").text, "1 m38 s");
 }
 
 TEST(MineScreen, AClockSetBackGivesNoGrowth) {
@@ -165,6 +166,25 @@ TEST(MineScreen, ShorteningCostsOneManastonePerStartedFiveMinutes) {
     EXPECT_EQ(m.Logged("sound:se_ready"), 1);
     m.Frames(1);
     EXPECT_EQ(m.W("StatePanel/ManaPanel/AddText").text, "-14");
+}
+
+// The seed ripens while the player reads the price: nothing is paid and the
+// panel gives way to the harvest button.
+TEST(MineScreen, ShortenPanelClosesWhenTheSlotRipenedMeanwhile) {
+    MineFixture m;
+    m.Plant(22, 2, 600);
+    m.LeftAgo(0);
+    m.Data().mana = 20;
+    m.Open();
+    m.Mine().BtnShort(0);
+    EXPECT_EQ(m.W("ShortPanel/Window/CostText").text, "1");
+    m.Frames(70);  // past two ticks
+    ASSERT_TRUE(m.Slot(0, "ObjBtnMine").shown);
+    m.Mine().BtnShortTime();
+    EXPECT_FALSE(m.W("ShortPanel").shown);
+    EXPECT_EQ(m.Data().mana, 20);
+    EXPECT_EQ(m.Mine().CostMana, 0);
+    EXPECT_EQ(m.Logged("sound:se_ready"), 1);
 }
 
 TEST(MineScreen, PlantingFromTheSeedList) {
@@ -236,6 +256,34 @@ TEST(MineScreen, HarvestSequenceThenTheDoubleYieldButton) {
     EXPECT_EQ(m.Save().GetIntList("arMineBonus", {}), (List{1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(m.Slot(0, "ObjBonus").shown);
     EXPECT_EQ(m.Logged("sound:se_bonus"), 1);
+}
+
+// The "+1" over an ore counter comes to rest where the count stays
+// readable.
+TEST(MineScreen, HarvestedOreFloatsClearOfItsCount) {
+    MineFixture m;
+    m.Data().ItemList[16] = 12;
+    m.Plant(22, 0, 0);
+    m.LeftAgo(0);
+    m.Open();
+    m.Random().Ints({1, 500});  // one drop: Iron
+    m.Mine().BtnMine(0);
+    Widget* amount = nullptr;
+    for (int i = 0; i < 40; ++i) {
+        m.Frames(1);
+        amount = m.W("Ore0").Find("AddText");
+        if (amount && amount->localOffset.y > 24.9f) break;
+    }
+    ASSERT_NE(amount, nullptr);
+    ASSERT_NEAR(amount->localOffset.y, 25.0f, 1e-3);
+    EXPECT_EQ(amount->text, "+1");
+    EXPECT_EQ(m.W("Text0").text, "13");
+    ScreenGeometry geo(m.game.Scenes().Current()->Root());
+    const Rect count = geo.DrawnText(m.W("Text0")), floating = geo.DrawnText(*amount);
+    EXPECT_FALSE(ScreenGeometry::Overlap(count, floating))
+        << "count at y " << count.y << ".." << count.y + count.h << ", amount at " << floating.y << ".."
+        << floating.y + floating.h;
+    EXPECT_TRUE(ScreenGeometry::Inside(floating, geo.Of(m.W("ItemPanel"))));
 }
 
 TEST(MineScreen, DoubleYieldButtonStaysAcrossVisitsUntilTapped) {

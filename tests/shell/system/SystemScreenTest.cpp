@@ -70,6 +70,19 @@ TEST(SystemScreen, OddDayEndValueCountsAsOffAndTurnsOn) {
     EXPECT_EQ(g.W("BtnDayEnd/Text").text, "End of the day confirmation screen[ON]");
 }
 
+// The guild home asks before ending the day for any value above 0: the
+// button says so, and one tap turns it off.
+TEST(SystemScreen, DayEndValueAboveOneCountsAsOnAndTurnsOff) {
+    SystemScreen g;
+    g.Save().SetInt("DayEndDialog", 2);
+    g.Data().Load("Japanese");
+    g.OpenSystem();
+    EXPECT_EQ(g.W("BtnDayEnd/Text").text, "一日の終わり確認画面の表示[する]");
+    g.Do("tap BtnDayEnd");
+    EXPECT_EQ(g.Save().GetInt("DayEndDialog", -1), 0);
+    EXPECT_EQ(g.W("BtnDayEnd/Text").text, "一日の終わり確認画面の表示[しない]");
+}
+
 TEST(SystemScreen, LanguageAppliesFromTheNextScreenAndIsKept) {
     SystemScreen g;
     g.OpenSystem();

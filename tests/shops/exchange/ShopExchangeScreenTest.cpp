@@ -17,7 +17,14 @@ struct Exchange : ShopScreen {
         Prefs().SetString("ExchangeFoodDate", stored_timestamp::Encode(clock.NowTicks() - minutesAgo * kMinute));
     }
     ShopExchangeController& Shop() { return Screen<ShopExchangeController>(); }
-    std::string Count() { return W("ConfPanel/Window/CountPanel/CountField").text; }
+    // The count as the dialog shows it.
+    std::string Count() { return W("ConfPanel/Window/CountPanel/BtnCnt/CntText").text; }
+    // Types `text` into the number entry opened from the dialog's count and presses OK.
+    void Enter(const std::string& text) {
+        Do("tap BtnCnt");
+        Do("type CntInput " + text);
+        Do("tap BtnInputOk");
+    }
 };
 
 TEST(ShopExchangeScreen, PackStockFirstVisitAndAfterTimeAway) {
@@ -105,8 +112,9 @@ TEST(ShopExchangeScreen, LockedRowsAndTheManastoneEdge) {
     EXPECT_EQ(later.W("ConfPanel/Window/Price").color, colors::Red);
     later.Do("tap BtnYes");
     EXPECT_EQ(later.Data().mana, 49);
-    later.Do("type CountField 3");
+    later.Enter("3");
     EXPECT_EQ(later.Count(), "0");
+    EXPECT_FALSE(later.W("InputPanel").shown);
     later.Do("tap BtnNo");
     later.Do("tap ItemNode5");
     later.Do("tap BtnMax");
@@ -126,6 +134,10 @@ TEST(ShopExchangeScreen, JapaneseTexts) {
     EXPECT_EQ(t.W("ConfPanel/Window/MsgTitle").text, "- 生命の息吹 -");
     EXPECT_EQ(t.W("ConfPanel/Window/InfoText").text, "恵みの森の拡張に必要なアイテムです。");
     EXPECT_EQ(t.W("BtnYes/Text").text, "購入する");
+    t.Do("tap BtnCnt");
+    EXPECT_EQ(t.W("InputPanel/Window/InputTitle").text, "数値を入力してください。");
+    EXPECT_EQ(t.W("BtnInputOk/Text").text, "決定");
+    EXPECT_EQ(t.W("InputPanel/Window/CntInput").text, "1");
 }
 
 }  // namespace

@@ -18,8 +18,15 @@ struct General : ShopScreen {
         Prefs().SetString("GeneralFoodDate", stored_timestamp::Encode(clock.NowTicks() - minutesAgo * kMinute));
     }
     ShopGeneralController& Shop() { return Screen<ShopGeneralController>(); }
-    std::string Count() { return W("ConfPanel/Window/CountPanel/CountField").text; }
+    // The count as the dialog shows it.
+    std::string Count() { return W("ConfPanel/Window/CountPanel/BtnCnt/CntText").text; }
     Widget& Price() { return W("ConfPanel/Window/Price"); }
+    // Types `text` into the number entry opened from the dialog's count and presses OK.
+    void Enter(const std::string& text) {
+        Do("tap BtnCnt");
+        Do("type CntInput " + text);
+        Do("tap BtnInputOk");
+    }
 };
 
 TEST(ShopGeneralScreen, FirstVisitHasThreeHundredFoodUntilLeftOnce) {
@@ -72,19 +79,39 @@ TEST(ShopGeneralScreen, CountButtonsAndNumberEntryAtTheirEdges) {
     EXPECT_EQ(t.Count(), "15");
     EXPECT_EQ(t.Sounds(ShopGeneralController::kClickSound), 4) << "every press clicks, also when nothing changes";
 
-    EXPECT_EQ(t.W("ConfPanel/Window/CountPanel/CountField").text, "15");
-    // The number field: text without a number, or one too large for 32
-    // bits, changes nothing; 0 gives 1; more than the money buys gives that.
+    // The number entry opens over the dialog with the count already in it.
+    t.Do("tap BtnCnt");
+    EXPECT_TRUE(t.W("InputPanel").shown);
+    EXPECT_EQ(t.W("InputPanel/Window/InputTitle").text, "Please enter a numeric value.");
+    EXPECT_EQ(t.W("BtnInputOk/Text").text, "OK");
+    EXPECT_EQ(t.W("InputPanel/Window/CntInput").text, "15");
+    t.Do("tap BtnInputClose");
+    EXPECT_FALSE(t.W("InputPanel").shown);
+    EXPECT_TRUE(t.W("ConfPanel").shown);
+    // Text without a number, or one too large for 32 bits, changes nothing
+    // and leaves the entry open; 0 gives 1; more than the money buys gives that.
     for (const char* junk : {"abc", "99999999999", ""}) {
-        t.Do(std::string("type CountField ") + junk);
+        t.Enter(junk);
+        EXPECT_TRUE(t.W("InputPanel").shown) << junk;
         EXPECT_EQ(t.Count(), "15") << junk;
         EXPECT_EQ(t.Price().text, "900") << junk;
+        t.Do("tap BtnInputClose");
     }
-    t.Do("type CountField 0");
+    t.Enter("0");
+    EXPECT_FALSE(t.W("InputPanel").shown);
     EXPECT_EQ(t.Count(), "1");
     EXPECT_EQ(t.Price().text, "60");
-    t.Do("type CountField 40");
+    t.Enter("40");
     EXPECT_EQ(t.Count(), "16") << "no more than the money buys";
+    EXPECT_EQ(t.Price().text, "960");
+    // The field takes digits only: a minus sign or letters are dropped.
+    t.Do("tap BtnCnt");
+    t.Do("type CntInput -7x");
+    EXPECT_EQ(t.W("InputPanel/Window/CntInput").text, "7");
+    t.Do("tap BtnInputOk");
+    EXPECT_EQ(t.Count(), "7");
+    EXPECT_EQ(t.Price().text, "420");
+    t.Enter("16");
 
     t.Do("tap BtnYes");
     EXPECT_FALSE(t.W("ConfPanel").shown);
@@ -120,7 +147,7 @@ TEST(ShopGeneralScreen, PausingKeepsTheStockAndItsMoment) {
     t.Data().money = 1'000;
     t.Open("ShopGeneralForm");
     t.Do("tap FoodNode");
-    t.Do("type CountField 10");
+    t.Enter("10");
     t.Do("tap BtnYes");
     const int saves = t.Prefs().SaveCount();
     t.Do("pause");
@@ -182,6 +209,9 @@ TEST(ShopGeneralScreen, JapaneseTexts) {
     EXPECT_EQ(t.W("ConfPanel/Window/MsgTitle").text, "- 鉱石の種 -");
     EXPECT_EQ(t.W("ConfPanel/Window/InfoText").text, "鉱山に植える鉱石の種です。\n成長すると様々な金属を入手できます。");
     EXPECT_EQ(t.W("ConfPanel/Window/BuyText").text, "いくつ購入しますか？");
+    t.Do("tap BtnCnt");
+    EXPECT_EQ(t.W("InputPanel/Window/InputTitle").text, "数値を入力してください。");
+    EXPECT_EQ(t.W("BtnInputOk/Text").text, "決定");
 }
 
 }  // namespace

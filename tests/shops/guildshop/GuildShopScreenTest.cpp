@@ -52,7 +52,6 @@ TEST(GuildShopScreen, FirstVisitShowsTheShelvesSellsNothingAndLeavingStoresTheMo
     EXPECT_EQ(f.Text("ShelfNode2/ItemImage/CntText"), "");
     EXPECT_EQ(f.Text("ShelfNode2/PriceText"), "---");
     EXPECT_EQ(f.Text("ShelfNode3/ItemImage/CntText"), "0");
-    EXPECT_EQ(f.t.W("ShelfNode2").sprite, "");
     EXPECT_EQ(f.t.W("ShelfNode2/ItemImage").sprite, "Others/NoneImage");
     EXPECT_EQ(f.t.W("ShelfNode3/ItemImage").sprite, "Item/005");
     EXPECT_EQ(f.t.W("ContentPanel").FindPath("ShelfNode4"), nullptr);

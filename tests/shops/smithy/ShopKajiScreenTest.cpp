@@ -119,6 +119,31 @@ TEST(ShopKajiScreen, AnUpgradePaysSavesAndLocksTheDialogForItsSequence) {
     EXPECT_FALSE(f.t.W("ConfPanel").shown);
 }
 
+TEST(ShopKajiScreen, AJobOutsideTheTablesPaysLikeJobZeroAndKeepsTheIcons) {
+    KajiFixture f;
+    MemberData odd;
+    odd.name = "Odd";
+    odd.job = 9;
+    odd.weapon = 4;
+    odd.armor = 1;
+    SaveMember(f.t.Save(), 2, odd);
+    MemberData ann = *LoadMember(f.t.Save(), 1);
+    ann.job = 5;
+    SaveMember(f.t.Save(), 1, ann);
+    f.Open();
+    f.t.Do("tap CharaNode01");  // a wizard's icons
+    EXPECT_EQ(f.Block("BtnWeapon/Icon").sprite, "Icon/weapon5");
+    f.t.Do("tap ConfPanel/Window/BtnClose");
+    f.t.Do("tap CharaNode02");
+    EXPECT_EQ(f.Block("BtnWeapon/Icon").sprite, "Icon/weapon5");
+    EXPECT_EQ(f.Block("BtnArmor/Icon").sprite, "Icon/armor3");
+    EXPECT_EQ(f.Text("BtnWeapon/ItemName1"), "Copper × 10 [6]");
+    EXPECT_EQ(f.Text("BtnWeapon/ItemName2"), "Enchanted flower × 5 [0]");
+    EXPECT_EQ(f.Text("BtnWeapon/ItemName3"), "4,000");
+    EXPECT_EQ(f.Text("BtnArmor/ItemName1"), "Iron × 10 [14]");
+    EXPECT_EQ(f.Text("BtnArmor/ItemName2"), "600");
+}
+
 TEST(ShopKajiScreen, JapaneseTexts) {
     KajiFixture f("Japanese");
     f.Open();

@@ -1,0 +1,36 @@
+#include "kit/ScrollBar.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "kit/Palette.h"
+#include "kit/ScreenFrame.h"
+
+namespace kit {
+
+Widget& AddScrollBar(Widget& view) {
+    Widget& track = view.AddPanel("ScrollBar").Anchors(1, 0, 1, 1).Offsets(-8, 4, -2, -4);
+    track.color = Color::Rgb255(0, 0, 0, 90);
+    Widget& thumb = track.AddPanel("Thumb");
+    thumb.color = palette::kGold;
+    track.shown = false;
+    return track;
+}
+
+void UpdateScrollBar(Widget& root, Widget& view) {
+    Widget& track = view.Child("ScrollBar");
+    std::vector<Placed> placed;
+    LayoutTree(root, {0, 0, layout::kCanvasW, layout::kCanvasH}, placed);
+    float height = 0;
+    for (const Placed& p : placed)
+        if (p.widget == &view) height = p.rect.h;
+    const float extent = ContentExtent(*view.Content());
+    track.shown = height > 0 && extent > height + 0.5f;
+    if (!track.shown) return;
+    // The thumb is the visible share of the content, at the share scrolled past.
+    const float shown = height / extent;
+    const float top = std::clamp(view.scroll / extent, 0.f, 1.f - shown);
+    track.Child("Thumb").Anchors(0, 1 - top - shown, 1, 1 - top);
+}
+
+}  // namespace kit
