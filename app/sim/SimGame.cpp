@@ -120,7 +120,7 @@ SimDayRow SimGame::PlayDay() {
         Wait(3);
         Smith();
         Wait(2);
-        QuestBoard(daySeed);
+        QuestBoard();
         Wait(2);
         if (d.Total_Day > 1) Forest(random);  // the forest opens after the first day
         Wait(2);
@@ -216,7 +216,7 @@ void SimGame::Bar(Random& random) {
     countdown.Store();
 }
 
-void SimGame::QuestBoard(std::uint64_t) {
+void SimGame::QuestBoard() {
     DataStorage& d = *data_;
     // The board offers the boss once the newest quest's progress is full
     // (as the quest board does when it opens).
