@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 
 #include <filesystem>
 #include <set>
@@ -6,6 +10,7 @@
 
 #include "app/SaveCommands.h"
 #include "platform/SqliteStores.h"
+#include "state/MemberData.h"
 #include "tests/platform/ScratchDir.h"
 
 namespace {
@@ -46,6 +51,62 @@ TEST(SaveReplace, ImportsInTheSameSecondEachKeepTheSaveTheyReplace) {
     EXPECT_EQ(OpenSqliteStores(to).save->GetInt("money", 0), 500);
     // The guild's own save (9) is never thrown away by a later import.
     EXPECT_EQ(KeptMoney(to), (std::multiset<std::string>{"9", "500", "600"}));
+}
+
+// A guild of `members` members whose every stored value says `mark`.
+void PlantGuild(const std::string& dir, std::int32_t mark, int members) {
+    SqliteStores s = OpenSqliteStores(dir);
+    SaveGroup group(*s.save);
+    s.save->SetInt("money", mark);
+    for (int n = 0; n < members; ++n) {
+        MemberData m;
+        m.name = "M" + std::to_string(mark) + "-" + std::string(200, 'a' + n % 26);
+        SaveMember(*s.save, n, m);
+    }
+    s.prefs->SetInt("PantryFood", mark);
+    s.prefs->Save();
+}
+
+// What the stores of `dir` hold, as one line: money, pantry, members.
+std::string StateOf(const std::string& dir) {
+    SqliteStores s = OpenSqliteStores(dir);
+    int members = 0;
+    while (s.save->Has("MemberData" + std::to_string(members))) ++members;
+    return std::to_string(s.save->GetInt("money", -1)) + " " + std::to_string(s.prefs->GetInt("PantryFood", -1)) +
+           " " + std::to_string(members);
+}
+
+TEST(SaveReplace, AnImportKilledAtAnyMomentLeavesTheOldSaveOrTheNewOneNeverAMix) {
+    ScratchDir scratch;
+    const std::string file = scratch.File("carried.pigtail");
+    PlantGuild(scratch.File("from"), 500, 300);
+    ASSERT_EQ(Act(SaveAction::Export, file, scratch.File("from")), 0);
+
+    // The kill comes that many microseconds after the import began writing
+    // the preferences (their log is no longer empty), i.e. somewhere in the
+    // replacing of the two stores.
+    const int kDelays[] = {0, 50, 100, 200, 400, 800, 1600, 3200, 6400, 12800};
+    int round = 0;
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        for (int delay : kDelays) {
+            const std::string dir = scratch.File("round" + std::to_string(round++));
+            PlantGuild(dir, 9, 40);
+            const std::string log = dir + "/preferences.sqlite3-wal";
+            const pid_t child = fork();
+            if (child == 0) _exit(Act(SaveAction::Import, file, dir));
+            std::error_code ec;
+            while (waitpid(child, nullptr, WNOHANG) == 0 && !(fs::exists(log, ec) && fs::file_size(log, ec) > 0)) {
+            }
+            usleep(static_cast<useconds_t>(delay));
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+            const std::string state = StateOf(dir);
+            EXPECT_TRUE(state == "9 9 40" || state == "500 500 300") << "killed " << delay << " us in: " << state;
+            // Whatever the kill left, the import done again lands whole.
+            ASSERT_EQ(Act(SaveAction::Import, file, dir), 0);
+            EXPECT_EQ(StateOf(dir), "500 500 300");
+        }
+    }
 }
 
 }  // namespace
