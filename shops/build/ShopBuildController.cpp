@@ -13,8 +13,7 @@ std::string RowName(int row) { return "BuildNode" + std::to_string(row); }
 }  // namespace
 
 ShopBuildController::ShopBuildController(Context& ctx)
-    : StandardScreen(ctx, "ShopBuildForm",
-                     FrameSpec{.background = "Back/shop", .titleEn = "Building shop", .titleJa = "建築屋"}) {}
+    : StandardScreen(ctx, "ShopBuildForm", PlaceFrame("ShopBuildForm", "Back/shop")) {}
 
 void ShopBuildController::BuildContent() {
     const DataStorage& d = Data();

@@ -29,8 +29,7 @@ const ShopRow kShops[ShopController::kRows] = {
 }  // namespace
 
 ShopController::ShopController(Context& ctx)
-    : StandardScreen(ctx, "ShopForm",
-                     FrameSpec{.background = "Back/shop", .titleEn = "Store", .titleJa = "ショップ"}) {}
+    : StandardScreen(ctx, "ShopForm", PlaceFrame("ShopForm", "Back/shop")) {}
 
 void ShopController::BuildContent() {
     const DataStorage& d = Data();
