@@ -11,20 +11,9 @@
 #include "kit/effects/EffectList.h"
 #include "state/RealTime.h"
 
-// What a shop that sells by count is made of (the general store, the
-// exchange): its goods, its currency, its food stock over real time, and
-// its rules as plain functions.
-struct CountShop {
-    enum class Currency { Money, Mana };
-
-    std::string scene, titleEn, titleJa;
-    std::vector<int> rowItems;     // item numbers of ItemNode1.., after the food row
-    Currency currency = Currency::Money;
-    TimedStock foodStock;
-    std::string foodUnit;          // after the food's name: "" or "×10"
-    std::string foodCaption;       // on the dialog's food picture: "" or "[10]"
-    std::string purchaseSound;
-
+// The rules of a shop that sells by count, as plain functions: each such
+// shop's goods module has the same seven, so a shop lists them in one line.
+struct CountShopRules {
     int (*price)(int itemNo);
     bool (*covered)(const DataStorage&, int itemNo, std::int32_t stock);
     bool (*canOpen)(const DataStorage&, int itemNo, std::int32_t stock);
@@ -32,6 +21,22 @@ struct CountShop {
     std::optional<ShopPurchase> (*buy)(DataStorage&, int itemNo, int count, std::int32_t& stock);
     std::string (*rowInfo)(const DataStorage&, int itemNo);
     std::string (*dialogInfo)(const DataStorage&, int itemNo);
+};
+
+// What a shop that sells by count is made of (the general store, the
+// exchange): its goods, its currency, its food stock over real time, and
+// its rules. Its title is the place name of its scene.
+struct CountShop {
+    enum class Currency { Money, Mana };
+
+    std::string scene;
+    std::vector<int> rowItems;     // item numbers of ItemNode1.., after the food row
+    Currency currency = Currency::Money;
+    TimedStock foodStock;
+    std::string foodUnit;          // after the food's name: "" or "×10"
+    std::string foodCaption;       // on the dialog's food picture: "" or "[10]"
+    std::string purchaseSound;
+    CountShopRules rules{};
 };
 
 // The screen of such a shop: FoodNode and ItemNode1.. (goods rows), the
@@ -58,7 +63,7 @@ public:
     void BtnInputCntClose();
     void BtnItemAccept();
     void BtnItemClose();
-    int GetItemPrice(int itemNo) const { return shop_.price(itemNo); }
+    int GetItemPrice(int itemNo) const { return shop_.rules.price(itemNo); }
 
     int SelectItem = 0;
     int SelectCnt = 0;
