@@ -2,6 +2,7 @@
 
 #include "kit/GoodsRow.h"
 #include "kit/PurchaseDialog.h"
+#include "kit/ListScroll.h"
 #include "kit/RowList.h"
 #include "kit/effects/AddTextCntroller.h"
 
@@ -31,9 +32,7 @@ std::int32_t CountShopScreen::Budget() {
 void CountShopScreen::BuildContent() {
     const DataStorage& d = Data();
     const std::string priceIcon = shop_.currency == CountShop::Currency::Money ? "Icon/money" : "Icon/mana";
-    Widget& list = Content().AddScroll("GoodsList").Fill();
-    list.Content()->padding = 12;
-    list.Content()->spacing = 8;
+    Widget& list = kit::AddListScroll(Content(), "GoodsList", 8);
     RowTemplate row;
     row.height = 140;
     row.name = RowName;

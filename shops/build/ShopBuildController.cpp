@@ -1,6 +1,7 @@
 #include "shops/build/ShopBuildController.h"
 
 #include "kit/Dialogs.h"
+#include "kit/ListScroll.h"
 #include "kit/RowList.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "shops/build/BuildRules.h"
@@ -17,9 +18,7 @@ ShopBuildController::ShopBuildController(Context& ctx)
 
 void ShopBuildController::BuildContent() {
     const DataStorage& d = Data();
-    Widget& list = Content().AddScroll("BuildList").Fill();
-    list.Content()->padding = 12;
-    list.Content()->spacing = 10;
+    Widget& list = kit::AddListScroll(Content(), "BuildList", 10);
     RowTemplate row;
     row.height = 146;
     row.name = RowName;

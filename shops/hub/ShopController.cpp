@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "kit/ListScroll.h"
 #include "kit/RowList.h"
 #include "shops/hub/ShopSound.h"
 
@@ -33,9 +34,7 @@ ShopController::ShopController(Context& ctx)
 
 void ShopController::BuildContent() {
     const DataStorage& d = Data();
-    Widget& list = Content().AddScroll("ShopList").Fill();
-    list.Content()->padding = 12;
-    list.Content()->spacing = 10;
+    Widget& list = kit::AddListScroll(Content(), "ShopList", 10);
     RowTemplate row;
     row.height = 118;
     row.name = [](int r) { return "ShopNode" + std::to_string(r); };
