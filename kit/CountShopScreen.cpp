@@ -19,7 +19,7 @@ std::string Minus(std::int64_t amount) {
 }  // namespace
 
 CountShopScreen::CountShopScreen(Context& ctx, CountShop shop)
-    : StandardScreen(ctx, shop.scene, PlaceFrame(shop.scene, "Back/shop")),
+    : PlaceScreen(ctx, shop.scene, "Back/shop"),
       shop_(std::move(shop)),
       time_(ctx.prefs, ctx.clock),
       count_([this] { return shop_.rules.limits(Data(), SelectItem, FoodStock).Max(); },

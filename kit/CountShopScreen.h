@@ -6,7 +6,7 @@
 
 #include "kit/CountEntry.h"
 #include "kit/CountLimits.h"
-#include "kit/StandardScreen.h"
+#include "kit/PlaceScreen.h"
 #include "kit/TimedStock.h"
 #include "kit/effects/EffectList.h"
 #include "state/RealTime.h"
@@ -44,7 +44,7 @@ struct CountShop {
 // entry "InputPanel" opened from the dialog's count. The food stock is
 // worked out when the shop opens and stored with its moment on pause and
 // close; the purchase itself is the shop's rule.
-class CountShopScreen : public StandardScreen {
+class CountShopScreen : public PlaceScreen {
 public:
     static constexpr const char* kClickSound = "se_click";
     static constexpr int kFood = 200;

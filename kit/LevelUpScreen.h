@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "kit/StandardScreen.h"
+#include "kit/PlaceScreen.h"
 
 // One of the two levels a production site sells, as its panels show it.
 struct LevelOffer {
@@ -27,9 +27,9 @@ std::string Confirmation(const LevelOffer& offer);
 // panels of LevelUpPanels.h and a help window. The kit runs the panels: the
 // two level buttons, the confirmation and the purchase; the site says what
 // its levels are, whether one may be bought, buys it and shows the result.
-class LevelUpScreen : public StandardScreen {
+class LevelUpScreen : public PlaceScreen {
 public:
-    using StandardScreen::StandardScreen;
+    using PlaceScreen::PlaceScreen;
 
     void BtnLevelUp();
     void BtnLevelUpConf(int kind);

@@ -8,7 +8,7 @@
 using namespace forest;
 
 ForestController::ForestController(Context& ctx)
-    : LevelUpScreen(ctx, "ForestForm", PlaceFrame("ForestForm", "Back/forest")),
+    : LevelUpScreen(ctx, "ForestForm", "Back/forest"),
       ctx_(ctx),
       status_(Status()),
       time_(ctx.prefs, ctx.clock),

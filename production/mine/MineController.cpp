@@ -14,7 +14,7 @@ std::string Sprite(int item) { return "Item/" + kit::ThreeDigits(item); }
 }  // namespace
 
 MineController::MineController(Context& ctx)
-    : LevelUpScreen(ctx, "MineForm", PlaceFrame("MineForm", "Back/mine")),
+    : LevelUpScreen(ctx, "MineForm", "Back/mine"),
       ctx_(ctx),
       status_(Status()),
       time_(ctx.prefs, ctx.clock),

@@ -22,7 +22,7 @@ const LanguageButton kLanguages[] = {
 }  // namespace
 
 SystemController::SystemController(Context& ctx)
-    : StandardScreen(ctx, "SystemForm", PlaceFrame("SystemForm", "Back/back_wood")),
+    : PlaceScreen(ctx, "SystemForm", "Back/back_wood"),
       ctx_(ctx) {}
 
 void SystemController::OnOpened() {

@@ -14,7 +14,7 @@ std::string RowName(int row) { return "BuildNode" + std::to_string(row); }
 }  // namespace
 
 ShopBuildController::ShopBuildController(Context& ctx)
-    : StandardScreen(ctx, "ShopBuildForm", PlaceFrame("ShopBuildForm", "Back/shop")) {}
+    : PlaceScreen(ctx, "ShopBuildForm", "Back/shop") {}
 
 void ShopBuildController::BuildContent() {
     const DataStorage& d = Data();

@@ -30,7 +30,7 @@ const ShopRow kShops[ShopController::kRows] = {
 }  // namespace
 
 ShopController::ShopController(Context& ctx)
-    : StandardScreen(ctx, "ShopForm", PlaceFrame("ShopForm", "Back/shop")) {}
+    : PlaceScreen(ctx, "ShopForm", "Back/shop") {}
 
 void ShopController::BuildContent() {
     const DataStorage& d = Data();

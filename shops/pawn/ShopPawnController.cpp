@@ -20,7 +20,7 @@ std::string NodeName(int itemNo) { return "PawnNode" + kit::ThreeDigits(itemNo);
 }  // namespace
 
 ShopPawnController::ShopPawnController(Context& ctx)
-    : StandardScreen(ctx, "ShopPawnForm", PlaceFrame("ShopPawnForm", "Back/shop")) {}
+    : PlaceScreen(ctx, "ShopPawnForm", "Back/shop") {}
 
 void ShopPawnController::BuildContent() {
     const DataStorage& d = Data();

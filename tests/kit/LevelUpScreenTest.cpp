@@ -14,7 +14,7 @@ namespace {
 class SampleSite final : public LevelUpScreen {
 public:
     explicit SampleSite(Context& ctx)
-        : LevelUpScreen(ctx, "MineForm", PlaceFrame("MineForm", "Back/mine")), data_(ctx.data) {}
+        : LevelUpScreen(ctx, "MineForm", "Back/mine"), data_(ctx.data) {}
     int level[3] = {0, 0, 2};
     int bought = 0, boughtFrom = -1;
     std::int64_t boughtPrice = 0;
