@@ -4,7 +4,6 @@
 
 #include "kit/Dialogs.h"
 #include "kit/Palette.h"
-#include "kit/PlaceNames.h"
 
 using system_settings::Language;
 
@@ -23,8 +22,7 @@ const LanguageButton kLanguages[] = {
 }  // namespace
 
 SystemController::SystemController(Context& ctx)
-    : StandardScreen(ctx, "SystemForm", FrameSpec{"Back/back_wood", colors::White, true, kit::PlaceNameOf("SystemForm").en,
-                                                  kit::PlaceNameOf("SystemForm").ja, true, false}),
+    : PlaceScreen(ctx, "SystemForm", "Back/back_wood"),
       ctx_(ctx) {}
 
 void SystemController::OnOpened() {

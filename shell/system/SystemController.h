@@ -1,14 +1,14 @@
 #pragma once
 #include <string>
 
-#include "kit/StandardScreen.h"
+#include "kit/PlaceScreen.h"
 #include "shell/system/SystemSettings.h"
 #include "state/Context.h"
 
 // The system screen "SystemForm": the volume in six steps (applied at
 // once), whether ending the day asks first, the language of the texts, and
 // quitting the game. Every change is saved the moment it is made.
-class SystemController final : public StandardScreen {
+class SystemController final : public PlaceScreen {
 public:
     explicit SystemController(Context& ctx);
 
