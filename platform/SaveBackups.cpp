@@ -1,8 +1,10 @@
 #include "platform/SaveBackups.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -142,7 +144,15 @@ void CopyInto(SqliteDatabase& save, SqliteDatabase& prefs, const std::string& fo
         fs::remove_all(part, ec);
         throw;
     }
-    fs::remove_all(folder, ec);
+    // One step puts the new folder in the old one's place, so a kill leaves
+    // the older backup or the newer one under the name, never none; the old
+    // one, now under ".part", goes afterwards (or with the next backup).
+    if (::renameat2(AT_FDCWD, part.c_str(), AT_FDCWD, folder.c_str(), RENAME_EXCHANGE) == 0) {
+        fs::remove_all(part, ec);
+        return;
+    }
+    // No folder there yet, or a file system that cannot exchange.
+    if (errno != ENOENT) fs::remove_all(folder, ec);
     fs::rename(part, folder, ec);
     if (ec) throw SaveFileError(folder, SaveFileProblem::WriteFailed, ec.message());
 }
@@ -152,6 +162,11 @@ void BackUp(SqliteDatabase& save, SqliteDatabase& prefs, const std::string& back
     const std::vector<std::string> dates = Dates(backupsDir);
     const std::vector<std::string> keep = Keep(dates);
     std::error_code ec;
+    // A ".part" is a copy a kill cut short, or an old one already replaced.
+    std::vector<fs::path> leftovers;
+    for (const fs::directory_entry& entry : fs::directory_iterator(backupsDir, ec))
+        if (entry.path().extension() == ".part") leftovers.push_back(entry.path());
+    for (const fs::path& leftover : leftovers) fs::remove_all(leftover, ec);
     for (const std::string& d : dates)
         if (std::find(keep.begin(), keep.end(), d) == keep.end()) fs::remove_all(backupsDir + "/" + d, ec);
 }
