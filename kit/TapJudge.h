@@ -19,6 +19,11 @@ public:
     Step Read(const TouchState& touch);
     // Down and not moved past the slop.
     bool Still() const { return still_; }
+    // Forgets a touch under way (a screen opening again).
+    void Reset() {
+        still_ = false;
+        x_ = y_ = 0;
+    }
 
 private:
     float slop_;

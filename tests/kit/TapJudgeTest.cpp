@@ -31,4 +31,12 @@ TEST(TapJudge, ADragStaysADragEvenBackAtTheStart) {
     EXPECT_EQ(j.Read(At(TouchPhase::None, 0, 0)), Step::None);
 }
 
+TEST(TapJudge, AResetTouchEndsAsNoTap) {
+    TapJudge j(3.0f);
+    j.Read(At(TouchPhase::Began, 100, 200));
+    j.Reset();
+    EXPECT_FALSE(j.Still());
+    EXPECT_EQ(j.Read(At(TouchPhase::Ended, 100, 200)), Step::Released);
+}
+
 }  // namespace
