@@ -10,6 +10,7 @@
 #include "platform/SaveBackups.h"
 #include "platform/SqliteStores.h"
 #include "state/DataStorage.h"
+#include "state/RealTime.h"
 
 namespace {
 
@@ -81,8 +82,25 @@ int Replace(const SaveContents& contents, const std::string& dataDir, const std:
         MoveAside(dataDir, kept);
         stores = OpenSqliteStores(dataDir);
     }
-    ReplaceStoredRows(stores.prefs->Database(), "pref_values", contents.prefs);
+    // Both stores change, one after the other: the rows wait whole beside
+    // them until both hold them, so a kill in between is finished at the next
+    // opening (see OpenSqliteStores).
+    const std::string pending = dataDir + "/" + kPendingReplaceName;
+    fs::remove(pending, ec);
+    SaveContents staged = contents;
+    staged.gameVersion = DataStorage::kSaveVersion;  // a backup carries none
+    save_archive::Write(pending, staged);
+    try {
+        ReplaceStoredRows(stores.prefs->Database(), "pref_values", contents.prefs);
+    } catch (const SaveFileError&) {
+        // Rolled back: nothing changed, so nothing is left to finish later.
+        fs::remove(pending, ec);
+        throw;
+    }
+    // From here a failure leaves the file: the preferences are already the
+    // new ones, and the next opening puts the save with them.
     ReplaceStoredRows(stores.save->Database(), "save_values", contents.save);
+    fs::remove(pending, ec);
     out << "The save in " << dataDir << " is now the one from " << source << ".\n";
     if (hadSave) out << "The save it replaced is kept in " << kept << ".\n";
     out << dataDir << " のセーブを " << source << " のものに置き換えました。\n";
@@ -164,7 +182,11 @@ void InstallDayBackups(SqliteSaveStore& save, SqlitePrefStore& prefs, const std:
     save.SetKeeper([s, p, c, e, dataDir] {
         p->Database().Checkpoint();
         try {
-            save_backups::BackUp(s->Database(), p->Database(), BackupsDir(dataDir), save_backups::DateOf(c->NowTicks()));
+            // Dated by the game's own now, which never goes behind a moment it
+            // has seen: with the clock set back, the day's backup still lands
+            // in the newest folder instead of an old date the thinning drops.
+            const std::int64_t now = RealTime(*p, *c).Now();
+            save_backups::BackUp(s->Database(), p->Database(), BackupsDir(dataDir), save_backups::DateOf(now));
         } catch (const SaveFileError& failure) {
             *e << "pigtail: the day's backup was not made; the save itself is fine.\n" << failure.what() << "\n";
         }

@@ -15,7 +15,7 @@ int RunSaveAction(SaveAction action, const std::string& file, const std::string&
                   std::ostream& err);
 
 // At each day end (KeepSafe), both stores are checkpointed and backed up
-// into `dataDir`/backups/<local date of `clock`>. A backup that fails is
+// into `dataDir`/backups/<local date of the game's now (RealTime)>. A backup that fails is
 // reported on `err` and the game goes on: the save itself is sound.
 void InstallDayBackups(SqliteSaveStore& save, SqlitePrefStore& prefs, const std::string& dataDir, const Clock& clock,
                        std::ostream& err);

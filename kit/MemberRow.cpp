@@ -49,7 +49,9 @@ void Build(Widget& row) {
     row.AddImage("Rank").Anchors(0, 1, 0, 1).Offsets(2, -52, 50, -4);
 
     const float x0 = 172;
-    LeftText(row, "Name", 26).Anchors(0, 1, 1, 1).Offsets(x0, -44, -128, -8).bold = true;
+    Widget& name = LeftText(row, "Name", 26).Anchors(0, 1, 1, 1).Offsets(x0, -44, -128, -8);
+    name.bold = true;
+    name.wrap = false;  // a long name shrinks on its line rather than breaking under its label
     LeftText(row, "Job", 20).Anchors(0, 1, 1, 1).Offsets(x0, -74, -124, -46);
     Widget& strip = row.AddPanel("Stats").Anchors(0, 0, 1, 0).Offsets(x0 - 8, 10, -10, 88);
     strip.look = Look::Plain;

@@ -32,6 +32,7 @@ void AddCard(Widget& win) {
     Place(win, "Weapon", 228, -190, 284, -134);
     Place(win, "Armor", 306, -190, 362, -134);
     Place(win, "Name", 224, -256, -16, -220, 1);
+    win.Child("Name").wrap = false;  // a long name shrinks on its line
     Place(win, "Job", 224, -290, -16, -258, 1);
     const char* stats[] = {"HP", "ATK", "DEF", "SPD"};
     for (int i = 0; i < 4; ++i) {

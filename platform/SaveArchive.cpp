@@ -24,7 +24,14 @@ enum StoredType : int { kInt = 1, kFloat = 2, kString = 3, kIntList = 4 };
 constexpr std::int64_t kArchiveId = 0x50544758;
 constexpr std::int64_t kArchiveFormat = 1;
 
-const char* const kTables[] = {"archive_meta", "save_values", "pref_values"};
+// The export's tables, created by exactly these statements; a file whose
+// tables were made otherwise (no primary key, other column types...) is not
+// an export, even with the right names.
+const std::pair<const char*, const char*> kTables[] = {
+    {"archive_meta", "CREATE TABLE archive_meta(name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID"},
+    {"save_values", "CREATE TABLE save_values(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID"},
+    {"pref_values", "CREATE TABLE pref_values(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID"},
+};
 
 void BindRow(SqliteStatement& st, const StoredRow& row) {
     st.BindText(1, row.key);
@@ -225,9 +232,7 @@ void Write(const std::string& path, const SaveContents& contents) {
     exec("BEGIN IMMEDIATE");
     exec("PRAGMA application_id=" + std::to_string(kArchiveId));
     exec("PRAGMA user_version=" + std::to_string(kArchiveFormat));
-    exec("CREATE TABLE archive_meta(name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID");
-    exec("CREATE TABLE save_values(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID");
-    exec("CREATE TABLE pref_values(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID");
+    for (const auto& [name, create] : kTables) exec(create);
     {
         auto insertAll = [&](const char* sql, const std::vector<StoredRow>& rows) {
             int prc = SQLITE_OK;
@@ -291,12 +296,12 @@ std::optional<SaveContents> Read(const std::string& path, const std::string& gam
     }
     const std::set<std::string> expected = {"table archive_meta", "table save_values", "table pref_values"};
     if (objects != expected) return refuse("its tables are not those of an export", "エクスポートの表の形ではありません");
-    for (const char* table : kTables) {
-        const std::string sql = std::string("SELECT group_concat(name, ',') FROM (SELECT name FROM pragma_table_info('") +
-                                table + "') ORDER BY cid)";
-        const std::string columns = file.Text(sql.c_str()).value_or("");
-        const std::string want = std::strcmp(table, "archive_meta") == 0 ? "name,value" : "key,type,value";
-        if (columns != want) return refuse("its tables are not those of an export", "エクスポートの表の形ではありません");
+    for (const auto& [name, create] : kTables) {
+        int rc = SQLITE_OK;
+        SqliteStatement st(file.Handle(), "SELECT sql FROM sqlite_schema WHERE type='table' AND name=?1", rc);
+        if (rc == SQLITE_OK) st.BindText(1, name);
+        if (rc != SQLITE_OK || st.Step() != SQLITE_ROW || st.ColumnText(0) != create)
+            return refuse("its tables are not those of an export", "エクスポートの表の形ではありません");
     }
 
     SaveContents contents;
@@ -312,7 +317,7 @@ std::optional<SaveContents> Read(const std::string& path, const std::string& gam
     }
     if (contents.gameVersion.empty() || checksum.empty())
         return refuse("it has no version or no checksum", "バージョンかチェックサムがありません");
-    if (CompareVersions(contents.gameVersion, gameVersion) > 0)
+    if (!gameVersion.empty() && CompareVersions(contents.gameVersion, gameVersion) > 0)
         return refuse("it was written by version " + contents.gameVersion + ", newer than this game (" + gameVersion + ")",
                       "このゲーム（" + gameVersion + "）より新しいバージョン " + contents.gameVersion + " で書き出されています");
     int rc = SQLITE_OK;

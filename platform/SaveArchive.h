@@ -47,7 +47,8 @@ void Write(const std::string& path, const SaveContents& contents);
 
 // Reads and checks `path` completely: a SQLite file of this layout that
 // passes its integrity check, a format and game version this game can read
-// (not newer than `gameVersion`), every row valid, and the checksum right.
+// (not newer than `gameVersion`; "" takes any, for a file this game wrote
+// itself), every row valid, and the checksum right.
 // nullopt with `error` (English and Japanese) when anything is wrong.
 std::optional<SaveContents> Read(const std::string& path, const std::string& gameVersion, std::string& error);
 

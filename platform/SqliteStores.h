@@ -11,6 +11,13 @@ struct SqliteStores {
     std::unique_ptr<SqlitePrefStore> prefs;
 };
 
+// An import or restore replaces both stores, one after the other. The rows
+// it puts in are first written whole into this file beside them, which is
+// removed once both stores hold them, so a kill between the two leaves the
+// file behind and the next opening finishes the replacement.
+inline constexpr const char* kPendingReplaceName = "replace-pending.pigtail";
+
 // Opens (or creates) kSaveFileName and kPrefFileName in `dir`, creating the
-// folder when missing. Throws SaveFileError; print what() and stop.
+// folder when missing, and finishes a replacement a kill interrupted.
+// Throws SaveFileError; print what() and stop.
 SqliteStores OpenSqliteStores(const std::string& dir);

@@ -1,13 +1,13 @@
 #include "quests/QuestController.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "quests/QuestBoardLayout.h"
 #include "kit/Dialogs.h"
 #include "kit/MemberCard.h"
 #include "kit/NumberText.h"
 #include "kit/ProgressBar.h"
+#include "kit/TouchJudge.h"
 #include "state/MemberData.h"
 #include "state/MemberDisplay.h"
 #include "state/QuestCatalogue.h"
@@ -123,7 +123,7 @@ void QuestController::OnOpened() {
     SelectFlg = 0;
     SelectID = 0;
     SelectQuest = 0;
-    TouchJudg = false;
+    touch_ = kit::TouchJudge(kTapSlop);
     pushFlg = false;
     pushTime = kLongPress;
 }
@@ -325,34 +325,20 @@ void QuestController::NodePushUP() {
 void QuestController::Update(float dt) { ExamineTouch(dt); }
 
 void QuestController::ExamineTouch(float dt) {
-    const TouchState& touch = ctx_.input.touch;
-    switch (touch.phase) {
-        case TouchPhase::Began:
-            TouchJudg = true;
-            TouchPosX = touch.x;
-            TouchPosY = touch.y;
-            break;
-        case TouchPhase::Moved:
-            if (std::fabs(touch.x - TouchPosX) > kTapSlop || std::fabs(touch.y - TouchPosY) > kTapSlop) {
-                TouchJudg = false;
-                SelectFlg = 0;
-            }
-            break;
-        case TouchPhase::Ended:
-            if (SelectFlg == 1 && SelectQuest >= 0 && SelectID >= 0 && TouchJudg) {
+    switch (touch_.Read(ctx_.input.touch)) {
+        case kit::TouchJudge::Event::Wandered: SelectFlg = 0; break;  // a scroll of the list
+        case kit::TouchJudge::Event::Released:
+            if (SelectFlg == 1 && SelectQuest >= 0 && SelectID >= 0 && touch_.Tap()) {
                 SelectFlg = 0;
                 // The rows are gone once the panel is closed; a late release toggles nothing.
                 if (Root().Child("ConfPanel").shown) BtnSelectQuestMember(SelectQuest, SelectID);
             }
-            TouchJudg = false;
-            TouchPosX = TouchPosY = 0;
             break;
-        default:
-            break;
+        default: break;
     }
     if (pushFlg) {
         pushTime -= dt;
-        if (pushTime <= 0 && SelectFlg <= 1 && TouchJudg) {
+        if (pushTime <= 0 && SelectFlg <= 1 && touch_.Still()) {
             SelectFlg = 2;
             OpenMemberState(SelectID);
         }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kit/StandardScreen.h"
+#include "kit/TouchJudge.h"
 #include "kit/effects/SelectNodeEventTrigger.h"
 #include "state/GameNumbers.h"
 
@@ -68,6 +69,5 @@ private:
     std::int32_t SelectID = 0;
     std::int32_t SelectQuest = 0;
     std::int32_t openQuest_ = 0;  // the quest whose selection panel is open
-    bool TouchJudg = false;
-    float TouchPosX = 0, TouchPosY = 0;
+    kit::TouchJudge touch_{kTapSlop};
 };

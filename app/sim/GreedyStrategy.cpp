@@ -9,7 +9,7 @@ namespace {
 
 // A player who spends everything every day: every candidate it can pay,
 // every building it can pay, three days of food, and whatever is left on
-// levels; members go to the hardest quest they win more often than not.
+// the smith and levels; members go to the hardest quest they win more often than not.
 class GreedyStrategy final : public Strategy {
 public:
     static constexpr double kLikelyWin = 0.5;
@@ -20,9 +20,12 @@ public:
         return sim_choice::BestAffordableCandidate(d, slots);
     }
     int PickBuild(const DataStorage& d) override {
-        for (int row : {build_rules::kDormitory, build_rules::kTrainingRoom})
+        for (int row : {build_rules::kDormitory, build_rules::kTrainingRoom, build_rules::kSmithy})
             if (build_rules::RowOpens(d, row) && build_rules::GetBuildPrice(d, row) <= d.money) return row;
         return 0;
+    }
+    std::optional<SmithyPick> PickUpgrade(const DataStorage& d, const std::vector<SimMember>& members) override {
+        return sim_choice::FirstUpgrade(d, members, 0);
     }
     std::int32_t PickTraining(const DataStorage& d, const std::vector<SimMember>& members) override {
         if (d.TrainingRoom <= 0) return -1;

@@ -71,23 +71,50 @@ bool WriteWhole(const std::string& path, const std::string& text) {
     return !ec;
 }
 
-// The rows of the days the folder has ended: the file's, up to the last
-// whole day; a row lost to a kill right after its day committed comes from
-// the save, which keeps the last day's row with the day.
-std::vector<SimDayRow> ResumeRows(const std::string& file, SimGame& game) {
-    std::vector<SimDayRow> rows;
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::optional<SimDayRow> row = FromCsv(line);
-        if (!row) continue;  // the header, or a line cut by a kill
-        if (row->day != static_cast<std::int32_t>(rows.size()) + 1 || row->day > game.DaysDone()) break;
-        rows.push_back(*row);
+// Brings the folder's day log to the days the folder has ended and feeds
+// them to `digest`: the file's rows up to the last whole day (a line cut by
+// a kill is dropped); a row lost to a kill right after its day committed
+// comes from the save, which keeps the last day's row with the day. The
+// log is written anew beside the old one and then takes its place. Returns
+// the number of rows, or -1 when the log cannot be written.
+long ResumeLog(const std::string& file, SimGame& game, SimDigest& digest) {
+    const std::string part = file + ".part";
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out << kSimCsvHeader << '\n';
+    std::int32_t rows = 0;
+    {
+        std::ifstream in(file);
+        std::string line;
+        while (rows < game.DaysDone() && std::getline(in, line)) {
+            const std::optional<SimDayRow> row = FromCsv(line);
+            if (!row) continue;  // the header, or a line cut by a kill
+            if (row->day != rows + 1) break;
+            out << line << '\n';
+            digest.Add(*row);
+            ++rows;
+        }
     }
-    if (static_cast<std::int32_t>(rows.size()) + 1 == game.DaysDone())
-        if (const std::optional<SimDayRow> last = game.LastStoredRow(); last && last->day == game.DaysDone())
-            rows.push_back(*last);
-    return rows;
+    if (rows + 1 == game.DaysDone()) {
+        if (const std::optional<SimDayRow> last = game.LastStoredRow(); last && last->day == game.DaysDone()) {
+            out << ToCsv(*last) << '\n';
+            digest.Add(*last);
+            ++rows;
+        }
+    }
+    out.flush();
+    if (!out) return -1;
+    out.close();
+    std::error_code ec;
+    fs::rename(part, file, ec);
+    return ec ? -1 : rows;
+}
+
+bool CopyWhole(const std::string& from, const std::string& to) {
+    const std::string part = to + ".part";
+    std::error_code ec;
+    fs::copy_file(from, part, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(part, to, ec);
+    return !ec;
 }
 
 class ProgressBar {
@@ -204,24 +231,25 @@ int RunSim(const SimOptions& o, std::ostream& out, std::ostream& err, const std:
 
     const std::string daysFile = (fs::path(dir) / kSimDaysFile).string();
     InterruptGuard interrupts;
-    std::vector<SimDayRow> rows;
+    SimDigest digest;
     try {
         SimGame game(dir, o.seed, o.strategy, *strategy);
         if (prepare) prepare(game);
-        rows = ResumeRows(daysFile, game);
-        if (static_cast<std::int32_t>(rows.size()) != game.DaysDone()) {
-            err << "pigtail sim: " << daysFile << " lacks the rows of days the folder has ended\n";
-            return 2;
-        }
-        if (!WriteWhole(daysFile, CsvText(rows))) {
+        const long logged = ResumeLog(daysFile, game, digest);
+        if (logged < 0) {
             err << "pigtail sim: cannot write " << daysFile << "\n";
             return 3;
+        }
+        if (logged != game.DaysDone()) {
+            err << "pigtail sim: " << daysFile << " lacks the rows of days the folder has ended\n";
+            return 2;
         }
         std::ofstream days(daysFile, std::ios::app);
         ProgressBar progress(err, game.DaysDone(), o.days);
         while (game.DaysDone() < o.days && !g_stop) {
-            rows.push_back(game.PlayDay());
-            days << ToCsv(rows.back()) << '\n' << std::flush;
+            const SimDayRow row = game.PlayDay();
+            days << ToCsv(row) << '\n' << std::flush;
+            digest.Add(row);
             if (game.DaysDone() % 100 == 0) game.KeepSafe();
             progress.Show(game.DaysDone());
         }
@@ -238,18 +266,18 @@ int RunSim(const SimOptions& o, std::ostream& out, std::ostream& err, const std:
         err << "pigtail sim: " << e.what() << "\n";
         return 3;
     }
-    if (!o.csv.empty() && !WriteWhole(o.csv, CsvText(rows))) {
+    if (!o.csv.empty() && !CopyWhole(daysFile, o.csv)) {
         err << "pigtail sim: cannot write " << o.csv << "\n";
         return 3;
     }
-    if (!o.plot.empty() && !WriteWhole(o.plot, PlotSvg(rows, "pigtail sim: " + o.strategy + ", seed " +
-                                                                  std::to_string(o.seed)))) {
+    if (!o.plot.empty() &&
+        !WriteWhole(o.plot, digest.PlotSvg("pigtail sim: " + o.strategy + ", seed " + std::to_string(o.seed)))) {
         err << "pigtail sim: cannot write " << o.plot << "\n";
         return 3;
     }
-    WriteSummary(out, rows, o.strategy);
+    digest.WriteSummary(out, o.strategy);
     if (g_stop) {
-        err << "pigtail sim: stopped after day " << rows.size() << "; the same command with --data-dir "
+        err << "pigtail sim: stopped after day " << digest.Days() << "; the same command with --data-dir "
             << (temporary ? "DIR" : dir) << " goes on from there\n";
         return 130;
     }

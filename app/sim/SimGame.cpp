@@ -17,6 +17,7 @@
 #include "shell/home/TreasureBox.h"
 #include "shops/build/BuildRules.h"
 #include "shops/general/GeneralGoods.h"
+#include "shops/smithy/SmithyRules.h"
 #include "state/GameNumbers.h"
 
 namespace {
@@ -62,8 +63,9 @@ SimGame::SimGame(const std::string& dataDir, std::uint64_t seed, const std::stri
         save.SetString(kSeedKey, std::to_string(seed));
         save.SetString(kStrategyKey, strategyName);
     }
-    // Killed after the day committed but before its preference writes landed:
-    // they are in the save with the day.
+    // The preference store is behind the save by the days since it was last
+    // written (a run killed, or stopped in between): the writes it lacks
+    // came with the last day's commit.
     PrefStore& real = *stores_.prefs;
     if (real.GetInt(kPrefDayKey, 1) != data_->Total_Day) {
         if (!prefs_->ApplyToReal(save.GetString(kPendingPrefsKey, "{}")))
@@ -117,7 +119,9 @@ SimDayRow SimGame::PlayDay() {
         Wait(1);
         Bar(random);
         Wait(3);
-        QuestBoard(daySeed);
+        Smith();
+        Wait(2);
+        QuestBoard();
         Wait(2);
         if (d.Total_Day > 1) Forest(random);  // the forest opens after the first day
         Wait(2);
@@ -213,7 +217,7 @@ void SimGame::Bar(Random& random) {
     countdown.Store();
 }
 
-void SimGame::QuestBoard(std::uint64_t) {
+void SimGame::QuestBoard() {
     DataStorage& d = *data_;
     // The board offers the boss once the newest quest's progress is full
     // (as the quest board does when it opens).
@@ -277,6 +281,19 @@ void SimGame::GeneralStore() {
     const int count = strategy_.FoodToBuy(d, d.GetQuestTotalFood(), stock);
     if (count > 0) general_store::Buy(d, general_store::kFood, count, stock);
     general_store::kFoodStock.Store(*time_, *prefs_, stock);
+}
+
+void SimGame::Smith() {
+    DataStorage& d = *data_;
+    std::vector<SimMember> members = LoadMembers();
+    for (int i = 0; i < kMostPurchasesPerVisit; ++i) {
+        const std::optional<SmithyPick> pick = strategy_.PickUpgrade(d, members);
+        if (!pick) return;
+        const auto m = std::find_if(members.begin(), members.end(),
+                                    [&](const SimMember& s) { return s.memberNo == pick->memberNo; });
+        if (m == members.end() || Smithy::Upgrade(d, m->memberNo, m->record, pick->equip) != Smithy::Refusal::None)
+            return;
+    }
 }
 
 void SimGame::Training(Random& random) {

@@ -72,7 +72,8 @@ private:
     void Home(Random& random);
     void Builder();
     void Bar(Random& random);
-    void QuestBoard(std::uint64_t daySeed);
+    void Smith();
+    void QuestBoard();
     void Forest(Random& random);
     void GeneralStore();
     void Training(Random& random);

@@ -6,7 +6,8 @@ namespace {
 
 // A careful player: hires the best candidate it can pay until the dormitory
 // is full, buys only the food the day lacks, sends each member to the
-// hardest quest it wins three times in four, trains only with money to
+// hardest quest it wins three times in four, has the smith raise weapons and
+// armour and trains levels only with money to
 // spare and fights every boss as soon as one is on offer.
 class SteadyStrategy final : public Strategy {
 public:
@@ -19,11 +20,14 @@ public:
     }
     int PickBuild(const DataStorage& d) override {
         const bool full = static_cast<std::int64_t>(d.Guild_Member_ID.size()) >= d.Max_Member;
-        for (int row : {build_rules::kDormitory, build_rules::kTrainingRoom}) {
+        for (int row : {build_rules::kDormitory, build_rules::kTrainingRoom, build_rules::kSmithy}) {
             if (row == build_rules::kDormitory && !full) continue;
             if (build_rules::RowOpens(d, row) && 2LL * build_rules::GetBuildPrice(d, row) <= d.money) return row;
         }
         return 0;
+    }
+    std::optional<SmithyPick> PickUpgrade(const DataStorage& d, const std::vector<SimMember>& members) override {
+        return sim_choice::FirstUpgrade(d, members, kSpare);
     }
     std::int32_t PickTraining(const DataStorage& d, const std::vector<SimMember>& members) override {
         if (d.TrainingRoom <= 0) return -1;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,12 @@ struct SimMember {
     std::int32_t memberNo = 0;
     std::size_t index = 0;
     MemberData record;
+};
+
+struct SmithyPick {
+    std::int32_t memberNo = 0;
+    int equip = 0;
+    bool operator==(const SmithyPick&) const = default;
 };
 
 // Whether a member clears a regular quest alone at least `atLeast` (0..1) of the time.
@@ -33,6 +40,9 @@ public:
     virtual int PickHire(const DataStorage& d, const BarSlots& slots) = 0;
     // Builder: the row to buy now (build_rules::Row), 0 for none.
     virtual int PickBuild(const DataStorage& d) = 0;
+    // Smithy: the member and the equipment (Smithy::kWeapon or kArmor) to
+    // raise now; nullopt for none.
+    virtual std::optional<SmithyPick> PickUpgrade(const DataStorage& d, const std::vector<SimMember>& members) = 0;
     // Training hall: the member number to buy a level for, -1 for none.
     virtual std::int32_t PickTraining(const DataStorage& d, const std::vector<SimMember>& members) = 0;
     // Quest board: the party (member numbers, at most five) it would send
@@ -65,6 +75,9 @@ int Shortfall(const DataStorage& d, std::int64_t need, std::int32_t stock);
 int BestAffordableCandidate(const DataStorage& d, const BarSlots& slots);
 // The newest regular quest the member wins at least `atLeast` of the time; quest 1 when none.
 std::int32_t HardestWon(const DataStorage& d, const SimMember& m, const WinsAtLeast& wins, double atLeast);
+// The first upgrade the smithy would make (roster order, the weapon before
+// the armour) that leaves at least `keep` gold; nullopt when none.
+std::optional<SmithyPick> FirstUpgrade(const DataStorage& d, const std::vector<SimMember>& members, std::int64_t keep);
 // Up to five members, the highest levels first (roster order among equals).
 std::vector<std::int32_t> StrongestFive(const std::vector<SimMember>& members);
 // The member of the lowest level below 99 (first in the roster among

@@ -2,6 +2,7 @@
 
 #include "app/sim/Strategy.h"
 #include "shops/general/GeneralGoods.h"
+#include "shops/smithy/SmithyRules.h"
 #include "state/QuestCatalogue.h"
 
 namespace sim_choice {
@@ -35,6 +36,18 @@ std::int32_t HardestWon(const DataStorage& d, const SimMember& m, const WinsAtLe
     for (int q = newest; q >= 1; --q)
         if (wins(m, q, atLeast)) return q;
     return 1;
+}
+
+std::optional<SmithyPick> FirstUpgrade(const DataStorage& d, const std::vector<SimMember>& members, std::int64_t keep) {
+    for (const SimMember& m : members) {
+        for (int equip : {Smithy::kWeapon, Smithy::kArmor}) {
+            if (Smithy::CheckUpgrade(d, m.record, equip) != Smithy::Refusal::None) continue;
+            const int level = Smithy::EquipLevel(m.record, equip);
+            if (d.money - Smithy::RequirementFor(m.record.job, equip, level).price >= keep)
+                return SmithyPick{m.memberNo, equip};
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<std::int32_t> StrongestFive(const std::vector<SimMember>& members) {

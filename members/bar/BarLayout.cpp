@@ -21,7 +21,9 @@ void AddCandidateNode(Widget& list, int slot) {
     node.AddImage("Image").Anchors(0, 0.5f, 0, 0.5f).Offsets(12, -76, 164, 76);
     node.AddImage("Rank").Anchors(0, 1, 0, 1).Offsets(4, -58, 58, -4);
     const float x0 = 178;
-    LeftText(node, "Name", 26, colors::DarkText).Anchors(0, 1, 1, 1).Offsets(x0, -46, -124, -8).bold = true;
+    Widget& name = LeftText(node, "Name", 26, colors::DarkText).Anchors(0, 1, 1, 1).Offsets(x0, -46, -124, -8);
+    name.bold = true;
+    name.wrap = false;  // a long name shrinks on its line
     LeftText(node, "Job", 24, colors::DarkText).Anchors(0, 1, 1, 1).Offsets(x0, -80, -124, -48);
     for (int i = 0; i < 3; ++i) {
         const float top = -84 - 36.f * i;

@@ -72,7 +72,9 @@ Widget& BuildLevelUpPanel(Widget& root) {
 Widget& BuildSkillPanel(Widget& root) {
     Widget& win = layout::AddModalWindow(root, "SkillPanel", 600, 920);
     MemberPanels::AddTitle(win);
-    LeftText(win, "Name", 28, colors::White).Anchors(0, 1, 1, 1).Offsets(28, -118, -16, -80).bold = true;
+    Widget& name = LeftText(win, "Name", 28, colors::White).Anchors(0, 1, 1, 1).Offsets(28, -118, -16, -80);
+    name.bold = true;
+    name.wrap = false;  // a long name shrinks on its line
     Widget& potion = win.AddPanel("Potion").Anchors(0, 1, 1, 1).Offsets(24, -184, -24, -126);
     potion.look = Look::Plain;
     potion.color = Color::Rgb255(0, 0, 0, 70);
@@ -109,7 +111,9 @@ Widget& BuildRankConfPanel(Widget& root) {
     Widget& win = layout::AddModalWindow(root, "RankConfPanel", 560, 600);
     MemberPanels::AddTitle(win);
     win.AddImage("Rank").Anchors(0.5f, 1, 0.5f, 1).Offsets(-60, -206, 60, -86);
-    win.AddText("Name", "", 28).Anchors(0, 1, 1, 1).Offsets(20, -254, -20, -214).bold = true;
+    Widget& name = win.AddText("Name", "", 28).Anchors(0, 1, 1, 1).Offsets(20, -254, -20, -214);
+    name.bold = true;
+    name.wrap = false;
     win.AddText("RateText", "", 26).Anchors(0, 1, 1, 1).Offsets(20, -300, -20, -262);
     AddPriceRow(win, -320, "Item/012");
     AddYesNo(win);
@@ -120,7 +124,7 @@ Widget& BuildResultPanel(Widget& root) {
     Widget& win = layout::AddModalWindow(root, "ResultPanel", 520, 480);
     win.AddText("MsgTitle", "", 40).Anchors(0, 1, 1, 1).Offsets(16, -84, -16, -18).bold = true;
     win.AddImage("Rank").Anchors(0.5f, 1, 0.5f, 1).Offsets(-60, -216, 60, -96);
-    win.AddText("Name", "", 28).Anchors(0, 1, 1, 1).Offsets(20, -270, -20, -226);
+    win.AddText("Name", "", 28).Anchors(0, 1, 1, 1).Offsets(20, -270, -20, -226).wrap = false;
     return win;
 }
 

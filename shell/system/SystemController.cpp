@@ -132,11 +132,17 @@ void SystemController::BtnLanguage(Language choice) {
     DataStorage& d = ctx_.data;
     ctx_.audio.PlaySound(kClick, d.sound_volume);
     system_settings::StoreLanguage(ctx_.prefs, choice);
-    // The texts of this screen stay; every screen opened from now on speaks
-    // the chosen language.
-    d.language = system_settings::LanguageName(choice, system_settings::SystemLanguage(ctx_.prefs, ctx_.device.LanguageName()));
+    // The texts of this screen stay in one language (a toggle pressed now
+    // must not switch alone); every screen opened from now on speaks the
+    // chosen one.
+    pendingLanguage_ =
+        system_settings::LanguageName(choice, system_settings::SystemLanguage(ctx_.prefs, ctx_.device.LanguageName()));
     ShowLanguage();
     Root().Child("LanguagePanel/Hint").text = hint_;
+}
+
+void SystemController::OnClose() {
+    if (!pendingLanguage_.empty()) ctx_.data.language = pendingLanguage_;
 }
 
 void SystemController::BtnEscape() {

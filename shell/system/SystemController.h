@@ -25,10 +25,12 @@ public:
 private:
     void BuildContent() override;
     void OnOpened() override;
+    void OnClose() override;
     void ShowVolume();
     void ShowDayEnd();
     void ShowLanguage();
 
     Context& ctx_;
     std::string hint_;  // in the language the screen opened in
+    std::string pendingLanguage_;  // chosen here, spoken from the next screen on
 };

@@ -302,7 +302,7 @@ void GuildShopController::BtnSelectItem(int itemNo) {
 }
 
 void GuildShopController::DrawDraft() {
-    Root().Child("ConfPanel/Window/Icon/Text").text = std::to_string(draft.SelectItemMax);
+    Root().Child("ConfPanel/Window/Icon/Text").text = std::to_string(draft.StockAfter());
 }
 
 void GuildShopController::BtnConfAccept() {

@@ -11,9 +11,11 @@ PlacingDraft PlacingDraft::Open(const ShopShelves& shelves, int shelf, std::int3
     d.SelectItemNo = itemNo;
     if (shelves.Has(shelf) && shelves.ShopItemList[shelf] == itemNo) {
         const std::int32_t p = std::max(shelves.ShopItemCnt[shelf], 0);
-        const std::int32_t total = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{held} + p, kMax));
+        const std::int64_t all = std::int64_t{std::max(held, 0)} + p;
+        const std::int32_t total = static_cast<std::int32_t>(std::min<std::int64_t>(all, kMax));
         d.SelectItemCnt = p > 0 ? p : 1;
         d.SelectItemMax = total - d.SelectItemCnt;
+        d.heldBack = static_cast<std::int32_t>(std::min<std::int64_t>(all - total, INT32_MAX));
     } else {
         d.SelectItemCnt = 1;
         d.SelectItemMax = held - 1;
@@ -29,6 +31,10 @@ void PlacingDraft::SetCount(std::int32_t count) {
     const std::int64_t total = std::int64_t{SelectItemCnt} + SelectItemMax;
     SelectItemCnt = std::clamp(count, 1, Limit());
     SelectItemMax = static_cast<std::int32_t>(total - SelectItemCnt);
+}
+
+std::int32_t PlacingDraft::StockAfter() const {
+    return static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{SelectItemMax} + heldBack, INT32_MAX));
 }
 
 namespace GuildShop {

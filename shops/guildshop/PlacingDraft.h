@@ -12,6 +12,9 @@ struct PlacingDraft {
     std::int32_t SelectItemNo = 0;
     std::int32_t SelectItemCnt = 0;
     std::int32_t SelectItemMax = 0;
+    // Pieces past the dialog's 99,999 total (the shelf's own plus the stock
+    // of the same item): they stay in stock whatever count is chosen.
+    std::int32_t heldBack = 0;
 
     // Opens for `itemNo` on `shelf` with `held` in stock. The shelf's own
     // pieces of the item join the total (up to 99,999); the shelf itself is
@@ -22,6 +25,8 @@ struct PlacingDraft {
     std::int32_t Limit() const;
     // `count` (kept within 1..Limit) on the shelf, the rest of the total in stock.
     void SetCount(std::int32_t count);
+    // What the guild's stock of the item will be once placed, as the dialog shows it.
+    std::int32_t StockAfter() const;
 };
 
 namespace GuildShop {

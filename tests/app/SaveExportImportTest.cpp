@@ -123,6 +123,34 @@ TEST(SaveExportImport, ABadFileIsRefusedAndNothingChanges) {
         foreign.Exec("CREATE TABLE photos(id INTEGER PRIMARY KEY, data BLOB)");
     }
     WriteBytes(scratch.File("text.pigtail"), "money=999999\n");
+    {
+        // Our tables' names and columns, but no primary key: "money" twice,
+        // with a checksum that matches.
+        SaveContents twice = contents;
+        StoredRow extra = rowOf(twice, "money");
+        extra.integer = 5;
+        twice.save.push_back(extra);
+        RawSqlite keyless(scratch.File("keyless.pigtail"), true);
+        keyless.Exec("PRAGMA application_id=" + std::to_string(0x50544758) + "; PRAGMA user_version=1;"
+                     "CREATE TABLE archive_meta(name TEXT, value TEXT);"
+                     "CREATE TABLE save_values(key TEXT, type INTEGER, value);"
+                     "CREATE TABLE pref_values(key TEXT, type INTEGER, value);"
+                     "INSERT INTO archive_meta VALUES('game_version', '1.0.7'), ('checksum', '" +
+                     save_archive::Checksum(twice) + "')");
+        for (const auto& [table, rows] : {std::pair{"save_values", &twice.save}, std::pair{"pref_values", &twice.prefs}})
+            for (const StoredRow& r : *rows) {
+                sqlite3_stmt* st = nullptr;
+                const std::string sql = std::string("INSERT INTO ") + table + " VALUES(?, ?, ?)";
+                sqlite3_prepare_v2(keyless.Handle(), sql.c_str(), -1, &st, nullptr);
+                sqlite3_bind_text(st, 1, r.key.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_int64(st, 2, r.type);
+                if (r.storage == SQLITE_INTEGER) sqlite3_bind_int64(st, 3, r.integer);
+                if (r.storage == SQLITE_FLOAT) sqlite3_bind_double(st, 3, r.real);
+                if (r.storage == SQLITE_TEXT) sqlite3_bind_text(st, 3, r.text.c_str(), -1, SQLITE_TRANSIENT);
+                ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
+                sqlite3_finalize(st);
+            }
+    }
 
     struct Case {
         std::string file;
@@ -134,6 +162,7 @@ TEST(SaveExportImport, ABadFileIsRefusedAndNothingChanges) {
         {scratch.File("foreign.pigtail"), "it is not an export of this game"},
         {from + "/save.sqlite3", "it is not an export of this game"},
         {scratch.File("tampered.pigtail"), "its checksum does not match"},
+        {scratch.File("keyless.pigtail"), "its tables are not those of an export"},
         {written("newer.pigtail", [](SaveContents& c) { c.gameVersion = "1.0.10"; }), "newer than this game (1.0.7)"},
         {written("money-as-text.pigtail",
                  [&](SaveContents& c) {

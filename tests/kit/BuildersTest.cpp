@@ -251,3 +251,30 @@ TEST(ScrollBar, ThumbShowsTheVisibleShareAndHidesWhenAllFits) {
 }
 
 }  // namespace
+
+#include "kit/TouchJudge.h"
+
+namespace {
+
+TEST(TouchJudge, AWanderBeyondTheSlopIsAScrollNotATap) {
+    using Event = kit::TouchJudge::Event;
+    struct Case {
+        float moveX, moveY;
+        bool tap;
+    } cases[] = {{0, 0, true}, {3, -3, true}, {3.5f, 0, false}, {0, -10, false}};
+    for (const Case& c : cases) {
+        kit::TouchJudge judge(3);
+        EXPECT_EQ(judge.Read({TouchPhase::Began, 100, 200}), Event::Began);
+        EXPECT_TRUE(judge.Still());
+        const Event moved = judge.Read({TouchPhase::Moved, 100 + c.moveX, 200 + c.moveY});
+        EXPECT_EQ(moved, c.tap ? Event::None : Event::Wandered) << c.moveX << "," << c.moveY;
+        // Coming back within the slop does not make it a tap again.
+        EXPECT_EQ(judge.Read({TouchPhase::Moved, 100, 200}), Event::None);
+        EXPECT_EQ(judge.Still(), c.tap);
+        EXPECT_EQ(judge.Read({TouchPhase::Ended, 100, 200}), Event::Released);
+        EXPECT_EQ(judge.Tap(), c.tap);
+        EXPECT_FALSE(judge.Still());
+    }
+}
+
+}  // namespace

@@ -211,5 +211,46 @@ TEST_F(FrameSkip, AChangeUnderTheBarsRepaintsOnlyItselfBetweenTwoLayers) {
     EXPECT_LE(worst, 2);
 }
 
+// A screen with one picture of its own.
+class PictureScreen final : public Screen {
+public:
+    PictureScreen() : Screen("PictureForm") {}
+    void Open() override { Root().AddImage("Picture", "Quest/quest03").At(0.5f, 0.5f, 200, 200); }
+};
+
+TEST_F(FrameSkip, AClosedScreensPicturesAndTextsAreReleased) {
+    Frame();
+    ASSERT_GT(Sdl().Sprites().Loaded(), 5u) << "the sample's pictures: background, members, ranks, frames";
+    const std::size_t sampleTexts = Sdl().Texts().Size();
+    ASSERT_GT(sampleTexts, 20u);
+    game_->Scenes().Register("PictureForm", [] { return std::make_unique<PictureScreen>(); });
+    game_->Scenes().Load("PictureForm");
+    game_->Scenes().ApplyPendingLoad();
+    Frame();
+    EXPECT_EQ(Sdl().Sprites().Loaded(), 1u) << "only the new screen's picture stays";
+    EXPECT_EQ(Sdl().Texts().Size(), 0u) << "it shows no text";
+    EXPECT_FALSE(Sdl().Sprites().Get("Member/chara01").placeholder) << "a released picture loads again when wanted";
+}
+
+TEST_F(FrameSkip, TheTextCacheStaysWithinItsBudget) {
+    TextCache& texts = Sdl().Texts();
+    texts.Clear();
+    // Long wrapped paragraphs, a few hundred kilobytes each, one new one a frame.
+    std::string paragraph;
+    for (int i = 0; i < 40; ++i) paragraph += "The guild's ledger grows by a line every day. ";
+    TextCache::Request r;
+    r.pixelSize = 30;
+    r.wrapWidth = 900;
+    std::size_t peak = 0;
+    for (int frame = 0; frame < 16; ++frame) {
+        r.text = std::to_string(frame) + " " + paragraph;
+        ASSERT_NE(texts.Get(r).texture, nullptr);
+        texts.EndFrame();
+        peak = std::max(peak, texts.Bytes());
+    }
+    EXPECT_LE(peak, TextCache::kBudgetBytes);
+    EXPECT_GT(peak, TextCache::kBudgetBytes / 2) << "the paragraphs were big enough to reach the budget";
+}
+
 }  // namespace
 #endif

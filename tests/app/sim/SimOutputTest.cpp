@@ -92,3 +92,20 @@ TEST(SimPrefsBuffer, WritesWaitUntilApplied) {
     for (const char* bad : {"", "[1]", "{\"a\":[\"i\"]}", "{\"a\":[\"x\",1]}", "{\"a\":[\"i\",\"1\"]}"})
         EXPECT_FALSE(SimPrefs(other).ApplyToReal(bad)) << bad;
 }
+
+TEST(SimPlot, ALongRunKeepsAFewPointsAPixelAndEndsOnItsLastDay) {
+    SimDigest digest;
+    for (int day = 1; day <= 3'001; ++day) digest.Add(Row(day, day * 10LL, 0));
+    const std::string svg = digest.PlotSvg("t");
+    const std::size_t from = svg.find("points=\"") + 8;
+    const std::string money = svg.substr(from, svg.find('"', from) - from);
+    std::size_t points = 0;
+    for (char ch : money) points += ch == ' ';
+    // Thinned once, at day 1,581 (one point more than twice the 790 columns):
+    // from then on every other day, so days 1, 3, 5, ... 3,001 are drawn.
+    EXPECT_EQ(points, 1'501u);
+    EXPECT_EQ(money.rfind("90.0,190.0 ", 0), 0u);                           // day 1, money 10 of 30,010
+    EXPECT_NE(money.find(" 880.0,40.0 "), std::string::npos);              // day 3,001 at the top
+    EXPECT_NE(svg.find(">30,010</text>"), std::string::npos);              // the scale's top
+    EXPECT_EQ(digest.Days(), 3'001u);
+}

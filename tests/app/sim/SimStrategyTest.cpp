@@ -176,3 +176,28 @@ TEST(SimStrategies, KnownByName) {
     EXPECT_EQ(MakeStrategy(""), nullptr);
     EXPECT_EQ(StrategyNames(), "idle, steady, greedy");
 }
+
+TEST(SimSmithyChoice, FirstUpgradeTheSmithCanMakeWithMoneyToSpare) {
+    Guild g;  // smithy level 3: weapons and armour up to level 3
+    // A thief's weapon from level 1: 4 iron and 300 gold; its armour: 5 iron and 500 gold.
+    SimMember thief = Member(1, 10);
+    thief.record.job = 3;
+    const std::vector<SimMember> members{thief};
+    g.d.ItemList[16] = 4;  // iron
+    auto steady = MakeStrategy("steady");
+    auto greedy = MakeStrategy("greedy");
+    g.d.money = 10'300;  // 10,000 kept back
+    EXPECT_EQ(steady->PickUpgrade(g.d, members), (SmithyPick{1, 1}));
+    g.d.money = 10'299;
+    EXPECT_EQ(steady->PickUpgrade(g.d, members), std::nullopt);
+    g.d.money = 300;
+    EXPECT_EQ(greedy->PickUpgrade(g.d, members), (SmithyPick{1, 1}));
+    EXPECT_EQ(MakeStrategy("idle")->PickUpgrade(g.d, members), std::nullopt);
+
+    g.d.ItemList[16] = 5;
+    g.d.money = 500;
+    thief.record.weapon = 3;  // as far as this smithy goes: the armour is next
+    EXPECT_EQ(greedy->PickUpgrade(g.d, {thief}), (SmithyPick{1, 2}));
+    g.d.ItemList[16] = 4;  // one iron short
+    EXPECT_EQ(greedy->PickUpgrade(g.d, {thief}), std::nullopt);
+}

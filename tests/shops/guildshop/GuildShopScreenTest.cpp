@@ -161,6 +161,25 @@ TEST(GuildShopScreen, ASoldOutShelfOpensAtOnePieceAndClosingPlacesNothing) {
     EXPECT_EQ(f.Saved("ShopItemCnt"), (List{30, 50, 0, 0}));
 }
 
+// 99,990 herbs on the first shelf and 40 in stock: the dialog's total stops
+// at 99,999, but the 31 pieces past it stay in stock, and the stock figure
+// says so (40 before anything moves, 31 once the shelf is full).
+TEST(GuildShopScreen, TheStockFigureCountsThePiecesPastTheShelfCap) {
+    ShopFixture f;
+    f.t.Save().SetIntList("ShopItemCnt", {99'990, 50, 0, 0});
+    f.Open();
+    f.t.Do("tap ShelfNode0");
+    f.t.Do("tap ItemNode001");
+    EXPECT_EQ(f.Text("ConfPanel/Window/CountPanel/CountField"), "99990");
+    EXPECT_EQ(f.Text("ConfPanel/Window/Icon/Text"), "40");
+    f.t.Do("tap BtnMax");
+    EXPECT_EQ(f.Text("ConfPanel/Window/CountPanel/CountField"), "99999");
+    EXPECT_EQ(f.Text("ConfPanel/Window/Icon/Text"), "31");
+    f.t.Do("tap ConfPanel/Window/BtnYes");
+    EXPECT_EQ(f.Saved("ShopItemCnt"), (List{99'999, 50, 0, 0}));
+    EXPECT_EQ(f.Saved("ItemList")[1], 31);
+}
+
 TEST(GuildShopScreen, ClearingAShelfAndReplenishingTheRest) {
     ShopFixture f;
     f.Open();
