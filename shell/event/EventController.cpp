@@ -7,7 +7,7 @@
 #include "kit/ScreenFrame.h"
 #include "kit/Timeline.h"
 #include "shell/event/GuildMasterName.h"
-#include "platform/Utf8Text.h"
+#include "platform/RichText.h"
 #include "state/MemberData.h"
 
 namespace {
@@ -199,7 +199,7 @@ void EventController::StartLine(std::string line) {
 Task EventController::TextWrite(int serial) {
     const std::string line = talkText_;
     Widget& mainText = Root().Child("MainText");
-    const auto ends = utf8::CharacterEnds(line);
+    const auto ends = RichCharacterEnds(line);
     kit::Timeline letters(Sequences());
     for (std::size_t i = 0; i < ends.size(); ++i) {
         // A tap showed the line whole, or a newer line took over.
