@@ -281,8 +281,8 @@ backdrop('Back/shop', '#F2E4C4', '#B08850', emoji('shopping-bags', 440, 200, 140
 // back wall with windows, the guild's pig banner and torches, a hearth, a
 // plank floor and a long rug down the middle.
 {
-  const windowAt = (x) => `<rect x="${x}" y="70" width="120" height="170" rx="60" fill="#3A2618"/><rect x="${x + 8}" y="78" width="104" height="158" rx="52" fill="#9FD3F5"/>` +
-    `<rect x="${x + 8}" y="160" width="104" height="76" fill="#CDEBF8"/><rect x="${x + 57}" y="78" width="6" height="158" fill="#3A2618"/><rect x="${x + 8}" y="150" width="104" height="6" fill="#3A2618"/>` +
+  const windowAt = (x) => `<rect x="${x}" y="96" width="120" height="144" rx="56" fill="#3A2618"/><rect x="${x + 8}" y="104" width="104" height="132" rx="50" fill="#9FD3F5"/>` +
+    `<rect x="${x + 8}" y="176" width="104" height="60" fill="#CDEBF8"/><rect x="${x + 57}" y="104" width="6" height="132" fill="#3A2618"/><rect x="${x + 8}" y="166" width="104" height="6" fill="#3A2618"/>` +
     `<rect x="${x - 6}" y="236" width="132" height="12" rx="4" fill="#4A3220"/>`;
   const torch = (x) => `<rect x="${x - 5}" y="150" width="10" height="40" fill="#4A3220"/>` + emoji('fire', x - 20, 108, 40) +
     `<circle cx="${x}" cy="128" r="46" fill="#FFC860" opacity="0.16"/>`;
@@ -292,7 +292,7 @@ backdrop('Back/shop', '#F2E4C4', '#B08850', emoji('shopping-bags', 440, 200, 140
     `<rect x="${(i * 173) % 560}" y="${430 + i * 62}" width="50" height="3" rx="1.5" fill="#7A5634" opacity="0.6"/>`).join('');
   const rug = `<path d="M210 410 L430 410 L520 1136 L120 1136 Z" fill="#8C2F1B"/><path d="M228 410 L412 410 L494 1136 L146 1136 Z" fill="none" stroke="#D4A017" stroke-width="6"/>` +
     `<path d="M244 410 L396 410 L470 1136 L170 1136 Z" fill="none" stroke="#F5C75A" stroke-width="2" opacity="0.7"/>`;
-  const banner = `<rect x="262" y="20" width="116" height="10" rx="5" fill="#4A3220"/><path d="M270 30 H370 V210 L320 180 L270 210 Z" fill="#8C2F1B" stroke="#D4A017" stroke-width="5"/>` + emoji('pig-face', 285, 60, 70);
+  const banner = `<rect x="262" y="70" width="116" height="10" rx="5" fill="#4A3220"/><path d="M270 80 H370 V236 L320 212 L270 236 Z" fill="#8C2F1B" stroke="#D4A017" stroke-width="5"/>` + emoji('pig-face', 288, 100, 64);
   const hearth = `<rect x="250" y="250" width="140" height="160" rx="8" fill="#8A8F98" stroke="#5A5F68" stroke-width="4"/><rect x="240" y="240" width="160" height="20" rx="6" fill="#6A6F78"/>` +
     `<path d="M272 410 V320 Q320 280 368 320 V410 Z" fill="#2A1A10"/>` + emoji('fire', 290, 336, 60) + `<ellipse cx="320" cy="400" rx="80" ry="16" fill="#FFB040" opacity="0.25"/>`;
   const barrels = [[40, 300], [96, 318]].map(([x, y]) => `<rect x="${x}" y="${y}" width="56" height="84" rx="14" fill="#8A5A30" stroke="#4A3020" stroke-width="4"/>` +
@@ -316,8 +316,7 @@ backdrop('Back/shop', '#F2E4C4', '#B08850', emoji('shopping-bags', 440, 200, 140
     emojiTall('fire', 44, 700, 52) + `<ellipse cx="90" cy="800" rx="110" ry="40" fill="#FFB040" opacity="0.18"/>`;
   const barrels = [[548, 770], [590, 800]].map(([x, y]) => `<rect x="${x}" y="${y}" width="46" height="90" rx="12" fill="#8A5A30" stroke="#4A3020" stroke-width="4"/>` +
     `<rect x="${x}" y="${y + 20}" width="46" height="6" fill="#5A5F68"/><rect x="${x}" y="${y + 64}" width="46" height="6" fill="#5A5F68"/>`).join('');
-  write('Back/home_hall', 640, 1136, `<rect width="640" height="1136" fill="#80593A"/>${wall}${floor}${rug}${hearth}${barrels}` +
-    emojiTall('potted-plant', 10, 150, 60) + emojiTall('potted-plant', 570, 150, 60), '', 0.5);
+  write('Back/home_hall', 640, 1136, `<rect width="640" height="1136" fill="#80593A"/>${wall}${floor}${rug}${hearth}${barrels}`, '', 0.5);
 }
 backdrop('Back/dayend', '#1E2A4A', '#3A2618', stars);
 backdrop('Back/boss', '#3A0A0A', '#0A0A0A', emoji('dragon', 170, 300, 300));
