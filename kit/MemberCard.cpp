@@ -1,6 +1,7 @@
 #include "kit/MemberCard.h"
 
 #include "kit/Palette.h"
+#include "platform/RichText.h"
 #include "state/MemberDisplay.h"
 
 namespace kit {
@@ -39,7 +40,7 @@ void FillMemberCard(Widget& win, const MemberData& m, const DataStorage& d) {
     win.Child("Armor/Text").text = MemberDisplay::LevelText(m.armor);
     win.Child("Level").text = MemberDisplay::LevelDetailText(m.level, ja);
     win.Child("Tensei").text = MemberDisplay::RebirthMark(m.tensei);
-    win.Child("Name").text = d.Tr("Name : ", "名前：") + m.name;
+    win.Child("Name").text = d.Tr("Name : ", "名前：") + EscapeRichText(m.name);
     win.Child("Job").text = d.Tr("Job : ", "職業：") + d.GetJobName(m.job);
     struct StatLine {
         const char* widget;

@@ -297,6 +297,8 @@ void QuestController::BtnSelectQuestMember(int que, int ind) {
     state = state == que ? 0 : que;
     d.Save("Guild_Member_State");
     if (Root().Child("ConfPanel").shown) DrawQuestIcon(ind);
+    // The waiting count and food cost follow each toggle, not only the closing.
+    Status().RefreshMembers();
     ctx_.audio.PlaySound("se_select", d.sound_volume);
 }
 

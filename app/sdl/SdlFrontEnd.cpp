@@ -103,9 +103,12 @@ SdlFrontEnd::SdlFrontEnd(SDL_Window* window, SDL_Renderer* renderer, const std::
     if (offscreen_ && SDL_GetRendererInfo(renderer_, &info) == 0 && std::string(info.name).rfind("opengl", 0) == 0)
         finishFrame_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     FitView();
+    SetTextMeasure(&measure_);
 }
 
-SdlFrontEnd::~SdlFrontEnd() = default;
+SdlFrontEnd::~SdlFrontEnd() {
+    if (CurrentTextMeasure() == &measure_) SetTextMeasure(nullptr);
+}
 
 SdlFrontEnd::Session::~Session() {
     SDL_DestroyRenderer(renderer);

@@ -14,6 +14,7 @@
 #include "app/sdl/PanelPainter.h"
 #include "app/sdl/SpriteStore.h"
 #include "app/sdl/TextCache.h"
+#include "app/sdl/TtfTextMeasure.h"
 #include "app/sdl/WidgetPainter.h"
 
 // The desktop window over SDL2: a portrait window letterboxed onto the
@@ -77,6 +78,7 @@ private:
     SDL_Renderer* renderer_;
     FontLibrary fonts_;
     TextCache texts_;
+    TtfTextMeasure measure_{texts_, fonts_};  // screens size rows by it while this front end lives
     SpriteStore sprites_;
     PanelPainter panels_;
     WidgetPainter painter_;

@@ -204,17 +204,16 @@ void TextCache::ReleaseUnusedSince(std::uint64_t frame) {
     }
 }
 
-TextCache::Entry TextCache::Render(const Request& r) {
-    ++renders_;
-    Entry e;
-    std::vector<RichRun> runs = ParseRichText(r.text, r.color, r.bold);
-    if (runs.empty()) return e;
+namespace {
 
+// Lays rich-text runs out in lines: greedy filling at `wrapWidth` pixels
+// (0 = only explicit breaks), each line's segments placed and measured.
+std::vector<Line> BreakLines(const std::vector<RichRun>& runs, int pixelSize, int wrapWidth, FontLibrary& fonts) {
     std::vector<Atom> atoms;
     for (std::size_t i = 0; i < runs.size(); ++i) SplitRun(runs[i].text, static_cast<int>(i), atoms);
     for (Atom& a : atoms) {
         if (a.newline) continue;
-        TTF_Font* f = fonts_.Get(r.pixelSize, runs[a.run].bold);
+        TTF_Font* f = fonts.Get(pixelSize, runs[a.run].bold);
         int w = 0, h = 0;
         if (f) TTF_SizeUTF8(f, a.text.c_str(), &w, &h);
         a.width = w;
@@ -228,7 +227,7 @@ TextCache::Entry TextCache::Render(const Request& r) {
             lines.emplace_back();
             continue;
         }
-        if (r.wrapWidth > 0 && line->width + a.width > r.wrapWidth && line->width > 0) {
+        if (wrapWidth > 0 && line->width + a.width > wrapWidth && line->width > 0) {
             lines.emplace_back();
             line = &lines.back();
             if (a.space) continue;
@@ -251,13 +250,31 @@ TextCache::Entry TextCache::Render(const Request& r) {
         int x = 0;
         for (Segment& seg : line.segments) {
             seg.x = x;
-            TTF_Font* f = fonts_.Get(r.pixelSize, runs[seg.run].bold);
+            TTF_Font* f = fonts.Get(pixelSize, runs[seg.run].bold);
             int w = 0, h = 0;
             if (f && !seg.text.empty()) TTF_SizeUTF8(f, seg.text.c_str(), &w, &h);
             x += w;
         }
         line.width = x;
     }
+
+    return lines;
+}
+
+}  // namespace
+
+int TextCache::CountLines(const Request& r) {
+    std::vector<RichRun> runs = ParseRichText(r.text, r.color, r.bold);
+    if (runs.empty()) return 1;
+    return static_cast<int>(BreakLines(runs, r.pixelSize, r.wrapWidth, fonts_).size());
+}
+
+TextCache::Entry TextCache::Render(const Request& r) {
+    ++renders_;
+    Entry e;
+    std::vector<RichRun> runs = ParseRichText(r.text, r.color, r.bold);
+    if (runs.empty()) return e;
+    const std::vector<Line> lines = BreakLines(runs, r.pixelSize, r.wrapWidth, fonts_);
 
     TTF_Font* base = fonts_.Get(r.pixelSize, r.bold);
     if (!base) return e;

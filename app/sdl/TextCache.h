@@ -36,6 +36,8 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     const Entry& Get(const Request& request);
+    // The lines `request` is laid out in when drawn (at least 1), without drawing it.
+    int CountLines(const Request& request);
     // Drops textures not drawn for a while, and past a memory budget the
     // ones drawn longest ago; call once per drawn frame.
     void EndFrame();

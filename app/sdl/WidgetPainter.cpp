@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/RichText.h"
+
 namespace {
 
 Color Rgb(int r, int g, int b, int a = 255) { return Color::Rgb255(r, g, b, a); }
@@ -447,8 +449,9 @@ void WidgetPainter::PaintInput(const Widget& w, const Rect& r, bool focused) {
     probe.align = w.align;
     probe.wrap = false;
     Rect inner{r.x + 14, r.y, std::max(0.f, r.w - 28), r.h};
-    std::string shown = w.text;
-    if (focused) shown += ui_->composition.empty() ? "|" : "<color=#8C2F1B>" + ui_->composition + "</color>|";
+    // What was typed is shown as typed: tags in it colour nothing.
+    std::string shown = EscapeRichText(w.text);
+    if (focused) shown += ui_->composition.empty() ? "|" : "<color=#8C2F1B>" + EscapeRichText(ui_->composition) + "</color>|";
     if (w.text.empty() && ui_->composition.empty()) {
         PaintText(probe, inner, w.placeholder, Rgb(120, 110, 100));
         if (focused) PaintText(probe, inner, "|", colors::DarkText);

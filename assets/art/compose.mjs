@@ -127,18 +127,23 @@ const JOBS = [
 ];
 const TONES = ['', '-light-skin-tone', '-medium-light-skin-tone', '-medium-skin-tone', '-medium-dark-skin-tone', '-dark-skin-tone'];
 function faceName(base, tone) { return has(twemoji, base + tone) ? base + tone : base; }
-function portrait(name, job, slot, face) {
+// The rays stay inside the rounded card: past its corners they would show
+// as a square shade around a rounded picture. `emblem` false leaves the
+// job's badge off (the newcomer of the story, not yet the guild master).
+function portrait(name, job, slot, face, { emblem = true, color = JOBS[job].color } = {}) {
   const j = JOBS[job];
   const S = 192, id = name.replace(/\W/g, '_');
-  const light = shade(j.color, 1.45 - (slot % 4) * 0.08), dark = shade(j.color, 0.7);
-  const defs = `<linearGradient id="p${id}" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="${light}"/><stop offset="1" stop-color="${dark}"/></linearGradient>`;
+  const light = shade(color, 1.45 - (slot % 4) * 0.08), dark = shade(color, 0.7);
+  const defs = `<linearGradient id="p${id}" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="${light}"/><stop offset="1" stop-color="${dark}"/></linearGradient>` +
+    `<clipPath id="c${id}"><rect x="6" y="6" width="180" height="180" rx="13"/></clipPath>`;
   const rays = Array.from({ length: 12 }, (_, i) => `<path d="M96 110 L${96 + 160 * Math.cos(i * Math.PI / 6)} ${110 + 160 * Math.sin(i * Math.PI / 6)} L${96 + 160 * Math.cos(i * Math.PI / 6 + 0.2)} ${110 + 160 * Math.sin(i * Math.PI / 6 + 0.2)} Z" fill="#FFF" opacity="0.10"/>`).join('');
-  const content = `<rect x="3" y="3" width="186" height="186" rx="16" fill="url(#p${id})" stroke="${shade(j.color, 0.5)}" stroke-width="6"/>${rays}` +
-    `<ellipse cx="96" cy="176" rx="60" ry="10" fill="#000" opacity="0.2"/>` + emoji(face, 26, 22, 140) +
-    `<circle cx="160" cy="160" r="24" fill="${shade(j.color, 0.55)}" stroke="#FFF" stroke-width="3"/>` + emoji(j.emblem, 143, 143, 34);
+  const badge = emblem ? `<circle cx="160" cy="160" r="24" fill="${shade(color, 0.55)}" stroke="#FFF" stroke-width="3"/>` + emoji(j.emblem, 143, 143, 34) : '';
+  const content = `<rect x="3" y="3" width="186" height="186" rx="16" fill="url(#p${id})" stroke="${shade(color, 0.5)}" stroke-width="6"/>` +
+    `<g clip-path="url(#c${id})">${rays}<ellipse cx="96" cy="176" rx="60" ry="10" fill="#000" opacity="0.2"/></g>` + emoji(face, 26, 22, 140) + badge;
   write(name, S, S, content, defs);
 }
 portrait('Member/chara00', 0, 0, 'person-blond-hair');
+portrait('Member/newcomer', 0, 0, 'person-blond-hair', { emblem: false, color: '#A08A6A' });
 for (let n = 1; n <= 48; ++n) {
   const job = Math.min(6, Math.floor((n - 1) / 8) + 1);
   const slot = (n - 1) % 8;
@@ -272,7 +277,47 @@ backdrop('Back/forest', '#BFE6A8', '#3E7D3A', [40, 200, 380, 520].map((x, i) => 
 backdrop('Back/mine', '#4A3A30', '#1E1612', Array.from({ length: 14 }, (_, k) => `<circle cx="${(k * 151) % 640}" cy="${(k * 223) % 1136}" r="${10 + (k % 4) * 6}" fill="#6A5A4A" opacity="0.5"/>`).join(''));
 backdrop('Back/bar', '#7A4A28', '#2A1A10', emoji('beer-mug', 420, 160, 160) + emoji('candle', 80, 180, 120));
 backdrop('Back/shop', '#F2E4C4', '#B08850', emoji('shopping-bags', 440, 200, 140));
-backdrop('Back/story', '#F6E7C8', '#C8A070');
+// The story's hall, seen whole (the picture is not stretched): a panelled
+// back wall with windows, the guild's pig banner and torches, a hearth, a
+// plank floor and a long rug down the middle.
+{
+  const windowAt = (x) => `<rect x="${x}" y="96" width="120" height="144" rx="56" fill="#3A2618"/><rect x="${x + 8}" y="104" width="104" height="132" rx="50" fill="#9FD3F5"/>` +
+    `<rect x="${x + 8}" y="176" width="104" height="60" fill="#CDEBF8"/><rect x="${x + 57}" y="104" width="6" height="132" fill="#3A2618"/><rect x="${x + 8}" y="166" width="104" height="6" fill="#3A2618"/>` +
+    `<rect x="${x - 6}" y="236" width="132" height="12" rx="4" fill="#4A3220"/>`;
+  const torch = (x) => `<rect x="${x - 5}" y="150" width="10" height="40" fill="#4A3220"/>` + emoji('fire', x - 20, 108, 40) +
+    `<circle cx="${x}" cy="128" r="46" fill="#FFC860" opacity="0.16"/>`;
+  const panels = Array.from({ length: 8 }, (_, i) => `<rect x="${i * 80 + 6}" y="300" width="68" height="90" rx="6" fill="#5E3E24" stroke="#4A3020" stroke-width="3"/>`).join('');
+  const boards = Array.from({ length: 16 }, (_, i) => `<rect x="${i * 40}" y="0" width="40" height="300" fill="${i % 2 ? '#7A5232' : '#70492C'}"/>`).join('');
+  const floor = Array.from({ length: 12 }, (_, i) => `<rect x="0" y="${410 + i * 62}" width="640" height="60" fill="${i % 2 ? '#A97A50' : '#9E7048'}"/><rect x="0" y="${470 + i * 62}" width="640" height="2" fill="#6B4A30"/>` +
+    `<rect x="${(i * 173) % 560}" y="${430 + i * 62}" width="50" height="3" rx="1.5" fill="#7A5634" opacity="0.6"/>`).join('');
+  const rug = `<path d="M210 410 L430 410 L520 1136 L120 1136 Z" fill="#8C2F1B"/><path d="M228 410 L412 410 L494 1136 L146 1136 Z" fill="none" stroke="#D4A017" stroke-width="6"/>` +
+    `<path d="M244 410 L396 410 L470 1136 L170 1136 Z" fill="none" stroke="#F5C75A" stroke-width="2" opacity="0.7"/>`;
+  const banner = `<rect x="262" y="70" width="116" height="10" rx="5" fill="#4A3220"/><path d="M270 80 H370 V236 L320 212 L270 236 Z" fill="#8C2F1B" stroke="#D4A017" stroke-width="5"/>` + emoji('pig-face', 288, 100, 64);
+  const hearth = `<rect x="250" y="250" width="140" height="160" rx="8" fill="#8A8F98" stroke="#5A5F68" stroke-width="4"/><rect x="240" y="240" width="160" height="20" rx="6" fill="#6A6F78"/>` +
+    `<path d="M272 410 V320 Q320 280 368 320 V410 Z" fill="#2A1A10"/>` + emoji('fire', 290, 336, 60) + `<ellipse cx="320" cy="400" rx="80" ry="16" fill="#FFB040" opacity="0.25"/>`;
+  const barrels = [[40, 300], [96, 318]].map(([x, y]) => `<rect x="${x}" y="${y}" width="56" height="84" rx="14" fill="#8A5A30" stroke="#4A3020" stroke-width="4"/>` +
+    `<rect x="${x}" y="${y + 20}" width="56" height="6" fill="#5A5F68"/><rect x="${x}" y="${y + 58}" width="56" height="6" fill="#5A5F68"/>`).join('') + emoji('potted-plant', 540, 300, 90);
+  write('Back/story', 640, 1136, `<rect width="640" height="1136" fill="#70492C"/>${boards}<rect x="0" y="288" width="640" height="14" fill="#4A3020"/>${panels}` +
+    `<rect x="0" y="392" width="640" height="18" fill="#3A2618"/>${floor}${rug}${windowAt(50)}${windowAt(470)}${torch(210)}${torch(430)}${banner}${hearth}${barrels}`, '', 0.5);
+}
+// The guild home's hall floor. The picture is stretched into a shorter box
+// (about 0.7 of its height), so round things are drawn tall to come out round.
+{
+  const tall = 1 / 0.7;
+  const emojiTall = (e, x, y, size) => `<svg x="${x}" y="${y}" width="${size}" height="${size * tall}" viewBox="0 0 36 36" preserveAspectRatio="none">${body(twemoji, e)}</svg>`;
+  const floor = Array.from({ length: 16 }, (_, i) => `<rect x="0" y="${150 + i * 64}" width="640" height="62" fill="${i % 2 ? '#8A6240' : '#80593A'}"/><rect x="0" y="${212 + i * 64}" width="640" height="2" fill="#5A3E26"/>` +
+    `<rect x="${(i * 173) % 560}" y="${170 + i * 64}" width="60" height="3" rx="1.5" fill="#6A4A2E" opacity="0.6"/>`).join('');
+  const wall = Array.from({ length: 16 }, (_, i) => `<rect x="${i * 40}" y="0" width="40" height="140" fill="${i % 2 ? '#6E4A2C' : '#654428'}"/>`).join('') +
+    `<rect x="0" y="136" width="640" height="16" fill="#3A2618"/>` +
+    `<rect x="250" y="18" width="140" height="104" rx="10" fill="#3A2618"/><rect x="258" y="26" width="124" height="88" rx="6" fill="#9FD3F5"/><rect x="317" y="26" width="6" height="88" fill="#3A2618"/><rect x="258" y="66" width="124" height="6" fill="#3A2618"/>`;
+  const rug = `<ellipse cx="320" cy="590" rx="250" ry="200" fill="#8C2F1B"/><ellipse cx="320" cy="590" rx="232" ry="184" fill="none" stroke="#D4A017" stroke-width="8"/>` +
+    `<ellipse cx="320" cy="590" rx="200" ry="156" fill="none" stroke="#F5C75A" stroke-width="3" opacity="0.6"/>`;
+  const hearth = `<rect x="10" y="640" width="120" height="150" rx="8" fill="#8A8F98" stroke="#5A5F68" stroke-width="4"/><path d="M30 790 V700 Q70 660 110 700 V790 Z" fill="#2A1A10"/>` +
+    emojiTall('fire', 44, 700, 52) + `<ellipse cx="90" cy="800" rx="110" ry="40" fill="#FFB040" opacity="0.18"/>`;
+  const barrels = [[548, 770], [590, 800]].map(([x, y]) => `<rect x="${x}" y="${y}" width="46" height="90" rx="12" fill="#8A5A30" stroke="#4A3020" stroke-width="4"/>` +
+    `<rect x="${x}" y="${y + 20}" width="46" height="6" fill="#5A5F68"/><rect x="${x}" y="${y + 64}" width="46" height="6" fill="#5A5F68"/>`).join('');
+  write('Back/home_hall', 640, 1136, `<rect width="640" height="1136" fill="#80593A"/>${wall}${floor}${rug}${hearth}${barrels}`, '', 0.5);
+}
 backdrop('Back/dayend', '#1E2A4A', '#3A2618', stars);
 backdrop('Back/boss', '#3A0A0A', '#0A0A0A', emoji('dragon', 170, 300, 300));
 

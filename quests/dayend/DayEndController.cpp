@@ -230,7 +230,7 @@ void DayEndController::ShowLog(const std::string& title, const std::string& log)
         Widget& line = content.AddText("Line" + std::to_string(k + 1), lines[k], DayEndLayout::kLogFontSize);
         line.align = TextAlign::Left;
         line.valign = VAlign::Top;
-        line.preferredSize = LogLineHeight(lines[k], DayEndLayout::kLogFontSize, DayEndLayout::kLogTextWidth);
+        line.preferredSize = DayEndLayout::LogRowHeight(lines[k], CurrentTextMeasure());
     }
     scroll.scroll = 0;
     root.Child("LogPanel").shown = true;

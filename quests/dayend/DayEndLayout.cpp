@@ -5,6 +5,7 @@
 #include "kit/RowList.h"
 #include "kit/ScrollBar.h"
 #include "kit/ScreenFrame.h"
+#include "quests/dayend/LogLines.h"
 
 namespace DayEndLayout {
 namespace {
@@ -228,6 +229,11 @@ void Build(Widget& root, const DataStorage& d, const Handlers& on) {
     BuildEndConfPanel(root, d, on.endConfYes, on.endConfNo);
     BuildQuestBonusPanel(root, d);
     BuildLoadAnimePanel(root, d);
+}
+
+float LogRowHeight(const std::string& line, TextMeasure* measure) {
+    if (!measure) return LogLineHeight(line, kLogFontSize, kLogTextWidth);
+    return measure->WrappedLines(line, kLogFontSize, kLogTextWidth) * measure->LineHeight(kLogFontSize);
 }
 
 Widget& AddResultNode(Widget& content, const std::string& name, const DataStorage& d) {

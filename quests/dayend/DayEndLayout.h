@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/TextMeasure.h"
 #include "platform/Widget.h"
 #include "state/DataStorage.h"
 
@@ -21,6 +22,9 @@ struct Handlers {
 };
 // Everything above the frame's background, in drawing order.
 void Build(Widget& root, const DataStorage& data, const Handlers& on);
+// The height of a battle-log row showing `line`: the lines the font wraps it
+// to when `measure` is given, the estimate from its letters otherwise.
+float LogRowHeight(const std::string& line, TextMeasure* measure);
 // A quest row named `name`, still empty.
 Widget& AddResultNode(Widget& content, const std::string& name, const DataStorage& data);
 

@@ -7,7 +7,7 @@
 #include "kit/ScreenFrame.h"
 #include "kit/Timeline.h"
 #include "shell/event/GuildMasterName.h"
-#include "platform/Utf8Text.h"
+#include "platform/RichText.h"
 #include "state/MemberData.h"
 
 namespace {
@@ -46,8 +46,9 @@ EventController::EventController(Context& ctx)
 
 void EventController::BuildHomeView(Widget& root) {
     DataStorage& d = ctx_.data;
-    Widget& view = root.AddImage("HomeView", "Back/guild_home").Fill();
-    view.color = Color::Rgb255(120, 92, 64);
+    // The guild's hall: its back wall, hearth and rug, seen whole.
+    Widget& view = root.AddImage("HomeView", "Back/story").Fill();
+    view.color = Color::Rgb255(215, 205, 195);
     view.preserveAspect = false;
     // The facilities as the guild home shows them, drawn only.
     Widget& training = view.AddImage("BtnTraining", "Guild/guild_home_step").At(0.12f, 0.84f, 130, 100);
@@ -169,6 +170,7 @@ void EventController::SwitchEvent() {
         root.Child("TextWindow").shown = true;
     }
     if (step->rightPicture) root.Child("CharaR_Image").sprite = step->rightPicture;
+    ShowPlayerPortrait();
     SetFront(step->front);
     if (step->masterLeaves) Sequences().Start(Event01_08());
     switch (step->kind) {
@@ -177,6 +179,20 @@ void EventController::SwitchEvent() {
         case StepKind::NameEntry: OpenNameEntry(); break;
         case StepKind::Leave: Leave(); break;
     }
+}
+
+bool EventController::NameEntryAhead() const {
+    if (!script_) return false;
+    for (std::size_t k = static_cast<std::size_t>(std::max(0, eventPoint_)); k < script_->steps.size(); ++k)
+        if (script_->steps[k].kind == StepKind::NameEntry) return true;
+    return false;
+}
+
+void EventController::ShowPlayerPortrait() {
+    // The crown badge comes with the name: a stranger does not wear it.
+    const char* face = NameEntryAhead() ? kNewcomerPortrait : kPlayerPortrait;
+    Root().Child("CharaL_Image").sprite = face;
+    Root().Child("anime01").sprite = face;
 }
 
 void EventController::SetFront(Front front) {
@@ -199,7 +215,7 @@ void EventController::StartLine(std::string line) {
 Task EventController::TextWrite(int serial) {
     const std::string line = talkText_;
     Widget& mainText = Root().Child("MainText");
-    const auto ends = utf8::CharacterEnds(line);
+    const auto ends = RichCharacterEnds(line);
     kit::Timeline letters(Sequences());
     for (std::size_t i = 0; i < ends.size(); ++i) {
         // A tap showed the line whole, or a newer line took over.

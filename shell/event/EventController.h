@@ -24,6 +24,8 @@ public:
 
     static constexpr double kLetterSeconds = 0.08;
     static constexpr const char* kPlayerPortrait = "Member/chara00";
+    // The player before the contract is signed: no guild master's crown yet.
+    static constexpr const char* kNewcomerPortrait = "Member/newcomer";
     static constexpr const char* kBrunoPortrait = "Member/chara17";
 
     void Update(float dt) override;
@@ -38,6 +40,8 @@ private:
     void BuildTextWindow(Widget& root);
     void BuildNameEntry(Widget& root);
     const EventStep* CurrentStep() const;
+    bool NameEntryAhead() const;
+    void ShowPlayerPortrait();
     void SetFront(Front front);
     void StartLine(std::string line);
     void OpenNameEntry();

@@ -146,8 +146,10 @@ void BuildHelpPanel(Widget& root) {
 }  // namespace
 
 void BuildHall(Widget& hall) {
-    Widget& picture = hall.AddImage("HomeImage", "Back/guild_home").Fill();
-    picture.color = Color::Rgb255(120, 92, 64);
+    // The hall's floor: planks, a rug under the counter, the hearth the
+    // figures gather by; drawn as composed, a little dimmed behind the pictures.
+    Widget& picture = hall.AddImage("HomeImage", "Back/home_hall").Fill();
+    picture.color = Color::Rgb255(225, 215, 205);
     picture.preserveAspect = false;
 
     Widget& figures = hall.AddPanel("CharaList").Fill();

@@ -388,7 +388,7 @@ TEST(QuestBoard, BonusSelectionAssignsTheBonusNumber) {
     EXPECT_EQ(b.W("QuestNode51/Join").text, "1 participants");
 }
 
-TEST(QuestBoard, ClosingThePanelRewritesParticipantsAndTheDailyFood) {
+TEST(QuestBoard, TogglesUpdateTheDailyFoodAndClosingRewritesParticipants) {
     Board b;
     b.t.Data().QuestListMax = 3;
     b.Roster({0, 0, 0, 1});
@@ -397,9 +397,16 @@ TEST(QuestBoard, ClosingThePanelRewritesParticipantsAndTheDailyFood) {
     EXPECT_EQ(b.W("WaitText").text, "3 / 4");
     b.t.Do("tap QuestNode02");
     b.t.Do("tap SelectNode00/Panel1");
+    EXPECT_EQ(b.W("CostText").text, "15") << "5 for quest 1 and 10 for the member on quest 2";
+    EXPECT_EQ(b.W("WaitText").text, "2 / 4");
     b.t.Do("tap SelectNode00/Panel2");
     b.t.Do("tap SelectNode00/Panel4");  // from quest 1 to quest 2
-    EXPECT_EQ(b.W("CostText").text, "5") << "the status bar is rewritten on closing";
+    EXPECT_EQ(b.W("CostText").text, "30") << "the status bar follows every toggle";
+    EXPECT_EQ(b.W("WaitText").text, "1 / 4");
+    b.t.Do("tap SelectNode00/Panel4");  // and back to waiting
+    EXPECT_EQ(b.W("CostText").text, "20");
+    EXPECT_EQ(b.W("WaitText").text, "2 / 4");
+    b.t.Do("tap SelectNode00/Panel4");
     b.t.Do("tap ConfPanel/BtnClose");
     EXPECT_FALSE(b.W("ConfPanel").shown);
     EXPECT_EQ(b.W("ConfPanel/MemberList").Content()->children.size(), 0u) << "the rows are gone";

@@ -41,4 +41,28 @@ TEST(StoryLook, BrunoHasOneFace) {
     EXPECT_EQ(o.t.W("anime07").sprite, "Member/chara17");
 }
 
+// The newcomer wears no crown badge until the contract names them; from
+// then on the story shows the guild master's portrait, in the hall as well.
+TEST(StoryLook, TheCrownComesWithTheName) {
+    Opening o;
+    EXPECT_EQ(o.t.W("CharaL_Image").sprite, "Member/newcomer");
+    EXPECT_EQ(o.t.W("anime01").sprite, "Member/newcomer");
+    while (o.Scene().EventPoint() < 5) {
+        if (!o.Scene().TalkText().empty()) o.Scene().BtnTextWin();
+        o.Scene().BtnTextWin();
+    }
+    EXPECT_EQ(o.t.W("CharaL_Image").sprite, "Member/newcomer") << "the name is still to be written";
+    o.t.W("NameInput").text = "Mia";
+    o.Scene().BtnInputName();
+    EXPECT_EQ(o.Scene().EventPoint(), 6);
+    EXPECT_EQ(o.t.W("CharaL_Image").sprite, "Member/chara00");
+    EXPECT_EQ(o.t.W("anime01").sprite, "Member/chara00");
+
+    TestGame boss;
+    boss.Data().Load(boss.game.Ctx().device.LanguageName());
+    boss.Data().eventName = "Quest02";
+    boss.Open("EventForm");
+    EXPECT_EQ(boss.W("CharaL_Image").sprite, "Member/chara00");
+}
+
 }  // namespace
