@@ -11,7 +11,9 @@ const char* const kUsage =
     "usage: pigtail [--headless] [--data-dir DIR] [--lang en|ja] [--seed N]\n"
     "               [--now YYYY-MM-DDTHH:MM:SS] [--script FILE|-] [--offscreen]\n"
     "       pigtail [--data-dir DIR] --export FILE | --import FILE | --restore BACKUP\n"
-    "       pigtail --version | --help\n";
+    "       pigtail --version | --help\n"
+    "       pigtail sim [--days N] [--seed S] [--strategy idle|steady|greedy] [--data-dir DIR]\n"
+    "                   [--csv FILE] [--plot FILE.svg]   (pigtail sim --help tells more)\n";
 
 const char* const kOptionHelp =
     "  --headless          run without a window, driven by a script\n"

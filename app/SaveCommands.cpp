@@ -90,7 +90,15 @@ int Replace(const SaveContents& contents, const std::string& dataDir, const std:
     SaveContents staged = contents;
     staged.gameVersion = DataStorage::kSaveVersion;  // a backup carries none
     save_archive::Write(pending, staged);
-    ReplaceStoredRows(stores.prefs->Database(), "pref_values", contents.prefs);
+    try {
+        ReplaceStoredRows(stores.prefs->Database(), "pref_values", contents.prefs);
+    } catch (const SaveFileError&) {
+        // Rolled back: nothing changed, so nothing is left to finish later.
+        fs::remove(pending, ec);
+        throw;
+    }
+    // From here a failure leaves the file: the preferences are already the
+    // new ones, and the next opening puts the save with them.
     ReplaceStoredRows(stores.save->Database(), "save_values", contents.save);
     fs::remove(pending, ec);
     out << "The save in " << dataDir << " is now the one from " << source << ".\n";

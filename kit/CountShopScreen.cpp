@@ -2,6 +2,7 @@
 
 #include "kit/GoodsRow.h"
 #include "kit/PurchaseDialog.h"
+#include "kit/ListScroll.h"
 #include "kit/RowList.h"
 #include "kit/effects/AddTextCntroller.h"
 
@@ -18,11 +19,10 @@ std::string Minus(std::int64_t amount) {
 }  // namespace
 
 CountShopScreen::CountShopScreen(Context& ctx, CountShop shop)
-    : StandardScreen(ctx, shop.scene,
-                     FrameSpec{.background = "Back/shop", .titleEn = shop.titleEn, .titleJa = shop.titleJa}),
+    : PlaceScreen(ctx, shop.scene, "Back/shop"),
       shop_(std::move(shop)),
       time_(ctx.prefs, ctx.clock),
-      count_([this] { return shop_.limits(Data(), SelectItem, FoodStock).Max(); },
+      count_([this] { return shop_.rules.limits(Data(), SelectItem, FoodStock).Max(); },
              [this](std::int32_t c) { CountChanged(c); }) {}
 
 std::int32_t CountShopScreen::Budget() {
@@ -32,16 +32,14 @@ std::int32_t CountShopScreen::Budget() {
 void CountShopScreen::BuildContent() {
     const DataStorage& d = Data();
     const std::string priceIcon = shop_.currency == CountShop::Currency::Money ? "Icon/money" : "Icon/mana";
-    Widget& list = Content().AddScroll("GoodsList").Fill();
-    list.Content()->padding = 12;
-    list.Content()->spacing = 8;
+    Widget& list = kit::AddListScroll(Content(), "GoodsList", 8);
     RowTemplate row;
     row.height = 140;
     row.name = RowName;
     row.onTap = [this](int r) { BtnItemSelect(RowItem(r)); };
     row.fill = [this, &d, &priceIcon](Widget& node, int r) {
         const int item = RowItem(r);
-        kit::FillGoodsRow(node, item == kFood ? "Icon/food1" : d.GetItemPicture(item), shop_.price(item), priceIcon,
+        kit::FillGoodsRow(node, item == kFood ? "Icon/food1" : d.GetItemPicture(item), shop_.rules.price(item), priceIcon,
                           item == kFood ? d.Tr("Sold Out", "売り切れ") : "");
     };
     std::vector<int> rows;
@@ -69,8 +67,8 @@ void CountShopScreen::DrawRows() {
     for (int row = 0; row <= static_cast<int>(shop_.rowItems.size()); ++row) {
         const int item = RowItem(row);
         Widget& node = Root().Child(RowName(row));
-        node.Child("InfoText").text = shop_.rowInfo(d, item);
-        node.Child("Mask").shown = shop_.covered(d, item, FoodStock);
+        node.Child("InfoText").text = shop_.rules.rowInfo(d, item);
+        node.Child("Mask").shown = shop_.rules.covered(d, item, FoodStock);
         if (item == kFood) {
             node.Child("NameText").text =
                 d.GetItemName(kFood) + shop_.foodUnit + d.Tr("[Stock:", "[在庫:") + std::to_string(FoodStock) + "]";
@@ -84,14 +82,14 @@ void CountShopScreen::DrawRows() {
 
 void CountShopScreen::BtnItemSelect(int itemNo) {
     const DataStorage& d = Data();
-    if (!shop_.canOpen(d, itemNo, FoodStock)) return;
+    if (!shop_.rules.canOpen(d, itemNo, FoodStock)) return;
     SelectItem = itemNo;
     SelectPrice = GetItemPrice(itemNo);
     Widget& win = Root().Child("ConfPanel/Window");
     win.Child("MsgTitle").text = "- " + d.GetItemName(itemNo) + " -";
     win.Child("Icon").sprite = itemNo == kFood ? "Icon/food1" : d.GetItemPicture(itemNo);
     win.Child("Icon/Caption").text = itemNo == kFood ? shop_.foodCaption : "";
-    win.Child("InfoText").text = shop_.dialogInfo(d, itemNo);
+    win.Child("InfoText").text = shop_.rules.dialogInfo(d, itemNo);
     count_.Reset(1);
     SelectCnt = 1;
     ShowCount();
@@ -130,7 +128,7 @@ void CountShopScreen::BtnItemAccept() {
     DataStorage& d = Data();
     if (SelectItem < 1 || SelectPrice <= 0) return;
     if (Budget() < static_cast<std::int64_t>(SelectPrice) * SelectCnt) return;
-    const std::optional<ShopPurchase> p = shop_.buy(d, SelectItem, SelectCnt, FoodStock);
+    const std::optional<ShopPurchase> p = shop_.rules.buy(d, SelectItem, SelectCnt, FoodStock);
     if (!p) return;
     DrawRows();
     if (shop_.currency == CountShop::Currency::Money) {

@@ -6,25 +6,14 @@
 
 #include "kit/CountEntry.h"
 #include "kit/CountLimits.h"
-#include "kit/StandardScreen.h"
+#include "kit/PlaceScreen.h"
 #include "kit/TimedStock.h"
 #include "kit/effects/EffectList.h"
 #include "state/RealTime.h"
 
-// What a shop that sells by count is made of (the general store, the
-// exchange): its goods, its currency, its food stock over real time, and
-// its rules as plain functions.
-struct CountShop {
-    enum class Currency { Money, Mana };
-
-    std::string scene, titleEn, titleJa;
-    std::vector<int> rowItems;     // item numbers of ItemNode1.., after the food row
-    Currency currency = Currency::Money;
-    TimedStock foodStock;
-    std::string foodUnit;          // after the food's name: "" or "×10"
-    std::string foodCaption;       // on the dialog's food picture: "" or "[10]"
-    std::string purchaseSound;
-
+// The rules of a shop that sells by count, as plain functions: each such
+// shop's goods module has the same seven, so a shop lists them in one line.
+struct CountShopRules {
     int (*price)(int itemNo);
     bool (*covered)(const DataStorage&, int itemNo, std::int32_t stock);
     bool (*canOpen)(const DataStorage&, int itemNo, std::int32_t stock);
@@ -34,12 +23,28 @@ struct CountShop {
     std::string (*dialogInfo)(const DataStorage&, int itemNo);
 };
 
+// What a shop that sells by count is made of (the general store, the
+// exchange): its goods, its currency, its food stock over real time, and
+// its rules. Its title is the place name of its scene.
+struct CountShop {
+    enum class Currency { Money, Mana };
+
+    std::string scene;
+    std::vector<int> rowItems;     // item numbers of ItemNode1.., after the food row
+    Currency currency = Currency::Money;
+    TimedStock foodStock;
+    std::string foodUnit;          // after the food's name: "" or "×10"
+    std::string foodCaption;       // on the dialog's food picture: "" or "[10]"
+    std::string purchaseSound;
+    CountShopRules rules{};
+};
+
 // The screen of such a shop: FoodNode and ItemNode1.. (goods rows), the
 // purchase dialog "ConfPanel" with the kit's count entry, and the number
 // entry "InputPanel" opened from the dialog's count. The food stock is
 // worked out when the shop opens and stored with its moment on pause and
 // close; the purchase itself is the shop's rule.
-class CountShopScreen : public StandardScreen {
+class CountShopScreen : public PlaceScreen {
 public:
     static constexpr const char* kClickSound = "se_click";
     static constexpr int kFood = 200;
@@ -58,7 +63,7 @@ public:
     void BtnInputCntClose();
     void BtnItemAccept();
     void BtnItemClose();
-    int GetItemPrice(int itemNo) const { return shop_.price(itemNo); }
+    int GetItemPrice(int itemNo) const { return shop_.rules.price(itemNo); }
 
     int SelectItem = 0;
     int SelectCnt = 0;

@@ -8,9 +8,7 @@ namespace level_up_panels {
 
 namespace {
 Widget& Label(Widget& parent, const std::string& name, int size, Color color = colors::White) {
-    Widget& t = parent.AddText(name, "", size);
-    t.color = color;
-    return t;
+    return parent.AddText(name, "", size).WithColor(color);
 }
 
 void Lines(Widget& parent, const std::string& material, float bottom) {
@@ -30,6 +28,21 @@ Widget& LevelButton(Widget& win, const std::string& name, float top, const std::
     return b;
 }
 }  // namespace
+
+void AddSiteBar(Widget& content, const std::string& panelName, const std::string& materialSprite) {
+    Widget& counter = content.AddPanel(panelName).Anchors(0, 1, 0, 1).Offsets(12, -76, 352, -8);
+    counter.look = Look::DarkWindow;
+    counter.color = palette::kWood;
+    counter.AddImage("Image", materialSprite).Anchors(0, 0, 0, 1).Offsets(6, 4, 66, -4);
+    Label(counter, "NameText", 22, palette::kGold).Anchors(0, 0.5f, 1, 1).Offsets(72, 0, -8, -2).Align(TextAlign::Left);
+    Label(counter, "CountText", 26).Anchors(0, 0, 1, 0.55f).Offsets(72, 2, -12, 0).Align(TextAlign::Right);
+
+    Widget& level = content.AddButton("BtnLevelUp", " ").Anchors(1, 1, 1, 1).Offsets(-276, -76, -84, -8);
+    level.Child("Text").fontSize = 26;
+    Widget& help = content.AddButton("BtnHelpOpen", "?").Anchors(1, 1, 1, 1).Offsets(-76, -76, -8, -8);
+    help.look = Look::SecondaryButton;
+    help.Child("Text").fontSize = 34;
+}
 
 Widget& Build(Widget& root, const DataStorage& data, LevelUpPanelSpec spec) {
     Widget& lv = layout::AddModalWindow(root, "LevelUpPanel", 600, 800);

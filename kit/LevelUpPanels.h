@@ -26,6 +26,11 @@ struct LevelUpPanelSpec {
 };
 
 namespace level_up_panels {
+// The strip along the top of a site's content: the counter of the material
+// its levels cost (`panelName` with Image, NameText, CountText), the
+// extension button BtnLevelUp and the help button BtnHelpOpen ("?").
+void AddSiteBar(Widget& content, const std::string& panelName, const std::string& materialSprite);
+
 // Builds both shades on `root`; returns the level panel (the confirmation
 // is root's "LevelUpConfPanel").
 Widget& Build(Widget& root, const DataStorage& data, LevelUpPanelSpec spec);

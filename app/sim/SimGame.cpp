@@ -63,8 +63,9 @@ SimGame::SimGame(const std::string& dataDir, std::uint64_t seed, const std::stri
         save.SetString(kSeedKey, std::to_string(seed));
         save.SetString(kStrategyKey, strategyName);
     }
-    // Killed after the day committed but before its preference writes landed:
-    // they are in the save with the day.
+    // The preference store is behind the save by the days since it was last
+    // written (a run killed, or stopped in between): the writes it lacks
+    // came with the last day's commit.
     PrefStore& real = *stores_.prefs;
     if (real.GetInt(kPrefDayKey, 1) != data_->Total_Day) {
         if (!prefs_->ApplyToReal(save.GetString(kPendingPrefsKey, "{}")))
@@ -120,7 +121,7 @@ SimDayRow SimGame::PlayDay() {
         Wait(3);
         Smith();
         Wait(2);
-        QuestBoard(daySeed);
+        QuestBoard();
         Wait(2);
         if (d.Total_Day > 1) Forest(random);  // the forest opens after the first day
         Wait(2);
@@ -216,7 +217,7 @@ void SimGame::Bar(Random& random) {
     countdown.Store();
 }
 
-void SimGame::QuestBoard(std::uint64_t) {
+void SimGame::QuestBoard() {
     DataStorage& d = *data_;
     // The board offers the boss once the newest quest's progress is full
     // (as the quest board does when it opens).

@@ -73,7 +73,7 @@ private:
     void Builder();
     void Bar(Random& random);
     void Smith();
-    void QuestBoard(std::uint64_t daySeed);
+    void QuestBoard();
     void Forest(Random& random);
     void GeneralStore();
     void Training(Random& random);

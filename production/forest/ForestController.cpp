@@ -2,36 +2,23 @@
 
 #include <algorithm>
 
-#include "kit/HelpWindow.h"
-#include "kit/LevelUpPanels.h"
-#include "kit/PlaceNames.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "production/forest/ForestLayout.h"
 
 using namespace forest;
 
 ForestController::ForestController(Context& ctx)
-    : StandardScreen(ctx, "ForestForm",
-                     FrameSpec{"Back/forest", colors::White, true, kit::PlaceNameOf("ForestForm").en,
-                               kit::PlaceNameOf("ForestForm").ja, true, false}),
+    : LevelUpScreen(ctx, "ForestForm", "Back/forest"),
       ctx_(ctx),
       status_(Status()),
       time_(ctx.prefs, ctx.clock),
       field_(ctx.random, Food_Case(1)) {}
 
 void ForestController::BuildContent() {
-    DataStorage& d = ctx_.data;
     Widget& root = Root();
     forest_layout::BuildContent(Content());
-    LevelUpPanelSpec levels;
-    levels.materialSprite = "Item/013";
-    levels.onLevel = [this](int kind) { BtnLevelUpConf(kind); };
-    levels.onClose = [this] { BtnLevelUpClose(); };
-    levels.onAccept = [this] { BtnLevelUpAccept(); };
-    levels.onCancel = [this] { BtnLevelUpConfClose(); };
-    Overlay(level_up_panels::Build(root, d, std::move(levels)));
-    Overlay(root.Child("LevelUpConfPanel"));
-    Overlay(help_window::Build(root, d, [this] { BtnHelpClose(); }));
+    BuildLevelPanels("Item/013");
+    BuildHelp();
 
     Widget& field = root.Child("PopFoodPanel");
     leaves_.Build(field);
@@ -79,12 +66,7 @@ void ForestController::Localize() {
     root.Child("PantryPanel/TitleText").text = d.Tr("Food pantry", "食料庫");
     root.Child("PantryPanel/HintText").text = d.Tr("Tap the pantry to collect.", "食料庫をタップで回収");
     root.Child("BtnHarvest/Text").text = d.Tr("Harvest!", "大収穫！");
-    Widget& lv = root.Child("LevelUpPanel/Window");
-    lv.Child("TitleText").text = d.Tr("- Extension of Forest -", "- 恵みの森の拡張 -");
-    lv.Child("TitleText").fontSize = d.IsJapanese() ? 36 : 30;
-    Widget& conf = root.Child("LevelUpConfPanel/Window");
-    conf.Child("TitleText").fontSize = d.IsJapanese() ? 36 : 28;
-    conf.Child("Necessary").text = d.Tr("Necessary : ", "必要な物：");
+    LocalizeLevelPanels(d.Tr("- Extension of Forest -", "- 恵みの森の拡張 -"));
     root.Child("HelpPanel/Window/HelpText").text = d.Tr(
         "On the forest of grace screen you can pick up the food you need for running the quest.\n"
         "Even while closing the game, Forest Fairy stocks food in the food pantry. Please collect food from the "
@@ -190,79 +172,34 @@ void ForestController::EndHarvest() {
 
 // --- levels
 
-std::string ForestController::LevelTitle(int kind, bool confirmation) const {
+LevelOffer ForestController::Offer(int kind) const {
     const DataStorage& d = ctx_.data;
+    LevelOffer o;
+    o.level = kind == kQuality ? levels_.quality : levels_.pantry;
+    o.max = o.level >= kMaxLevel;
+    o.price = GetLevelPrice(kind, o.level);
+    o.material = GetLevelBreath(kind, o.level);
+    o.materialHeld = d.ItemList[kBreathItem];
+    o.name = o.confirmName = kind == kQuality ? d.Tr("Food quality", "食料品質") : d.Tr("Food pantry", "食料庫");
+    o.text = kind == kQuality ? d.Tr("Improve the quality of food.", "質の良い食料が収穫しやすくなる")
+                              : d.Tr("Increase the capacity of the food pantry.", "食料庫の容量が増加");
+    return o;
+}
+
+bool ForestController::CanLevelUp(int kind) const {
     const int level = kind == kQuality ? levels_.quality : levels_.pantry;
-    const std::string name = kind == kQuality ? d.Tr("Food quality", "食料品質") : d.Tr("Food pantry", "食料庫");
-    if (confirmation) return "- " + name + "[Lv" + std::to_string(level + 1) + "] -";
-    if (level >= kMaxLevel) return name + "[LvMax]";
-    return name + "[Lv" + std::to_string(level + 1) + "]";
+    return CheckLevelUp(kind, level, ctx_.data) == Refusal::None;
 }
 
-std::string ForestController::LevelText(int kind) const {
-    const DataStorage& d = ctx_.data;
-    return kind == kQuality ? d.Tr("Improve the quality of food.", "質の良い食料が収穫しやすくなる")
-                            : d.Tr("Increase the capacity of the food pantry.", "食料庫の容量が増加");
-}
+bool ForestController::BuyLevel(int kind) { return forest::BuyLevel(kind, levels_, ctx_.data, ctx_.save); }
 
-void ForestController::ShowLevelPanel() {
-    const DataStorage& d = ctx_.data;
-    for (int kind : {kQuality, kPantry}) {
-        const int level = kind == kQuality ? levels_.quality : levels_.pantry;
-        Widget& b = Root().Child("LevelUpPanel/Window/BtnLevelUp" + std::to_string(kind));
-        b.Child("Title").text = LevelTitle(kind, false);
-        b.Child("Title").fontSize = d.IsJapanese() ? 32 : 26;
-        b.Child("Text").text = LevelText(kind);
-        b.Child("Necessary").text = d.Tr("Necessary : ", "必要な物：");
-        const int price = GetLevelPrice(kind, level), breath = GetLevelBreath(kind, level);
-        const bool max = level >= kMaxLevel;
-        b.Child("MoneyText").text = max ? "----------" : GroupThousands(price);
-        b.Child("MaterialText").text = max ? "-----" : GroupThousands(breath);
-        b.Child("MoneyText").color = d.money < price ? colors::Red : colors::White;
-        b.Child("MaterialText").color = d.ItemList[kBreathItem] < breath ? colors::Red : colors::White;
-    }
-}
-
-void ForestController::BtnLevelUp() {
-    ShowLevelPanel();
-    Root().Child("LevelUpPanel").shown = true;
-}
-
-void ForestController::BtnLevelUpConf(int kind) {
-    const int level = kind == kQuality ? levels_.quality : levels_.pantry;
-    if (CheckLevelUp(kind, level, ctx_.data) != Refusal::None) return;
-    levelUpCase = kind;
-    Widget& conf = Root().Child("LevelUpConfPanel/Window");
-    conf.Child("TitleText").text = LevelTitle(kind, true);
-    conf.Child("MsgText").text = LevelText(kind);
-    conf.Child("MoneyText").text = GroupThousands(GetLevelPrice(kind, level));
-    conf.Child("MaterialText").text = GroupThousands(GetLevelBreath(kind, level));
-    Root().Child("LevelUpConfPanel").shown = true;
-}
-
-void ForestController::BtnLevelUpAccept() {
-    if (levelUpCase < 1) return;
-    const int kind = levelUpCase;
-    const int level = kind == kQuality ? levels_.quality : levels_.pantry;
-    const int price = GetLevelPrice(kind, level);
-    if (!BuyLevel(kind, levels_, ctx_.data, ctx_.save)) return;
+void ForestController::OnLevelBought(int kind, const LevelOffer& bought) {
     if (kind == kPantry) ShowPantry();
-    ShowLevelPanel();
     ctx_.audio.PlaySound(kLevelUpSound, ctx_.data.sound_volume);
-    Float(status_.MoneyPanel(), "-" + GroupThousands(price));
+    Float(status_.MoneyPanel(), "-" + GroupThousands(bought.price));
     status_.RefreshMoney();
     ShowBreath();
-    BtnLevelUpConfClose();
 }
-
-void ForestController::BtnLevelUpConfClose() {
-    levelUpCase = 0;
-    Root().Child("LevelUpConfPanel").shown = false;
-}
-
-void ForestController::BtnLevelUpClose() { Root().Child("LevelUpPanel").shown = false; }
-void ForestController::BtnHelpOpen() { Root().Child("HelpPanel").shown = true; }
-void ForestController::BtnHelpClose() { Root().Child("HelpPanel").shown = false; }
 
 // --- leaving
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/StandardScreen.h"
+#include "kit/LevelUpScreen.h"
 #include "kit/effects/Anime04Controller.h"
 #include "kit/effects/EffectList.h"
 #include "production/forest/ForestField.h"
@@ -18,7 +18,7 @@
 // in the pantry, emptied with one tap. A harvest button shows from time to
 // time for 30 s of quick pop-ups, and two levels (food quality and pantry
 // size) are bought with money and Breath of life.
-class ForestController final : public StandardScreen {
+class ForestController final : public LevelUpScreen {
 public:
     explicit ForestController(Context& ctx);
     void Update(float dt) override;
@@ -27,19 +27,11 @@ public:
     void BtnPantryFood();
     void BtnPopFood(int foodCase);
     void BtnHarvest();
-    void BtnLevelUp();
-    void BtnLevelUpConf(int kind);
-    void BtnLevelUpAccept();
-    void BtnLevelUpConfClose();
-    void BtnLevelUpClose();
-    void BtnHelpOpen();
-    void BtnHelpClose();
 
     int PantryFood() const { return pantryFood_; }
     int PopFoodCnt() const;
     const ForestField& Field() const { return field_; }
     const forest::Levels& Levels() const { return levels_; }
-    int levelUpCase = 0;
 
     static constexpr const char* kMusic = "forest";
     static constexpr const char* kHarvestMusic = "harvest";
@@ -54,13 +46,14 @@ private:
     void Localize();
     void ShowPantry();
     void ShowBreath();
-    void ShowLevelPanel();
     void SpawnPopUp(const ForestField::PopUp& item);
     void EndHarvest();
     void LeaveForest();
     void Float(Widget& panel, const std::string& amount);
-    std::string LevelTitle(int kind, bool confirmation) const;
-    std::string LevelText(int kind) const;
+    LevelOffer Offer(int kind) const override;
+    bool CanLevelUp(int kind) const override;
+    bool BuyLevel(int kind) override;
+    void OnLevelBought(int kind, const LevelOffer& bought) override;
 
     Context& ctx_;
     StatusBar& status_;

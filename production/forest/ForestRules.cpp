@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kit/SiteLevelCosts.h"
+
 namespace forest {
 
 namespace {
@@ -18,15 +20,6 @@ constexpr CaseWeights kWeights[] = {
     {100, 200, 300, 250, 100, 50},   // 10
 };
 constexpr int kPantryMax[] = {100, 500, 1'000, 3'000, 5'000, 7'500, 10'000, 20'000, 30'000, 50'000};
-constexpr int kPrice[2][9] = {
-    {300, 1'000, 5'000, 20'000, 50'000, 100'000, 500'000, 1'000'000, 3'000'000},
-    {500, 2'000, 6'000, 20'000, 50'000, 150'000, 350'000, 800'000, 1'600'000},
-};
-constexpr int kBreath[2][9] = {
-    {10, 30, 50, 80, 100, 150, 200, 300, 500},
-    {30, 90, 150, 240, 300, 450, 600, 900, 1'500},
-};
-bool PricedLevel(int kind, int level) { return (kind == kQuality || kind == kPantry) && level >= 1 && level <= 9; }
 }  // namespace
 
 int GetFood(int foodCase) {
@@ -75,8 +68,8 @@ std::string PantrySprite(int level, int pantryFood) {
     return "Form/Pantry" + std::to_string(level) + (pantryFood > 0 || level > 7 ? "A" : "B");
 }
 
-int GetLevelPrice(int kind, int level) { return PricedLevel(kind, level) ? kPrice[kind - 1][level - 1] : 0; }
-int GetLevelBreath(int kind, int level) { return PricedLevel(kind, level) ? kBreath[kind - 1][level - 1] : 0; }
+int GetLevelPrice(int kind, int level) { return site_levels::Price(kind, level); }
+int GetLevelBreath(int kind, int level) { return site_levels::Material(kind, level); }
 
 int RefillPantry(int pantryFood, int capacity, std::int64_t minutesAway, const CaseWeights& weights,
                  Random& random) {

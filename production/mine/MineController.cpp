@@ -1,11 +1,7 @@
 #include "production/mine/MineController.h"
 
-#include <cstdio>
-
 #include "kit/Dialogs.h"
-#include "kit/HelpWindow.h"
-#include "kit/LevelUpPanels.h"
-#include "kit/PlaceNames.h"
+#include "kit/NumberText.h"
 #include "kit/ProgressBar.h"
 #include "kit/RowList.h"
 #include "kit/effects/AddTextCntroller.h"
@@ -14,17 +10,11 @@
 #include "production/mine/PopMineController.h"
 
 namespace {
-std::string Sprite(int item) {
-    char s[16];
-    std::snprintf(s, sizeof s, "Item/%03d", item);
-    return s;
-}
+std::string Sprite(int item) { return "Item/" + kit::ThreeDigits(item); }
 }  // namespace
 
 MineController::MineController(Context& ctx)
-    : StandardScreen(ctx, "MineForm",
-                     FrameSpec{"Back/mine", colors::White, true, kit::PlaceNameOf("MineForm").en,
-                               kit::PlaceNameOf("MineForm").ja, true, false}),
+    : LevelUpScreen(ctx, "MineForm", "Back/mine"),
       ctx_(ctx),
       status_(Status()),
       time_(ctx.prefs, ctx.clock),
@@ -69,15 +59,8 @@ void MineController::BuildPanels() {
     cost.align = TextAlign::Left;
     cost.bold = true;
 
-    LevelUpPanelSpec levels;
-    levels.materialSprite = "Item/014";
-    levels.onLevel = [this](int kind) { BtnLevelUpConf(kind); };
-    levels.onClose = [this] { BtnLevelUpClose(); };
-    levels.onAccept = [this] { BtnLevelUpAccept(); };
-    levels.onCancel = [this] { BtnLevelUpConfClose(); };
-    Overlay(level_up_panels::Build(root, d, std::move(levels)));
-    Overlay(root.Child("LevelUpConfPanel"));
-    Overlay(help_window::Build(root, d, [this] { BtnHelpClose(); }, 580, 680));
+    BuildLevelPanels("Item/014");
+    BuildHelp(580, 680);
 }
 
 void MineController::OnOpened() {
@@ -117,12 +100,7 @@ void MineController::Localize() {
     for (int k = 0; k < MineSlots::kSlotCount; ++k)
         SlotWidget(k, "ObjBtnSelect").Child("Text").text = d.Tr("Plant", "植える");
     root.Child("SeedPanel/Window/TitleText").text = d.Tr("Please select the seed.", "種を選択してください。");
-    Widget& lv = root.Child("LevelUpPanel/Window");
-    lv.Child("TitleText").text = d.Tr("- Extension of Moere Mine -", "- モエレ鉱山の拡張 -");
-    lv.Child("TitleText").fontSize = d.IsJapanese() ? 36 : 30;
-    Widget& conf = root.Child("LevelUpConfPanel/Window");
-    conf.Child("TitleText").fontSize = d.IsJapanese() ? 36 : 28;
-    conf.Child("Necessary").text = d.Tr("Necessary : ", "必要な物：");
+    LocalizeLevelPanels(d.Tr("- Extension of Moere Mine -", "- モエレ鉱山の拡張 -"));
     root.Child("HelpPanel/Window/HelpText").text =
         d.Tr("On the Moere mine screen you can grow ores.\n"
              "You can plant seeds sold at General shop and harvest the ore after a certain period of time.\n"
@@ -320,87 +298,43 @@ void MineController::BtnBonus() {
 
 // --- levels
 
-std::string MineController::LevelTitle(int kind, bool confirmation) const {
+LevelOffer MineController::Offer(int kind) const {
     const DataStorage& d = ctx_.data;
-    const int level = kind == mine::kGrowth ? slots_.growth : slots_.field;
-    std::string name = d.Tr("Growth promotion", "成長促進");
-    if (kind == mine::kField)
-        name = confirmation || !fieldBought_ ? d.Tr("Field", "苗床") : d.Tr("Expansion", "苗床増築");
-    if (confirmation) return "- " + name + "[Lv" + std::to_string(level + 1) + "] -";
-    if (level >= mine::kMaxLevel) return name + "[LvMax]";
-    return name + "[Lv" + std::to_string(level + 1) + "]";
-}
-
-std::string MineController::LevelText(int kind) const {
-    const DataStorage& d = ctx_.data;
-    return kind == mine::kGrowth ? d.Tr("Shorter time to harvest. Increase yield.", "収穫までの時間短縮・収穫量ＵＰ")
-                                 : d.Tr("Extension of field to plant seeds.", "種を植える苗床の増築");
-}
-
-void MineController::ShowLevelPanel() {
-    const DataStorage& d = ctx_.data;
-    for (int kind : {mine::kGrowth, mine::kField}) {
-        const int level = kind == mine::kGrowth ? slots_.growth : slots_.field;
-        Widget& b = Root().Child("LevelUpPanel/Window/BtnLevelUp" + std::to_string(kind));
-        b.Child("Title").text = LevelTitle(kind, false);
-        b.Child("Title").fontSize = d.IsJapanese() ? 32 : 26;
-        b.Child("Text").text = LevelText(kind);
-        b.Child("Necessary").text = d.Tr("Necessary : ", "必要な物：");
-        const int price = mine::GetLevelPrice(kind, level), soul = mine::GetLevelSoul(kind, level);
-        const bool max = level >= mine::kMaxLevel;
-        b.Child("MoneyText").text = max ? "----------" : GroupThousands(price);
-        b.Child("MaterialText").text = max ? "-----" : GroupThousands(soul);
-        b.Child("MoneyText").color = d.money < price ? colors::Red : colors::White;
-        b.Child("MaterialText").color = d.ItemList[mine::kOreSoul] < soul ? colors::Red : colors::White;
+    LevelOffer o;
+    o.level = kind == mine::kGrowth ? slots_.growth : slots_.field;
+    o.max = o.level >= mine::kMaxLevel;
+    o.price = mine::GetLevelPrice(kind, o.level);
+    o.material = mine::GetLevelSoul(kind, o.level);
+    o.materialHeld = d.ItemList[mine::kOreSoul];
+    if (kind == mine::kGrowth) {
+        o.name = o.confirmName = d.Tr("Growth promotion", "成長促進");
+        o.text = d.Tr("Shorter time to harvest. Increase yield.", "収穫までの時間短縮・収穫量ＵＰ");
+    } else {
+        o.confirmName = d.Tr("Field", "苗床");
+        o.name = fieldBought_ ? d.Tr("Expansion", "苗床増築") : o.confirmName;
+        o.text = d.Tr("Extension of field to plant seeds.", "種を植える苗床の増築");
     }
+    return o;
 }
 
-void MineController::BtnLevelUp() {
-    ShowLevelPanel();
-    Root().Child("LevelUpPanel").shown = true;
-}
+bool MineController::CanLevelUp(int kind) const { return slots_.CheckLevelUp(kind) == MineSlots::Refusal::None; }
 
-void MineController::BtnLevelUpConf(int kind) {
-    if (slots_.CheckLevelUp(kind) != MineSlots::Refusal::None) return;
-    const int level = kind == mine::kGrowth ? slots_.growth : slots_.field;
-    levelUpCase = kind;
-    Widget& conf = Root().Child("LevelUpConfPanel/Window");
-    conf.Child("TitleText").text = LevelTitle(kind, true);
-    conf.Child("MsgText").text = LevelText(kind);
-    conf.Child("MoneyText").text = GroupThousands(mine::GetLevelPrice(kind, level));
-    conf.Child("MaterialText").text = GroupThousands(mine::GetLevelSoul(kind, level));
-    Root().Child("LevelUpConfPanel").shown = true;
-}
+bool MineController::BuyLevel(int kind) { return slots_.BuyLevel(kind); }
 
-void MineController::BtnLevelUpAccept() {
-    if (levelUpCase <= 0) return;
-    const int kind = levelUpCase;
-    const int oldLevel = kind == mine::kGrowth ? slots_.growth : slots_.field;
-    const int price = mine::GetLevelPrice(kind, oldLevel);
-    if (!slots_.BuyLevel(kind)) return;
+void MineController::OnLevelBought(int kind, const LevelOffer& bought) {
     if (kind == mine::kField) {
         fieldBought_ = true;
+        const int oldLevel = bought.level;
         if (oldLevel >= 0 && oldLevel < MineSlots::kSlotCount) {
             Root().Child("MineObject" + std::to_string(oldLevel)).shown = true;
             ShowSlot(oldLevel);
         }
     }
-    ShowLevelPanel();
     ctx_.audio.PlaySound(kBonusSound, ctx_.data.sound_volume);
-    Float(status_.MoneyPanel(), "-" + GroupThousands(price));
+    Float(status_.MoneyPanel(), "-" + GroupThousands(bought.price));
     status_.RefreshMoney();
     ShowCounters();
-    BtnLevelUpConfClose();
 }
-
-void MineController::BtnLevelUpConfClose() {
-    levelUpCase = 0;
-    Root().Child("LevelUpConfPanel").shown = false;
-}
-
-void MineController::BtnLevelUpClose() { Root().Child("LevelUpPanel").shown = false; }
-void MineController::BtnHelpOpen() { Root().Child("HelpPanel").shown = true; }
-void MineController::BtnHelpClose() { Root().Child("HelpPanel").shown = false; }
 
 // --- leaving
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/StandardScreen.h"
+#include "kit/LevelUpScreen.h"
 #include "kit/effects/EffectList.h"
 #include "production/mine/MineSlots.h"
 #include "state/Context.h"
@@ -13,7 +13,7 @@
 // manastones. Growth can be cut short with manastones; every few harvests
 // a button doubles the next harvest of every slot; two levels (growth and
 // field) are bought with money and Ore soul.
-class MineController final : public StandardScreen {
+class MineController final : public LevelUpScreen {
 public:
     explicit MineController(Context& ctx);
     void Update(float dt) override;
@@ -27,13 +27,6 @@ public:
     void BtnShortClose();
     void BtnMine(int slot);
     void BtnBonus();
-    void BtnLevelUp();
-    void BtnLevelUpConf(int kind);
-    void BtnLevelUpAccept();
-    void BtnLevelUpConfClose();
-    void BtnLevelUpClose();
-    void BtnHelpOpen();
-    void BtnHelpClose();
 
     // Redraws the slots: `full` sets every button (on opening), then bars,
     // texts and the slots that just became ready.
@@ -42,7 +35,6 @@ public:
     int HarvestCounter() const { return harvestCounter_; }
     int MineCase = 0;
     int CostMana = 0;
-    int levelUpCase = 0;
     float TimeCheck = 0;
 
     static constexpr const char* kMusic = "mine";
@@ -59,9 +51,10 @@ private:
     void Localize();
     void ShowCounters();
     void ShowSlot(int slot);
-    void ShowLevelPanel();
-    std::string LevelTitle(int kind, bool confirmation) const;
-    std::string LevelText(int kind) const;
+    LevelOffer Offer(int kind) const override;
+    bool CanLevelUp(int kind) const override;
+    bool BuyLevel(int kind) override;
+    void OnLevelBought(int kind, const LevelOffer& bought) override;
     Widget& SlotWidget(int slot, const char* child);
     Task HarvestSequence(int slot, std::vector<int> drops);
     void Float(Widget& panel, const std::string& amount);

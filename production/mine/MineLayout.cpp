@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kit/LevelUpPanels.h"
 #include "kit/Palette.h"
 #include "kit/ProgressBar.h"
 #include "kit/ScreenFrame.h"
@@ -12,9 +13,7 @@ namespace {
 constexpr float kHarvestSize = 104;
 
 Widget& Label(Widget& parent, const std::string& name, int size, Color color = colors::White) {
-    Widget& t = parent.AddText(name, "", size);
-    t.color = color;
-    return t;
+    return parent.AddText(name, "", size).WithColor(color);
 }
 
 void Slot(Widget& grid, int k) {
@@ -55,19 +54,7 @@ void SetHarvestScale(Widget& button, float scale) {
 }
 
 void BuildContent(Widget& content) {
-
-    Widget& soul = content.AddPanel("SoulPanel").Anchors(0, 1, 0, 1).Offsets(12, -76, 352, -8);
-    soul.look = Look::DarkWindow;
-    soul.color = palette::kWood;
-    soul.AddImage("Image", "Item/014").Anchors(0, 0, 0, 1).Offsets(6, 4, 66, -4);
-    Label(soul, "NameText", 22, palette::kGold).Anchors(0, 0.5f, 1, 1).Offsets(72, 0, -8, -2).Align(TextAlign::Left);
-    Label(soul, "CountText", 26).Anchors(0, 0, 1, 0.55f).Offsets(72, 2, -12, 0).Align(TextAlign::Right);
-
-    Widget& level = content.AddButton("BtnLevelUp", " ").Anchors(1, 1, 1, 1).Offsets(-276, -76, -84, -8);
-    level.Child("Text").fontSize = 26;
-    Widget& help = content.AddButton("BtnHelpOpen", "?").Anchors(1, 1, 1, 1).Offsets(-76, -76, -8, -8);
-    help.look = Look::SecondaryButton;
-    help.Child("Text").fontSize = 34;
+    level_up_panels::AddSiteBar(content, "SoulPanel", "Item/014");
 
     Widget& items = content.AddPanel("ItemPanel").Anchors(0, 1, 1, 1).Offsets(12, -210, -12, -86);
     items.look = Look::DarkWindow;

@@ -2,21 +2,13 @@
 
 #include <algorithm>
 
+#include "kit/SiteLevelCosts.h"
+
 namespace mine {
 
 namespace {
-constexpr int kPrice[2][9] = {
-    {300, 1'000, 5'000, 20'000, 50'000, 100'000, 500'000, 1'000'000, 3'000'000},
-    {500, 2'000, 6'000, 20'000, 50'000, 150'000, 350'000, 800'000, 1'600'000},
-};
-constexpr int kSoul[2][9] = {
-    {10, 30, 50, 80, 100, 150, 200, 300, 500},
-    {30, 90, 150, 240, 300, 450, 600, 900, 1'500},
-};
 // Base drop count range by growth level 1..10.
 constexpr int kCount[10][2] = {{1, 2}, {1, 3}, {2, 4}, {2, 5}, {3, 5}, {3, 6}, {3, 7}, {4, 7}, {4, 8}, {5, 9}};
-
-bool PricedLevel(int kind, int level) { return (kind == kGrowth || kind == kField) && level >= 1 && level <= 9; }
 
 int Drop(int seed, int b) {
     if (b == 0) return kOreSoul;
@@ -90,7 +82,7 @@ int ShortenCost(int secondsLeft) {
     return secondsLeft / 300 + (secondsLeft % 300 ? 1 : 0);
 }
 
-int GetLevelPrice(int kind, int level) { return PricedLevel(kind, level) ? kPrice[kind - 1][level - 1] : 0; }
-int GetLevelSoul(int kind, int level) { return PricedLevel(kind, level) ? kSoul[kind - 1][level - 1] : 0; }
+int GetLevelPrice(int kind, int level) { return site_levels::Price(kind, level); }
+int GetLevelSoul(int kind, int level) { return site_levels::Material(kind, level); }
 
 }  // namespace mine

@@ -1,7 +1,6 @@
 #include "production/mine/PopMineController.h"
 
-#include <cstdio>
-
+#include "kit/NumberText.h"
 #include "production/mine/MineRules.h"
 
 PopMineController::PopMineController(Widget& slot, int item) : MineNo(item) {
@@ -12,9 +11,7 @@ PopMineController::PopMineController(Widget& slot, int item) : MineNo(item) {
 void PopMineController::Update(float dt) {
     if (!widget_) return;
     if (!BtnFlg) {
-        char sprite[16];
-        std::snprintf(sprite, sizeof sprite, "Item/%03d", MineNo);
-        widget_->sprite = MineNo == mine::kManastone ? "Icon/mana" : sprite;
+        widget_->sprite = MineNo == mine::kManastone ? "Icon/mana" : "Item/" + kit::ThreeDigits(MineNo);
         BtnFlg = true;
         flight_ = std::make_unique<FloatMotion>(*widget_, FloatMotion::kMineItem, +1);
         return;

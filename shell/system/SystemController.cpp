@@ -4,7 +4,6 @@
 
 #include "kit/Dialogs.h"
 #include "kit/Palette.h"
-#include "kit/PlaceNames.h"
 
 using system_settings::Language;
 
@@ -23,8 +22,7 @@ const LanguageButton kLanguages[] = {
 }  // namespace
 
 SystemController::SystemController(Context& ctx)
-    : StandardScreen(ctx, "SystemForm", FrameSpec{"Back/back_wood", colors::White, true, kit::PlaceNameOf("SystemForm").en,
-                                                  kit::PlaceNameOf("SystemForm").ja, true, false}),
+    : PlaceScreen(ctx, "SystemForm", "Back/back_wood"),
       ctx_(ctx) {}
 
 void SystemController::OnOpened() {
@@ -134,11 +132,17 @@ void SystemController::BtnLanguage(Language choice) {
     DataStorage& d = ctx_.data;
     ctx_.audio.PlaySound(kClick, d.sound_volume);
     system_settings::StoreLanguage(ctx_.prefs, choice);
-    // The texts of this screen stay; every screen opened from now on speaks
-    // the chosen language.
-    d.language = system_settings::LanguageName(choice, system_settings::SystemLanguage(ctx_.prefs, ctx_.device.LanguageName()));
+    // The texts of this screen stay in one language (a toggle pressed now
+    // must not switch alone); every screen opened from now on speaks the
+    // chosen one.
+    pendingLanguage_ =
+        system_settings::LanguageName(choice, system_settings::SystemLanguage(ctx_.prefs, ctx_.device.LanguageName()));
     ShowLanguage();
     Root().Child("LanguagePanel/Hint").text = hint_;
+}
+
+void SystemController::OnClose() {
+    if (!pendingLanguage_.empty()) ctx_.data.language = pendingLanguage_;
 }
 
 void SystemController::BtnEscape() {

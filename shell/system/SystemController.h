@@ -1,14 +1,14 @@
 #pragma once
 #include <string>
 
-#include "kit/StandardScreen.h"
+#include "kit/PlaceScreen.h"
 #include "shell/system/SystemSettings.h"
 #include "state/Context.h"
 
 // The system screen "SystemForm": the volume in six steps (applied at
 // once), whether ending the day asks first, the language of the texts, and
 // quitting the game. Every change is saved the moment it is made.
-class SystemController final : public StandardScreen {
+class SystemController final : public PlaceScreen {
 public:
     explicit SystemController(Context& ctx);
 
@@ -25,10 +25,12 @@ public:
 private:
     void BuildContent() override;
     void OnOpened() override;
+    void OnClose() override;
     void ShowVolume();
     void ShowDayEnd();
     void ShowLanguage();
 
     Context& ctx_;
     std::string hint_;  // in the language the screen opened in
+    std::string pendingLanguage_;  // chosen here, spoken from the next screen on
 };

@@ -1,6 +1,7 @@
 #include "shops/build/ShopBuildController.h"
 
 #include "kit/Dialogs.h"
+#include "kit/ListScroll.h"
 #include "kit/RowList.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "shops/build/BuildRules.h"
@@ -13,14 +14,11 @@ std::string RowName(int row) { return "BuildNode" + std::to_string(row); }
 }  // namespace
 
 ShopBuildController::ShopBuildController(Context& ctx)
-    : StandardScreen(ctx, "ShopBuildForm",
-                     FrameSpec{.background = "Back/shop", .titleEn = "Building shop", .titleJa = "建築屋"}) {}
+    : PlaceScreen(ctx, "ShopBuildForm", "Back/shop") {}
 
 void ShopBuildController::BuildContent() {
     const DataStorage& d = Data();
-    Widget& list = Content().AddScroll("BuildList").Fill();
-    list.Content()->padding = 12;
-    list.Content()->spacing = 10;
+    Widget& list = kit::AddListScroll(Content(), "BuildList", 10);
     RowTemplate row;
     row.height = 146;
     row.name = RowName;

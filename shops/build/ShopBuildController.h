@@ -1,10 +1,10 @@
 #pragma once
-#include "kit/StandardScreen.h"
+#include "kit/PlaceScreen.h"
 #include "kit/effects/EffectList.h"
 
 // The builder "ShopBuildForm": dormitory and smithy levels and the three
 // buildings, each bought for money after a confirmation.
-class ShopBuildController final : public StandardScreen {
+class ShopBuildController final : public PlaceScreen {
 public:
     static constexpr const char* kPurchaseSound = "se_build_purchase";
 

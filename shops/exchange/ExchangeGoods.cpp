@@ -1,10 +1,19 @@
 #include "shops/exchange/ExchangeGoods.h"
 
+#include "kit/CountSale.h"
+
 namespace exchange {
 namespace {
 
-std::int32_t Held(const DataStorage& d, int itemNo) {
-    return itemNo >= 0 && itemNo < static_cast<int>(d.ItemList.size()) ? d.ItemList[itemNo] : 0;
+using count_sale::Held;
+
+// Food comes in packs of 10; everything is paid in manastones.
+CountSale Sale(int itemNo) {
+    return {.itemNo = itemNo,
+            .food = itemNo == kFood,
+            .foodPerUnit = kFoodPerPack,
+            .price = GetItemPrice(itemNo),
+            .currency = CountSale::Currency::Mana};
 }
 
 bool IsTrainingPotion(int itemNo) { return itemNo != 13 && itemNo != 14 && itemNo != 15 && itemNo != kFood; }
@@ -41,37 +50,11 @@ bool CanOpen(const DataStorage& d, int itemNo, std::int32_t packStock) {
 }
 
 CountLimits Limits(const DataStorage& d, int itemNo, std::int32_t packStock) {
-    CountLimits l;
-    l.price = GetItemPrice(itemNo);
-    l.budget = d.mana;
-    if (itemNo == kFood)
-        l.fit = std::min<std::int64_t>(packStock, (static_cast<std::int64_t>(DataStorage::kFoodMax) - d.food) / kFoodPerPack);
-    else
-        l.fit = static_cast<std::int64_t>(DataStorage::kItemMax) - Held(d, itemNo);
-    if (l.fit < 0) l.fit = 0;
-    return l;
+    return count_sale::Limits(d, Sale(itemNo), packStock);
 }
 
 std::optional<ShopPurchase> Buy(DataStorage& d, int itemNo, int count, std::int32_t& packStock) {
-    const CountLimits l = Limits(d, itemNo, packStock);
-    if (l.price <= 0 || count < 0 || count > l.fit) return std::nullopt;
-    const std::int64_t total = l.price * count;
-    if (d.mana < total) return std::nullopt;
-
-    ShopPurchase p{total, count, 0};
-    SaveGroup group(d.Store());
-    if (itemNo == kFood) {
-        p.food = static_cast<std::int64_t>(count) * kFoodPerPack;
-        d.food = ClampedAdd(d.food, p.food, DataStorage::kFoodMax);
-        packStock -= count;
-        d.Save("food");
-    } else {
-        d.ItemList[itemNo] = ClampedAdd(d.ItemList[itemNo], count, DataStorage::kItemMax);
-        d.Save("ItemList");
-    }
-    d.mana = ClampedAdd(d.mana, -total, DataStorage::kManaMax);
-    d.Save("mana");
-    return p;
+    return count_sale::Buy(d, Sale(itemNo), count, packStock);
 }
 
 std::string RowInfo(const DataStorage& d, int itemNo) {

@@ -1,10 +1,14 @@
 #include "shops/general/GeneralGoods.h"
 
+#include "kit/CountSale.h"
+
 namespace general_store {
 namespace {
 
-std::int32_t Held(const DataStorage& d, int itemNo) {
-    return itemNo >= 0 && itemNo < static_cast<int>(d.ItemList.size()) ? d.ItemList[itemNo] : 0;
+using count_sale::Held;
+
+CountSale Sale(int itemNo) {
+    return {.itemNo = itemNo, .food = itemNo == kFood, .price = GetItemPrice(itemNo)};
 }
 
 std::string Potion(const DataStorage& d, const char* hp, bool rowBreak) {
@@ -55,35 +59,11 @@ bool CanOpen(const DataStorage& d, int itemNo, std::int32_t foodStock) {
 }
 
 CountLimits Limits(const DataStorage& d, int itemNo, std::int32_t foodStock) {
-    CountLimits l;
-    l.price = GetItemPrice(itemNo);
-    l.budget = d.money;
-    if (itemNo == kFood)
-        l.fit = std::min<std::int64_t>(foodStock, static_cast<std::int64_t>(DataStorage::kFoodMax) - d.food);
-    else
-        l.fit = static_cast<std::int64_t>(DataStorage::kItemMax) - Held(d, itemNo);
-    if (l.fit < 0) l.fit = 0;
-    return l;
+    return count_sale::Limits(d, Sale(itemNo), foodStock);
 }
 
 std::optional<ShopPurchase> Buy(DataStorage& d, int itemNo, int count, std::int32_t& foodStock) {
-    const CountLimits l = Limits(d, itemNo, foodStock);
-    if (l.price <= 0 || count < 0 || count > l.fit) return std::nullopt;
-    const std::int64_t total = l.price * count;
-    if (d.money < total) return std::nullopt;
-
-    SaveGroup group(d.Store());
-    if (itemNo == kFood) {
-        d.food = ClampedAdd(d.food, count, DataStorage::kFoodMax);
-        foodStock -= count;
-        d.Save("food");
-    } else {
-        d.ItemList[itemNo] = ClampedAdd(d.ItemList[itemNo], count, DataStorage::kItemMax);
-        d.Save("ItemList");
-    }
-    d.money = ClampedAdd(d.money, -total, DataStorage::kMoneyMax);
-    d.Save("money");
-    return ShopPurchase{total, count, itemNo == kFood ? count : 0};
+    return count_sale::Buy(d, Sale(itemNo), count, foodStock);
 }
 
 std::string RowInfo(const DataStorage& d, int itemNo) {

@@ -8,19 +8,10 @@ CountShop GeneralStore() {
     using namespace general_store;
     CountShop s;
     s.scene = "ShopGeneralForm";
-    s.titleEn = "General shop";
-    s.titleJa = "雑貨屋";
     s.rowItems.assign(std::begin(kRowItems), std::end(kRowItems));
-    s.currency = CountShop::Currency::Money;
-    s.foodStock = kFoodStock;
+    s.foodStock = kFoodStock;  // for money, the default currency
     s.purchaseSound = ShopGeneralController::kPurchaseSound;
-    s.price = GetItemPrice;
-    s.covered = RowCovered;
-    s.canOpen = CanOpen;
-    s.limits = Limits;
-    s.buy = Buy;
-    s.rowInfo = RowInfo;
-    s.dialogInfo = DialogInfo;
+    s.rules = {GetItemPrice, RowCovered, CanOpen, Limits, Buy, RowInfo, DialogInfo};
     return s;
 }
 

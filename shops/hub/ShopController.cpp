@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "kit/ListScroll.h"
 #include "kit/RowList.h"
 #include "shops/hub/ShopSound.h"
 
@@ -29,14 +30,11 @@ const ShopRow kShops[ShopController::kRows] = {
 }  // namespace
 
 ShopController::ShopController(Context& ctx)
-    : StandardScreen(ctx, "ShopForm",
-                     FrameSpec{.background = "Back/shop", .titleEn = "Store", .titleJa = "ショップ"}) {}
+    : PlaceScreen(ctx, "ShopForm", "Back/shop") {}
 
 void ShopController::BuildContent() {
     const DataStorage& d = Data();
-    Widget& list = Content().AddScroll("ShopList").Fill();
-    list.Content()->padding = 12;
-    list.Content()->spacing = 10;
+    Widget& list = kit::AddListScroll(Content(), "ShopList", 10);
     RowTemplate row;
     row.height = 118;
     row.name = [](int r) { return "ShopNode" + std::to_string(r); };

@@ -1,7 +1,8 @@
 #include "shops/pawn/PawnRules.h"
 
 #include <algorithm>
-#include <cstdio>
+
+#include "kit/NumberText.h"
 
 namespace pawn {
 namespace {
@@ -31,11 +32,7 @@ std::vector<SortItem> CreateItemList(const DataStorage& d, int sortNo, int sortF
     return list;
 }
 
-std::string TickCode(int itemNo) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "I%03d", itemNo);
-    return buf;
-}
+std::string TickCode(int itemNo) { return "I" + kit::ThreeDigits(itemNo); }
 
 bool IsTicked(const std::string& checkList, int itemNo) { return checkList.find(TickCode(itemNo)) != std::string::npos; }
 

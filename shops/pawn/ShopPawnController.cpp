@@ -1,11 +1,11 @@
 #include "shops/pawn/ShopPawnController.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 
 #include "kit/Dialogs.h"
 #include "kit/ItemRow.h"
+#include "kit/NumberText.h"
 #include "kit/RowList.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "shops/pawn/PawnRules.h"
@@ -15,17 +15,12 @@ namespace {
 constexpr float kRowHeight = 110;
 constexpr float kTopStrip = 150;
 
-std::string NodeName(int itemNo) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "PawnNode%03d", itemNo);
-    return buf;
-}
+std::string NodeName(int itemNo) { return "PawnNode" + kit::ThreeDigits(itemNo); }
 
 }  // namespace
 
 ShopPawnController::ShopPawnController(Context& ctx)
-    : StandardScreen(ctx, "ShopPawnForm",
-                     FrameSpec{.background = "Back/shop", .titleEn = "Pawn shop", .titleJa = "質屋"}) {}
+    : PlaceScreen(ctx, "ShopPawnForm", "Back/shop") {}
 
 void ShopPawnController::BuildContent() {
     const DataStorage& d = Data();

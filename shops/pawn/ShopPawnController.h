@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "kit/StandardScreen.h"
+#include "kit/PlaceScreen.h"
 #include "kit/effects/EffectList.h"
 
 // The pawn shop "ShopPawnForm": a sortable list of the collected items held;
 // the ticked ones are sold whole in one sale. The ticks and the sort order
 // are kept in the preference store between visits.
-class ShopPawnController final : public StandardScreen {
+class ShopPawnController final : public PlaceScreen {
 public:
     static constexpr const char* kSaleSound = "se_pawn_sell";
 

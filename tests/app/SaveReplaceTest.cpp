@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -107,6 +108,40 @@ TEST(SaveReplace, AnImportKilledAtAnyMomentLeavesTheOldSaveOrTheNewOneNeverAMix)
             EXPECT_EQ(StateOf(dir), "500 500 300");
         }
     }
+}
+
+TEST(SaveReplace, AnImportStoppedByAFullDiskChangesNothingNowOrAtTheNextStart) {
+    ScratchDir scratch;
+    const std::string file = scratch.File("carried.pigtail"), dir = scratch.File("to");
+    {
+        SqliteStores s = OpenSqliteStores(scratch.File("from"));
+        s.save->SetInt("money", 500);
+        // A big preference, so that its store's log outgrows the file that
+        // holds the rows waiting to be put in: the disk fills at the
+        // preferences, after that file was written.
+        s.prefs->SetString("pawnCheckList", std::string(4 << 20, '1'));
+        s.prefs->SetInt("PantryFood", 500);
+        s.prefs->Save();
+    }
+    ASSERT_EQ(Act(SaveAction::Export, file, scratch.File("from")), 0);
+    PlantGuild(dir, 9, 4);
+    const pid_t child = fork();
+    if (child == 0) {
+        // A disk with room for one more file the size of the export.
+        signal(SIGXFSZ, SIG_IGN);
+        const rlim_t room = static_cast<rlim_t>(fs::file_size(file)) + 8192;
+        const rlimit limit{room, room};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(Act(SaveAction::Import, file, dir));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    EXPECT_EQ(StateOf(dir), "9 9 4");
+    // The next start (with room again) still has the guild's own save.
+    EXPECT_EQ(StateOf(dir), "9 9 4");
+    EXPECT_FALSE(fs::exists(dir + "/" + kPendingReplaceName));
 }
 
 }  // namespace

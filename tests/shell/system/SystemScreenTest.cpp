@@ -93,6 +93,9 @@ TEST(SystemScreen, LanguageAppliesFromTheNextScreenAndIsKept) {
     EXPECT_EQ(g.W("BtnLangJapanese").look, Look::PrimaryButton);
     EXPECT_EQ(g.W("BtnLangSystem").look, Look::SecondaryButton);
     EXPECT_EQ(g.W("PlaceTitle/Text").text, "System");  // this screen stays as it was
+    g.Do("tap BtnDayEnd");  // a text redrawn now keeps the screen's language
+    EXPECT_EQ(g.W("BtnDayEnd/Text").text, "End of the day confirmation screen[OFF]");
+    g.Do("tap BtnDayEnd");
     g.Do("tap Button2");
     g.Do("expect-scene QuestForm");
     g.Do("expect クエスト");
