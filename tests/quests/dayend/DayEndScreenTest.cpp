@@ -452,6 +452,29 @@ TEST(DayEndScreen, NotEnoughFoodForTheNextDayHidesContinue) {
     EXPECT_EQ(f.W("ResultFoodValue").text, "150");
 }
 
+// The close button steps aside for the continue button: its right edge at
+// 63 % of the screen's width with it (403.2 of 640), at 96 % without (614.4),
+// its top edge at 17.5 % of the height (198.8 of 1136) either way.
+TEST(DayEndScreen, CloseStepsAsideForContinue) {
+    struct Case {
+        std::int32_t food;  // quest 1 costs 5 a day
+        bool continues;
+        float right;
+    } cases[] = {{1000, true, 403.2f}, {5, false, 614.4f}};
+    for (const Case& c : cases) {
+        DayEndFixture f;
+        f.Data().food = c.food;
+        f.Roster({{DayEndFixture::Champion("Master", 0), 1}});
+        f.Open();
+        f.RunDay();
+        f.Tap("BtnNextPage1");
+        ASSERT_EQ(f.Shown("BtnContinueConf"), c.continues) << c.food;
+        const Rect close = ScreenGeometry(f.game.Scenes().Current()->Root()).Of(f.W("BtnNextPage3"));
+        EXPECT_NEAR(close.x + close.w, c.right, 0.01f) << c.food;
+        EXPECT_NEAR(close.y + close.h, 198.8f, 0.01f) << c.food;
+    }
+}
+
 TEST(DayEndScreen, LevelUpCarriesSurplusExperience) {
     DayEndFixture f;
     MemberData m;
