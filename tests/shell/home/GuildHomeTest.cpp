@@ -24,6 +24,9 @@ TEST(GuildHomeDayEnd, ConfirmationsOffAndEnoughFoodGoStraightOn) {
     EXPECT_FALSE(h.W("EndConfPanel").shown);
     EXPECT_EQ(h.W("FoodText").text, "80");
     EXPECT_EQ(h.Data().food, 100);  // the day end charges it
+    h.Frames(1);
+    EXPECT_EQ(h.W("FoodPanel/AddText").text, "-20") << "the day's food sinks over the food counter";
+    EXPECT_EQ(h.W("FoodPanel/AddText").color, colors::Red);
     h.Settle();
     EXPECT_EQ(h.Scene(), "DayEndForm");
 }
