@@ -1,7 +1,6 @@
 #include "members/roster/MemberController.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "kit/Dialogs.h"
@@ -106,7 +105,7 @@ void MemberController::OnOpened() {
     SortFlg = 0;
     pushFlg = false;
     pushTime = kLongPress;
-    TouchJudg = false;
+    touch_ = kit::TouchJudge(kTapSlop);
 }
 
 void MemberController::BuildList() {
@@ -149,34 +148,22 @@ void MemberController::NodePushUP() {
 void MemberController::Update(float dt) { ExamineTouch(dt); }
 
 void MemberController::ExamineTouch(float dt) {
-    const TouchState& touch = Ctx().input.touch;
-    switch (touch.phase) {
-        case TouchPhase::Began:
-            TouchJudg = true;
-            TouchPosX = touch.x;
-            TouchPosY = touch.y;
+    switch (touch_.Read(Ctx().input.touch)) {
+        case kit::TouchJudge::Event::Wandered:  // a scroll of the list; sort mode stays
+            if (SortFlg != 2) SortFlg = 0;
             break;
-        case TouchPhase::Moved:
-            if (std::fabs(touch.x - TouchPosX) > kTapSlop || std::fabs(touch.y - TouchPosY) > kTapSlop) {
-                TouchJudg = false;
-                SortFlg = SortFlg == 2 ? 2 : 0;
-            }
-            break;
-        case TouchPhase::Ended:
-            if (SortFlg == 1 && SelectNode >= 0 && TouchJudg) {
+        case kit::TouchJudge::Event::Released:
+            if (SortFlg == 1 && SelectNode >= 0 && touch_.Tap()) {
                 SortFlg = 0;
                 const int pos = RosterPositionOf(SelectNode);
                 if (pos >= 0) BtnSelectChara(pos);
             }
-            TouchJudg = false;
-            TouchPosX = TouchPosY = 0;
             break;
-        default:
-            break;
+        default: break;
     }
     if (pushFlg) {
         pushTime -= dt;
-        if (pushTime <= 0 && SortFlg <= 1 && TouchJudg) StartSortMode();
+        if (pushTime <= 0 && SortFlg <= 1 && touch_.Still()) StartSortMode();
     }
 }
 
