@@ -248,10 +248,7 @@ void MemberController::FillDetails(const MemberData& m) {
     win.Child("MsgTitle").text = d.Tr("- Status -", "- ステータス -");
     win.Child("Tensei").text = m.tensei == 0 ? "" : MemberPanels::RebirthLine(d, m.tensei);
     win.Child("Exp").text = d.Tr("Next Lv : ", "次のLvまで：") + std::to_string(m.exp) + " Exp";
-    win.Child("JobSkill").text = d.Tr("Special move : ", "必殺技：") + d.GetJobSkillName(m.job);
-    win.Child("JobSkillText").text = d.GetJobSkillText(m.job);
-    const int skills[] = {m.skill1, m.skill2, m.skill3};
-    for (int i = 0; i < 3; ++i) win.Child("Skill" + std::to_string(i + 1) + "Text").text = d.GetSkillText(skills[i]);
+    MemberPanels::FillSkillLines(win, d, m.job, {m.skill1, m.skill2, m.skill3});
 }
 
 void MemberController::BtnConfClose() {
