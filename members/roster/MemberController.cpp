@@ -264,7 +264,7 @@ void MemberController::BtnInputConf() {
     win.Child("Title").text = d.Tr("Please enter the name.", "名前を入力してください。");
     win.Child("Note").text = d.Tr("If the name is too long,\nit will not display properly.", "※名前が長すぎると表示が切れます。");
     win.Child("BtnInputName/Text").text = d.Tr("OK", "決定");
-    win.Child("BtnInputClose/Text").text = d.Tr("Close", "とじる");
+    kit::WireCloseButton(win.Child("BtnInputClose"), d, [this] { BtnInputClose(); });  // labelled in the language of now
     win.Child("ErrorText").text.clear();
     win.Child("NameInput").text = LoadMemberOrDefault(Ctx().save, d.Guild_Member_ID[SelectID]).name;
     Root().Child("InputPanel").shown = true;
