@@ -5,9 +5,9 @@
 
 #include "kit/Dialogs.h"
 #include "kit/MemberCard.h"
+#include "kit/MemberList.h"
 #include "kit/MemberRow.h"
 #include "kit/NameEntry.h"
-#include "kit/NumberText.h"
 #include "kit/RowList.h"
 #include "members/MemberPanels.h"
 #include "kit/ScreenFrame.h"
@@ -20,8 +20,6 @@ namespace {
 
 constexpr const char* kPanels[] = {"ConfPanel", "InputPanel", "BreakConfPanel", "EndPanel"};
 
-std::string NodeName(int i) { return "CharaNode" + kit::TwoDigits(i); }
-
 int NodeNumberOf(const Widget& node) { return std::stoi(node.name.substr(9)); }
 
 }  // namespace
@@ -31,7 +29,7 @@ MemberController::MemberController(Context& ctx) : PlaceScreen(ctx, "MemberForm"
 Widget& MemberController::ListContent() { return *Root().Child("MemberList").Content(); }
 
 int MemberController::PlaceOf(int nodeNumber) {
-    const std::string name = NodeName(nodeNumber);
+    const std::string name = kit::MemberNodeName(nodeNumber);
     Widget& list = ListContent();
     for (std::size_t i = 0; i < list.children.size(); ++i)
         if (list.children[i]->name == name) return static_cast<int>(i);
@@ -117,7 +115,7 @@ void MemberController::BuildList() {
     RowTemplate row;
     row.height = MemberRow::kHeight;
     row.color = colors::White;  // the row frame is a picture
-    row.name = NodeName;
+    row.name = kit::MemberNodeName;
     row.fill = [this](Widget& node, int i) {
         DataStorage& data = Data();
         MemberRow::Build(node);
