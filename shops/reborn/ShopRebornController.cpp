@@ -44,14 +44,9 @@ void ShopRebornController::BuildHeader(Widget& content) {
     stones.look = Look::Card;
     stones.color = palette::kParchment;
     stones.AddImage("Icon", ItemCatalogue::Picture(Rebirth::kStoneItem)).Anchors(0, 0.5f, 0, 0.5f).Offsets(4, -30, 64, 30);
-    Widget& name = stones.AddText("Title", "", ja ? 22 : 20).Anchors(0, 0.5f, 1, 1).Offsets(68, 0, -4, -4);
-    name.align = TextAlign::Left;
-    name.color = colors::DarkText;
-    name.bold = true;
-    Widget& count = stones.AddText("Text", "", 28).Anchors(0, 0, 1, 0.5f).Offsets(68, 4, -8, 0);
-    count.align = TextAlign::Left;
-    count.color = colors::DarkText;
-    count.bold = true;
+    stones.AddText("Title", "", ja ? 22 : 20).Anchors(0, 0.5f, 1, 1).Offsets(68, 0, -4, -4).Align(TextAlign::Left).WithColor(colors::DarkText).bold =
+        true;
+    stones.AddText("Text", "", 28).Anchors(0, 0, 1, 0.5f).Offsets(68, 4, -8, 0).Align(TextAlign::Left).WithColor(colors::DarkText).bold = true;
     Widget& title = strip.AddText("ListTitle", d.Tr("Please select a character to be reincarnation.", "転生するキャラを選択してください。"),
                                   ja ? 24 : 22);
     title.Anchors(split, 0, 1, 1).Offsets(10, 8, -14, -8);
