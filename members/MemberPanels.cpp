@@ -41,6 +41,11 @@ void AddCard(Widget& win) {
     }
 }
 
+void AddPortraitMessage(Widget& win, int textSize, float margin) {
+    win.AddImage("Image").Anchors(0.5f, 1, 0.5f, 1).Offsets(-100, -230, 100, -30);
+    win.AddText("Text", "", textSize).Anchors(0, 0, 1, 1).Offsets(margin, 120, -margin, -240);
+}
+
 void AddSkillLines(Widget& win, const SkillLines& at) {
     constexpr float kGap = 2;  // between a name line and its description
     LeftText(win, "JobSkill", 26, palette::kGold).Anchors(0, 1, 1, 1).Offsets(28, at.jobTop - at.lineHeight, -16, at.jobTop);

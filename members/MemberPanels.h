@@ -16,6 +16,9 @@ Widget& AddTitle(Widget& win, const std::string& name = "MsgTitle");
 // on the left; level, rebirth line, equipment, name and job beside it; the
 // four stats in two columns below (down to 376 units from the top).
 void AddCard(Widget& win);
+// A member's portrait "Image" at the top of `win` over the message "Text"
+// (the bar's welcome of a hired member, the roster's farewell).
+void AddPortraitMessage(Widget& win, int textSize, float margin);
 // Where the special move and the three skills stand under the card: each a
 // gold name line with its description 2 units below it.
 struct SkillLines {

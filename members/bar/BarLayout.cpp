@@ -75,8 +75,7 @@ Widget& BuildConfPanel(Widget& root) {
 
 Widget& BuildEndPanel(Widget& root) {
     Widget& win = layout::AddModalWindow(root, "EndPanel", 540, 560);
-    win.AddImage("Image").Anchors(0.5f, 1, 0.5f, 1).Offsets(-100, -230, 100, -30);
-    win.AddText("Text", "", 30).Anchors(0, 0, 1, 1).Offsets(20, 120, -20, -240);
+    MemberPanels::AddPortraitMessage(win, 30, 20);
     return win;
 }
 

@@ -58,8 +58,7 @@ Widget& BuildInputPanel(Widget& root) {
 
 Widget& BuildEndPanel(Widget& root) {
     Widget& win = layout::AddModalWindow(root, "EndPanel", 560, 600);
-    win.AddImage("Image").Anchors(0.5f, 1, 0.5f, 1).Offsets(-100, -230, 100, -30);
-    win.AddText("Text", "", 28).Anchors(0, 0, 1, 1).Offsets(24, 120, -24, -240);
+    MemberPanels::AddPortraitMessage(win, 28, 24);
     return win;
 }
 

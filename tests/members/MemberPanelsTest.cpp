@@ -61,4 +61,19 @@ TEST(MemberPanelsSkillLines, FilledInTheGamesLanguage) {
     EXPECT_EQ(win.Child("JobSkill").text, "Special move : Shield defense");
 }
 
+TEST(MemberPanelsPortraitMessage, PortraitOnTopMessageBelowWithinTheMargin) {
+    Widget root("Canvas", WidgetKind::Panel);
+    Widget& win = root.AddPanel("Window");
+    MemberPanels::AddPortraitMessage(win, 28, 24);
+    const Widget& image = win.Child("Image");
+    EXPECT_EQ(image.offsetMin.y, -230);
+    EXPECT_EQ(image.offsetMax.y, -30);
+    const Widget& text = win.Child("Text");
+    EXPECT_EQ(text.fontSize, 28);
+    EXPECT_EQ(text.offsetMin.x, 24);
+    EXPECT_EQ(text.offsetMax.x, -24);
+    EXPECT_EQ(text.offsetMin.y, 120);
+    EXPECT_EQ(text.offsetMax.y, -240);
+}
+
 }  // namespace
