@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sim/CachedSaveStore.h"
 #include "app/sim/QuestOdds.h"
 #include "app/sim/SimDayRow.h"
 #include "app/sim/SimPrefs.h"
@@ -82,6 +83,8 @@ private:
     void Wait(int minutes) { clock_.AdvanceSeconds(60.0 * minutes); }
 
     SqliteStores stores_;
+    // Every read and write of the save goes through here (the real store behind).
+    std::unique_ptr<CachedSaveStore> save_;
     std::unique_ptr<SimPrefs> prefs_;
     std::unique_ptr<DataStorage> data_;
     FakeClock clock_;
