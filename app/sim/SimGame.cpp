@@ -165,6 +165,8 @@ void SimGame::KeepSafe() {
     save_->KeepSafe();
 }
 
+void SimGame::SyncAtKeepSafeOnly() { stores_.save->Database().Exec("PRAGMA synchronous=NORMAL"); }
+
 // Watching the story: the opening names the guild master; every event is
 // cleared once seen.
 void SimGame::Story() {

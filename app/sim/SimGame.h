@@ -48,6 +48,12 @@ public:
     // committed days into the save file. The sim calls it every 100 days and
     // at the end: between, each day is one commit of the save store alone.
     void KeepSafe();
+    // Sim folders only, never a player's save: each day's commit stops
+    // waiting for the disk (SQLite's synchronous=NORMAL on its WAL). A day is
+    // still one transaction and a killed run still resumes from its last
+    // whole day; only a power cut or system crash may lose the days since
+    // the last KeepSafe.
+    void SyncAtKeepSafeOnly();
 
     DataStorage& Data() { return *data_; }
     // Trial fights behind the strategies' quest and boss choices so far.
