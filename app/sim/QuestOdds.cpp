@@ -77,8 +77,10 @@ double QuestOdds::BossWinRate(const std::vector<std::pair<std::int32_t, MemberDa
     if (party.empty()) return 0;
     std::string key = std::to_string(bossNo);
     std::vector<std::int32_t> ids;
+    std::vector<std::string> texts;  // the records as the scratch save holds them
     for (const auto& [no, m] : party) {
-        key += "|" + std::to_string(no) + ":" + MemberToJson(AsFought(m));
+        texts.push_back(MemberToJson(AsFought(m)));
+        key += "|" + std::to_string(no) + ":" + texts.back();
         ids.push_back(no);
     }
     if (bossKey_ == key) return bossRate_;
@@ -86,7 +88,7 @@ double QuestOdds::BossWinRate(const std::vector<std::pair<std::int32_t, MemberDa
     constexpr int kBossTrials = 4;
     int wins = 0;
     for (int t = 0; t < kBossTrials; ++t) {
-        for (const auto& [no, m] : party) SaveMember(store_, no, AsFought(m));
+        for (std::size_t k = 0; k < ids.size(); ++k) store_.SetString(MemberKey(ids[k]), texts[k]);
         scratch_.QuestBoss = bossNo;
         if (RunBossBattle(scratch_, random, ids, LogWriting::Unwritten).BossResult == 1) ++wins;
         ++battles_;
