@@ -12,13 +12,16 @@ void FigureWalk::Start(float dx, float dy, int steps, float pause) {
 void FigureWalk::Update(float dt, float& x, float& y) {
     if (!running_) return;
     waitLeft_ -= dt;
-    if (waitLeft_ > 0) return;
-    if (stepsLeft_ > 0) {
+    // Every step due by this frame is taken, so a walk keeps its stated
+    // time (steps 0.02 s apart) at any frame rate.
+    while (waitLeft_ <= kSlack) {
+        if (stepsLeft_ == 0) {
+            running_ = false;
+            return;
+        }
         x += dx_;
         y += dy_;
         --stepsLeft_;
-        waitLeft_ = pause_;
-        return;
+        waitLeft_ += pause_;
     }
-    running_ = false;
 }

@@ -13,7 +13,10 @@ public:
     float StepY() const { return dy_; }
 
 private:
-    float dx_ = 0, dy_ = 0, pause_ = 0, waitLeft_ = 0;
+    // A step due within this of the frame's time is not put off to the next frame.
+    static constexpr double kSlack = 1e-4;
+    float dx_ = 0, dy_ = 0, pause_ = 0;
+    double waitLeft_ = 0;
     int stepsLeft_ = 0;
     bool running_ = false;
 };

@@ -14,17 +14,22 @@ float FloatMotion::Travel(const FloatMotionParams& p) {
 void FloatMotion::Step() {
     widget_->localOffset.y += direction_ * (params_.firstStep - params_.decrease * stepsDone_);
     ++stepsDone_;
-    waitLeft_ = stepsDone_ < params_.steps ? params_.pause : params_.removeAfter;
+    // Added, not set: what a frame overran is owed to the next wait.
+    waitLeft_ += stepsDone_ < params_.steps ? params_.pause : params_.removeAfter;
 }
 
 void FloatMotion::Update(float dt) {
     if (!widget_) return;
     waitLeft_ -= dt;
-    if (waitLeft_ > 0) return;
-    if (stepsDone_ < params_.steps) {
-        Step();
+    // Every step due by this frame is taken: pauses shorter than a frame
+    // keep their stated times instead of stretching to one step a frame.
+    while (waitLeft_ <= kSlack) {
+        if (stepsDone_ < params_.steps) {
+            Step();
+            continue;
+        }
+        if (Widget* parent = widget_->parent) parent->RemoveChild(widget_);
+        widget_ = nullptr;
         return;
     }
-    if (Widget* parent = widget_->parent) parent->RemoveChild(widget_);
-    widget_ = nullptr;
 }

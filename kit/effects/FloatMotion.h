@@ -32,6 +32,8 @@ private:
     Widget* widget_;
     FloatMotionParams params_;
     float direction_;
+    // A step due within this of the frame's time is not put off to the next frame.
+    static constexpr double kSlack = 1e-4;
     int stepsDone_ = 0;
-    float waitLeft_ = 0;
+    double waitLeft_ = 0;
 };

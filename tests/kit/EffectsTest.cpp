@@ -40,31 +40,35 @@ TEST(FloatingAmount, SignColourAndDirection) {
         EXPECT_EQ(text->color, c.color) << c.amount;
         EXPECT_TRUE(floating.AddPoint.empty());
         EXPECT_NEAR(text->localOffset.y, c.travel > 0 ? 2.2f : -2.2f, 1e-4) << "the first step comes at once";
-        // Twenty steps, one per frame, then it stays for 0.7 s.
-        for (int i = 0; i < 19; ++i) effects.Update(kFrame);
+        // Twenty steps 0.01 s apart, several in a frame of 1/30 s: by 1/6 s
+        // the first seventeen (2.2 + 2.1 + ... + 0.6 = 23.8), by 0.2 s all
+        // twenty; it stays until 0.19 + 0.7 = 0.89 s.
+        for (int i = 0; i < 5; ++i) effects.Update(kFrame);
+        EXPECT_NEAR(text->localOffset.y, c.travel > 0 ? 23.8f : -23.8f, 1e-3) << c.amount;
+        effects.Update(kFrame);
         EXPECT_NEAR(text->localOffset.y, c.travel, 1e-3) << c.amount;
-        for (int i = 0; i < 15; ++i) effects.Update(kFrame);
-        ASSERT_EQ(counter.children.size(), 1u) << "still shown during the wait";
-        for (int i = 0; i < 10; ++i) effects.Update(kFrame);
-        EXPECT_TRUE(counter.children.empty()) << "removed after the wait";
+        for (int i = 0; i < 20; ++i) effects.Update(kFrame);
+        ASSERT_EQ(counter.children.size(), 1u) << "still shown at 0.87 s";
+        effects.Update(kFrame);
+        EXPECT_TRUE(counter.children.empty()) << "removed at 0.9 s";
         EXPECT_EQ(effects.Count(), 0u);
     }
 }
 
 // The forest's pop-up food and the mine's harvested items rise further than
-// an amount (3 shrinking by 0.15 over twenty steps: 31.5), one step a frame,
-// and are gone 0.7 s after the last step.
+// an amount (3 shrinking by 0.15 over twenty steps: 31.5), their steps 0.01 s
+// apart whatever the frame rate, and are gone 0.7 s after the last step.
 TEST(FloatingAmount, MotionFamilyMovesAndLeaves) {
     struct Case {
         const char* mover;
         FloatMotionParams params;
         int direction;
-        float first, travel;
+        float first, byOneSixth, travel;  // by 1/6 s: seventeen steps
     } cases[] = {
-        {"amount", FloatMotion::kAmount, +1, 2.2f, 25.0f},
-        {"amount, sinking", FloatMotion::kAmount, -1, -2.2f, -25.0f},
-        {"forest food", FloatMotion::kForestFood, +1, 3.0f, 31.5f},
-        {"mine item", FloatMotion::kMineItem, +1, 3.0f, 31.5f},
+        {"amount", FloatMotion::kAmount, +1, 2.2f, 23.8f, 25.0f},
+        {"amount, sinking", FloatMotion::kAmount, -1, -2.2f, -23.8f, -25.0f},
+        {"forest food", FloatMotion::kForestFood, +1, 3.0f, 30.6f, 31.5f},
+        {"mine item", FloatMotion::kMineItem, +1, 3.0f, 30.6f, 31.5f},
     };
     for (const Case& c : cases) {
         Widget counter("Counter", WidgetKind::Panel);
@@ -72,13 +76,15 @@ TEST(FloatingAmount, MotionFamilyMovesAndLeaves) {
         popUp.localOffset.y = 10;
         FloatMotion motion(popUp, c.params, c.direction);
         EXPECT_NEAR(popUp.localOffset.y, 10 + c.first, 1e-4) << c.mover << ": the first step at once";
-        for (int i = 0; i < 19; ++i) motion.Update(kFrame);
-        EXPECT_NEAR(popUp.localOffset.y, 10 + c.travel, 1e-3) << c.mover;
+        for (int i = 0; i < 5; ++i) motion.Update(kFrame);
+        EXPECT_NEAR(popUp.localOffset.y, 10 + c.byOneSixth, 1e-3) << c.mover << ": seventeen steps by 1/6 s";
+        motion.Update(kFrame);
+        EXPECT_NEAR(popUp.localOffset.y, 10 + c.travel, 1e-3) << c.mover << ": all twenty by 0.2 s";
         for (int i = 0; i < 20; ++i) motion.Update(kFrame);
-        EXPECT_EQ(counter.children.size(), 1u) << c.mover << ": still shown after 0.67 s";
+        EXPECT_EQ(counter.children.size(), 1u) << c.mover << ": still shown at 0.87 s";
         EXPECT_NEAR(popUp.localOffset.y, 10 + c.travel, 1e-3) << c.mover << ": resting";
         motion.Update(kFrame);
-        EXPECT_TRUE(counter.children.empty()) << c.mover << ": removed after 0.7 s";
+        EXPECT_TRUE(counter.children.empty()) << c.mover << ": removed at 0.9 s (0.7 s after the last step)";
         EXPECT_TRUE(motion.Finished()) << c.mover;
     }
 }
@@ -166,6 +172,21 @@ TEST(PacingFigure, FourLeftEightRightFourLeft) {
     }
     const std::vector<int> expected = {2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2};
     EXPECT_EQ(directions, expected);
+}
+
+// Ten steps of 0.05, 0.02 s apart: a walk takes 0.2 s at any frame rate.
+TEST(PacingFigure, WalksTenStepsInAFifthOfASecond) {
+    Widget figure("anime05", WidgetKind::Image);
+    Anime05Controller a(figure, 100.0f, "Chara/anime05_");
+    for (int i = 0; i < 40 && !a.moveFlg; ++i) a.Update(kFrame);  // the first wait of 1 s
+    ASSERT_TRUE(a.moveFlg);
+    EXPECT_NEAR(a.posX, -0.05f, 1e-4) << "the first step at once, to the left";
+    for (int i = 0; i < 5; ++i) a.Update(kFrame);
+    EXPECT_NEAR(a.posX, -0.45f, 1e-4) << "nine steps by 1/6 s (at 0, 0.02, ... 0.16 s)";
+    EXPECT_TRUE(a.moveFlg);
+    a.Update(kFrame);
+    EXPECT_NEAR(a.posX, -0.5f, 1e-4);
+    EXPECT_FALSE(a.moveFlg) << "the walk ends 0.2 s after it began";
 }
 
 TEST(PulsingRedText, RunsBetweenFullAndDarkRed) {
