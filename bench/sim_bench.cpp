@@ -59,10 +59,12 @@ void Plant(SimGame& game) {
 
 // Arg 0: the temporary folder ($TMPDIR), whose disk syncs every commit;
 // arg 1: /dev/shm, the same SQLite stores where a sync costs nothing, which
-// shows the computing alone.
+// shows the computing alone; arg 2: the temporary folder with the sim-only
+// sync at KeepSafe (still one transaction a day, no wait for the disk).
 void BM_SimSteadyDays32Members(benchmark::State& state) {
     const std::filesystem::path base =
         state.range(0) == 1 ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+    const bool syncAtKeepSafeOnly = state.range(0) == 2;
     std::string pattern = (base / "pigtail-simbench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         state.SkipWithError("no temporary folder");
@@ -72,6 +74,7 @@ void BM_SimSteadyDays32Members(benchmark::State& state) {
     {
         auto strategy = MakeStrategy("steady");
         SimGame game(dir, 1, "steady", *strategy);
+        if (syncAtKeepSafeOnly) game.SyncAtKeepSafeOnly();
         Plant(game);
         for (auto _ : state) {
             game.PlayDay();
@@ -86,6 +89,6 @@ void BM_SimSteadyDays32Members(benchmark::State& state) {
     }
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_SimSteadyDays32Members)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_SimSteadyDays32Members)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->MinTime(3.0)->UseRealTime();
 
 }  // namespace

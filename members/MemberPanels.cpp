@@ -41,6 +41,33 @@ void AddCard(Widget& win) {
     }
 }
 
+void AddPortraitMessage(Widget& win, int textSize, float margin) {
+    win.AddImage("Image").Anchors(0.5f, 1, 0.5f, 1).Offsets(-100, -230, 100, -30);
+    win.AddText("Text", "", textSize).Anchors(0, 0, 1, 1).Offsets(margin, 120, -margin, -240);
+}
+
+void AddSkillLines(Widget& win, const SkillLines& at) {
+    constexpr float kGap = 2;  // between a name line and its description
+    LeftText(win, "JobSkill", 26, palette::kGold).Anchors(0, 1, 1, 1).Offsets(28, at.jobTop - at.lineHeight, -16, at.jobTop);
+    const float jobText = at.jobTop - at.lineHeight - kGap;
+    LeftText(win, "JobSkillText", 22, colors::White).Anchors(0, 1, 1, 1).Offsets(44, jobText - at.jobTextHeight, -20, jobText).valign =
+        VAlign::Top;
+    for (int i = 0; i < 3; ++i) {
+        const float top = at.skillTop - at.pitch * i;
+        const std::string n = "Skill" + std::to_string(i + 1);
+        win.Child(n).Anchors(0, 1, 1, 1).Offsets(28, top - at.lineHeight, -16, top).color = palette::kGold;
+        const float text = top - at.lineHeight - kGap;
+        LeftText(win, n + "Text", 22, colors::White).Anchors(0, 1, 1, 1).Offsets(44, text - at.skillTextHeight, -20, text).valign =
+            VAlign::Top;
+    }
+}
+
+void FillSkillLines(Widget& win, const DataStorage& data, int job, const int (&skills)[3]) {
+    win.Child("JobSkill").text = data.Tr("Special move : ", "必殺技：") + data.GetJobSkillName(job);
+    win.Child("JobSkillText").text = data.GetJobSkillText(job);
+    for (int i = 0; i < 3; ++i) win.Child("Skill" + std::to_string(i + 1) + "Text").text = data.GetSkillText(skills[i]);
+}
+
 std::string RebirthLine(const DataStorage& data, int tensei) {
     return data.IsJapanese() ? "転生回数：" + std::to_string(tensei) + "回" : "Reincarnation:" + std::to_string(tensei);
 }

@@ -16,6 +16,24 @@ Widget& AddTitle(Widget& win, const std::string& name = "MsgTitle");
 // on the left; level, rebirth line, equipment, name and job beside it; the
 // four stats in two columns below (down to 376 units from the top).
 void AddCard(Widget& win);
+// A member's portrait "Image" at the top of `win` over the message "Text"
+// (the bar's welcome of a hired member, the roster's farewell).
+void AddPortraitMessage(Widget& win, int textSize, float margin);
+// Where the special move and the three skills stand under the card: each a
+// gold name line with its description 2 units below it.
+struct SkillLines {
+    float jobTop;           // top of the special move's line
+    float skillTop;         // top of the first skill's line
+    float pitch;            // from one skill's top to the next
+    float lineHeight;       // a name line
+    float jobTextHeight;    // the special move's description
+    float skillTextHeight;  // a skill's description
+};
+// "JobSkill" and "JobSkillText", then the card's "Skill1".."Skill3" placed as
+// name lines, each with its "Skill<n>Text".
+void AddSkillLines(Widget& win, const SkillLines& at);
+// "Special move : <name>", the move's description and each skill's description.
+void FillSkillLines(Widget& win, const DataStorage& data, int job, const int (&skills)[3]);
 // "Reincarnation:1" / "転生回数：1回".
 std::string RebirthLine(const DataStorage& data, int tensei);
 

@@ -58,15 +58,14 @@ bool QuestOdds::WinsAtLeast(std::int32_t memberNo, const MemberData& member, int
     const MemberData m = AsFought(member);
     Trials& t = cache_[{memberNo, questNo}];
     if (!t.known || !SameRecord(t.record, m)) {
-        t = Trials{true, m, 0, 0, TrialRandom(0)};
-        t.random =
-            TrialRandom(Hash(Hash(seed_ ^ 14'695'981'039'346'656'037ULL, MemberToJson(m)), std::to_string(questNo)));
+        t = Trials{true, m, MemberToJson(m), 0, 0, TrialRandom(0)};
+        t.random = TrialRandom(Hash(Hash(seed_ ^ 14'695'981'039'346'656'037ULL, t.text), std::to_string(questNo)));
     }
     const int needed = static_cast<int>(std::ceil(atLeast * kTrials - 1e-9));
     // Fight only while the answer is still open: wins so far fall short, but
     // the fights left could still make them up.
     while (t.wins < needed && t.wins + (kTrials - t.played) >= needed) {
-        SaveMember(store_, memberNo, m);  // each trial starts from the same record
+        store_.SetString(MemberKey(memberNo), t.text);  // each trial starts from the same record
         if (RunQuestBattle(scratch_, t.random, memberNo, questNo, kPlainDay, LogWriting::Unwritten).success) ++t.wins;
         ++t.played;
         ++battles_;
@@ -78,8 +77,10 @@ double QuestOdds::BossWinRate(const std::vector<std::pair<std::int32_t, MemberDa
     if (party.empty()) return 0;
     std::string key = std::to_string(bossNo);
     std::vector<std::int32_t> ids;
+    std::vector<std::string> texts;  // the records as the scratch save holds them
     for (const auto& [no, m] : party) {
-        key += "|" + std::to_string(no) + ":" + MemberToJson(AsFought(m));
+        texts.push_back(MemberToJson(AsFought(m)));
+        key += "|" + std::to_string(no) + ":" + texts.back();
         ids.push_back(no);
     }
     if (bossKey_ == key) return bossRate_;
@@ -87,7 +88,7 @@ double QuestOdds::BossWinRate(const std::vector<std::pair<std::int32_t, MemberDa
     constexpr int kBossTrials = 4;
     int wins = 0;
     for (int t = 0; t < kBossTrials; ++t) {
-        for (const auto& [no, m] : party) SaveMember(store_, no, AsFought(m));
+        for (std::size_t k = 0; k < ids.size(); ++k) store_.SetString(MemberKey(ids[k]), texts[k]);
         scratch_.QuestBoss = bossNo;
         if (RunBossBattle(scratch_, random, ids, LogWriting::Unwritten).BossResult == 1) ++wins;
         ++battles_;

@@ -51,6 +51,7 @@ private:
     struct Trials {
         bool known = false;
         MemberData record;  // as fought
+        std::string text;   // the record as the scratch save holds it
         int played = 0;
         int wins = 0;
         TrialRandom random;

@@ -47,11 +47,12 @@ std::int64_t SimGame::DayStartTicks(std::int32_t day) {
 }
 
 SimGame::SimGame(const std::string& dataDir, std::uint64_t seed, const std::string& strategyName, Strategy& strategy)
-    : stores_(OpenSqliteStores(dataDir)), seed_(seed), strategy_(strategy), odds_(seed) {
+    : stores_(OpenSqliteStores(dataDir)), save_(std::make_unique<CachedSaveStore>(*stores_.save)), seed_(seed),
+      strategy_(strategy), odds_(seed) {
     prefs_ = std::make_unique<SimPrefs>(*stores_.prefs);
-    data_ = std::make_unique<DataStorage>(*stores_.save);
+    data_ = std::make_unique<DataStorage>(*save_);
     data_->Load("English");
-    SaveStore& save = *stores_.save;
+    SaveStore& save = *save_;
     if (save.Has(kSeedKey)) {
         if (save.GetString(kSeedKey, "") != std::to_string(seed) || save.GetString(kStrategyKey, "") != strategyName)
             throw SimError("the folder holds a run with seed " + save.GetString(kSeedKey, "?") + " and strategy " +
@@ -76,7 +77,7 @@ SimGame::SimGame(const std::string& dataDir, std::uint64_t seed, const std::stri
     time_ = std::make_unique<RealTime>(*prefs_, clock_);
 }
 
-std::optional<SimDayRow> SimGame::LastStoredRow() { return FromCsv(stores_.save->GetString(kRowKey, "")); }
+std::optional<SimDayRow> SimGame::LastStoredRow() { return FromCsv(save_->GetString(kRowKey, "")); }
 
 std::vector<SimMember> SimGame::LoadMembers() {
     std::vector<SimMember> members;
@@ -85,11 +86,11 @@ std::vector<SimMember> SimGame::LoadMembers() {
     for (std::size_t i = 0; i < d.Guild_Member_ID.size(); ++i) {
         const std::int32_t no = d.Guild_Member_ID[i];
         // The stored text decides; a record unchanged since the last look is not parsed again.
-        const std::string text = stores_.save->GetString(MemberKey(no), "");
+        const std::string text = save_->GetString(MemberKey(no), "");
         ParsedMember& parsed = parsed_[no];
         if (parsed.text != text || text.empty()) {
             parsed.text = text;
-            parsed.record = text.empty() ? LoadMemberOrDefault(*stores_.save, no) : MemberFromJson(text);
+            parsed.record = text.empty() ? LoadMemberOrDefault(*save_, no) : MemberFromJson(text);
         }
         members.push_back({no, i, parsed.record});
     }
@@ -104,7 +105,7 @@ std::vector<SimMember> SimGame::LoadMembers() {
 
 SimDayRow SimGame::PlayDay() {
     DataStorage& d = *data_;
-    SaveStore& save = *stores_.save;
+    SaveStore& save = *save_;
     const std::int32_t day = d.Total_Day;
     clock_.Set(DayStartTicks(day));
     const std::uint64_t daySeed = Mix(seed_ ^ Mix(static_cast<std::uint64_t>(day)));
@@ -147,6 +148,7 @@ SimDayRow SimGame::PlayDay() {
         Stage(day, "commit");
     } catch (...) {
         prefs_->Discard();
+        save_->Forget();  // the day did not land
         throw;
     }
     Stage(day, "committed");
@@ -160,15 +162,17 @@ void SimGame::KeepSafe() {
     prefs_->FlushToReal();
     real.SetInt(kPrefDayKey, data_->Total_Day);
     real.Save();
-    stores_.save->KeepSafe();
+    save_->KeepSafe();
 }
+
+void SimGame::SyncAtKeepSafeOnly() { stores_.save->Database().Exec("PRAGMA synchronous=NORMAL"); }
 
 // Watching the story: the opening names the guild master; every event is
 // cleared once seen.
 void SimGame::Story() {
     DataStorage& d = *data_;
     if (d.eventName.empty()) return;
-    if (d.eventName == "Event01") WriteGuildMasterRecord(*stores_.save, kGuildMasterName);
+    if (d.eventName == "Event01") WriteGuildMasterRecord(*save_, kGuildMasterName);
     d.eventName.clear();
     d.Save("eventName");
 }
@@ -208,7 +212,7 @@ void SimGame::Bar(Random& random) {
     DataStorage& d = *data_;
     BarCountdown countdown(*time_, *prefs_);
     countdown.Open();
-    BarSlots slots = OpenSlots(*stores_.save, random, d.IsJapanese());
+    BarSlots slots = OpenSlots(*save_, random, d.IsJapanese());
     if (countdown.CostMana() == 0 && RenewCandidates(d, slots, random, 0)) countdown.Restart();
     for (int i = 0; i < kBarSlots; ++i) {
         const int slot = strategy_.PickHire(d, slots);
@@ -267,7 +271,7 @@ void SimGame::QuestBoard() {
 // to players: it needs the screen's own timers.)
 void SimGame::Forest(Random& random) {
     DataStorage& d = *data_;
-    const forest::Levels levels = forest::ReadLevels(*stores_.save);
+    const forest::Levels levels = forest::ReadLevels(*save_);
     const int pantry = forest::OpenPantry(*prefs_, *time_, levels, forest::Food_Case(levels.quality), random);
     if (pantry <= 0) return;
     d.food = ClampedAdd(d.food, pantry, DataStorage::kFoodMax);
@@ -304,7 +308,7 @@ void SimGame::Training(Random& random) {
         const std::int32_t no = strategy_.PickTraining(d, members);
         if (no < 0 || TrainingRules::BuyLevel(d, no, random) != TrainingRules::Outcome::Done) return;
         for (SimMember& m : members)
-            if (m.memberNo == no) m.record = LoadMemberOrDefault(*stores_.save, no);  // the level just bought
+            if (m.memberNo == no) m.record = LoadMemberOrDefault(*save_, no);  // the level just bought
     }
 }
 

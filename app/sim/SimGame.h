@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sim/CachedSaveStore.h"
 #include "app/sim/QuestOdds.h"
 #include "app/sim/SimDayRow.h"
 #include "app/sim/SimPrefs.h"
@@ -47,6 +48,12 @@ public:
     // committed days into the save file. The sim calls it every 100 days and
     // at the end: between, each day is one commit of the save store alone.
     void KeepSafe();
+    // Sim folders only, never a player's save: each day's commit stops
+    // waiting for the disk (SQLite's synchronous=NORMAL on its WAL). A day is
+    // still one transaction and a killed run still resumes from its last
+    // whole day; only a power cut or system crash may lose the days since
+    // the last KeepSafe.
+    void SyncAtKeepSafeOnly();
 
     DataStorage& Data() { return *data_; }
     // Trial fights behind the strategies' quest and boss choices so far.
@@ -82,6 +89,8 @@ private:
     void Wait(int minutes) { clock_.AdvanceSeconds(60.0 * minutes); }
 
     SqliteStores stores_;
+    // Every read and write of the save goes through here (the real store behind).
+    std::unique_ptr<CachedSaveStore> save_;
     std::unique_ptr<SimPrefs> prefs_;
     std::unique_ptr<DataStorage> data_;
     FakeClock clock_;

@@ -276,7 +276,10 @@ backdrop('Back/town', '#9FD3F5', '#E8D8B0', `<path d="M0 700 Q320 640 640 700 V1
 backdrop('Back/forest', '#BFE6A8', '#3E7D3A', [40, 200, 380, 520].map((x, i) => emoji(i % 2 ? 'deciduous-tree' : 'evergreen-tree', x - 40, 300 + i * 120, 180)).join(''));
 backdrop('Back/mine', '#4A3A30', '#1E1612', Array.from({ length: 14 }, (_, k) => `<circle cx="${(k * 151) % 640}" cy="${(k * 223) % 1136}" r="${10 + (k % 4) * 6}" fill="#6A5A4A" opacity="0.5"/>`).join(''));
 backdrop('Back/bar', '#7A4A28', '#2A1A10', emoji('beer-mug', 420, 160, 160) + emoji('candle', 80, 180, 120));
-backdrop('Back/shop', '#F2E4C4', '#B08850', emoji('shopping-bags', 440, 200, 140));
+// No picture on the shops' backdrop: every shop lays a title and a header strip
+// over its top and a list over the rest, so a picture there showed only as
+// slivers between them.
+backdrop('Back/shop', '#F2E4C4', '#B08850');
 // The story's hall, seen whole (the picture is not stretched): a panelled
 // back wall with windows, the guild's pig banner and torches, a hearth, a
 // plank floor and a long rug down the middle.

@@ -3,6 +3,7 @@
 #include "kit/Dialogs.h"
 #include "kit/MemberCard.h"
 #include "kit/effects/AddTextCntroller.h"
+#include "members/MemberPanels.h"
 #include "members/bar/BarLayout.h"
 #include "members/bar/BarTexts.h"
 #include "platform/RichText.h"
@@ -96,10 +97,7 @@ void BarController::FillDetails(const CharaData& c) {
     const MemberData m = HiredRecord(c);
     win.Child("MsgTitle").text = d.Tr("- Add to guild -", "- 仲間にする -");
     kit::FillMemberCard(win, m, d);
-    win.Child("JobSkill").text = d.Tr("Special move : ", "必殺技：") + d.GetJobSkillName(c.job);
-    win.Child("JobSkillText").text = d.GetJobSkillText(c.job);
-    const int skills[] = {c.skill1, c.skill2, c.skill3};
-    for (int i = 0; i < 3; ++i) win.Child("Skill" + std::to_string(i + 1) + "Text").text = d.GetSkillText(skills[i]);
+    MemberPanels::FillSkillLines(win, d, c.job, {c.skill1, c.skill2, c.skill3});
     win.Child("BtnYes/Text").text = d.Tr("Add", "仲間にする");
     Widget& price = win.Child("BtnYes/PricePanel/Price");
     price.text = std::to_string(c.price);

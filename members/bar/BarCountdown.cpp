@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "kit/NumberText.h"
 #include "platform/Clock.h"
 
 void BarCountdown::Open() {
@@ -47,7 +47,5 @@ int BarCountdown::CostMana() const {
 
 std::string BarCountdown::Text() const {
     const int seconds = reloadTime_ <= 0 ? 0 : static_cast<int>(reloadTime_);
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", seconds / 60, seconds % 60);
-    return buf;
+    return kit::TwoDigits(seconds / 60) + ":" + kit::TwoDigits(seconds % 60);
 }

@@ -59,15 +59,8 @@ Widget& BuildConfPanel(Widget& root) {
     win.Child("Weapon").offsetMax.y = -104;
     win.Child("Armor").offsetMin.y = -160;
     win.Child("Armor").offsetMax.y = -104;
-    LeftText(win, "JobSkill", 26, kGold).Anchors(0, 1, 1, 1).Offsets(28, -424, -16, -388);
-    LeftText(win, "JobSkillText", 22, colors::White).Anchors(0, 1, 1, 1).Offsets(44, -482, -20, -426).valign = VAlign::Top;
-    for (int i = 0; i < 3; ++i) {
-        const float top = -490 - 100.f * i;
-        const std::string n = "Skill" + std::to_string(i + 1);
-        Widget& line = win.Child(n).Anchors(0, 1, 1, 1).Offsets(28, top - 36, -16, top);
-        line.color = kGold;
-        LeftText(win, n + "Text", 22, colors::White).Anchors(0, 1, 1, 1).Offsets(44, top - 96, -20, top - 38).valign = VAlign::Top;
-    }
+    MemberPanels::AddSkillLines(
+        win, {.jobTop = -388, .skillTop = -490, .pitch = 100, .lineHeight = 36, .jobTextHeight = 56, .skillTextHeight = 58});
     Widget& yes = win.AddButton("BtnYes").Anchors(0.05f, 0, 0.5f, 0).Offsets(0, 24, -8, 134);
     yes.AddText("Text", "", 28).Anchors(0, 0.5f, 1, 1).Offsets(6, 0, -6, -6).bold = true;
     Widget& pricePanel = yes.AddPanel("PricePanel").Anchors(0, 0, 1, 0.5f).Offsets(14, 10, -14, -2);
@@ -82,8 +75,7 @@ Widget& BuildConfPanel(Widget& root) {
 
 Widget& BuildEndPanel(Widget& root) {
     Widget& win = layout::AddModalWindow(root, "EndPanel", 540, 560);
-    win.AddImage("Image").Anchors(0.5f, 1, 0.5f, 1).Offsets(-100, -230, 100, -30);
-    win.AddText("Text", "", 30).Anchors(0, 0, 1, 1).Offsets(20, 120, -20, -240);
+    MemberPanels::AddPortraitMessage(win, 30, 20);
     return win;
 }
 

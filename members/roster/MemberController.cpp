@@ -1,14 +1,13 @@
 #include "members/roster/MemberController.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "kit/Dialogs.h"
 #include "kit/MemberCard.h"
+#include "kit/MemberList.h"
 #include "kit/MemberRow.h"
 #include "kit/NameEntry.h"
-#include "kit/NumberText.h"
 #include "kit/RowList.h"
 #include "members/MemberPanels.h"
 #include "kit/ScreenFrame.h"
@@ -21,8 +20,6 @@ namespace {
 
 constexpr const char* kPanels[] = {"ConfPanel", "InputPanel", "BreakConfPanel", "EndPanel"};
 
-std::string NodeName(int i) { return "CharaNode" + kit::TwoDigits(i); }
-
 int NodeNumberOf(const Widget& node) { return std::stoi(node.name.substr(9)); }
 
 }  // namespace
@@ -32,7 +29,7 @@ MemberController::MemberController(Context& ctx) : PlaceScreen(ctx, "MemberForm"
 Widget& MemberController::ListContent() { return *Root().Child("MemberList").Content(); }
 
 int MemberController::PlaceOf(int nodeNumber) {
-    const std::string name = NodeName(nodeNumber);
+    const std::string name = kit::MemberNodeName(nodeNumber);
     Widget& list = ListContent();
     for (std::size_t i = 0; i < list.children.size(); ++i)
         if (list.children[i]->name == name) return static_cast<int>(i);
@@ -106,7 +103,7 @@ void MemberController::OnOpened() {
     SortFlg = 0;
     pushFlg = false;
     pushTime = kLongPress;
-    TouchJudg = false;
+    touch_ = kit::TouchJudge(kTapSlop);
 }
 
 void MemberController::BuildList() {
@@ -118,7 +115,7 @@ void MemberController::BuildList() {
     RowTemplate row;
     row.height = MemberRow::kHeight;
     row.color = colors::White;  // the row frame is a picture
-    row.name = NodeName;
+    row.name = kit::MemberNodeName;
     row.fill = [this](Widget& node, int i) {
         DataStorage& data = Data();
         MemberRow::Build(node);
@@ -149,34 +146,22 @@ void MemberController::NodePushUP() {
 void MemberController::Update(float dt) { ExamineTouch(dt); }
 
 void MemberController::ExamineTouch(float dt) {
-    const TouchState& touch = Ctx().input.touch;
-    switch (touch.phase) {
-        case TouchPhase::Began:
-            TouchJudg = true;
-            TouchPosX = touch.x;
-            TouchPosY = touch.y;
+    switch (touch_.Read(Ctx().input.touch)) {
+        case kit::TouchJudge::Event::Wandered:  // a scroll of the list; sort mode stays
+            if (SortFlg != 2) SortFlg = 0;
             break;
-        case TouchPhase::Moved:
-            if (std::fabs(touch.x - TouchPosX) > kTapSlop || std::fabs(touch.y - TouchPosY) > kTapSlop) {
-                TouchJudg = false;
-                SortFlg = SortFlg == 2 ? 2 : 0;
-            }
-            break;
-        case TouchPhase::Ended:
-            if (SortFlg == 1 && SelectNode >= 0 && TouchJudg) {
+        case kit::TouchJudge::Event::Released:
+            if (SortFlg == 1 && SelectNode >= 0 && touch_.Tap()) {
                 SortFlg = 0;
                 const int pos = RosterPositionOf(SelectNode);
                 if (pos >= 0) BtnSelectChara(pos);
             }
-            TouchJudg = false;
-            TouchPosX = TouchPosY = 0;
             break;
-        default:
-            break;
+        default: break;
     }
     if (pushFlg) {
         pushTime -= dt;
-        if (pushTime <= 0 && SortFlg <= 1 && TouchJudg) StartSortMode();
+        if (pushTime <= 0 && SortFlg <= 1 && touch_.Still()) StartSortMode();
     }
 }
 
@@ -261,10 +246,7 @@ void MemberController::FillDetails(const MemberData& m) {
     win.Child("MsgTitle").text = d.Tr("- Status -", "- ステータス -");
     win.Child("Tensei").text = m.tensei == 0 ? "" : MemberPanels::RebirthLine(d, m.tensei);
     win.Child("Exp").text = d.Tr("Next Lv : ", "次のLvまで：") + std::to_string(m.exp) + " Exp";
-    win.Child("JobSkill").text = d.Tr("Special move : ", "必殺技：") + d.GetJobSkillName(m.job);
-    win.Child("JobSkillText").text = d.GetJobSkillText(m.job);
-    const int skills[] = {m.skill1, m.skill2, m.skill3};
-    for (int i = 0; i < 3; ++i) win.Child("Skill" + std::to_string(i + 1) + "Text").text = d.GetSkillText(skills[i]);
+    MemberPanels::FillSkillLines(win, d, m.job, {m.skill1, m.skill2, m.skill3});
 }
 
 void MemberController::BtnConfClose() {
@@ -280,7 +262,7 @@ void MemberController::BtnInputConf() {
     win.Child("Title").text = d.Tr("Please enter the name.", "名前を入力してください。");
     win.Child("Note").text = d.Tr("If the name is too long,\nit will not display properly.", "※名前が長すぎると表示が切れます。");
     win.Child("BtnInputName/Text").text = d.Tr("OK", "決定");
-    win.Child("BtnInputClose/Text").text = d.Tr("Close", "とじる");
+    kit::WireCloseButton(win.Child("BtnInputClose"), d, [this] { BtnInputClose(); });  // labelled in the language of now
     win.Child("ErrorText").text.clear();
     win.Child("NameInput").text = LoadMemberOrDefault(Ctx().save, d.Guild_Member_ID[SelectID]).name;
     Root().Child("InputPanel").shown = true;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kit/PlaceScreen.h"
+#include "kit/TouchJudge.h"
 #include "kit/effects/CharaNodeEventTrigger.h"
 #include "state/Context.h"
 #include "state/MemberData.h"
@@ -74,6 +75,5 @@ private:
     bool pushFlg = false;
     float pushTime = kLongPress;
     std::int32_t SortFlg = 0;  // 0 idle, 1 a node pressed, 2 sort mode
-    bool TouchJudg = false;
-    float TouchPosX = 0, TouchPosY = 0;
+    kit::TouchJudge touch_{kTapSlop};
 };

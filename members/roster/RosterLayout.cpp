@@ -33,15 +33,8 @@ Widget& BuildConfPanel(Widget& root) {
     MemberPanels::AddTitle(win);
     MemberPanels::AddCard(win);
     LeftText(win, "Exp", 26, colors::White).Anchors(0, 1, 1, 1).Offsets(28, -414, -16, -380);
-    LeftText(win, "JobSkill", 26, kGold).Anchors(0, 1, 1, 1).Offsets(28, -456, -16, -422);
-    LeftText(win, "JobSkillText", 22, colors::White).Anchors(0, 1, 1, 1).Offsets(44, -510, -20, -458).valign = VAlign::Top;
-    for (int i = 0; i < 3; ++i) {
-        const float top = -516 - 90.f * i;
-        const std::string n = "Skill" + std::to_string(i + 1);
-        Widget& line = win.Child(n).Anchors(0, 1, 1, 1).Offsets(28, top - 34, -16, top);
-        line.color = kGold;
-        LeftText(win, n + "Text", 22, colors::White).Anchors(0, 1, 1, 1).Offsets(44, top - 88, -20, top - 36).valign = VAlign::Top;
-    }
+    MemberPanels::AddSkillLines(
+        win, {.jobTop = -422, .skillTop = -516, .pitch = 90, .lineHeight = 34, .jobTextHeight = 52, .skillTextHeight = 52});
     Widget& brk = win.AddButton("BtnBreak", " ").Anchors(0.04f, 0, 0.34f, 0).Offsets(0, 24, -4, 120);
     brk.color = Color::Rgb255(160, 52, 36);
     win.AddButton("BtnName", " ").Anchors(0.35f, 0, 0.65f, 0).Offsets(2, 24, -2, 120);
@@ -65,8 +58,7 @@ Widget& BuildInputPanel(Widget& root) {
 
 Widget& BuildEndPanel(Widget& root) {
     Widget& win = layout::AddModalWindow(root, "EndPanel", 560, 600);
-    win.AddImage("Image").Anchors(0.5f, 1, 0.5f, 1).Offsets(-100, -230, 100, -30);
-    win.AddText("Text", "", 28).Anchors(0, 0, 1, 1).Offsets(24, 120, -24, -240);
+    MemberPanels::AddPortraitMessage(win, 28, 24);
     return win;
 }
 

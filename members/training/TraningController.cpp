@@ -1,11 +1,9 @@
 #include "members/training/TraningController.h"
 
-#include <vector>
-
 #include "kit/Dialogs.h"
 #include "kit/MemberCard.h"
+#include "kit/MemberList.h"
 #include "kit/MemberRow.h"
-#include "kit/NumberText.h"
 #include "kit/RowList.h"
 #include "members/MemberPanels.h"
 #include "kit/effects/AddTextCntroller.h"
@@ -36,8 +34,6 @@ constexpr MenuText kMenus[] = {
     {"Rank up", "Consuming items and rank up with low probability.", "ランクアップ",
      "アイテムを消費してキャラランクを低確率でアップします。"},
 };
-
-std::string NodeName(int i) { return "CharaNode" + kit::TwoDigits(i); }
 
 int SkillOf(const MemberData& m, int slot) { return slot == 1 ? m.skill1 : slot == 2 ? m.skill2 : slot == 3 ? m.skill3 : 0; }
 int LevelOf(const MemberData& m, int slot) { return slot == 1 ? m.sLv1 : slot == 2 ? m.sLv2 : slot == 3 ? m.sLv3 : 0; }
@@ -120,26 +116,11 @@ void TraningController::BtnBackMenu() {
 }
 
 void TraningController::CreateMemberList() {
-    DataStorage& d = Data();
-    std::vector<int> rows;
-    for (std::size_t i = 0; i < d.Guild_Member_ID.size(); ++i) {
-        const std::optional<MemberData> m = LoadMember(Ctx().save, d.Guild_Member_ID[i]);
-        if (m && MemberDisplay::IsListed(*m)) rows.push_back(static_cast<int>(i));
-    }
-    RowTemplate row;
-    row.height = MemberRow::kHeight;
-    row.color = colors::White;  // the row frame is a picture
-    row.name = NodeName;
-    row.fill = [this](Widget& node, int i) {
-        MemberRow::Build(node);
-        MemberRow::Fill(node, LoadMemberOrDefault(Ctx().save, Data().Guild_Member_ID[i]), Data());
-    };
-    row.onTap = [this](int i) { BtnSelectConf(i); };
-    kit::FillRows(Root().Child("MemberList"), rows, row);
+    kit::FillMemberRows(Root().Child("MemberList"), Data(), MemberDisplay::IsListed, [this](int pos) { BtnSelectConf(pos); });
 }
 
 void TraningController::SelectNodeUpload(int ind) {
-    Widget* node = Root().Child("MemberList").Content()->Find(NodeName(ind));
+    Widget* node = Root().Child("MemberList").Content()->Find(kit::MemberNodeName(ind));
     if (node) MemberRow::Fill(*node, LoadMemberOrDefault(Ctx().save, MemberNo()), Data());
 }
 

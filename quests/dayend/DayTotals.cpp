@@ -2,17 +2,11 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 
+#include "kit/NumberText.h"
 #include "state/ItemCatalogue.h"
 
 namespace {
-
-std::string TwoDigits(int n) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
 
 // Adds with the limit on top only: food may stay below 0 (the home only
 // starts a day it can feed), and nothing is raised from below.
@@ -55,7 +49,7 @@ void AdvanceBonusQuest(DataStorage& d, const DayRecord& day, Random& random) {
     if (d.QuestBonusCnt > 0) {
         d.QuestBonusCnt -= 1;
         if (d.QuestBonusCnt == 0) {
-            d.FirstFormFlg += "B" + TwoDigits(d.QuestBonusNo);
+            d.FirstFormFlg += "B" + kit::TwoDigits(d.QuestBonusNo);
             d.Save("FirstFormFlg");
         }
     }
@@ -93,7 +87,7 @@ void BossBeaten(DataStorage& d) {
         d.QuestListMax += 1;
         d.Save("QuestListMax");
     }
-    d.FirstFormFlg += "Q" + TwoDigits(d.QuestBossMax);
+    d.FirstFormFlg += "Q" + kit::TwoDigits(d.QuestBossMax);
     if (const char* story = StoryAfterBoss(d.QuestBossMax); *story) d.eventName = story;
     if (d.QuestBossMax == 3) d.FirstFormFlg += "S02";
     if (d.QuestBossMax == 18 && d.TrainingRoom >= 1) d.FirstFormFlg += "S06";

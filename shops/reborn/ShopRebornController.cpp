@@ -2,8 +2,7 @@
 
 #include "kit/Dialogs.h"
 #include "kit/MemberCard.h"
-#include "kit/MemberRow.h"
-#include "kit/NumberText.h"
+#include "kit/MemberList.h"
 #include "kit/ScreenFrame.h"
 #include "shops/reborn/RebirthRules.h"
 #include "state/ItemCatalogue.h"
@@ -12,8 +11,6 @@
 namespace {
 
 constexpr float kHeader = 120;
-
-std::string RowName(int index) { return "CharaNode" + kit::TwoDigits(index); }
 
 }  // namespace
 
@@ -47,14 +44,9 @@ void ShopRebornController::BuildHeader(Widget& content) {
     stones.look = Look::Card;
     stones.color = palette::kParchment;
     stones.AddImage("Icon", ItemCatalogue::Picture(Rebirth::kStoneItem)).Anchors(0, 0.5f, 0, 0.5f).Offsets(4, -30, 64, 30);
-    Widget& name = stones.AddText("Title", "", ja ? 22 : 20).Anchors(0, 0.5f, 1, 1).Offsets(68, 0, -4, -4);
-    name.align = TextAlign::Left;
-    name.color = colors::DarkText;
-    name.bold = true;
-    Widget& count = stones.AddText("Text", "", 28).Anchors(0, 0, 1, 0.5f).Offsets(68, 4, -8, 0);
-    count.align = TextAlign::Left;
-    count.color = colors::DarkText;
-    count.bold = true;
+    stones.AddText("Title", "", ja ? 22 : 20).Anchors(0, 0.5f, 1, 1).Offsets(68, 0, -4, -4).Align(TextAlign::Left).WithColor(colors::DarkText).bold =
+        true;
+    stones.AddText("Text", "", 28).Anchors(0, 0, 1, 0.5f).Offsets(68, 4, -8, 0).Align(TextAlign::Left).WithColor(colors::DarkText).bold = true;
     Widget& title = strip.AddText("ListTitle", d.Tr("Please select a character to be reincarnation.", "転生するキャラを選択してください。"),
                                   ja ? 24 : 22);
     title.Anchors(split, 0, 1, 1).Offsets(10, 8, -14, -8);
@@ -122,21 +114,8 @@ void ShopRebornController::DrawStones() {
 }
 
 void ShopRebornController::CreateMemberList() {
-    DataStorage& d = Data();
-    Widget& list = Root().Child("MemberList");
-    Widget& content = *list.Content();
-    content.ClearChildren();
-    for (std::size_t i = 0; i < d.Guild_Member_ID.size(); ++i) {
-        const std::optional<MemberData> m = LoadMember(d.Store(), d.Guild_Member_ID[i]);
-        if (!m || !Rebirth::CanBeReborn(*m)) continue;
-        const int index = static_cast<int>(i);
-        Widget& row = content.AddButton(RowName(index));
-        row.preferredSize = MemberRow::kHeight;
-        MemberRow::Build(row);
-        MemberRow::Fill(row, *m, d);
-        row.onClick = [this, index] { BtnSelectConf(index); };
-    }
-    list.scroll = 0;
+    kit::FillMemberRows(Root().Child("MemberList"), Data(), Rebirth::CanBeReborn, [this](int pos) { BtnSelectConf(pos); },
+                        Look::PrimaryButton);
 }
 
 // ---------------------------------------------------------------- rebirth
@@ -165,7 +144,7 @@ void ShopRebornController::BtnConfAccept() {
     std::optional<MemberData> m = LoadMember(d.Store(), memberNo);
     if (!m || !Rebirth::Reborn(d, memberNo, *m)) return;
     DrawStones();
-    if (Widget* row = Root().Find(RowName(SelectNode))) row->parent->RemoveChild(row);
+    if (Widget* row = Root().Find(kit::MemberNodeName(SelectNode))) row->parent->RemoveChild(row);
     SelectNode = 0;
     Root().Child("ConfPanel").shown = false;
     ShowReborn(*m);

@@ -1,8 +1,7 @@
 #include "shops/smithy/ShopKajiController.h"
 
 #include "kit/Dialogs.h"
-#include "kit/MemberRow.h"
-#include "kit/NumberText.h"
+#include "kit/MemberList.h"
 #include "kit/ScreenFrame.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "shops/smithy/SmithyBlock.h"
@@ -15,8 +14,6 @@ constexpr float kHeader = 96;
 constexpr float kBlockHeight = 250;
 // The smithy's bottom bar is a little taller than the other screens' tenth.
 constexpr float kKajiBottomBar = 0.11f;
-
-std::string RowName(int index) { return "CharaNode" + kit::TwoDigits(index); }
 
 }  // namespace
 
@@ -91,21 +88,8 @@ void ShopKajiController::OnOpened() {
 }
 
 void ShopKajiController::CreateMemberList() {
-    DataStorage& d = Data();
-    Widget& list = Root().Child("MemberList");
-    Widget& content = *list.Content();
-    content.ClearChildren();
-    for (std::size_t i = 0; i < d.Guild_Member_ID.size(); ++i) {
-        const std::optional<MemberData> m = LoadMember(d.Store(), d.Guild_Member_ID[i]);
-        if (!m || !MemberDisplay::IsListed(*m)) continue;
-        const int index = static_cast<int>(i);
-        Widget& row = content.AddButton(RowName(index));
-        row.preferredSize = MemberRow::kHeight;
-        MemberRow::Build(row);
-        MemberRow::Fill(row, *m, d);
-        row.onClick = [this, index] { BtnSelectConf(index); };
-    }
-    list.scroll = 0;
+    kit::FillMemberRows(Root().Child("MemberList"), Data(), MemberDisplay::IsListed, [this](int pos) { BtnSelectConf(pos); },
+                        Look::PrimaryButton);
 }
 
 // ---------------------------------------------------------------- dialog
@@ -159,7 +143,7 @@ void ShopKajiController::BtnConfAccept(int equip) {
     const int price = Smithy::GetRequiredPrice(m->job, kind, Smithy::EquipLevel(*m, kind));
     if (Smithy::Upgrade(d, memberNo, *m, kind) != Smithy::Refusal::None) return;
     kajiFlg = 0;
-    if (Widget* row = Root().Find(RowName(SelectNode)))
+    if (Widget* row = Root().Find(kit::MemberNodeName(SelectNode)))
         row->Child(kind == Smithy::kWeapon ? "Equip1/Text" : "Equip2/Text").text =
             MemberDisplay::LevelText(Smithy::EquipLevel(*m, kind));
     AddTextCntroller::Spawn(effects_, Status().MoneyPanel(), "-" + GroupThousands(price));

@@ -49,10 +49,8 @@ void LuckyStatueController::BuildContent() {
         Widget& check = tick.AddText("CheckImage", "✓", 48).Fill();
         check.color = Color::Rgb255(60, 200, 70);
         check.bold = true;
-        Widget& name = row.AddText("Name", "", 28).Anchors(0, 0.5f, 1, 1).Offsets(98, 0, -206, -10);
-        name.align = TextAlign::Left;
-        name.color = colors::DarkText;
-        name.bold = true;
+        row.AddText("Name", "", 28).Anchors(0, 0.5f, 1, 1).Offsets(98, 0, -206, -10).Align(TextAlign::Left).WithColor(colors::DarkText).bold =
+            true;
         Widget& info = row.AddText("Info", "", 20).Anchors(0, 0, 1, 0.5f).Offsets(98, 8, -16, 0);
         info.align = TextAlign::Left;
         info.valign = VAlign::Top;

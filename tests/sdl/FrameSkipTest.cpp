@@ -122,7 +122,9 @@ TEST_F(FrameSkip, ARunningEffectDrawsTheFramesItMovesIn) {
     }
     ASSERT_LT(frames, 300) << "the floating amount ends";
     EXPECT_EQ(mismatched, 0);
-    EXPECT_GT(drawn, 10) << "it rises over many frames";
+    // It rises for 0.19 s (six frames of 1/30 s), then rests and goes: the
+    // frames it appears and goes in are drawn too.
+    EXPECT_EQ(drawn, 8) << "it rises over several frames";
     EXPECT_LT(drawn, frames) << "and holds still before it goes";
     EXPECT_FALSE(Frame()) << "once it is gone the screen is still";
 }

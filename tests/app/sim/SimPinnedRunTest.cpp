@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/sim/SimDayRow.h"
+#include "app/sim/SimGame.h"
+#include "app/sim/Strategy.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The row without its last column (the day end's wall time).
+std::string Pinned(const SimDayRow& row) {
+    const std::string line = ToCsv(row);
+    return line.substr(0, line.rfind(','));
+}
+
+// Sixty days of seed 7, pinned as the game played them before the sim left
+// its battle logs unwritten and read its save from memory: every rule, draw
+// and saved value along the way shows in these rows.
+TEST(SimPinnedRun, SixtyDaysOfSeedSevenAsBefore) {
+    struct Case {
+        const char* strategy;
+        const char* day40;
+        const char* day60;
+    };
+    const Case cases[] = {
+        {"steady", "40,4220,6088,704,2,8.50,9,2,2,1,332", "60,4440,10628,1066,4,9.25,12,3,4,2,550"},
+        {"greedy", "40,1930,6378,704,4,6.50,10,2,4,1,360", "60,460,12503,1066,6,7.83,13,3,5,2,636"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.strategy);
+        std::string pattern = (fs::temp_directory_path() / "pigtail-simpin-XXXXXX").string();
+        const std::string dir = mkdtemp(pattern.data());
+        {
+            auto strategy = MakeStrategy(c.strategy);
+            SimGame game(dir, 7, c.strategy, *strategy);
+            SimDayRow row;
+            while (game.DaysDone() < 60) {
+                row = game.PlayDay();
+                if (row.day == 40) {
+                    EXPECT_EQ(Pinned(row), c.day40);
+                }
+            }
+            EXPECT_EQ(Pinned(row), c.day60);
+        }
+        fs::remove_all(dir);
+    }
+}
+
+}  // namespace
