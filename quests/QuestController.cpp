@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "quests/QuestBoardLayout.h"
+#include "quests/BossCall.h"
 #include "kit/Dialogs.h"
 #include "kit/MemberCard.h"
 #include "kit/NumberText.h"
@@ -132,11 +133,7 @@ void QuestController::OnOpened() {
 // is waiting and this one has not been beaten yet).
 void QuestController::CallBoss() {
     DataStorage& d = ctx_.data;
-    if (d.QuestBoss != 0) return;
-    if (d.GetQuestClearRate(d.QuestListMax) < 1.0f) return;
-    if (d.QuestBossMax >= d.QuestListMax) return;
-    d.QuestBoss = d.QuestListMax;
-    d.Save("QuestBossID");
+    if (!CallDueBoss(d)) return;
     ctx_.audio.PlaySound("se_notice", d.sound_volume);
     const std::string name = d.GetQuestName(d.QuestBoss);
     QuestBoardLayout::Window(Root(), "EventPanel").Child("MsgText").text =
