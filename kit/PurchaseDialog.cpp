@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "kit/Dialogs.h"
 #include "kit/ScreenFrame.h"
 
 namespace kit {
@@ -17,11 +18,19 @@ Widget& AddPurchaseDialog(Widget& root, const DataStorage& d, CountEntry& count,
         .Anchors(0, 1, 1, 1).Offsets(24, -414, -24, -338);
     Widget& entry = count.Build(win, d).Anchors(0.5f, 0, 0.5f, 0).Offsets(-230, 196, 230, 276);
     for (const char* sign : {"BtnMinus/Text", "BtnPlus/Text"}) entry.Child(sign).fontSize = 40;  // a bare sign reads small
-    // The count is typed in its own panel, so the field only stands in the
-    // row as the button that opens it.
-    Widget& field = entry.Child("CountField");
+    AddCountButton(entry, std::move(onCount));
+    win.AddImage("PriceIcon", priceIcon).Anchors(0.5f, 0, 0.5f, 0).Offsets(-150, 124, -106, 168);
+    win.AddText("Price", "", 32).Anchors(0.5f, 0, 0.5f, 0).Offsets(-96, 120, 220, 172).Align(TextAlign::Left).bold = true;
+    win.AddButton("BtnYes", d.Tr("To purchase", "購入する"), std::move(onYes)).Anchors(0.05f, 0, 0.48f, 0).Offsets(0, 24, 0, 104);
+    win.AddButton("BtnNo", d.Tr("Close", "しない"), std::move(onNo)).Anchors(0.52f, 0, 0.95f, 0).Offsets(0, 24, 0, 104).look =
+        Look::SecondaryButton;
+    return *win.parent;
+}
+
+Widget& AddCountButton(Widget& countPanel, std::function<void()> onCount) {
+    Widget& field = countPanel.Child("CountField");
     field.shown = false;
-    Widget& cnt = entry.AddButton("BtnCnt", "", std::move(onCount));
+    Widget& cnt = countPanel.AddButton("BtnCnt", "", std::move(onCount));
     cnt.anchorMin = field.anchorMin;
     cnt.anchorMax = field.anchorMax;
     cnt.offsetMin = field.offsetMin;
@@ -29,12 +38,7 @@ Widget& AddPurchaseDialog(Widget& root, const DataStorage& d, CountEntry& count,
     cnt.look = Look::Card;
     cnt.color = palette::kParchment;
     cnt.AddText("CntText", "1", 30).Fill(4).WithColor(colors::DarkText).bold = true;
-    win.AddImage("PriceIcon", priceIcon).Anchors(0.5f, 0, 0.5f, 0).Offsets(-150, 124, -106, 168);
-    win.AddText("Price", "", 32).Anchors(0.5f, 0, 0.5f, 0).Offsets(-96, 120, 220, 172).Align(TextAlign::Left).bold = true;
-    win.AddButton("BtnYes", d.Tr("To purchase", "購入する"), std::move(onYes)).Anchors(0.05f, 0, 0.48f, 0).Offsets(0, 24, 0, 104);
-    win.AddButton("BtnNo", d.Tr("Close", "しない"), std::move(onNo)).Anchors(0.52f, 0, 0.95f, 0).Offsets(0, 24, 0, 104).look =
-        Look::SecondaryButton;
-    return *win.parent;
+    return cnt;
 }
 
 Widget& AddCountInputPanel(Widget& root, const DataStorage& d, std::function<void()> onOk,
@@ -50,7 +54,7 @@ Widget& AddCountInputPanel(Widget& root, const DataStorage& d, std::function<voi
     // A number field: what is typed keeps only its digits.
     field.onEndEdit = [&field](const std::string& text) { field.text = DigitsOnly(text); };
     win.AddButton("BtnInputOk", d.Tr("OK", "決定"), std::move(onOk)).Anchors(0.05f, 0, 0.48f, 0).Offsets(0, 28, 0, 108);
-    win.AddButton("BtnInputClose", d.Tr("Close", "とじる"), std::move(onClose))
+    WireCloseButton(win.AddButton("BtnInputClose", "", {}), d, std::move(onClose))
         .Anchors(0.52f, 0, 0.95f, 0).Offsets(0, 28, 0, 108).look = Look::SecondaryButton;
     return *win.parent;
 }

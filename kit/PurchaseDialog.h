@@ -18,6 +18,11 @@ namespace kit {
 Widget& AddPurchaseDialog(Widget& root, const DataStorage& d, CountEntry& count, const std::string& priceIcon,
                           std::function<void()> onYes, std::function<void()> onNo, std::function<void()> onCount);
 
+// Hides the count entry's field in `countPanel` and puts the button BtnCnt
+// (its label CntText, "1") in its place: the count is typed in the number
+// entry that `onCount` opens, not in the dialog.
+Widget& AddCountButton(Widget& countPanel, std::function<void()> onCount);
+
 // The number entry opened from the purchase dialog's count: the shade
 // "InputPanel" (hidden) whose "Window" holds InputTitle ("Please enter a
 // numeric value."), the field CntInput (keeping only the digits typed),

@@ -6,6 +6,7 @@
 #include "kit/Dialogs.h"
 #include "kit/ItemRow.h"
 #include "kit/NumberText.h"
+#include "kit/PurchaseDialog.h"
 #include "kit/RowList.h"
 #include "kit/ScreenFrame.h"
 #include "kit/effects/AddTextCntroller.h"
@@ -120,8 +121,10 @@ void GuildShopController::BuildConfPanel() {
     win.AddText("Price", "", 28).Anchors(0, 1, 1, 1).Offsets(220, -198, -20, -154).Align(TextAlign::Left);
     win.Child("MsgText").Anchors(0, 1, 1, 1).Offsets(24, -340, -24, -284);
     win.Child("MsgText").fontSize = 26;
-    count_.Build(win, d).Anchors(0.5f, 1, 0.5f, 1).Offsets(-230, -440, 230, -356);
+    Widget& entry = count_.Build(win, d).Anchors(0.5f, 1, 0.5f, 1).Offsets(-230, -440, 230, -356);
+    kit::AddCountButton(entry, [this] { BtnInputCnt(); });
     Overlay(shade);
+    Overlay(kit::AddCountInputPanel(Root(), d, [this] { BtnInputCntAccept(); }, [this] { BtnInputCntClose(); }));
 }
 
 void GuildShopController::BuildLevelPanel() {
@@ -152,7 +155,7 @@ void GuildShopController::OnOpened() {
     shopSortNo = ctx.prefs.GetInt("shopSortNo", 0);
     Root().Child("DbSort").selected = std::clamp(shopSortNo, 0, 2);
     DrawSortIcon();
-    for (const char* panel : {"SalePanel", "ConfPanel", "LevelConfPanel"}) Root().Child(panel).shown = false;
+    for (const char* panel : {"SalePanel", "ConfPanel", "InputPanel", "LevelConfPanel"}) Root().Child(panel).shown = false;
     SelectShelf = -1;
     ShowItemMode(false);
     shelves_ = GuildShop::LoadShelves(d);
@@ -289,7 +292,21 @@ void GuildShopController::BtnSelectItem(int itemNo) {
 
 void GuildShopController::DrawDraft() {
     Root().Child("ConfPanel/Window/Icon/Text").text = std::to_string(draft.StockAfter());
+    Root().Child("ConfPanel/Window/CountPanel/BtnCnt/CntText").text = std::to_string(draft.SelectItemCnt);
 }
+
+void GuildShopController::BtnInputCnt() {
+    Root().Child("InputPanel/Window/CntInput").text = std::to_string(draft.SelectItemCnt);
+    Root().Child("InputPanel").shown = true;
+    Play(kClickSound);
+}
+
+void GuildShopController::BtnInputCntAccept() {
+    if (!count_.Typed(Root().Child("InputPanel/Window/CntInput").text)) return;
+    Root().Child("InputPanel").shown = false;
+}
+
+void GuildShopController::BtnInputCntClose() { Root().Child("InputPanel").shown = false; }
 
 void GuildShopController::BtnConfAccept() {
     if (!GuildShop::Place(Data(), shelves_, SelectShelf, draft)) return;

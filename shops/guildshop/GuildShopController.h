@@ -30,6 +30,12 @@ public:
     void DdSortChange(int value);
     // Placing dialog (its count comes from the count entry).
     void BtnSelectItem(int itemNo);
+    // The number entry opened from the dialog's count: filled in with the
+    // count, it takes a typed count (0 gives 1, more than the total gives the
+    // total); text with no number keeps it open and changes nothing.
+    void BtnInputCnt();
+    void BtnInputCntAccept();
+    void BtnInputCntClose();
     void BtnConfAccept();
     void BtnConfClose();
     void BtnEmptyShelf();

@@ -30,6 +30,14 @@ struct ShopFixture {
     }
     void Open() { t.Open("GuildShopForm"); }
     std::string Text(const std::string& path) { return t.W(path).text; }
+    // The count as the placing dialog shows it, on the button that opens the number entry.
+    std::string Count() { return Text("ConfPanel/Window/CountPanel/BtnCnt/CntText"); }
+    // Types `text` into the number entry opened from the dialog's count and presses OK.
+    void Enter(const std::string& text) {
+        t.Do("tap BtnCnt");
+        t.Do("type CntInput " + text);
+        t.Do("tap BtnInputOk");
+    }
     List Saved(const char* key) { return t.Save().GetIntList(key, {}); }
     int Sounds(const std::string& name) {
         int n = 0;
@@ -127,16 +135,22 @@ TEST(GuildShopScreen, PlacingWithTheCountButtonsAndTheNumberField) {
         {"tap BtnMax", "12", "0"},
         {"tap BtnPlus", "12", "0"},
         {"tap BtnMinus", "11", "1"},
-        {"type CountField 0", "1", "11"},
-        {"type CountField 5", "5", "7"},
-        {"type CountField abc", "5", "7"},
-        {"type CountField 99", "12", "0"},
-        {"type CountField 4", "4", "8"},
+        {"enter 0", "1", "11"},
+        {"enter 5", "5", "7"},
+        {"enter abc", "5", "7"},
+        {"enter 99", "12", "0"},
+        {"enter 4", "4", "8"},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.command);
-        if (*s.command) f.t.Do(s.command);
-        EXPECT_EQ(f.Text("ConfPanel/Window/CountPanel/CountField"), s.count);
+        const std::string command = s.command;
+        if (command.rfind("enter ", 0) == 0) {
+            f.Enter(command.substr(6));
+            if (f.t.W("InputPanel").shown) f.t.Do("tap BtnInputClose");
+        } else if (!command.empty()) {
+            f.t.Do(command);
+        }
+        EXPECT_EQ(f.Count(), s.count);
         EXPECT_EQ(f.Text("ConfPanel/Window/Icon/Text"), s.stock);
     }
     f.t.Do("tap ConfPanel/Window/BtnYes");
@@ -149,12 +163,55 @@ TEST(GuildShopScreen, PlacingWithTheCountButtonsAndTheNumberField) {
     EXPECT_EQ(f.Saved("ItemList")[16], 8);
 }
 
+// The number entry opens over the dialog with the count in it. Text with no
+// number, or one past 32 bits, changes nothing and keeps it open; the field
+// keeps only the digits typed.
+TEST(GuildShopScreen, TheNumberEntryRefusesTextWithoutAWholeNumber) {
+    ShopFixture f;
+    f.Open();
+    f.t.Do("tap ShelfNode2");
+    f.t.Do("tap ItemNode016");
+    f.t.Do("tap BtnPlus");
+    ASSERT_EQ(f.Count(), "2");
+    EXPECT_FALSE(f.t.W("InputPanel").shown);
+    f.t.Do("tap BtnCnt");
+    ASSERT_TRUE(f.t.W("InputPanel").shown);
+    EXPECT_EQ(f.Text("InputPanel/Window/InputTitle"), "Please enter a numeric value.");
+    EXPECT_EQ(f.Text("InputPanel/Window/BtnInputOk/Text"), "OK");
+    EXPECT_EQ(f.Text("InputPanel/Window/BtnInputClose/Text"), "Close");
+    EXPECT_EQ(f.Text("InputPanel/Window/CntInput"), "2");
+    f.t.Do("tap BtnInputClose");
+    EXPECT_FALSE(f.t.W("InputPanel").shown);
+    EXPECT_TRUE(f.t.W("ConfPanel").shown);
+    for (const char* junk : {"abc", "", "2147483648", "99999999999"}) {
+        SCOPED_TRACE(junk);
+        f.Enter(junk);
+        EXPECT_TRUE(f.t.W("InputPanel").shown);
+        EXPECT_EQ(f.Count(), "2");
+        EXPECT_EQ(f.Text("ConfPanel/Window/Icon/Text"), "10");
+        f.t.Do("tap BtnInputClose");
+    }
+    f.Enter("2147483647");  // the largest 32-bit number: the whole 12
+    EXPECT_FALSE(f.t.W("InputPanel").shown);
+    EXPECT_EQ(f.Count(), "12");
+    EXPECT_EQ(f.Text("ConfPanel/Window/Icon/Text"), "0");
+    f.t.Do("tap BtnCnt");
+    f.t.Do("type CntInput -7x");
+    EXPECT_EQ(f.Text("InputPanel/Window/CntInput"), "7");
+    f.t.Do("tap BtnInputOk");
+    EXPECT_EQ(f.Count(), "7");
+    EXPECT_EQ(f.Text("ConfPanel/Window/Icon/Text"), "5");
+    f.t.Do("tap ConfPanel/Window/BtnYes");
+    EXPECT_EQ(f.Saved("ShopItemCnt"), (List{30, 50, 7, 0}));
+    EXPECT_EQ(f.Saved("ItemList")[16], 5);
+}
+
 TEST(GuildShopScreen, ASoldOutShelfOpensAtOnePieceAndClosingPlacesNothing) {
     ShopFixture f;
     f.Open();
     f.t.Do("tap ShelfNode3");
     f.t.Do("tap ItemNode005");
-    EXPECT_EQ(f.Text("ConfPanel/Window/CountPanel/CountField"), "1");
+    EXPECT_EQ(f.Count(), "1");
     EXPECT_EQ(f.Text("ConfPanel/Window/Icon/Text"), "1");
     f.t.Do("tap ConfPanel/Window/BtnNo");
     EXPECT_FALSE(f.t.W("ConfPanel").shown);
@@ -170,10 +227,10 @@ TEST(GuildShopScreen, TheStockFigureCountsThePiecesPastTheShelfCap) {
     f.Open();
     f.t.Do("tap ShelfNode0");
     f.t.Do("tap ItemNode001");
-    EXPECT_EQ(f.Text("ConfPanel/Window/CountPanel/CountField"), "99990");
+    EXPECT_EQ(f.Count(), "99990");
     EXPECT_EQ(f.Text("ConfPanel/Window/Icon/Text"), "40");
     f.t.Do("tap BtnMax");
-    EXPECT_EQ(f.Text("ConfPanel/Window/CountPanel/CountField"), "99999");
+    EXPECT_EQ(f.Count(), "99999");
     EXPECT_EQ(f.Text("ConfPanel/Window/Icon/Text"), "31");
     f.t.Do("tap ConfPanel/Window/BtnYes");
     EXPECT_EQ(f.Saved("ShopItemCnt"), (List{99'999, 50, 0, 0}));
@@ -265,6 +322,11 @@ TEST(GuildShopScreen, JapaneseTexts) {
     EXPECT_EQ(f.Text("ConfPanel/Window/TitleText"), "- 棚にアイテムを陳列する -");
     EXPECT_EQ(f.Text("ConfPanel/Window/BtnYes/Text"), "陳列する");
     EXPECT_EQ(f.Text("ConfPanel/Window/BtnNo/Text"), "しない");
+    f.t.Do("tap BtnCnt");
+    EXPECT_EQ(f.Text("InputPanel/Window/InputTitle"), "数値を入力してください。");
+    EXPECT_EQ(f.Text("InputPanel/Window/BtnInputOk/Text"), "決定");
+    EXPECT_EQ(f.Text("InputPanel/Window/BtnInputClose/Text"), "とじる");
+    f.t.Do("tap BtnInputClose");
     f.t.Do("tap ConfPanel/Window/BtnNo");
     f.t.Do("tap BtnBack");
     f.t.Do("tap BtnLevelup");
