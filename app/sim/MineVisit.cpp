@@ -17,7 +17,7 @@ void SimGame::Mine(Random& random) {
         if (!slots.Usable(slot)) continue;
         if (harvest && slots.Ready(slot)) slots.Harvest(slot, random);
         if (!slots.Empty(slot)) continue;
-        const int seed = strategy_.PickSeed(d);
+        const int seed = strategy_.PickSeed(d, slots.growth, kMinutesPerDay * 60);
         if (seed == 0 || !slots.Plant(slot, seed)) continue;
     }
     slots.SaveLists();

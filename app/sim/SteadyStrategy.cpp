@@ -50,7 +50,9 @@ public:
         return sim_choice::Shortfall(d, need, stock);
     }
     bool HarvestRipe(const DataStorage&) override { return true; }
-    int PickSeed(const DataStorage& d) override { return sim_choice::HighestSeedHeld(d); }
+    int PickSeed(const DataStorage& d, int growthLevel, std::int64_t secondsAway) override {
+        return sim_choice::RipeSeedHeld(d, growthLevel, secondsAway);
+    }
     int PickShelfItem(const DataStorage& d, const ShopShelves& shelves) override {
         return sim_choice::MostHeldOffShelf(d, shelves);
     }

@@ -64,8 +64,9 @@ public:
     // The choices below are left alone unless a strategy makes them.
     // Mine: harvest the slots that are ripe.
     virtual bool HarvestRipe(const DataStorage&) { return false; }
-    // Mine: the seed (22..28, held) to plant in an empty usable slot, 0 for none.
-    virtual int PickSeed(const DataStorage&) { return 0; }
+    // Mine: the seed (22..28, held) to plant in an empty usable slot at
+    // `growthLevel` when the next visit is `secondsAway` off; 0 for none.
+    virtual int PickSeed(const DataStorage&, int /*growthLevel*/, std::int64_t /*secondsAway*/) { return 0; }
     // Guild shop: the collectible (30 and up, held) to stand on an empty
     // shelf with all its pieces, 0 for none.
     virtual int PickShelfItem(const DataStorage&, const ShopShelves&) { return 0; }
@@ -102,9 +103,11 @@ std::vector<std::int32_t> StrongestFive(const std::vector<SimMember>& members);
 // equals); nullptr when every member is at 99.
 const SimMember* LowestLevel(const std::vector<SimMember>& members);
 
-// The held seed of the highest number (large seeds are the odd ones and
-// yield three times); 0 when no seed is held.
-int HighestSeedHeld(const DataStorage& d);
+// The held seed of the highest number that is ripe within `seconds` at
+// `growthLevel` (the higher, the longer it grows and the richer its ore;
+// the odd ones yield three times); the quickest held when none is; 0 when
+// no seed is held.
+int RipeSeedHeld(const DataStorage& d, int growthLevel, std::int64_t seconds);
 // The held collectible with the most pieces that no shelf holds yet (the
 // lowest number among equals); 0 when none.
 int MostHeldOffShelf(const DataStorage& d, const ShopShelves& shelves);

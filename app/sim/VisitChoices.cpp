@@ -15,10 +15,14 @@ std::int32_t Held(const DataStorage& d, int itemNo) {
 }
 }  // namespace
 
-int HighestSeedHeld(const DataStorage& d) {
-    for (int seed = mine::kLastSeed; seed >= mine::kFirstSeed; --seed)
-        if (Held(d, seed) > 0) return seed;
-    return 0;
+int RipeSeedHeld(const DataStorage& d, int growthLevel, std::int64_t seconds) {
+    int quickest = 0;
+    for (int seed = mine::kLastSeed; seed >= mine::kFirstSeed; --seed) {
+        if (Held(d, seed) <= 0) continue;
+        if (mine::GetMineTime(seed, growthLevel) <= seconds) return seed;
+        if (!quickest || mine::GetMineTime(seed, growthLevel) < mine::GetMineTime(quickest, growthLevel)) quickest = seed;
+    }
+    return quickest;
 }
 
 int MostHeldOffShelf(const DataStorage& d, const ShopShelves& shelves) {

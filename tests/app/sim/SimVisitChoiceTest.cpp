@@ -17,20 +17,29 @@ struct Guild {
 
 }  // namespace
 
-TEST(SimMineChoice, PlantsTheHighestSeedHeldAndHarvests) {
+TEST(SimMineChoice, PlantsTheRichestSeedRipeByTheNextVisitAndHarvests) {
     Guild g;
     auto steady = MakeStrategy("steady");
     auto greedy = MakeStrategy("greedy");
     auto idle = MakeStrategy("idle");
-    EXPECT_EQ(steady->PickSeed(g.d), 0);  // no seed held
-    g.d.ItemList[23] = 2;
-    g.d.ItemList[26] = 1;
+    const std::int64_t halfHour = 1'800;
+    EXPECT_EQ(steady->PickSeed(g.d, 1, halfHour), 0);  // no seed held
     g.d.ItemList[30] = 9;  // an apple is no seed
-    EXPECT_EQ(steady->PickSeed(g.d), 26);
-    EXPECT_EQ(greedy->PickSeed(g.d), 26);
-    EXPECT_EQ(idle->PickSeed(g.d), 0);
-    g.d.ItemList[26] = 0;
-    EXPECT_EQ(steady->PickSeed(g.d), 23);
+    EXPECT_EQ(steady->PickSeed(g.d, 1, halfHour), 0);
+    g.d.ItemList[26] = 1;  // 3 hours
+    g.d.ItemList[28] = 1;  // 8 hours
+    EXPECT_EQ(steady->PickSeed(g.d, 1, halfHour), 26);  // none ripe in time: the quickest
+    g.d.ItemList[22] = 5;  // 10 minutes
+    g.d.ItemList[23] = 2;  // 20 minutes
+    EXPECT_EQ(steady->PickSeed(g.d, 1, halfHour), 23);
+    EXPECT_EQ(greedy->PickSeed(g.d, 1, halfHour), 23);
+    EXPECT_EQ(idle->PickSeed(g.d, 1, halfHour), 0);
+    EXPECT_EQ(steady->PickSeed(g.d, 1, 600), 22);
+    // Growth level 10: seed 24 needs 21 minutes 40 s (1,392 s cut to 1,300), seed 25 45 minutes.
+    g.d.ItemList[24] = 1;
+    g.d.ItemList[25] = 1;
+    EXPECT_EQ(steady->PickSeed(g.d, 10, halfHour), 24);
+    EXPECT_EQ(steady->PickSeed(g.d, 1, halfHour), 23);
     EXPECT_TRUE(steady->HarvestRipe(g.d));
     EXPECT_TRUE(greedy->HarvestRipe(g.d));
     EXPECT_FALSE(idle->HarvestRipe(g.d));

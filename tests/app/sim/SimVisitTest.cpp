@@ -42,7 +42,7 @@ public:
         minedBefore = Mined(d);
         return true;
     }
-    int PickSeed(const DataStorage& d) override {
+    int PickSeed(const DataStorage& d, int, std::int64_t) override {
         minedAfter = Mined(d);
         return 23;
     }
