@@ -219,9 +219,13 @@ void Write(const std::string& path, const SaveContents& contents) {
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(SqlitePlainPath(temp).c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     auto fail = [&](const std::string& detail) {
+        // A write the disk refused (full, or failing) is told as such, not as
+        // a path or permission the player should look at.
+        const int code = raw ? sqlite3_errcode(raw) & 0xff : SQLITE_CANTOPEN;
+        const bool diskRefused = code == SQLITE_FULL || code == SQLITE_IOERR;
         sqlite3_close_v2(raw);
         fs::remove(temp, ec);
-        throw SaveFileError(path, SaveFileProblem::CannotCreate, detail);
+        throw SaveFileError(path, diskRefused ? SaveFileProblem::WriteFailed : SaveFileProblem::CannotCreate, detail);
     };
     if (rc != SQLITE_OK) fail(sqlite3_errstr(rc));
     auto exec = [&](const std::string& sql) {

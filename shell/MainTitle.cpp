@@ -2,6 +2,7 @@
 
 #include "kit/Dialogs.h"
 #include "platform/StoredTimestamp.h"
+#include "state/RealTime.h"
 
 MainTitle::MainTitle(Context& ctx)
     : StandardScreen(ctx, "MainTitle", {.background = "MainTitle/title_back", .statusBar = false, .bottomBar = false}) {}
@@ -83,7 +84,9 @@ void MainTitle::BtnRestoreClose() {
 
 void MainTitle::BtnRestoreAccept() {
     DataStorage& d = Ctx().data;
-    std::string now = stored_timestamp::Encode(Ctx().clock.NowTicks());
+    // The game's own now: a clock set back before the reset must not hand
+    // the timers the time between as if it had passed.
+    std::string now = stored_timestamp::Encode(RealTime(Ctx().prefs, Ctx().clock).Now());
     Ctx().prefs.SetString("MinePassageTime", now);
     const std::vector<std::int32_t> tenZeros(10, 0);
     for (const char* key : {"arMineSeedNo", "arMineBonus", "arMineTime", "arMineMaxTime"})

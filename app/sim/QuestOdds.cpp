@@ -67,7 +67,7 @@ bool QuestOdds::WinsAtLeast(std::int32_t memberNo, const MemberData& member, int
     // the fights left could still make them up.
     while (t.wins < needed && t.wins + (kTrials - t.played) >= needed) {
         SaveMember(store_, memberNo, m);  // each trial starts from the same record
-        if (RunQuestBattle(scratch_, t.random, memberNo, questNo, kPlainDay).success) ++t.wins;
+        if (RunQuestBattle(scratch_, t.random, memberNo, questNo, kPlainDay, LogWriting::Unwritten).success) ++t.wins;
         ++t.played;
         ++battles_;
     }
@@ -89,7 +89,7 @@ double QuestOdds::BossWinRate(const std::vector<std::pair<std::int32_t, MemberDa
     for (int t = 0; t < kBossTrials; ++t) {
         for (const auto& [no, m] : party) SaveMember(store_, no, AsFought(m));
         scratch_.QuestBoss = bossNo;
-        if (RunBossBattle(scratch_, random, ids).BossResult == 1) ++wins;
+        if (RunBossBattle(scratch_, random, ids, LogWriting::Unwritten).BossResult == 1) ++wins;
         ++battles_;
     }
     bossKey_ = std::move(key);

@@ -140,7 +140,7 @@ SimDayRow SimGame::PlayDay() {
             else DeclineQuestBonus(d, random);
         }
         Stage(day, "visits");
-        DayEndRun run(d, random);
+        DayEndRun run(d, random, LogWriting::Unwritten);  // nobody reads the logs
         const auto started = std::chrono::steady_clock::now();
         run.RunAll();
         const auto micros =

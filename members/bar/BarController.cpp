@@ -2,7 +2,6 @@
 
 #include "kit/Dialogs.h"
 #include "kit/MemberCard.h"
-#include "kit/PlaceNames.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "members/bar/BarLayout.h"
 #include "members/bar/BarTexts.h"
@@ -13,20 +12,10 @@ namespace {
 
 constexpr const char* kPanels[] = {"ConfPanel", "EndPanel", "ChangePanel", "ReloadPanel", "HelpPanel"};
 
-FrameSpec BarFrame() {
-    const kit::PlaceName place = kit::PlaceNameOf("BarForm");
-    FrameSpec f;
-    f.background = "Back/bar";
-    f.backgroundTint = Color::Rgb255(150, 130, 110);
-    f.titleEn = place.en;
-    f.titleJa = place.ja;
-    return f;
-}
-
 }  // namespace
 
 BarController::BarController(Context& ctx)
-    : StandardScreen(ctx, "BarForm", BarFrame()), time_(ctx.prefs, ctx.clock), countdown_(time_, ctx.prefs) {}
+    : PlaceScreen(ctx, "BarForm", "Back/bar", Color::Rgb255(150, 130, 110)), time_(ctx.prefs, ctx.clock), countdown_(time_, ctx.prefs) {}
 
 Widget& BarController::Node(int slot) { return Root().Child("CharaNode" + std::to_string(slot)); }
 

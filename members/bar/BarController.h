@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "kit/StandardScreen.h"
+#include "kit/PlaceScreen.h"
 #include "kit/effects/EffectList.h"
 #include "members/bar/BarCountdown.h"
 #include "members/bar/BarHiring.h"
@@ -12,7 +12,7 @@
 // visits; a hired candidate leaves an empty slot until the list is renewed,
 // for free once the 30-minute countdown has run out, before that for
 // manastones. Hiring needs the price in gold and a free dormitory room.
-class BarController final : public StandardScreen {
+class BarController final : public PlaceScreen {
 public:
     using CharaData = ::CharaData;
 

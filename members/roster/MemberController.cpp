@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "kit/Dialogs.h"
 #include "kit/MemberCard.h"
 #include "kit/MemberRow.h"
 #include "kit/NameEntry.h"
-#include "kit/PlaceNames.h"
+#include "kit/NumberText.h"
 #include "kit/RowList.h"
 #include "members/MemberPanels.h"
 #include "kit/ScreenFrame.h"
@@ -20,29 +19,15 @@
 
 namespace {
 
-FrameSpec RosterFrame() {
-    const kit::PlaceName place = kit::PlaceNameOf("MemberForm");
-    FrameSpec f;
-    f.background = "Back/back_wood";
-    f.backgroundTint = Color::Rgb255(120, 90, 66);
-    f.titleEn = place.en;
-    f.titleJa = place.ja;
-    return f;
-}
-
 constexpr const char* kPanels[] = {"ConfPanel", "InputPanel", "BreakConfPanel", "EndPanel"};
 
-std::string NodeName(int i) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "CharaNode%02d", i);
-    return buf;
-}
+std::string NodeName(int i) { return "CharaNode" + kit::TwoDigits(i); }
 
 int NodeNumberOf(const Widget& node) { return std::stoi(node.name.substr(9)); }
 
 }  // namespace
 
-MemberController::MemberController(Context& ctx) : StandardScreen(ctx, "MemberForm", RosterFrame()) {}
+MemberController::MemberController(Context& ctx) : PlaceScreen(ctx, "MemberForm", "Back/back_wood", Color::Rgb255(120, 90, 66)) {}
 
 Widget& MemberController::ListContent() { return *Root().Child("MemberList").Content(); }
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "kit/StandardScreen.h"
+#include "kit/PlaceScreen.h"
 #include "kit/effects/CharaNodeEventTrigger.h"
 #include "state/Context.h"
 #include "state/MemberData.h"
@@ -12,7 +12,7 @@
 // on a member opens the details (rename, dismiss); a press held 0.8 s starts
 // sort mode, in which the up and down buttons move the member through the
 // roster; any further press ends it. The guild master never leaves.
-class MemberController final : public StandardScreen, public CharaNodeListener {
+class MemberController final : public PlaceScreen, public CharaNodeListener {
 public:
     static constexpr float kLongPress = 0.8f;
     static constexpr float kTapSlop = 3.0f;

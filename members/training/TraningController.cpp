@@ -1,12 +1,11 @@
 #include "members/training/TraningController.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "kit/Dialogs.h"
 #include "kit/MemberCard.h"
 #include "kit/MemberRow.h"
-#include "kit/PlaceNames.h"
+#include "kit/NumberText.h"
 #include "kit/RowList.h"
 #include "members/MemberPanels.h"
 #include "kit/effects/AddTextCntroller.h"
@@ -21,16 +20,6 @@ namespace {
 using namespace TrainingRules;
 
 constexpr const char* kPanels[] = {"LevelUpPanel", "SkillPanel", "SkillConfPanel", "RankConfPanel", "ResultPanel"};
-
-FrameSpec TrainingFrame() {
-    const kit::PlaceName place = kit::PlaceNameOf("TrainingForm");
-    FrameSpec f;
-    f.background = "Back/back_wood";
-    f.backgroundTint = Color::Rgb255(110, 96, 80);
-    f.titleEn = place.en;
-    f.titleJa = place.ja;
-    return f;
-}
 
 struct MenuText {
     const char* nameEn;
@@ -48,11 +37,7 @@ constexpr MenuText kMenus[] = {
      "アイテムを消費してキャラランクを低確率でアップします。"},
 };
 
-std::string NodeName(int i) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "CharaNode%02d", i);
-    return buf;
-}
+std::string NodeName(int i) { return "CharaNode" + kit::TwoDigits(i); }
 
 int SkillOf(const MemberData& m, int slot) { return slot == 1 ? m.skill1 : slot == 2 ? m.skill2 : slot == 3 ? m.skill3 : 0; }
 int LevelOf(const MemberData& m, int slot) { return slot == 1 ? m.sLv1 : slot == 2 ? m.sLv2 : slot == 3 ? m.sLv3 : 0; }
@@ -61,7 +46,7 @@ Color Affordable(bool ok) { return ok ? colors::White : colors::Red; }
 
 }  // namespace
 
-TraningController::TraningController(Context& ctx) : StandardScreen(ctx, "TrainingForm", TrainingFrame()) {}
+TraningController::TraningController(Context& ctx) : PlaceScreen(ctx, "TrainingForm", "Back/back_wood", Color::Rgb255(110, 96, 80)) {}
 
 // ---------------------------------------------------------------- opening
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "kit/StandardScreen.h"
+#include "kit/PlaceScreen.h"
 #include "kit/effects/EffectList.h"
 #include "state/Context.h"
 #include "state/MemberData.h"
@@ -11,7 +11,7 @@
 // a level bought with money, a new random skill for a Skill arousal potion,
 // a new strength for a Skill effect potion, a rank-up try for a Rank up
 // potion. The menu comes first, then the member list, then the panels.
-class TraningController final : public StandardScreen {
+class TraningController final : public PlaceScreen {
 public:
     explicit TraningController(Context& ctx);
     void Update(float dt) override;

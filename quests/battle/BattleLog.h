@@ -7,14 +7,22 @@
 // The battle log of one fight, written in one language. Every message of the
 // quest battle, the skills and the boss fight has its own call here, so the
 // texts of both languages sit side by side in BattleLog.cpp.
+//
+// A log nobody will read (the sim's days, trial fights) is made unwritten:
+// every call then returns at once and the text stays empty. The fight itself
+// never looks at its log, so it goes exactly as a written one.
+enum class LogWriting { Written, Unwritten };
+
 class BattleLog {
 public:
     using Num = std::int64_t;
-    explicit BattleLog(bool japanese) : ja_(japanese) {}
+    explicit BattleLog(bool japanese, LogWriting writing = LogWriting::Written)
+        : ja_(japanese), written_(writing == LogWriting::Written) {}
 
     const std::string& Text() const { return text_; }
     std::string Take() { return std::move(text_); }
     bool Japanese() const { return ja_; }
+    bool Written() const { return written_; }
 
     // --- the quest battle
     void Appeared(std::string_view monster);                                          // M1
@@ -74,5 +82,6 @@ private:
     void Add(std::string_view colour, Parts en, Parts ja);
 
     bool ja_;
+    bool written_;
     std::string text_;
 };

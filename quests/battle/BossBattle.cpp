@@ -27,8 +27,8 @@ constexpr std::int32_t kRegeneratedHp = 30000;
 
 class BossRun {
 public:
-    BossRun(DataStorage& data, Random& random, const std::vector<std::int32_t>& ids)
-        : data_(data), random_(random), log_(data.IsJapanese()),
+    BossRun(DataStorage& data, Random& random, const std::vector<std::int32_t>& ids, LogWriting writing)
+        : data_(data), random_(random), log_(data.IsJapanese(), writing),
           ctx_{data, random, log_, true, static_cast<int>(data.Guild_Member_State.size())},
           q_(data.QuestBoss) {
         members_ = static_cast<int>(std::min<std::size_t>(ids.size(), kPartySlots));
@@ -238,6 +238,7 @@ private:
 
 }  // namespace
 
-BossBattleResult RunBossBattle(DataStorage& data, Random& random, const std::vector<std::int32_t>& bossMemberIDList) {
-    return BossRun(data, random, bossMemberIDList).Run();
+BossBattleResult RunBossBattle(DataStorage& data, Random& random, const std::vector<std::int32_t>& bossMemberIDList,
+                               LogWriting writing) {
+    return BossRun(data, random, bossMemberIDList, writing).Run();
 }

@@ -6,6 +6,7 @@
 
 #include "platform/Random.h"
 #include "quests/battle/BattleDrops.h"
+#include "quests/battle/BattleLog.h"
 #include "state/DataStorage.h"
 
 // What the boss fight leaves for the boss page and the day end.
@@ -24,5 +25,7 @@ struct BossBattleResult {
 
 // The party (member numbers in roster order; the first five fight) against
 // the boss of data.QuestBoss. Healing items come from data.ItemList; level-ups
-// are saved at once. A party with no living member loses at once.
-BossBattleResult RunBossBattle(DataStorage& data, Random& random, const std::vector<std::int32_t>& bossMemberIDList);
+// are saved at once. A party with no living member loses at once. An
+// unwritten log leaves BossLogText empty and changes nothing else.
+BossBattleResult RunBossBattle(DataStorage& data, Random& random, const std::vector<std::int32_t>& bossMemberIDList,
+                               LogWriting writing = LogWriting::Written);

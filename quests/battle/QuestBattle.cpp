@@ -27,8 +27,8 @@ int QuestStamina(int q) {
 class QuestRun {
 public:
     QuestRun(DataStorage& data, Random& random, std::int32_t memberNo, std::int32_t questNo,
-             const BattleFactors& lucky)
-        : data_(data), random_(random), q_(questNo), lucky_(lucky), log_(data.IsJapanese()),
+             const BattleFactors& lucky, LogWriting writing)
+        : data_(data), random_(random), q_(questNo), lucky_(lucky), log_(data.IsJapanese(), writing),
           ctx_{data, random, log_, false, static_cast<int>(data.Guild_Member_State.size())},
           m_(BattleMember::Load(data.Store(), memberNo, QuestStamina(questNo))) {
         if (m_.rec.job == 3) m_.monsterHit = 85;
@@ -253,6 +253,6 @@ private:
 }  // namespace
 
 QuestBattleResult RunQuestBattle(DataStorage& data, Random& random, std::int32_t memberNo, std::int32_t questNo,
-                                 const BattleFactors& luckyFlg) {
-    return QuestRun(data, random, memberNo, questNo, luckyFlg).Run();
+                                 const BattleFactors& luckyFlg, LogWriting writing) {
+    return QuestRun(data, random, memberNo, questNo, luckyFlg, writing).Run();
 }

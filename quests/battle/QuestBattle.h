@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Random.h"
+#include "quests/battle/BattleLog.h"
 #include "quests/battle/BattleDrops.h"
 #include "state/DataStorage.h"
 #include "state/MemberData.h"
@@ -40,5 +41,7 @@ struct QuestBattleResult {
 // which starts with 0 HP and fails without fighting. Healing items 1..5 are
 // taken from data.ItemList as they are used (not saved here: the day end
 // saves ItemList); every level-up is saved to the member's record at once.
+// An unwritten log leaves `log` empty and changes nothing else.
 QuestBattleResult RunQuestBattle(DataStorage& data, Random& random, std::int32_t memberNo,
-                                 std::int32_t questNo, const BattleFactors& luckyFlg);
+                                 std::int32_t questNo, const BattleFactors& luckyFlg,
+                                 LogWriting writing = LogWriting::Written);

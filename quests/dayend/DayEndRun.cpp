@@ -34,13 +34,13 @@ bool DayEndRun::RunMember(std::size_t i) {
 
 void DayEndRun::RunQuest(std::int32_t memberNo, std::int32_t questNo) {
     day_.food_cost += data_.GetQuestFood(questNo);
-    const QuestBattleResult result = RunQuestBattle(data_, random_, memberNo, questNo, day_.LuckyFlg);
+    const QuestBattleResult result = RunQuestBattle(data_, random_, memberNo, questNo, day_.LuckyFlg, logs_);
     RecordQuest(data_, day_, result);
 }
 
 void DayEndRun::FightBoss() {
     if (day_.BossMemberIDList.empty() || data_.QuestBoss < 1) return;
-    BossBattleResult boss = RunBossBattle(data_, random_, day_.BossMemberIDList);
+    BossBattleResult boss = RunBossBattle(data_, random_, day_.BossMemberIDList, logs_);
     day_.BossQuestNo = boss.BossQuestNo;
     day_.BossHP = boss.BossHP;
     day_.BossMaxHP = boss.BossMaxHP;

@@ -3,6 +3,7 @@
 
 #include "platform/Random.h"
 #include "platform/SaveStore.h"
+#include "quests/battle/BattleLog.h"
 #include "quests/dayend/DayRecord.h"
 #include "state/DataStorage.h"
 
@@ -11,7 +12,10 @@
 // per frame; tests and benchmarks run it straight through.
 class DayEndRun {
 public:
-    DayEndRun(DataStorage& data, Random& random) : data_(data), random_(random) {}
+    // The screen shows the battle logs; a run that never shows them (the sim)
+    // leaves them unwritten: the day's results and saved values are the same.
+    DayEndRun(DataStorage& data, Random& random, LogWriting logs = LogWriting::Written)
+        : data_(data), random_(random), logs_(logs) {}
 
     // A fresh record, the day's factors and the progress step.
     void Start();
@@ -35,5 +39,6 @@ private:
     void RunQuest(std::int32_t memberNo, std::int32_t questNo);
     DataStorage& data_;
     Random& random_;
+    LogWriting logs_;
     DayRecord day_;
 };

@@ -1,12 +1,11 @@
 #include "shops/guildshop/GuildShopController.h"
 
-#include "kit/PlaceNames.h"
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 
 #include "kit/Dialogs.h"
 #include "kit/ItemRow.h"
+#include "kit/NumberText.h"
 #include "kit/RowList.h"
 #include "kit/ScreenFrame.h"
 #include "kit/effects/AddTextCntroller.h"
@@ -22,25 +21,12 @@ constexpr float kButtonRow = 96;      // replenish and add shelves (shelf list o
 constexpr float kRowHeight = 112;
 constexpr int kEmptyKey = -1;         // the row that clears the chosen shelf
 
-std::string ItemNodeName(int itemNo) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "ItemNode%03d", itemNo);
-    return buf;
-}
-
-FrameSpec ShopFrame() {
-    FrameSpec f;
-    f.background = "Back/shop";
-    const kit::PlaceName title = kit::PlaceNameOf("GuildShopForm");
-    f.titleEn = title.en;
-    f.titleJa = title.ja;
-    return f;
-}
+std::string ItemNodeName(int itemNo) { return "ItemNode" + kit::ThreeDigits(itemNo); }
 
 }  // namespace
 
 GuildShopController::GuildShopController(Context& ctx)
-    : StandardScreen(ctx, "GuildShopForm", ShopFrame()),
+    : PlaceScreen(ctx, "GuildShopForm", "Back/shop"),
       time_(ctx.prefs, ctx.clock),
       count_([this] { return draft.Limit(); },
              [this](std::int32_t count) {

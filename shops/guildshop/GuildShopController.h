@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "kit/CountEntry.h"
-#include "kit/StandardScreen.h"
+#include "kit/PlaceScreen.h"
 #include "kit/effects/EffectList.h"
 #include "shops/guildshop/PlacingDraft.h"
 #include "shops/guildshop/ShopShelves.h"
@@ -13,7 +13,7 @@
 // player stocks from the guild's items, which sell over real time while the
 // player is away. What sold since the last visit is paid and reported when
 // the screen opens; time spent on the screen sells nothing.
-class GuildShopController final : public StandardScreen {
+class GuildShopController final : public PlaceScreen {
 public:
     static constexpr const char* kMusic = "guildshop";
     static constexpr const char* kClickSound = "se_select";

@@ -1,11 +1,9 @@
 #include "shops/reborn/ShopRebornController.h"
 
-#include "kit/PlaceNames.h"
-#include <cstdio>
-
 #include "kit/Dialogs.h"
 #include "kit/MemberCard.h"
 #include "kit/MemberRow.h"
+#include "kit/NumberText.h"
 #include "kit/ScreenFrame.h"
 #include "shops/reborn/RebirthRules.h"
 #include "state/ItemCatalogue.h"
@@ -15,24 +13,11 @@ namespace {
 
 constexpr float kHeader = 120;
 
-std::string RowName(int index) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "CharaNode%02d", index);
-    return buf;
-}
-
-FrameSpec RebornFrame() {
-    FrameSpec f;
-    f.background = "Back/shop";
-    const kit::PlaceName title = kit::PlaceNameOf("ShopRebornForm");
-    f.titleEn = title.en;
-    f.titleJa = title.ja;
-    return f;
-}
+std::string RowName(int index) { return "CharaNode" + kit::TwoDigits(index); }
 
 }  // namespace
 
-ShopRebornController::ShopRebornController(Context& ctx) : StandardScreen(ctx, "ShopRebornForm", RebornFrame()) {}
+ShopRebornController::ShopRebornController(Context& ctx) : PlaceScreen(ctx, "ShopRebornForm", "Back/shop") {}
 
 // ---------------------------------------------------------------- layout
 

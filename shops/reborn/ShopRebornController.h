@@ -1,12 +1,12 @@
 #pragma once
-#include "kit/StandardScreen.h"
+#include "kit/PlaceScreen.h"
 #include "state/MemberData.h"
 
 // The reincarnation shop ("ShopRebornForm"), reached from the shop hub once
 // quest 15 is open: a member of level 90 or more starts again at level 1 for
 // one Reincarnation stone, keeping a share of the stats that grows with each
 // rebirth.
-class ShopRebornController final : public StandardScreen {
+class ShopRebornController final : public PlaceScreen {
 public:
     static constexpr const char* kRebornSound = "se_reborn";
 

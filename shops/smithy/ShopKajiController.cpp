@@ -1,10 +1,8 @@
 #include "shops/smithy/ShopKajiController.h"
 
-#include "kit/PlaceNames.h"
-#include <cstdio>
-
 #include "kit/Dialogs.h"
 #include "kit/MemberRow.h"
+#include "kit/NumberText.h"
 #include "kit/ScreenFrame.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "shops/smithy/SmithyBlock.h"
@@ -18,24 +16,11 @@ constexpr float kBlockHeight = 250;
 // The smithy's bottom bar is a little taller than the other screens' tenth.
 constexpr float kKajiBottomBar = 0.11f;
 
-std::string RowName(int index) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "CharaNode%02d", index);
-    return buf;
-}
-
-FrameSpec KajiFrame() {
-    FrameSpec f;
-    f.background = "Back/shop";
-    const kit::PlaceName title = kit::PlaceNameOf("ShopKajiForm");
-    f.titleEn = title.en;
-    f.titleJa = title.ja;
-    return f;
-}
+std::string RowName(int index) { return "CharaNode" + kit::TwoDigits(index); }
 
 }  // namespace
 
-ShopKajiController::ShopKajiController(Context& ctx) : StandardScreen(ctx, "ShopKajiForm", KajiFrame()) {}
+ShopKajiController::ShopKajiController(Context& ctx) : PlaceScreen(ctx, "ShopKajiForm", "Back/shop") {}
 
 // ---------------------------------------------------------------- layout
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "kit/StandardScreen.h"
+#include "kit/PlaceScreen.h"
 #include "kit/effects/EffectList.h"
 #include "platform/Task.h"
 
@@ -9,7 +9,7 @@
 // or armour raised one level for ores, a second material and money, up to
 // the smithy's own level. An upgrade plays a 2.5 s sequence during which the
 // dialog takes no press.
-class ShopKajiController final : public StandardScreen {
+class ShopKajiController final : public PlaceScreen {
 public:
     static constexpr const char* kUpgradeSound = "se_kaji";
     static constexpr float kUpgradeSeconds = 2.5f;

@@ -1,6 +1,5 @@
 #include "shops/statue/LuckyStatueController.h"
 
-#include "kit/PlaceNames.h"
 #include "kit/Palette.h"
 #include "shops/statue/LuckyWishes.h"
 
@@ -25,19 +24,9 @@ const WishText kWishes[LuckyWishes::kCount] = {
 
 constexpr float kRowHeight = 128;
 
-FrameSpec StatueFrame() {
-    FrameSpec f;
-    f.background = "Back/guild_home";
-    f.backgroundTint = Color::Rgb255(120, 110, 130);
-    const kit::PlaceName title = kit::PlaceNameOf("LuckyStatueForm");
-    f.titleEn = title.en;
-    f.titleJa = title.ja;
-    return f;
-}
-
 }  // namespace
 
-LuckyStatueController::LuckyStatueController(Context& ctx) : StandardScreen(ctx, "LuckyStatueForm", StatueFrame()) {}
+LuckyStatueController::LuckyStatueController(Context& ctx) : PlaceScreen(ctx, "LuckyStatueForm", "Back/guild_home", Color::Rgb255(120, 110, 130)) {}
 
 void LuckyStatueController::BuildContent() {
     Widget& content = Content();

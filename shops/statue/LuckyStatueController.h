@@ -1,10 +1,10 @@
 #pragma once
-#include "kit/StandardScreen.h"
+#include "kit/PlaceScreen.h"
 
 // The lucky statue ("LuckyStatueForm"), reached from the guild home: four
 // standing wishes switched on and off. The statue spends nothing; each wish
 // takes its mana at the day's end.
-class LuckyStatueController final : public StandardScreen {
+class LuckyStatueController final : public PlaceScreen {
 public:
     explicit LuckyStatueController(Context& ctx);
 

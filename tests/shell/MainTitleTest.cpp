@@ -4,6 +4,7 @@
 
 #include "platform/StoredTimestamp.h"
 #include "shell/MainTitle.h"
+#include "state/RealTime.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -98,6 +99,17 @@ TEST_F(Title, ResetClearsTimersAndSettingsOnly) {
     // The counter stays at 0: the next tap opens the panel at once.
     t.Do("tap BtnRestore");
     EXPECT_TRUE(t.W("RestorePanel").shown);
+}
+
+TEST_F(Title, ResetAfterTheClockWentBackGivesTheTimersNoTimeAtAll) {
+    RealTime(t.Prefs(), t.clock).Now();  // an earlier visit saw this moment
+    t.Do("clock -600");  // ten hours back, then the hidden reset
+    for (int i = 0; i < 5; ++i) t.Do("tap BtnRestore");
+    t.Do("tap RestorePanel/Window/BtnYes");
+    t.Do("clock +600");  // back to where the clock had been
+    RealTime time(t.Prefs(), t.clock);
+    for (const char* key : {"MinePassageTime", "FoodLeaveDate", "GuildShopDate", "GeneralFoodDate"})
+        EXPECT_EQ(time.ElapsedMinutes(key), 0) << key;
 }
 
 TEST_F(Title, PrivacyPolicyOpensThePageOfTheLanguage) {
