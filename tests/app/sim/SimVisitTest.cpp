@@ -56,6 +56,9 @@ public:
         return pawn;
     }
 
+    std::int32_t PickWishes(const DataStorage& d) override { return wishes < 0 ? d.LuckyFlg : wishes; }
+    int FoodPacksToTrade(const DataStorage&, std::int64_t, std::int32_t) override { return packs; }
+
     // Ores and manastones: what a harvest can give.
     static std::int64_t Mined(const DataStorage& d) {
         std::int64_t n = d.mana + d.ItemList[14];
@@ -64,6 +67,8 @@ public:
     }
     std::int64_t minedBefore = -1, minedAfter = -1, moneyAtShelving = -1, moneyBeforePawn = -1;
     std::string pawn;
+    std::int32_t wishes = -1;
+    int packs = 0;
 };
 
 }  // namespace
@@ -116,4 +121,23 @@ TEST(SimGuildShopVisit, ShelvesThenReadsTheSaleAndPawns) {
     EXPECT_EQ(strategy.moneyAtShelving, moneyAfterDayOne + 270);
     EXPECT_EQ(strategy.moneyBeforePawn, strategy.moneyAtShelving);
     EXPECT_EQ(d.money, strategy.moneyAtShelving + 4 * 2);
+}
+
+TEST(SimShopVisits, WishesSwitchedAndFoodTradedForManastones) {
+    TempDir dir;
+    VisitOnly strategy;
+    SimGame game(dir.path, 3, "visits", strategy);
+    DataStorage& d = game.Data();
+    d.LuckyStatue = 1;
+    d.LuckyFlg = 5;  // wishes 1 and 3
+    d.mana = 100;
+    d.Save("LuckyStatue");
+    d.Save("LuckyFlg");
+    const std::int32_t food = d.food;
+    strategy.wishes = 10;  // wishes 2 and 4 instead
+    strategy.packs = 3;    // 30 food for 3 manastones
+    game.PlayDay();
+    EXPECT_EQ(game.Save().GetInt("LuckyFlg", -1), 10);
+    EXPECT_EQ(d.food, food + 30);
+    EXPECT_EQ(d.mana, 94);  // 3 for the packs, then the day end's 2 for wish 2 and 1 for wish 4
 }
