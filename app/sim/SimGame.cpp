@@ -115,11 +115,14 @@ SimDayRow SimGame::PlayDay() {
         SaveGroup wholeDay(save);
         Story();
         Home(random);
+        GuildShop(random);
+        Pawn();
         Wait(1);
         Builder();
         Wait(1);
         Bar(random);
         Wait(3);
+        Mine(random);
         Smith();
         Wait(2);
         QuestBoard();
@@ -127,9 +130,11 @@ SimDayRow SimGame::PlayDay() {
         if (d.Total_Day > 1) Forest(random);  // the forest opens after the first day
         Wait(2);
         GeneralStore();
+        Exchange();
         Wait(2);
         Training(random);
         Wait(2);
+        Statue();
         FeedOrStandDown();
         if (DecideNextDay(d, d.GetQuestTotalFood()) == NextDayStep::OfferQuestBonus) {
             if (strategy_.AcceptQuestBonus(d)) AcceptQuestBonus(d, random);

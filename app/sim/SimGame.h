@@ -85,6 +85,12 @@ private:
     void GeneralStore();
     void Training(Random& random);
     void FeedOrStandDown();
+    // The visits of MineVisit.cpp, GuildShopVisit.cpp and ShopVisits.cpp.
+    void Mine(Random& random);
+    void GuildShop(Random& random);
+    void Statue();
+    void Pawn();
+    void Exchange();
     SimDayRow RowAfter(std::int32_t day, const struct DayRecord& record, std::int64_t micros);
     void Wait(int minutes) { clock_.AdvanceSeconds(60.0 * minutes); }
 

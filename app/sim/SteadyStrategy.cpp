@@ -8,7 +8,10 @@ namespace {
 // is full, buys only the food the day lacks, sends each member to the
 // hardest quest it wins three times in four, has the smith raise weapons and
 // armour and trains levels only with money to
-// spare and fights every boss as soon as one is on offer.
+// spare and fights every boss as soon as one is on offer. It keeps the
+// mine planted and the guild shop stocked, pawns collectibles when money
+// runs below what it keeps back, trades manastones for the food the store
+// could not sell, and makes no wishes.
 class SteadyStrategy final : public Strategy {
 public:
     static constexpr double kSureWin = 0.75;
@@ -20,7 +23,7 @@ public:
     }
     int PickBuild(const DataStorage& d) override {
         const bool full = static_cast<std::int64_t>(d.Guild_Member_ID.size()) >= d.Max_Member;
-        for (int row : {build_rules::kDormitory, build_rules::kTrainingRoom, build_rules::kSmithy}) {
+        for (int row : {build_rules::kDormitory, build_rules::kTrainingRoom, build_rules::kSmithy, build_rules::kGuildStore}) {
             if (row == build_rules::kDormitory && !full) continue;
             if (build_rules::RowOpens(d, row) && 2LL * build_rules::GetBuildPrice(d, row) <= d.money) return row;
         }
@@ -45,6 +48,18 @@ public:
     }
     int FoodToBuy(const DataStorage& d, std::int64_t need, std::int32_t stock) override {
         return sim_choice::Shortfall(d, need, stock);
+    }
+    bool HarvestRipe(const DataStorage&) override { return true; }
+    int PickSeed(const DataStorage& d, int growthLevel, std::int64_t secondsAway) override {
+        return sim_choice::RipeSeedHeld(d, growthLevel, secondsAway);
+    }
+    int PickShelfItem(const DataStorage& d, const ShopShelves& shelves) override {
+        return sim_choice::MostHeldOffShelf(d, shelves);
+    }
+    std::int32_t PickWishes(const DataStorage&) override { return 0; }  // manastones are for food
+    std::string PickPawnSale(const DataStorage& d) override { return sim_choice::PawnUntil(d, kSpare); }
+    int FoodPacksToTrade(const DataStorage& d, std::int64_t need, std::int32_t packStock) override {
+        return sim_choice::FoodPacksShort(d, need, packStock);
     }
 };
 

@@ -11,6 +11,8 @@
 #include "state/DataStorage.h"
 #include "state/MemberData.h"
 
+struct ShopShelves;
+
 // One member as a strategy sees it: the number, the roster position and the
 // record as it stood when the decision was asked for.
 struct SimMember {
@@ -58,6 +60,23 @@ public:
     virtual int FoodToBuy(const DataStorage& d, std::int64_t need, std::int32_t stock) = 0;
     // Home: take the quest bonus when it is offered.
     virtual bool AcceptQuestBonus(const DataStorage&) { return true; }
+
+    // The choices below are left alone unless a strategy makes them.
+    // Mine: harvest the slots that are ripe.
+    virtual bool HarvestRipe(const DataStorage&) { return false; }
+    // Mine: the seed (22..28, held) to plant in an empty usable slot at
+    // `growthLevel` when the next visit is `secondsAway` off; 0 for none.
+    virtual int PickSeed(const DataStorage&, int /*growthLevel*/, std::int64_t /*secondsAway*/) { return 0; }
+    // Guild shop: the collectible (30 and up, held) to stand on an empty
+    // shelf with all its pieces, 0 for none.
+    virtual int PickShelfItem(const DataStorage&, const ShopShelves&) { return 0; }
+    // Lucky statue: the wishes wanted on (bits 1, 2, 4, 8 of LuckyFlg).
+    virtual std::int32_t PickWishes(const DataStorage& d) { return d.LuckyFlg; }
+    // Pawn shop: the collectibles to sell, as the shop's tick list ("I031I104"), "" for none.
+    virtual std::string PickPawnSale(const DataStorage&) { return {}; }
+    // Exchange: food packs to trade manastones for when the day's quests need
+    // `need` and `packStock` packs are on sale.
+    virtual int FoodPacksToTrade(const DataStorage&, std::int64_t, std::int32_t) { return 0; }
 };
 
 // "idle", "steady", "greedy"; nullptr for any other name.
@@ -83,4 +102,22 @@ std::vector<std::int32_t> StrongestFive(const std::vector<SimMember>& members);
 // The member of the lowest level below 99 (first in the roster among
 // equals); nullptr when every member is at 99.
 const SimMember* LowestLevel(const std::vector<SimMember>& members);
+
+// The held seed of the highest number that is ripe within `seconds` at
+// `growthLevel` (the higher, the longer it grows and the richer its ore;
+// the odd ones yield three times); the quickest held when none is; 0 when
+// no seed is held.
+int RipeSeedHeld(const DataStorage& d, int growthLevel, std::int64_t seconds);
+// The held collectible with the most pieces that no shelf holds yet (the
+// lowest number among equals); 0 when none.
+int MostHeldOffShelf(const DataStorage& d, const ShopShelves& shelves);
+// Every wish while any manastone is left to pay for them (the day end
+// takes only those it can pay), none without.
+std::int32_t WishesWhileMana(const DataStorage& d);
+// When money is below `target`: the held collectibles, lowest number first,
+// until their value covers the gap (all of them if it never does); "" otherwise.
+std::string PawnUntil(const DataStorage& d, std::int64_t target);
+// The packs that cover the missing food (10 a pack), as many as the stock
+// and the manastones allow; 0 when the food is enough.
+int FoodPacksShort(const DataStorage& d, std::int64_t need, std::int32_t packStock);
 }  // namespace sim_choice
