@@ -9,10 +9,10 @@
 #include "platform/Random.h"
 #include "production/forest/ForestKeep.h"
 #include "production/forest/ForestRules.h"
+#include "quests/BossCall.h"
 #include "quests/dayend/DayEndRun.h"
 #include "quests/dayend/NextDayRule.h"
 #include "shell/event/GuildMasterName.h"
-#include "shell/home/Guild_Home_Controller.h"
 #include "shell/home/MaidNotice.h"
 #include "shell/home/TreasureBox.h"
 #include "shops/build/BuildRules.h"
@@ -193,15 +193,15 @@ void SimGame::Home(Random& random) {
             GrantBossReward(d, BossRewardOf(notice->number, d));
     }
     RealTime& time = *time_;
-    const std::optional<std::int64_t> opened = time.Read(Guild_Home_Controller::kBonusDateKey);
+    const std::optional<std::int64_t> opened = time.Read(TreasureBoxTimer::kDateKey);
     if (!opened) {
-        time.Mark(Guild_Home_Controller::kBonusDateKey);  // the first 15 minutes start now
+        time.Mark(TreasureBoxTimer::kDateKey);  // the first 15 minutes start now
         return;
     }
     TreasureBoxTimer box;
     box.Start(*opened);
     if (box.Update(time.Now()) != TreasureBoxTimer::Change::Shown) return;
-    time.Mark(Guild_Home_Controller::kBonusDateKey);
+    time.Mark(TreasureBoxTimer::kDateKey);
     GrantTreasureReward(d, DrawTreasureReward(random, d));
 }
 
@@ -228,12 +228,7 @@ void SimGame::Bar(Random& random) {
 
 void SimGame::QuestBoard() {
     DataStorage& d = *data_;
-    // The board offers the boss once the newest quest's progress is full
-    // (as the quest board does when it opens).
-    if (d.QuestBoss == 0 && d.GetQuestClearRate(d.QuestListMax) >= 1.0f && d.QuestBossMax < d.QuestListMax) {
-        d.QuestBoss = d.QuestListMax;
-        d.Save("QuestBossID");
-    }
+    CallDueBoss(d);  // as the quest board does when it opens
     const std::vector<SimMember> members = LoadMembers();
     std::vector<std::int32_t> states(members.size(), game::kWaiting);
     std::vector<bool> inParty(members.size(), false);

@@ -42,7 +42,7 @@ public:
     int FoodCost() const { return food_cost_; }
     const TreasureBoxTimer& BoxTimer() const { return box_; }
 
-    static constexpr const char* kBonusDateKey = "BonusDate_Home";
+    static constexpr const char* kBonusDateKey = TreasureBoxTimer::kDateKey;
     static constexpr const char* kMusic = "home";
     static constexpr const char* kEffectSound = "se_home";
 

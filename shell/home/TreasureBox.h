@@ -9,6 +9,8 @@
 class TreasureBoxTimer {
 public:
     static constexpr int kMinutes = 15;
+    // The preference key of the moment the box was last opened.
+    static constexpr const char* kDateKey = "BonusDate_Home";
     static constexpr std::int64_t kTicksPerMinute = 60LL * 10'000'000;
 
     enum class Change { None, Hidden, Restarted, Shown };

@@ -19,7 +19,8 @@ std::string Pinned(const SimDayRow& row) {
 }
 
 // Sixty days of seed 7, pinned as the game played them before the sim left
-// its battle logs unwritten and read its save from memory: every rule, draw
+// its battle logs unwritten and read its save from memory (steady's rows
+// since it also pawns collectibles when short of money): every rule, draw
 // and saved value along the way shows in these rows.
 TEST(SimPinnedRun, SixtyDaysOfSeedSevenAsBefore) {
     struct Case {
@@ -28,7 +29,7 @@ TEST(SimPinnedRun, SixtyDaysOfSeedSevenAsBefore) {
         const char* day60;
     };
     const Case cases[] = {
-        {"steady", "40,4220,6088,704,2,8.50,9,2,2,1,332", "60,4440,10628,1066,4,9.25,12,3,4,2,550"},
+        {"steady", "40,4807,6088,704,2,8.50,9,2,2,1,135", "60,4683,10929,1066,4,9.75,12,3,4,2,230"},
         {"greedy", "40,1930,6378,704,4,6.50,10,2,4,1,360", "60,460,12503,1066,6,7.83,13,3,5,2,636"},
     };
     for (const Case& c : cases) {
