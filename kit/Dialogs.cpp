@@ -4,24 +4,24 @@
 
 namespace kit {
 
-Widget& AddConfirmDialog(Widget& root, const std::string& name, ConfirmSpec spec) {
-    Widget& win = layout::AddModalWindow(root, name, spec.width, spec.height);
+Widget& AddConfirmDialog(Widget& root, const std::string& name, ConfirmSpec ask) {
+    Widget& win = layout::AddModalWindow(root, name, ask.width, ask.height);
     Widget& shade = *win.parent;
     win.AddText("MsgText", "", 28).Anchors(0, 0.35f, 1, 1).Offsets(24, 0, -24, -20);
     win.AddButton("BtnYes", " ").Anchors(0.06f, 0, 0.47f, 0).Offsets(0, 24, 0, 104);
     win.AddButton("BtnNo", " ").Anchors(0.53f, 0, 0.94f, 0).Offsets(0, 24, 0, 104).look = Look::SecondaryButton;
-    if (!spec.title.empty()) {
-        Widget& title = win.AddText("TitleText", spec.title, 30).Anchors(0, 1, 1, 1).Offsets(20, -72, -20, -16);
+    if (!ask.title.empty()) {
+        Widget& title = win.AddText("TitleText", ask.title, 30).Anchors(0, 1, 1, 1).Offsets(20, -72, -20, -16);
         title.color = palette::kGold;
         title.bold = true;
         win.Child("MsgText").offsetMax.y = -72;
     }
-    win.Child("MsgText").text = spec.message;
-    win.Child("BtnYes/Text").text = spec.yes;
-    win.Child("BtnNo/Text").text = spec.no;
-    win.Child("BtnYes").onClick = std::move(spec.onYes);
-    if (spec.onNo) {
-        win.Child("BtnNo").onClick = std::move(spec.onNo);
+    win.Child("MsgText").text = ask.message;
+    win.Child("BtnYes/Text").text = ask.yes;
+    win.Child("BtnNo/Text").text = ask.no;
+    win.Child("BtnYes").onClick = std::move(ask.onYes);
+    if (ask.onNo) {
+        win.Child("BtnNo").onClick = std::move(ask.onNo);
     } else {
         Widget* s = &shade;
         win.Child("BtnNo").onClick = [s] { s->shown = false; };

@@ -23,7 +23,7 @@ namespace kit {
 // The shade `name` (hidden) over the whole canvas with its window "Window":
 // TitleText (only with a title), MsgText, BtnYes and BtnNo. Returns the shade;
 // show it with `shown = true`.
-Widget& AddConfirmDialog(Widget& root, const std::string& name, ConfirmSpec spec);
+Widget& AddConfirmDialog(Widget& root, const std::string& name, ConfirmSpec ask);
 
 // The close button `name` centred at the bottom of `parent`, not labelled
 // yet (layouts that know no language); WireCloseButton labels it.

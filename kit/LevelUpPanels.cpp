@@ -44,27 +44,27 @@ void AddSiteBar(Widget& content, const std::string& panelName, const std::string
     help.Child("Text").fontSize = 34;
 }
 
-Widget& Build(Widget& root, const DataStorage& data, LevelUpPanelSpec spec) {
+Widget& Build(Widget& root, const DataStorage& data, LevelUpPanelSpec ask) {
     Widget& lv = layout::AddModalWindow(root, "LevelUpPanel", 600, 800);
     Label(lv, "TitleText", 30, palette::kGold).Anchors(0, 1, 1, 1).Offsets(16, -84, -16, -20).bold = true;
-    auto onLevel = spec.onLevel;
-    LevelButton(lv, "BtnLevelUp1", -100, spec.materialSprite).onClick = [onLevel] { onLevel(1); };
-    LevelButton(lv, "BtnLevelUp2", -380, spec.materialSprite).onClick = [onLevel] { onLevel(2); };
-    kit::AddCloseButton(lv, data, spec.onClose, "BtnLevelUpClose");
+    auto onLevel = ask.onLevel;
+    LevelButton(lv, "BtnLevelUp1", -100, ask.materialSprite).onClick = [onLevel] { onLevel(1); };
+    LevelButton(lv, "BtnLevelUp2", -380, ask.materialSprite).onClick = [onLevel] { onLevel(2); };
+    kit::AddCloseButton(lv, data, ask.onClose, "BtnLevelUpClose");
 
     ConfirmSpec confirm;
     confirm.title = " ";
     confirm.yes = data.Tr("LevelUp", "レベルアップ");
     confirm.no = data.Tr("Close", "やめる");
-    confirm.onYes = spec.onAccept;
-    confirm.onNo = spec.onCancel;
+    confirm.onYes = ask.onAccept;
+    confirm.onNo = ask.onCancel;
     confirm.width = 580;
     confirm.height = 440;
     Widget& conf = kit::AddConfirmDialog(root, "LevelUpConfPanel", std::move(confirm)).Child("Window");
     conf.Child("MsgText").Anchors(0, 1, 1, 1).Offsets(24, -150, -24, -80);
     conf.Child("MsgText").fontSize = 24;
     Label(conf, "Necessary", 24).Anchors(0, 1, 1, 1).Offsets(40, -200, -24, -156).Align(TextAlign::Left);
-    Lines(conf, spec.materialSprite, 140);
+    Lines(conf, ask.materialSprite, 140);
     return *lv.parent;
 }
 

@@ -33,5 +33,5 @@ void AddSiteBar(Widget& content, const std::string& panelName, const std::string
 
 // Builds both shades on `root`; returns the level panel (the confirmation
 // is root's "LevelUpConfPanel").
-Widget& Build(Widget& root, const DataStorage& data, LevelUpPanelSpec spec);
+Widget& Build(Widget& root, const DataStorage& data, LevelUpPanelSpec ask);
 }  // namespace level_up_panels

@@ -98,16 +98,16 @@ void GuildShopController::BuildSalePanel() {
 
 void GuildShopController::BuildConfPanel() {
     const DataStorage& d = Data();
-    ConfirmSpec spec;
-    spec.title = d.Tr("- Place the items on the shelf -", "- 棚にアイテムを陳列する -");
-    spec.message = d.Tr("How many items will you place ?", "いくつ陳列しますか？");
-    spec.yes = d.Tr("To place", "陳列する");
-    spec.no = d.Tr("Close", "しない");
-    spec.onYes = [this] { BtnConfAccept(); };
-    spec.onNo = [this] { BtnConfClose(); };
-    spec.width = 580;
-    spec.height = 600;
-    Widget& shade = kit::AddConfirmDialog(Root(), "ConfPanel", std::move(spec));
+    ConfirmSpec ask;
+    ask.title = d.Tr("- Place the items on the shelf -", "- 棚にアイテムを陳列する -");
+    ask.message = d.Tr("How many items will you place ?", "いくつ陳列しますか？");
+    ask.yes = d.Tr("To place", "陳列する");
+    ask.no = d.Tr("Close", "しない");
+    ask.onYes = [this] { BtnConfAccept(); };
+    ask.onNo = [this] { BtnConfClose(); };
+    ask.width = 580;
+    ask.height = 600;
+    Widget& shade = kit::AddConfirmDialog(Root(), "ConfPanel", std::move(ask));
     Widget& win = shade.Child("Window");
     win.Child("TitleText").fontSize = d.IsJapanese() ? 30 : 28;
     Widget& icon = win.AddImage("Icon").Anchors(0, 1, 0, 1).Offsets(30, -204, 150, -84);
@@ -129,14 +129,14 @@ void GuildShopController::BuildConfPanel() {
 
 void GuildShopController::BuildLevelPanel() {
     const DataStorage& d = Data();
-    ConfirmSpec spec;
-    spec.title = d.Tr("- Add shelves -", "- 棚の増築 -");
-    spec.yes = d.Tr("To add", "増築する");
-    spec.no = d.Tr("Close", "しない");
-    spec.onYes = [this] { BtnLevelAccept(); };
-    spec.onNo = [this] { BtnLevelClose(); };
-    spec.height = 420;
-    Widget& shade = kit::AddConfirmDialog(Root(), "LevelConfPanel", std::move(spec));
+    ConfirmSpec ask;
+    ask.title = d.Tr("- Add shelves -", "- 棚の増築 -");
+    ask.yes = d.Tr("To add", "増築する");
+    ask.no = d.Tr("Close", "しない");
+    ask.onYes = [this] { BtnLevelAccept(); };
+    ask.onNo = [this] { BtnLevelClose(); };
+    ask.height = 420;
+    Widget& shade = kit::AddConfirmDialog(Root(), "LevelConfPanel", std::move(ask));
     Widget& win = shade.Child("Window");
     win.Child("MsgText").Anchors(0, 1, 1, 1).Offsets(24, -190, -24, -80);
     win.AddImage("PriceIcon", "Icon/money").Anchors(0.5f, 1, 0.5f, 1).Offsets(-120, -256, -76, -212);

@@ -55,14 +55,14 @@ void ShopRebornController::BuildHeader(Widget& content) {
 
 void ShopRebornController::BuildConfPanel() {
     const DataStorage& d = Data();
-    ConfirmSpec spec;
-    spec.title = d.Tr("- Reincarnation -", "- 転生 -");
-    spec.yes = d.Tr("To reincarnation", "転生する");
-    spec.no = d.Tr("Close", "しない");
-    spec.onYes = [this] { BtnConfAccept(); };
-    spec.onNo = [this] { BtnConfClose(); };
-    spec.height = 460;
-    Widget& shade = kit::AddConfirmDialog(Root(), "ConfPanel", std::move(spec));
+    ConfirmSpec ask;
+    ask.title = d.Tr("- Reincarnation -", "- 転生 -");
+    ask.yes = d.Tr("To reincarnation", "転生する");
+    ask.no = d.Tr("Close", "しない");
+    ask.onYes = [this] { BtnConfAccept(); };
+    ask.onNo = [this] { BtnConfClose(); };
+    ask.height = 460;
+    Widget& shade = kit::AddConfirmDialog(Root(), "ConfPanel", std::move(ask));
     Widget& win = shade.Child("Window");
     win.Child("BtnYes/Text").fontSize = d.IsJapanese() ? 28 : 22;
     win.Child("MsgText").Anchors(0, 1, 1, 1).Offsets(24, -200, -24, -80);
