@@ -8,7 +8,6 @@
 #include "kit/MemberList.h"
 #include "kit/MemberRow.h"
 #include "kit/NameEntry.h"
-#include "kit/RowList.h"
 #include "members/MemberPanels.h"
 #include "kit/ScreenFrame.h"
 #include "members/roster/RosterLayout.h"
@@ -109,21 +108,13 @@ void MemberController::OnOpened() {
 void MemberController::BuildList() {
     DataStorage& d = Data();
     nodeMember_.clear();
-    std::vector<int> positions;
-    for (std::size_t i = 0; i < d.Guild_Member_ID.size(); ++i)
-        if (Ctx().save.Has(MemberKey(d.Guild_Member_ID[i]))) positions.push_back(static_cast<int>(i));
-    RowTemplate row;
-    row.height = MemberRow::kHeight;
-    row.color = colors::White;  // the row frame is a picture
-    row.name = kit::MemberNodeName;
-    row.fill = [this](Widget& node, int i) {
-        DataStorage& data = Data();
-        MemberRow::Build(node);
-        MemberRow::Fill(node, LoadMemberOrDefault(Ctx().save, data.Guild_Member_ID[i]), data);
-        CharaNodeEventTrigger::AttachTo(node, this).num = i;
-        nodeMember_[i] = data.Guild_Member_ID[i];
-    };
-    kit::FillRows(Root().Child("MemberList"), positions, row);
+    // Rows are pressed and held rather than tapped: the trigger reports both ends of a press.
+    Widget& rows = kit::FillMemberRows(Root().Child("MemberList"), d, [](const MemberData&) { return true; }, nullptr);
+    for (auto& node : rows.children) {
+        const int pos = NodeNumberOf(*node);
+        CharaNodeEventTrigger::AttachTo(*node, this).num = pos;
+        nodeMember_[pos] = d.Guild_Member_ID[pos];
+    }
 }
 
 // ---------------------------------------------------------------- touch
@@ -321,6 +312,3 @@ void MemberController::BtnBreakYes() {
 
 void MemberController::BtnBreakNo() { Root().Child("BreakConfPanel").shown = false; }
 void MemberController::BtnEndClose() { Root().Child("EndPanel").shown = false; }
-
-// ---------------------------------------------------------------- lifecycle
-
