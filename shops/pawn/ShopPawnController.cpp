@@ -126,7 +126,6 @@ void ShopPawnController::BtnSellConf() {
     const DataStorage& d = Data();
     const pawn::Sale sale = pawn::WorkOutSale(d, pawnCheckList);
     itemPrice = sale.total;
-    SellItemList = sale.items;
     Widget& win = Root().Child("ConfPanel/Window");
     win.Child("ItemCnt").text = d.Tr("Item count : ", "売却アイテム数：") + std::to_string(sale.pieces);
     win.Child("Price").text = GroupThousands(sale.total);

@@ -27,7 +27,6 @@ public:
     int pawnSortNo = 0;
     std::string pawnCheckList;
     std::int64_t itemPrice = 0;
-    std::vector<int> SellItemList;
 
 protected:
     // The sort settings and ticks are written as they change; the kit saves
