@@ -235,7 +235,7 @@ void GuildShopController::CreateItemList() {
             return;
         }
         kit::FillItemRow(r, {ItemCatalogue::Picture(key), data.ItemList[key], data.GetItemName(key),
-                             2LL * ItemCatalogue::Price(key)});
+                             GuildShop::ShelfPrice(key)});
     };
     row.onTap = [this](int key) {
         if (key == kEmptyKey) BtnEmptyShelf();
@@ -284,7 +284,7 @@ void GuildShopController::BtnSelectItem(int itemNo) {
     Widget& win = Root().Child("ConfPanel/Window");
     win.Child("Icon").sprite = ItemCatalogue::Picture(itemNo);
     win.Child("Name").text = d.GetItemName(itemNo);
-    win.Child("Price").text = GroupThousands(2LL * ItemCatalogue::Price(itemNo));
+    win.Child("Price").text = GroupThousands(GuildShop::ShelfPrice(itemNo));
     count_.Reset(draft.SelectItemCnt);
     DrawDraft();
     Root().Child("ConfPanel").shown = true;

@@ -1,7 +1,5 @@
 #include "shops/guildshop/ShopItemEntries.h"
 
-#include "state/ItemCatalogue.h"
-
 namespace GuildShop {
 namespace {
 
@@ -20,7 +18,7 @@ std::vector<SortItem> CreateItemEntries(const DataStorage& data, const ShopShelv
         if (data.ItemList[no] < 1) continue;
         const int first = FirstShelfOf(shelves, no);
         if (first >= 0 && first != shelf) continue;
-        entries.push_back({no, ItemCatalogue::Price(no) * 2, data.ItemList[no]});
+        entries.push_back({no, static_cast<int>(ShelfPrice(no)), data.ItemList[no]});
     }
     SortItems(entries, sortNo, sortFlg);
     return entries;

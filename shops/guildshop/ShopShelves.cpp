@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "state/ItemCatalogue.h"
+
 std::int64_t ShopShelves::Pieces() const {
     std::int64_t sum = 0;
     for (int i = 0; i < Count(); ++i)
@@ -47,6 +49,8 @@ bool Rehome(DataStorage& data, ShopShelves& s, int shelves, std::int32_t itemNo,
 }
 
 }  // namespace
+
+std::int64_t ShelfPrice(int itemNo) { return 2LL * ItemCatalogue::Price(itemNo); }
 
 int ShelfCount(std::int32_t level) { return kShelvesPerLevel * std::clamp(level, 1, kMaxLevel); }
 

@@ -26,6 +26,9 @@ inline constexpr int kMaxLevel = 5;
 inline constexpr std::int32_t kLevelUpPrice = 100'000;
 inline constexpr std::int32_t kShelfMax = 99'999;
 
+// A shelf sells an item at twice its catalogue price.
+std::int64_t ShelfPrice(int itemNo);
+
 // 2 shelves per shop level, levels 1..5 (a shop not built yet shows its first two).
 int ShelfCount(std::int32_t level);
 

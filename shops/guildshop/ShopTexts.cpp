@@ -9,7 +9,7 @@ ShelfView DrawShelf(const DataStorage& data, const ShopShelves& shelves, int she
     const std::int32_t itemNo = shelves.Has(shelf) ? shelves.ShopItemList[shelf] : 0;
     if (itemNo <= 0) return {"Others/NoneImage", "", data.Tr("Empty", "空き"), "---"};
     return {ItemCatalogue::Picture(itemNo), std::to_string(shelves.ShopItemCnt[shelf]), data.GetItemName(itemNo),
-            GroupThousands(2LL * ItemCatalogue::Price(itemNo))};
+            GroupThousands(ShelfPrice(itemNo))};
 }
 
 std::string SaleItemText(const DataStorage& data, const SaleReport& report) {

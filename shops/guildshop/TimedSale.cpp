@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "state/ItemCatalogue.h"
-
 namespace GuildShop {
 namespace {
 
@@ -19,7 +17,7 @@ void AddToReport(SaleReport& report, std::int32_t itemNo, std::int64_t pieces) {
 
 std::int64_t Total(const SaleReport& report) {
     std::int64_t total = 0;
-    for (const SaleLine& line : report.lines) total += line.pieces * ItemCatalogue::Price(line.itemNo) * 2;
+    for (const SaleLine& line : report.lines) total += line.pieces * ShelfPrice(line.itemNo);
     return total;
 }
 
