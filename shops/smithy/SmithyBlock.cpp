@@ -1,5 +1,6 @@
 #include "shops/smithy/SmithyBlock.h"
 
+#include "kit/CountSale.h"
 #include "kit/StatusBar.h"
 #include "shops/smithy/SmithyRules.h"
 #include "state/ItemCatalogue.h"
@@ -7,14 +8,10 @@
 namespace Smithy {
 namespace {
 
-int Held(const DataStorage& data, int itemNo) {
-    return itemNo > 0 && itemNo < static_cast<int>(data.ItemList.size()) ? data.ItemList[itemNo] : 0;
-}
-
 Color Enough(bool enough) { return enough ? colors::White : colors::Red; }
 
 BlockLine ItemLine(const DataStorage& data, int itemNo, int count) {
-    const int held = Held(data, itemNo);
+    const int held = count_sale::Held(data, itemNo);
     return {ItemCatalogue::Picture(itemNo),
             data.GetItemName(itemNo) + " × " + std::to_string(count) + " [" + std::to_string(held) + "]",
             Enough(held >= count)};

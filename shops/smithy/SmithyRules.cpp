@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "kit/CountSale.h"
+
 namespace Smithy {
 namespace {
 
@@ -86,21 +88,14 @@ Requirement RequirementFor(int job, int equip, int level) {
 
 int EquipLevel(const MemberData& m, int equip) { return equip == kWeapon ? m.weapon : m.armor; }
 
-namespace {
-int Held(const DataStorage& data, int itemNo) {
-    if (itemNo <= 0 || itemNo >= static_cast<int>(data.ItemList.size())) return 0;
-    return data.ItemList[itemNo];
-}
-}  // namespace
-
 Refusal CheckUpgrade(const DataStorage& data, const MemberData& m, int equip) {
     const int level = EquipLevel(m, equip);
     // Levels outside 1..9 have no price: nothing to raise (and nothing free).
     if (level < 1 || level >= kMaxLevel || (equip != kWeapon && equip != kArmor)) return Refusal::MaxLevel;
     if (level >= data.BlacksmithLevel) return Refusal::SmithyLevel;
     const Requirement r = RequirementFor(m.job, equip, level);
-    if (Held(data, r.oreNo) < r.oreCnt) return Refusal::Ore;
-    if (r.materialNo > 0 && Held(data, r.materialNo) < r.materialCnt) return Refusal::Material;
+    if (count_sale::Held(data, r.oreNo) < r.oreCnt) return Refusal::Ore;
+    if (r.materialNo > 0 && count_sale::Held(data, r.materialNo) < r.materialCnt) return Refusal::Material;
     if (data.money < r.price) return Refusal::Money;
     return Refusal::None;
 }
