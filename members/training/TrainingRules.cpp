@@ -30,11 +30,6 @@ void UsePotion(DataStorage& data, int itemNo) { data.ItemList[itemNo] -= 1; }
 
 }  // namespace
 
-std::int32_t Held(const DataStorage& data, int itemNo) {
-    if (itemNo < 0 || itemNo >= static_cast<int>(data.ItemList.size())) return 0;
-    return data.ItemList[itemNo];
-}
-
 std::int32_t LevelUpPrice(const MemberData& m) { return m.level >= kMaxMemberLevel ? 0 : m.exp; }
 
 Outcome BuyLevel(DataStorage& data, std::int32_t memberNo, Random& random) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "kit/CountSale.h"
 #include "platform/Random.h"
 #include "state/DataStorage.h"
 #include "state/MemberData.h"
@@ -17,7 +18,7 @@ inline constexpr int kEffectPotion = 11;   // "Skill effect potion"
 inline constexpr int kRankUpPotion = 12;   // "Rank up potion"
 
 // Count of an item held; 0 for a number outside the list.
-std::int32_t Held(const DataStorage& data, int itemNo);
+using count_sale::Held;
 
 // One level costs exactly the EXP the member still lacks, one gold per point.
 // 0 (nothing to buy) at level 99.
