@@ -23,6 +23,10 @@ constexpr int kPanelsPerRow = 4;
 // Every number from the first bonus quest up to the boss states reads as a bonus quest.
 bool IsBonus(int questNo) { return questNo >= kFirstBonusQuest && questNo < game::kBossState; }
 
+std::string ProgressText(const DataStorage& d, int questNo) {
+    return d.Tr("Progress : ", "進行度：") + d.GetQuestProgressText(questNo) + "%";
+}
+
 std::string HelpText(const DataStorage& d) {
     static const char* const kLines[][2] = {
         {"On the quest screen you can receive quests.\n", "クエスト画面ではクエストを受ける事ができます。\n"},
@@ -180,24 +184,24 @@ void QuestController::BuildQuestList() {
     }
 }
 
-void QuestController::FillBonusNode(int questNo) {
-    Widget& node = Root().Child("QuestNode" + std::to_string(questNo));
-    node.shown = true;
+void QuestController::FillNodeTexts(Widget& node, int questNo) {
     node.Child("Name").text = NodeName(questNo);
     node.Child("Reward").text = RewardText(questNo);
     node.Child("FoodCnt").text = std::to_string(ctx_.data.GetQuestFood(questNo));
     node.Child("Join").text = ParticipantText(questNo);
 }
 
+void QuestController::FillBonusNode(int questNo) {
+    Widget& node = Root().Child("QuestNode" + std::to_string(questNo));
+    node.shown = true;
+    FillNodeTexts(node, questNo);
+}
+
 void QuestController::FillQuestNode(Widget& node, int questNo) {
     DataStorage& d = ctx_.data;
     node.Child("BtnInfo").sprite = d.GetQuestPicture(questNo);
-    node.Child("Name").text = NodeName(questNo);
-    node.Child("FoodCnt").text = std::to_string(d.GetQuestFood(questNo));
-    node.Child("Reward").text = RewardText(questNo);
-    node.Child("Join").text = ParticipantText(questNo);
-    kit::SetProgress(node.Child("ProgressBar"), d.GetQuestClearRate(questNo),
-                     d.Tr("Progress : ", "進行度：") + d.GetQuestProgressText(questNo) + "%");
+    FillNodeTexts(node, questNo);
+    kit::SetProgress(node.Child("ProgressBar"), d.GetQuestClearRate(questNo), ProgressText(d, questNo));
 }
 
 void QuestController::RewriteParticipants() {
@@ -373,9 +377,7 @@ void QuestController::BtnQuestInfo(int ind) {
     const bool bonus = IsBonus(ind);
     Widget& bar = win.Child("ProgressBar");
     bar.shown = !bonus;
-    if (!bonus) {
-        kit::SetProgress(bar, d.GetQuestClearRate(ind), d.Tr("Progress : ", "進行度：") + d.GetQuestProgressText(ind) + "%");
-    }
+    if (!bonus) kit::SetProgress(bar, d.GetQuestClearRate(ind), ProgressText(d, ind));
     // Monster and collectible numbers share the quest's tens: 10 x quest + slot.
     // A bonus quest lists its one monster and its one drop.
     for (int i = 1; i <= 4; ++i)

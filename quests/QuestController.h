@@ -47,6 +47,8 @@ protected:
 private:
     void CallBoss();
     void BuildQuestList();
+    // Name, reward, food and participants: what a regular and a bonus node share.
+    void FillNodeTexts(Widget& node, int questNo);
     void FillBonusNode(int questNo);
     void FillQuestNode(Widget& node, int questNo);
     void RewriteParticipants();

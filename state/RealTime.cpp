@@ -7,7 +7,9 @@
 std::int64_t RealTime::Now() {
     // Read from the store every time rather than kept here: several screens
     // may hold a RealTime at once, and one that remembered an older moment
-    // would otherwise write the latest moment back down.
+    // would otherwise write the latest moment back down. The store keeps its
+    // values in memory until Save(), so the guild home's once-a-frame call
+    // costs a map lookup and a number's text, not a disk read.
     const std::int64_t wall = clock_.NowTicks();
     const std::optional<std::int64_t> latest = Read(kLatestSeenKey);
     if (latest && *latest >= wall) return *latest;

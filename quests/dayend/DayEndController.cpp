@@ -149,7 +149,7 @@ void DayEndController::AddResultNode(std::size_t row) {
     node.Child("LevelUpMark").shown = m.levelUp;
 
     const int q = day.SelQuestNo[row];
-    node.Child("QuestImage").sprite = "Quest/quest" + TwoDigits(q);
+    node.Child("QuestImage").sprite = d.GetQuestPicture(q);
     const bool regular = q < game::kFirstBonusQuest;
     node.Child("RateText").text = regular ? d.GetQuestProgressText(q) + "%" : "";
     Widget& questName = node.Child("QuestName");
@@ -250,7 +250,7 @@ void DayEndController::ShowBossPage() {
     const DayRecord& day = run_.Record();
     Widget& root = Root();
     root.Child("TitleText").text = d.Tr("Boss battle", "ボス討伐");
-    root.Child("BossQuestImage").sprite = "Quest/quest" + TwoDigits(day.BossQuestNo);
+    root.Child("BossQuestImage").sprite = d.GetQuestPicture(day.BossQuestNo);
     root.Child("BossQuestName").text = TwoDigits(day.BossQuestNo) + "." + d.GetQuestName(day.BossQuestNo);
     root.Child("BossName").text = d.GetBossName(day.BossQuestNo);
     root.Child("BossExpText").text = d.Tr("Total EXP : ", "合計入手EXP：") + std::to_string(day.BossEXP);
