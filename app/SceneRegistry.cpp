@@ -2,33 +2,26 @@
 
 #include <memory>
 
+#include "members/bar/BarController.h"
+#include "members/roster/MemberController.h"
+#include "members/training/TraningController.h"
+#include "production/forest/ForestController.h"
+#include "production/mine/MineController.h"
 #include "quests/QuestController.h"
 #include "quests/dayend/DayEndController.h"
 #include "shell/MainTitle.h"
 #include "shell/event/EventController.h"
 #include "shell/home/Guild_Home_Controller.h"
-// members/ screens:
-#include "members/bar/BarController.h"
-#include "members/roster/MemberController.h"
-#include "members/training/TraningController.h"
-
-// shops/ screens (hub, builder, general store, pawn shop, exchange):
+#include "shell/system/SystemController.h"
 #include "shops/build/ShopBuildController.h"
 #include "shops/exchange/ShopExchangeController.h"
 #include "shops/general/ShopGeneralController.h"
+#include "shops/guildshop/GuildShopController.h"
 #include "shops/hub/ShopController.h"
 #include "shops/pawn/ShopPawnController.h"
-
-// shops/ screens (smithy, rebirth, guild shop, lucky statue):
-#include "shops/guildshop/GuildShopController.h"
 #include "shops/reborn/ShopRebornController.h"
 #include "shops/smithy/ShopKajiController.h"
 #include "shops/statue/LuckyStatueController.h"
-
-// production/ screens and the system screen:
-#include "production/forest/ForestController.h"
-#include "production/mine/MineController.h"
-#include "shell/system/SystemController.h"
 
 namespace {
 template <class S>
@@ -51,14 +44,12 @@ void RegisterScenes(Context& ctx) {
     Add<MemberController>(ctx, "MemberForm");
     Add<TraningController>(ctx, "TrainingForm");
 
-    // Town shops, first half.
+    // Town shops.
     Add<ShopController>(ctx, "ShopForm");
     Add<ShopBuildController>(ctx, "ShopBuildForm");
     Add<ShopGeneralController>(ctx, "ShopGeneralForm");
     Add<ShopPawnController>(ctx, "ShopPawnForm");
     Add<ShopExchangeController>(ctx, "ShopExchangeForm");
-
-    // Town shops, second half.
     Add<ShopKajiController>(ctx, "ShopKajiForm");
     Add<ShopRebornController>(ctx, "ShopRebornForm");
     Add<GuildShopController>(ctx, "GuildShopForm");

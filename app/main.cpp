@@ -19,6 +19,21 @@
 #include "app/sdl/FrontEnd.h"
 #endif
 
+namespace {
+// The save and the preferences of one data folder, with the day backups in
+// place; the services' clock must be set, the backups are dated by it.
+void OpenStores(Game::Services& services, const std::string& folder) {
+    SqliteStores stores = OpenSqliteStores(folder);
+    InstallDayBackups(*stores.save, *stores.prefs, folder, *services.clock, std::cerr);
+    services.save = std::move(stores.save);
+    services.prefs = std::move(stores.prefs);
+}
+
+std::unique_ptr<Random> NewRandom(const CommandLine& cl) {
+    return std::make_unique<SeededRandom>(cl.seed ? *cl.seed : std::random_device{}());
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "sim") return SimMain(argc - 2, argv + 2);
     CommandLine cl;
@@ -63,15 +78,12 @@ int main(int argc, char** argv) {
         services.clock = std::make_unique<SystemClock>();
     }
     try {
-        SqliteStores stores = OpenSqliteStores(dataDir);
-        InstallDayBackups(*stores.save, *stores.prefs, dataDir, *services.clock, std::cerr);
-        services.save = std::move(stores.save);
-        services.prefs = std::move(stores.prefs);
+        OpenStores(services, dataDir);
     } catch (const SaveFileError& e) {
         std::fprintf(stderr, "pigtail: %s\n", StartRefusal(e, dataDir).c_str());
         return 3;
     }
-    services.random = std::make_unique<SeededRandom>(cl.seed ? *cl.seed : std::random_device{}());
+    services.random = NewRandom(cl);
     services.device = std::make_unique<DesktopDevice>(
         cl.language.empty() ? system_settings::StartLanguage(*services.prefs, LanguageFromEnvironment()) : cl.language);
 
@@ -96,11 +108,8 @@ int main(int argc, char** argv) {
                 scriptClock = clock.get();
                 services.clock = std::move(clock);
                 folder = restartDir;
-                SqliteStores stores = OpenSqliteStores(folder);
-                InstallDayBackups(*stores.save, *stores.prefs, folder, *services.clock, std::cerr);
-                services.save = std::move(stores.save);
-                services.prefs = std::move(stores.prefs);
-                services.random = std::make_unique<SeededRandom>(cl.seed ? *cl.seed : std::random_device{}());
+                OpenStores(services, folder);
+                services.random = NewRandom(cl);
                 services.device = std::make_unique<DesktopDevice>(game.Ctx().device.LanguageName());
             }
         }

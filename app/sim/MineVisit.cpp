@@ -8,7 +8,7 @@ void SimGame::Mine(Random& random) {
     DataStorage& d = *data_;
     if (d.QuestBossMax <= 2) return;  // the home shows the mine from the third boss on
     RealTime& time = *time_;
-    MineSlots slots(d, *stores_.save);
+    MineSlots slots(d, *save_);
     slots.Load();
     if (!time.Read(MineSlots::kPassageKey)) time.Mark(MineSlots::kPassageKey);
     slots.Grow(time.ElapsedSeconds(MineSlots::kPassageKey));
@@ -18,7 +18,7 @@ void SimGame::Mine(Random& random) {
         if (harvest && slots.Ready(slot)) slots.Harvest(slot, random);
         if (!slots.Empty(slot)) continue;
         const int seed = strategy_.PickSeed(d, slots.growth, kMinutesPerDay * 60);
-        if (seed == 0 || !slots.Plant(slot, seed)) continue;
+        if (seed != 0) slots.Plant(slot, seed);
     }
     slots.SaveLists();
     time.Mark(MineSlots::kPassageKey);

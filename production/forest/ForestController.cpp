@@ -175,7 +175,7 @@ void ForestController::EndHarvest() {
 LevelOffer ForestController::Offer(int kind) const {
     const DataStorage& d = ctx_.data;
     LevelOffer o;
-    o.level = kind == kQuality ? levels_.quality : levels_.pantry;
+    o.level = levels_.Of(kind);
     o.max = o.level >= kMaxLevel;
     o.price = GetLevelPrice(kind, o.level);
     o.material = GetLevelBreath(kind, o.level);
@@ -187,8 +187,7 @@ LevelOffer ForestController::Offer(int kind) const {
 }
 
 bool ForestController::CanLevelUp(int kind) const {
-    const int level = kind == kQuality ? levels_.quality : levels_.pantry;
-    return CheckLevelUp(kind, level, ctx_.data) == Refusal::None;
+    return CheckLevelUp(kind, levels_.Of(kind), ctx_.data) == Refusal::None;
 }
 
 bool ForestController::BuyLevel(int kind) { return forest::BuyLevel(kind, levels_, ctx_.data, ctx_.save); }

@@ -41,7 +41,7 @@ Refusal CheckLevelUp(int kind, int level, const DataStorage& data) {
 }
 
 bool BuyLevel(int kind, Levels& levels, DataStorage& data, SaveStore& save) {
-    int& level = kind == kQuality ? levels.quality : levels.pantry;
+    int& level = levels.Of(kind);
     if (CheckLevelUp(kind, level, data) != Refusal::None) return false;
     SaveGroup group(save);
     data.money -= GetLevelPrice(kind, level);

@@ -19,6 +19,9 @@ inline constexpr const char* kHarvestTimeKey = "AdsFoodTime";
 struct Levels {
     int quality = 1;
     int pantry = 1;
+
+    int& Of(int kind) { return kind == kQuality ? quality : pantry; }
+    int Of(int kind) const { return kind == kQuality ? quality : pantry; }
 };
 Levels ReadLevels(SaveStore& save);
 

@@ -301,7 +301,7 @@ void MineController::BtnBonus() {
 LevelOffer MineController::Offer(int kind) const {
     const DataStorage& d = ctx_.data;
     LevelOffer o;
-    o.level = kind == mine::kGrowth ? slots_.growth : slots_.field;
+    o.level = slots_.Level(kind);
     o.max = o.level >= mine::kMaxLevel;
     o.price = mine::GetLevelPrice(kind, o.level);
     o.material = mine::GetLevelSoul(kind, o.level);

@@ -112,7 +112,7 @@ void MineSlots::GrantBonus() {
 }
 
 MineSlots::Refusal MineSlots::CheckLevelUp(int kind) const {
-    const int level = kind == mine::kGrowth ? growth : field;
+    const int level = Level(kind);
     if (level < 1 || level >= mine::kMaxLevel) return Refusal::MaxLevel;
     if (data_.money < mine::GetLevelPrice(kind, level)) return Refusal::Money;
     if (data_.ItemList[mine::kOreSoul] < mine::GetLevelSoul(kind, level)) return Refusal::Soul;

@@ -4,6 +4,7 @@
 
 #include "platform/Random.h"
 #include "platform/SaveStore.h"
+#include "production/mine/MineRules.h"
 #include "state/DataStorage.h"
 #include "state/RealTime.h"
 
@@ -63,6 +64,7 @@ public:
 
     // Level purchase (kind 1 growth, 2 field).
     enum class Refusal { None, MaxLevel, Money, Soul };
+    int Level(int kind) const { return kind == mine::kGrowth ? growth : field; }
     Refusal CheckLevelUp(int kind) const;
     bool BuyLevel(int kind);
 
