@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <map>
 
 #include "platform/SqliteSaveStore.h"
 #include "quests/dayend/DayEndRun.h"
 #include "state/MemberData.h"
-#include "tests/platform/ScratchDir.h"
+#include "tests/support/KillRounds.h"
 #include "tests/quests/dayend/KillSwitchStore.h"
 
 namespace {
@@ -82,39 +79,14 @@ long RunDayEnd(const std::string& path, long killAt) {
 }
 
 TEST(DayEndKill, AKillAtAnyWriteLeavesTheDayBeforeOrTheDayAfter) {
-    ScratchDir dir;
-    const std::string reference = dir.File("reference.sqlite3");
-    PrepareGuild(reference);
-    const Snapshot before = Take(reference);
-    const long writes = RunDayEnd(reference, 0);
-    const Snapshot after = Take(reference);
-    ASSERT_NE(before, after);
-    ASSERT_GT(writes, 15);
-
-    int cutBefore = 0;
-    for (long killAt = 1; killAt <= writes; ++killAt) {
-        const std::string path = dir.File("round" + std::to_string(killAt) + ".sqlite3");
-        PrepareGuild(path);
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            try {
-                RunDayEnd(path, killAt);
-            } catch (...) {
-                _exit(2);
-            }
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "write " << killAt << " was never reached";
-        const Snapshot got = Take(path);
-        const bool isBefore = got == before;
-        EXPECT_TRUE(isBefore || got == after) << "a day half paid after a kill at write " << killAt;
-        cutBefore += isBefore;
-    }
+    KillRounds rounds;
+    rounds.prepare = PrepareGuild;
+    rounds.run = RunDayEnd;
+    rounds.take = Take;
+    const KillRounds::Outcome outcome = rounds.Check("the day end");
+    EXPECT_GT(outcome.writes, 15);
     // Every kill before the group's commit keeps the day before.
-    EXPECT_EQ(cutBefore, writes);
+    EXPECT_EQ(outcome.keptBefore, outcome.writes);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "shops/guildshop/ShopShelves.h"
 #include "shops/guildshop/TimedSale.h"
 #include "tests/quests/dayend/KillSwitchStore.h"
-#include "tests/shops/KillRounds.h"
+#include "tests/support/KillRounds.h"
 
 namespace {
 

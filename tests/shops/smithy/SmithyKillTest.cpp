@@ -4,7 +4,7 @@
 #include "shops/reborn/RebirthRules.h"
 #include "shops/smithy/SmithyRules.h"
 #include "tests/quests/dayend/KillSwitchStore.h"
-#include "tests/shops/KillRounds.h"
+#include "tests/support/KillRounds.h"
 
 namespace {
 

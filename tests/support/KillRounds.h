@@ -21,20 +21,29 @@ struct KillRounds {
     std::function<long(const std::string& path, long killAt)> run;
     std::function<Snapshot(const std::string& path)> take;
 
-    void Check(const std::string& name) const {
+    struct Outcome {
+        long writes = 0;      // the action's writes, each cut once
+        long keptBefore = 0;  // kills that left the state before the action
+    };
+
+    Outcome Check(const std::string& name) const {
+        Outcome outcome;
         ScratchDir dir;
         const std::string reference = dir.File(name + "-reference");
         prepare(reference);
         const Snapshot before = take(reference);
         const long writes = run(reference, 0);
+        outcome.writes = writes;
         const Snapshot after = take(reference);
-        ASSERT_NE(before, after) << name << " changed nothing";
-        ASSERT_GE(writes, 2) << name << " has no two writes to cut between";
+        EXPECT_NE(before, after) << name << " changed nothing";
+        EXPECT_GE(writes, 2) << name << " has no two writes to cut between";
+        if (before == after || writes < 2) return outcome;
         for (long killAt = 1; killAt <= writes; ++killAt) {
             const std::string path = dir.File(name + "-" + std::to_string(killAt));
             prepare(path);
             const pid_t pid = fork();
-            ASSERT_GE(pid, 0);
+            EXPECT_GE(pid, 0);
+            if (pid < 0) return outcome;
             if (pid == 0) {
                 try {
                     run(path, killAt);
@@ -45,9 +54,12 @@ struct KillRounds {
             }
             int status = 0;
             waitpid(pid, &status, 0);
-            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "write " << killAt << " was never reached";
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "write " << killAt << " was never reached";
+            if (!(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) return outcome;
             const Snapshot got = take(path);
             EXPECT_TRUE(got == before || got == after) << name << ": half saved after a kill at write " << killAt;
+            outcome.keptBefore += got == before;
         }
+        return outcome;
     }
 };
