@@ -3,6 +3,7 @@
 #include <iostream>
 #include <random>
 
+#include "app/AboutText.h"
 #include "app/CommandLine.h"
 #include "app/DesktopDevice.h"
 #include "app/Game.h"
@@ -42,14 +43,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pigtail: %s\n%s", error.c_str(), kUsage);
         return 2;
     }
-    if (cl.help) {
-        std::fputs(kUsage, stdout);
-        std::fputs(kOptionHelp, stdout);
-        return 0;
-    }
-    if (cl.version) {
-        std::printf("pigtail %s\n", DataStorage::kSaveVersion);
-        return 0;
+    if (cl.help || cl.version) {
+        const std::string text =
+            cl.help ? std::string(kUsage) + kOptionHelp + BugReportText() : VersionText();
+        if (WriteAll(stdout, text)) return 0;
+        std::fprintf(stderr, "pigtail: cannot write to the standard output\n");
+        return 1;
     }
     std::string dataDir;
     try {
@@ -116,7 +115,6 @@ int main(int argc, char** argv) {
 #ifdef PIGTAIL_WITH_SDL
         FrontEndOptions options;
         options.offscreen = cl.offscreen;
-        options.assetDir = PIGTAIL_ASSET_DIR;
         std::unique_ptr<FrontEnd> front = FrontEnd::Create(options, error);
         if (!front) {
             std::fprintf(stderr, "pigtail: cannot open the window: %s\n(try --headless)\n", error.c_str());
