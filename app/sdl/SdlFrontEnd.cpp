@@ -13,17 +13,19 @@ const SDL_Color kLetterbox{20, 12, 8, 255};
 const SDL_Color kCanvasBack{58, 38, 24, 255};
 
 // An installed game keeps its pictures in the data folder beside its own
-// (bin/../share/pigtail); run from a build folder it uses the source tree's.
+// (bin/../share/pigtail); run from a build folder it finds the source tree's
+// through the build folder's assets link. A configured folder (the tests')
+// comes first.
 std::string AssetDirectory(const std::string& configured) {
-#ifdef PIGTAIL_ASSETS_FROM_BIN
+    if (!configured.empty()) return configured;
     std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        std::filesystem::path installed = (exe.parent_path() / PIGTAIL_ASSETS_FROM_BIN).lexically_normal();
-        if (std::filesystem::is_directory(installed / "generated", ec)) return installed.string();
-    }
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "assets";
+#ifdef PIGTAIL_ASSETS_FROM_BIN
+    std::filesystem::path installed = (exe.parent_path() / PIGTAIL_ASSETS_FROM_BIN).lexically_normal();
+    if (std::filesystem::is_directory(installed / "generated", ec)) return installed.string();
 #endif
-    return configured;
+    return (exe.parent_path() / "assets").string();
 }
 
 // Pictures live in DIR/generated when the art script has run there.

@@ -1,0 +1,27 @@
+# cmake --install: the game, its pictures, its desktop entry, icons, metainfo,
+# man page and documents; and `--target package`, a Debian package of them.
+set(PIGTAIL_APP_ID io.github.pigtailguild.PigTailGuild)
+install(TARGETS pigtail RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES LICENSE ${CMAKE_SOURCE_DIR}/assets/CREDITS.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES packaging/pigtail.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+if(PIGTAIL_DESKTOP)
+  set(PIGTAIL_PICTURES ${CMAKE_SOURCE_DIR}/assets/generated)
+  if(NOT EXISTS ${PIGTAIL_PICTURES}/.stamp OR NOT EXISTS ${PIGTAIL_PICTURES}/icon/pigtail.svg)
+    message(FATAL_ERROR "The game's pictures are not made yet: run scripts/build-assets "
+      "(it needs node and rsvg-convert; npm only when build-assets/node_modules lacks the two icon sets), "
+      "or configure with -DPIGTAIL_DESKTOP=OFF for the headless game alone.")
+  endif()
+  install(DIRECTORY ${PIGTAIL_PICTURES}/ DESTINATION ${PIGTAIL_DATADIR}/generated
+    FILES_MATCHING PATTERN "*.png" PATTERN "icon" EXCLUDE)
+  install(FILES packaging/${PIGTAIL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES packaging/${PIGTAIL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  foreach(size 48 64 128 256)
+    install(FILES ${PIGTAIL_PICTURES}/icon/pigtail-${size}.png RENAME ${PIGTAIL_APP_ID}.png
+      DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  endforeach()
+  install(FILES ${PIGTAIL_PICTURES}/icon/pigtail.svg RENAME ${PIGTAIL_APP_ID}.svg
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+endif()
+
+include(${CMAKE_SOURCE_DIR}/cmake/debian_package.cmake)
