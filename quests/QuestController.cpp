@@ -153,7 +153,7 @@ void QuestController::CallBoss() {
 std::string QuestController::ParticipantText(int questNo) const {
     const int count = ctx_.data.GetQuestJoin(questNo);
     return ctx_.data.IsJapanese() ? "クエスト受付人数：" + std::to_string(count) + "人"
-                                  : std::to_string(count) + " participants";
+                                  : std::to_string(count) + (count == 1 ? " participant" : " participants");
 }
 
 std::string QuestController::RewardText(int questNo) const {
