@@ -4,11 +4,6 @@
 set(PIGTAIL_MAINTAINER "The Pig's Tail Guild developers <pigtailguild@users.noreply.github.com>"
   CACHE STRING "The package's maintainer, with an e-mail address")
 
-# Debian wants its changelog compressed without a time stamp.
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
-  COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/packaging/changelog > ${CMAKE_BINARY_DIR}/changelog.gz
-  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog VERBATIM)
-add_custom_target(pigtail_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/changelog.gz)
 install(FILES ${CMAKE_BINARY_DIR}/changelog.gz packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
@@ -24,11 +19,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The summary line, then the long description, each line indented by one space.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Pig's Tail Guild is a single-player game: as the master of a small, weak
- adventurers' guild you hire members at the bar, send them on quests, train
- and equip them, trade in the town's shops and run a forest, a mine and a
- guild shop. Ending the day resolves every quest as an automatic battle with
- a battle log. Every text is in English and Japanese.")
+# The long description below the summary line (CPack indents it).
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Pig's Tail Guild is a single-player game: as the master of a small, weak
+adventurers' guild you hire members at the bar, send them on quests, train
+and equip them, trade in the town's shops and run a forest, a mine and a
+guild shop. Ending the day resolves every quest as an automatic battle with
+a battle log. Every text is in English and Japanese.")
 include(CPack)

@@ -3,7 +3,16 @@
 set(PIGTAIL_APP_ID io.github.pigtailguild.PigTailGuild)
 install(TARGETS pigtail RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES LICENSE ${CMAKE_SOURCE_DIR}/assets/CREDITS.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES packaging/pigtail.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# Debian wants the manual page and the changelog compressed, without a time stamp.
+foreach(doc packaging/pigtail.6 packaging/changelog)
+  get_filename_component(name ${doc} NAME)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${name}.gz
+    COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/${doc} > ${CMAKE_BINARY_DIR}/${name}.gz
+    DEPENDS ${CMAKE_SOURCE_DIR}/${doc} VERBATIM)
+  list(APPEND PIGTAIL_COMPRESSED_DOCS ${CMAKE_BINARY_DIR}/${name}.gz)
+endforeach()
+add_custom_target(pigtail_docs ALL DEPENDS ${PIGTAIL_COMPRESSED_DOCS})
+install(FILES ${CMAKE_BINARY_DIR}/pigtail.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 if(PIGTAIL_DESKTOP)
   set(PIGTAIL_PICTURES ${CMAKE_SOURCE_DIR}/assets/generated)

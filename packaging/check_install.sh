@@ -14,7 +14,7 @@ cmake --install "$build" --prefix "$prefix/usr" >/dev/null
 game="$prefix/usr/$bindir/pigtail"
 [ -x "$game" ] || { echo "no game at $game"; exit 1; }
 share="$prefix/usr/$datadir"
-for f in doc/pigtail/LICENSE doc/pigtail/CREDITS.md doc/pigtail/copyright doc/pigtail/changelog.gz man/man6/pigtail.6; do
+for f in doc/pigtail/LICENSE doc/pigtail/CREDITS.md doc/pigtail/copyright doc/pigtail/changelog.gz man/man6/pigtail.6.gz; do
   [ -f "$share/$f" ] || { echo "not installed: $share/$f"; exit 1; }
 done
 "$game" --version | grep -q '^pigtail (Pig'"'"'s Tail Guild) '

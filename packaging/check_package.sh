@@ -7,12 +7,7 @@
 set -euo pipefail
 deb="$1"
 id=io.github.pigtailguild.PigTailGuild
-# False positives for a package that CPack builds outside a Debian source
-# tree (see README "Packaging").
-suppressed=(
-  no-copyright-file-in-source  # there is no debian/ source package to carry one
-)
-lintian --fail-on error,warning --suppress-tags "$(IFS=,; echo "${suppressed[*]}")" "$deb"
+lintian --fail-on error,warning "$deb"
 
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
 void ShowErrorBox(const std::string& title, const std::string& text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0)
+        std::fprintf(stderr, "pigtail: no message box: %s\n", SDL_GetError());
 }

@@ -112,6 +112,7 @@ SdlFrontEnd::SdlFrontEnd(SDL_Window* window, SDL_Renderer* renderer, const std::
         finishFrame_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     FitView();
     SetTextMeasure(&measure_);
+    if (!offscreen_) place_ = sdl_window::CurrentPlace(window_);
 }
 
 SdlFrontEnd::~SdlFrontEnd() {
