@@ -97,7 +97,9 @@ void QuestController::BuildContent() {
         Widget& button = root.Child(path);
         Widget& panel = path[0] == 'C' ? *button.parent : *button.parent->parent;
         Overlay(panel);
-        kit::WireCloseButton(button, d, [this, close] { (this->*close)(); });
+        // A named copy: a lambda may not capture a structured binding everywhere.
+        const auto handler = close;
+        kit::WireCloseButton(button, d, [this, handler] { (this->*handler)(); });
     }
     Widget& info = QuestBoardLayout::Window(root, "QuestInfoPanel");
     info.Child("Title").text = d.Tr("- Quest information -", "- クエスト情報 -");
