@@ -11,6 +11,7 @@
 #include "kit/Gains.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "shell/home/HomeLayout.h"
+#include "shell/home/HomeQuestBonus.h"
 #include "shell/home/HomeTexts.h"
 #include "shell/home/MaidNotice.h"
 
@@ -306,10 +307,7 @@ void Guild_Home_Controller::BtnQuestBonusYes() {
     DataStorage& d = ctx_.data;
     if (!Root().Child("AdsBonusPanel").shown) return;
     Root().Child("AdsBonusPanel").shown = false;
-    d.AdsBonusCnt = ctx_.random.Int(10, 20);
-    d.Save("AdsBonusCnt");
-    d.AdsBonusFlg = 1;
-    d.Save("AdsBonusFlg");
+    home_bonus::Accept(d, ctx_.random);
     BtnEndConfYes();
 }
 
@@ -317,8 +315,7 @@ void Guild_Home_Controller::BtnQuestBonusNo() {
     DataStorage& d = ctx_.data;
     if (!Root().Child("AdsBonusPanel").shown) return;
     Root().Child("AdsBonusPanel").shown = false;
-    d.AdsBonusCnt = ctx_.random.Int(25, 40);
-    d.Save("AdsBonusCnt");
+    home_bonus::Decline(d, ctx_.random);
     BtnEndConfYes();
 }
 
