@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kit/Gains.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "production/forest/ForestLayout.h"
 
@@ -124,14 +125,16 @@ void ForestController::Float(Widget& panel, const std::string& amount) {
 void ForestController::BtnPopFood(int foodCase) {
     DataStorage& d = ctx_.data;
     if (foodCase == kBreathCase) {
+        const long long before = d.ItemList[kBreathItem];
         d.ItemList[kBreathItem] = ClampedAdd(d.ItemList[kBreathItem], 1, DataStorage::kItemMax);
         d.Save("ItemList");
-        Float(Root().Child("BreathPanel"), "1");
+        Float(Root().Child("BreathPanel"), kit::ShownGain(before, d.ItemList[kBreathItem], 1));
         ShowBreath();
     } else if (foodCase >= 1 && foodCase <= 7) {
+        const long long before = d.food;
         d.food = ClampedAdd(d.food, GetFood(foodCase), DataStorage::kFoodMax);
         d.Save("food");
-        Float(status_.FoodPanel(), std::to_string(GetFood(foodCase)));
+        Float(status_.FoodPanel(), kit::ShownGain(before, d.food, GetFood(foodCase)));
         status_.RefreshFood();
     }
     field_.Tapped(foodCase);
@@ -141,11 +144,13 @@ void ForestController::BtnPopFood(int foodCase) {
 void ForestController::BtnPantryFood() {
     if (pantryFood_ <= 0) return;
     DataStorage& d = ctx_.data;
+    const int before = d.food;
     d.food = ClampedAdd(d.food, pantryFood_, DataStorage::kFoodMax);
     d.Save("food");
-    Float(status_.FoodPanel(), std::to_string(pantryFood_));
+    Float(status_.FoodPanel(), kit::ShownGain(before, d.food, pantryFood_));
     status_.RefreshFood();
-    pantryFood_ = 0;
+    // What the food store could not take stays in the pantry.
+    pantryFood_ -= d.food - before;
     // Made durable with the food: a kill now can never pay the pantry twice.
     StorePantry(ctx_.prefs, pantryFood_);
     ShowPantry();
