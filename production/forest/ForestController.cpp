@@ -51,7 +51,7 @@ void ForestController::OnOpened() {
     levels_ = ReadLevels(ctx_.save);
     const CaseWeights weights = Food_Case(levels_.quality);
     field_.SetWeights(weights);
-    pantryFood_ = OpenPantry(ctx_.prefs, time_, levels_, weights, ctx_.random);
+    pantryFood_ = OpenPantry(ctx_.save, ctx_.prefs, time_, levels_, weights, ctx_.random);
     ShowPantry();
     field_.Open(ctx_.prefs.GetFloat(kHarvestTimeKey, 90));
 
@@ -139,15 +139,11 @@ void ForestController::BtnPopFood(int foodCase) {
 }
 
 void ForestController::BtnPantryFood() {
-    if (pantryFood_ <= 0) return;
+    const int collected = CollectPantry(ctx_.data, ctx_.prefs, pantryFood_);
+    if (collected <= 0) return;
     DataStorage& d = ctx_.data;
-    d.food = ClampedAdd(d.food, pantryFood_, DataStorage::kFoodMax);
-    d.Save("food");
-    Float(status_.FoodPanel(), std::to_string(pantryFood_));
+    Float(status_.FoodPanel(), std::to_string(collected));
     status_.RefreshFood();
-    pantryFood_ = 0;
-    // Made durable with the food: a kill now can never pay the pantry twice.
-    StorePantry(ctx_.prefs, pantryFood_);
     ShowPantry();
     ctx_.audio.PlaySound(kPickSound, d.sound_volume);
 }
