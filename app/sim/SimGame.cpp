@@ -13,6 +13,7 @@
 #include "quests/dayend/DayEndRun.h"
 #include "quests/dayend/NextDayRule.h"
 #include "shell/event/GuildMasterName.h"
+#include "shell/home/HomeQuestBonus.h"
 #include "shell/home/MaidNotice.h"
 #include "shell/home/TreasureBox.h"
 #include "shops/build/BuildRules.h"
@@ -137,8 +138,9 @@ SimDayRow SimGame::PlayDay() {
         Statue();
         FeedOrStandDown();
         if (DecideNextDay(d, d.GetQuestTotalFood()) == NextDayStep::OfferQuestBonus) {
-            if (strategy_.AcceptQuestBonus(d)) AcceptQuestBonus(d, random);
-            else DeclineQuestBonus(d, random);
+            // The sim ends its days from the home, so it takes the home's offer.
+            if (strategy_.AcceptQuestBonus(d)) home_bonus::Accept(d, random);
+            else home_bonus::Decline(d, random);
         }
         Stage(day, "visits");
         DayEndRun run(d, random, LogWriting::Unwritten);  // nobody reads the logs

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kit/Gains.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "production/forest/ForestLayout.h"
 
@@ -124,14 +125,16 @@ void ForestController::Float(Widget& panel, const std::string& amount) {
 void ForestController::BtnPopFood(int foodCase) {
     DataStorage& d = ctx_.data;
     if (foodCase == kBreathCase) {
+        const long long before = d.ItemList[kBreathItem];
         d.ItemList[kBreathItem] = ClampedAdd(d.ItemList[kBreathItem], 1, DataStorage::kItemMax);
         d.Save("ItemList");
-        Float(Root().Child("BreathPanel"), "1");
+        Float(Root().Child("BreathPanel"), kit::ShownGain(before, d.ItemList[kBreathItem], 1));
         ShowBreath();
     } else if (foodCase >= 1 && foodCase <= 7) {
+        const long long before = d.food;
         d.food = ClampedAdd(d.food, GetFood(foodCase), DataStorage::kFoodMax);
         d.Save("food");
-        Float(status_.FoodPanel(), std::to_string(GetFood(foodCase)));
+        Float(status_.FoodPanel(), kit::ShownGain(before, d.food, GetFood(foodCase)));
         status_.RefreshFood();
     }
     field_.Tapped(foodCase);
@@ -139,10 +142,12 @@ void ForestController::BtnPopFood(int foodCase) {
 }
 
 void ForestController::BtnPantryFood() {
-    const int collected = CollectPantry(ctx_.data, ctx_.prefs, pantryFood_);
-    if (collected <= 0) return;
+    if (pantryFood_ <= 0) return;
     DataStorage& d = ctx_.data;
-    Float(status_.FoodPanel(), std::to_string(collected));
+    const int before = d.food;
+    const int offered = pantryFood_;
+    CollectPantry(d, ctx_.prefs, pantryFood_);
+    Float(status_.FoodPanel(), kit::ShownGain(before, d.food, offered));
     status_.RefreshFood();
     ShowPantry();
     ctx_.audio.PlaySound(kPickSound, d.sound_volume);

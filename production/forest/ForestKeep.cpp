@@ -29,14 +29,15 @@ void StorePantry(PrefStore& prefs, int pantryFood) {
 }
 
 int CollectPantry(DataStorage& data, PrefStore& prefs, int& pantryFood) {
-    const int collected = pantryFood;
-    if (collected <= 0) return 0;
+    if (pantryFood <= 0) return 0;
     SaveGroup group(data.Store());
-    data.food = ClampedAdd(data.food, collected, DataStorage::kFoodMax);
+    const int before = data.food;
+    data.food = ClampedAdd(data.food, pantryFood, DataStorage::kFoodMax);
     data.Save("food");
-    pantryFood = 0;
+    const int taken = data.food - before;
+    pantryFood -= taken;
     StorePantry(prefs, pantryFood);
-    return collected;
+    return taken;
 }
 
 void Leave(PrefStore& prefs, RealTime& time, ForestField& field, int& pantryFood) {

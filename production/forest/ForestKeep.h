@@ -34,9 +34,9 @@ int OpenPantry(SaveStore& save, PrefStore& prefs, RealTime& time, const Levels& 
                Random& random);
 // Writes the pantry and makes it durable.
 void StorePantry(PrefStore& prefs, int pantryFood);
-// The pantry tapped: its food goes into the stock (up to the limit) and the
-// pantry is emptied, both in one group over the two stores, so a kill can
-// never pay it twice. Returns the food it held (0: nothing happened).
+// The pantry tapped: its food goes into the stock, what the stock cannot
+// take (at its limit) staying in the pantry; both in one group over the two
+// stores, so a kill can never pay it twice. Returns the food taken.
 int CollectPantry(DataStorage& data, PrefStore& prefs, int& pantryFood);
 
 // Leaving (closing, or the app paused on the forest): the moment, the

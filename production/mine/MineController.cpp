@@ -4,6 +4,7 @@
 #include "kit/NumberText.h"
 #include "kit/ProgressBar.h"
 #include "kit/RowList.h"
+#include "kit/Gains.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "production/mine/MineLayout.h"
 #include "production/mine/MineRules.h"
@@ -248,13 +249,24 @@ void MineController::BtnShortClose() {
 // --- harvest
 
 void MineController::BtnMine(int slot) {
+    DataStorage& d = ctx_.data;
+    std::vector<std::int32_t> counts = d.ItemList;
+    std::int32_t mana = d.mana;
     std::vector<int> drops = slots_.Harvest(slot, ctx_.random);
     if (drops.empty()) return;
+    std::vector<std::string> shown;
+    for (int item : drops) {
+        const bool stone = item == mine::kManastone;
+        std::int32_t& count = stone ? mana : counts[item];
+        const std::int32_t before = count;
+        count = ClampedAdd(count, 1, stone ? DataStorage::kManaMax : DataStorage::kItemMax);
+        shown.push_back(kit::ShownGain(before, count, 1));
+    }
     if (slots_.BonusOffered()) Root().Child("BtnBonus").shown = true;
-    Sequences().Start(HarvestSequence(slot, std::move(drops)));
+    Sequences().Start(HarvestSequence(slot, std::move(drops), std::move(shown)));
 }
 
-Task MineController::HarvestSequence(int slot, std::vector<int> drops) {
+Task MineController::HarvestSequence(int slot, std::vector<int> drops, std::vector<std::string> shown) {
     ctx_.audio.PlaySound(kDigSound, ctx_.data.sound_volume);
     Widget& button = SlotWidget(slot, "ObjBtnMine");
     button.interactable = false;
@@ -267,9 +279,10 @@ Task MineController::HarvestSequence(int slot, std::vector<int> drops) {
     button.interactable = true;
     ShowCounters();
     Widget& slotPanel = Root().Child("MineObject" + std::to_string(slot));
-    for (int item : drops) {
+    for (std::size_t i = 0; i < drops.size(); ++i) {
+        const int item = drops[i];
         effects_.Add<PopMineController>(slotPanel, item);
-        Float(CounterFor(item), "1");
+        Float(CounterFor(item), shown[i]);
         co_await Sequences().Wait(0.3);
     }
     // A seed planted meanwhile keeps its own buttons.

@@ -56,7 +56,8 @@ private:
     bool BuyLevel(int kind) override;
     void OnLevelBought(int kind, const LevelOffer& bought) override;
     Widget& SlotWidget(int slot, const char* child);
-    Task HarvestSequence(int slot, std::vector<int> drops);
+    // `shown`: what each drop really added ("1", or "MAX" at the count's limit).
+    Task HarvestSequence(int slot, std::vector<int> drops, std::vector<std::string> shown);
     void Float(Widget& panel, const std::string& amount);
     Widget& CounterFor(int item);
     void LeaveMine();

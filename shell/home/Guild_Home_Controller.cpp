@@ -8,8 +8,10 @@
 #include "kit/Dialogs.h"
 #include "kit/NumberText.h"
 #include "state/RealTime.h"
+#include "kit/Gains.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "shell/home/HomeLayout.h"
+#include "shell/home/HomeQuestBonus.h"
 #include "shell/home/HomeTexts.h"
 #include "shell/home/MaidNotice.h"
 
@@ -151,12 +153,22 @@ void Guild_Home_Controller::FloatAmount(Widget& panel, const std::string& amount
     AddTextCntroller::Spawn(effects_, panel, amount);
 }
 
-void Guild_Home_Controller::FillRewardLines(Widget& block, int item, int mana, int food, int itemCount) {
+Guild_Home_Controller::Gains Guild_Home_Controller::Granted(int item, int mana, int food, int items,
+                                                            const std::function<void()>& grant) {
+    DataStorage& d = ctx_.data;
+    const bool known = item > 0 && item < static_cast<int>(d.ItemList.size());
+    const long long mana0 = d.mana, food0 = d.food, items0 = known ? d.ItemList[item] : 0;
+    grant();
+    return {kit::ShownGain(mana0, d.mana, mana), kit::ShownGain(food0, d.food, food),
+            kit::ShownGain(items0, known ? d.ItemList[item] : 0, known ? items : 0)};
+}
+
+void Guild_Home_Controller::FillRewardLines(Widget& block, int item, const Gains& gains) {
     DataStorage& d = ctx_.data;
     block.Child("ItemImage").sprite = d.GetItemPicture(item);
-    block.Child("ItemText1").text = d.GetItemName(kManastoneItem) + " × " + std::to_string(mana);
-    block.Child("ItemText2").text = d.GetItemName(kFoodItem) + " × " + std::to_string(food);
-    block.Child("ItemText3").text = d.GetItemName(item) + " × " + std::to_string(itemCount);
+    block.Child("ItemText1").text = d.GetItemName(kManastoneItem) + " × " + gains.mana;
+    block.Child("ItemText2").text = d.GetItemName(kFoodItem) + " × " + gains.food;
+    block.Child("ItemText3").text = d.GetItemName(item) + " × " + gains.items;
     block.Child("GetText").text = d.Tr("You got the items.", "を手に入れました。");
 }
 
@@ -173,15 +185,15 @@ void Guild_Home_Controller::BtnBonus() {
     time.MarkAt(kBonusDateKey, now);
 
     const TreasureReward reward = DrawTreasureReward(ctx_.random, d);
-    GrantTreasureReward(d, reward);
-    FloatAmount(status_.FoodPanel(), std::to_string(reward.food));
+    const Gains gains = Granted(reward.item, reward.mana, reward.food, reward.count, [&] { GrantTreasureReward(d, reward); });
+    FloatAmount(status_.FoodPanel(), gains.food);
     status_.RefreshFood();
-    FloatAmount(status_.ManaPanel(), std::to_string(reward.mana));
+    FloatAmount(status_.ManaPanel(), gains.mana);
     status_.RefreshMana();
 
     Widget& win = Root().Child("BonusPanel/Window");
     win.Child("TitleText").text = d.Tr("- Treasure Box -", "- 謎の宝箱 -");
-    FillRewardLines(win, reward.item, reward.mana, reward.food, reward.count);
+    FillRewardLines(win, reward.item, gains);
     Root().Child("BonusPanel").shown = true;
 
     ctx_.audio.PlaySound(kEffectSound, d.sound_volume);
@@ -211,12 +223,13 @@ void Guild_Home_Controller::MaidJudgment() {
 void Guild_Home_Controller::ShowBossNotice(int questNo) {
     DataStorage& d = ctx_.data;
     const BossReward reward = BossRewardOf(questNo, d);
-    GrantBossReward(d, reward);
+    const Gains gains =
+        Granted(reward.item, reward.amount, reward.food, reward.amount, [&] { GrantBossReward(d, reward); });
     Widget& quest = Root().Child("MaidPanel/Window/Bubble/QuestPanel");
     quest.Child("TitleText").text = BossNoticeTitle(questNo, d);
-    FillRewardLines(quest, reward.item, reward.amount, reward.food, reward.amount);
-    FloatAmount(status_.FoodPanel(), std::to_string(reward.food));
-    FloatAmount(status_.ManaPanel(), std::to_string(reward.amount));
+    FillRewardLines(quest, reward.item, gains);
+    FloatAmount(status_.FoodPanel(), gains.food);
+    FloatAmount(status_.ManaPanel(), gains.mana);
     status_.RefreshFood();
     status_.RefreshMana();
     quest.shown = true;
@@ -294,10 +307,7 @@ void Guild_Home_Controller::BtnQuestBonusYes() {
     DataStorage& d = ctx_.data;
     if (!Root().Child("AdsBonusPanel").shown) return;
     Root().Child("AdsBonusPanel").shown = false;
-    d.AdsBonusCnt = ctx_.random.Int(10, 20);
-    d.Save("AdsBonusCnt");
-    d.AdsBonusFlg = 1;
-    d.Save("AdsBonusFlg");
+    home_bonus::Accept(d, ctx_.random);
     BtnEndConfYes();
 }
 
@@ -305,8 +315,7 @@ void Guild_Home_Controller::BtnQuestBonusNo() {
     DataStorage& d = ctx_.data;
     if (!Root().Child("AdsBonusPanel").shown) return;
     Root().Child("AdsBonusPanel").shown = false;
-    d.AdsBonusCnt = ctx_.random.Int(25, 40);
-    d.Save("AdsBonusCnt");
+    home_bonus::Decline(d, ctx_.random);
     BtnEndConfYes();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "kit/StandardScreen.h"
@@ -58,7 +59,13 @@ private:
     void StartBoxTimer();
     void ShowBossNotice(int questNo);
     void ShowFacilityNotice(int number);
-    void FillRewardLines(Widget& block, int item, int mana, int food, int itemCount);
+    // The lines of a reward: what was really added (or "MAX"), as texts.
+    struct Gains {
+        std::string mana, food, items;
+    };
+    void FillRewardLines(Widget& block, int item, const Gains& gains);
+    // Runs `grant` and returns what it really added of mana, food and `item`.
+    Gains Granted(int item, int mana, int food, int items, const std::function<void()>& grant);
     void FloatAmount(Widget& panel, const std::string& amount);
 
     Context& ctx_;
