@@ -63,6 +63,8 @@ public:
     // Writes the field whose save key is `key` ("money", "QuestBossID", ...).
     // An unknown key is a programming error and throws.
     void Save(std::string_view key);
+    // Gives the field of `key` its value in a new game and saves it.
+    void ResetToNewGame(std::string_view key);
     // Saves several keys as one all-or-nothing commit, in the given order.
     void SaveAll(std::initializer_list<std::string_view> keys);
 

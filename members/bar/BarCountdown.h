@@ -3,11 +3,12 @@
 
 #include "platform/SaveStore.h"
 #include "state/RealTime.h"
+#include "state/StoredKeys.h"
 
 // The bar's renewal countdown: 30 minutes from each renewal, after which the
 // list renews for free; before that a renewal costs one manastone per started
 // five minutes left. Between visits it moves on by the real time elapsed since
-// the bar was last left ("BarTime"); while the bar is open, by frame time.
+// the bar was last left (stored_keys::Owned(stored_keys::Prefs, "BarTime")); while the bar is open, by frame time.
 //
 // Elapsed time comes from RealTime, which never runs backwards: setting the
 // clock back neither renews the list for free nor winds the countdown above
@@ -16,8 +17,8 @@ class BarCountdown {
 public:
     static constexpr float kFullSeconds = 1800;
     static constexpr int kSecondsPerMana = 300;
-    static constexpr const char* kTimeKey = "BarTime";
-    static constexpr const char* kReloadKey = "BarReloadTime";
+    static constexpr const char* kTimeKey = stored_keys::Owned(stored_keys::Prefs, "BarTime");
+    static constexpr const char* kReloadKey = stored_keys::Owned(stored_keys::Prefs, "BarReloadTime");
 
     BarCountdown(RealTime& time, PrefStore& prefs) : time_(time), prefs_(prefs) {}
 

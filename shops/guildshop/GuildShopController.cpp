@@ -13,8 +13,12 @@
 #include "shops/guildshop/ShopItemEntries.h"
 #include "shops/guildshop/ShopTexts.h"
 #include "state/ItemCatalogue.h"
+#include "state/StoredKeys.h"
 
 namespace {
+
+constexpr const char* kSortFlagKey = stored_keys::Owned(stored_keys::Prefs, "shopSortFlg");
+constexpr const char* kSortOrderKey = stored_keys::Owned(stored_keys::Prefs, "shopSortNo");
 
 constexpr float kHeaderTop = 64;      // the list title
 constexpr float kSortRow = 84;        // back, sort drop-down and direction (item list only)
@@ -151,8 +155,8 @@ void GuildShopController::OnOpened() {
     Context& ctx = Ctx();
     DataStorage& d = Data();
     ctx.audio.PlayMusic(kMusic, d.sound_volume);
-    shopSortFlg = ctx.prefs.GetInt("shopSortFlg", 0);
-    shopSortNo = ctx.prefs.GetInt("shopSortNo", 0);
+    shopSortFlg = ctx.prefs.GetInt(kSortFlagKey, 0);
+    shopSortNo = ctx.prefs.GetInt(kSortOrderKey, 0);
     Root().Child("DbSort").selected = std::clamp(shopSortNo, 0, 2);
     DrawSortIcon();
     for (const char* panel : {"SalePanel", "ConfPanel", "InputPanel", "LevelConfPanel"}) Root().Child(panel).shown = false;
@@ -264,14 +268,14 @@ void GuildShopController::DrawSortIcon() {
 void GuildShopController::BtnSortFlg() {
     shopSortFlg = shopSortFlg == 0 ? 1 : 0;
     DrawSortIcon();
-    Ctx().prefs.SetInt("shopSortFlg", shopSortFlg);
+    Ctx().prefs.SetInt(kSortFlagKey, shopSortFlg);
     if (SelectShelf >= 0) CreateItemList();
 }
 
 void GuildShopController::DdSortChange(int value) {
     if (SelectShelf < 0) return;
     shopSortNo = value;
-    Ctx().prefs.SetInt("shopSortNo", shopSortNo);
+    Ctx().prefs.SetInt(kSortOrderKey, shopSortNo);
     CreateItemList();
 }
 
