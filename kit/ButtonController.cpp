@@ -51,8 +51,13 @@ void ButtonController::Build(bool withBottomBar, bool withEscapePanel) {
     }
     if (withEscapePanel) {
         kit::AddConfirmDialog(root, "EscapePanel",
-                              {"", d.Tr("Quit the game?", "ゲームを終了しますか？"), d.Tr("YES", "はい"), d.Tr("NO", "いいえ"),
-                               [this] { BtnEscapeYes(); }, [this] { BtnEscapeNo(); }, 520, 320});
+                              {.message = d.Tr("Quit the game?", "ゲームを終了しますか？"),
+                               .yes = d.Tr("YES", "はい"),
+                               .no = d.Tr("NO", "いいえ"),
+                               .onYes = [this] { BtnEscapeYes(); },
+                               .onNo = [this] { BtnEscapeNo(); },
+                               .width = 520,
+                               .height = 320});
     }
     Widget& fade = root.AddImage("image_Fade").Fill();
     fade.look = Look::Fade;

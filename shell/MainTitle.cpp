@@ -40,8 +40,14 @@ void MainTitle::BuildContent() {
 
     Overlay(kit::AddConfirmDialog(
         root, "RestorePanel",
-        {"", d.Tr("Do you want to initialize\nthe setting value?", "設定値を初期化しますか？\n栽培中の鉱石の種などは消去されます。"),
-         d.Tr("Yes", "はい"), d.Tr("No", "いいえ"), [this] { BtnRestoreAccept(); }, [this] { BtnRestoreClose(); }, 580, 400}));
+        {.message = d.Tr("Do you want to initialize\nthe setting value?",
+                         "設定値を初期化しますか？\n栽培中の鉱石の種などは消去されます。"),
+         .yes = d.Tr("Yes", "はい"),
+         .no = d.Tr("No", "いいえ"),
+         .onYes = [this] { BtnRestoreAccept(); },
+         .onNo = [this] { BtnRestoreClose(); },
+         .width = 580,
+         .height = 400}));
 }
 
 void MainTitle::OnOpened() {

@@ -8,7 +8,7 @@
 // The bar's renewal countdown: 30 minutes from each renewal, after which the
 // list renews for free; before that a renewal costs one manastone per started
 // five minutes left. Between visits it moves on by the real time elapsed since
-// the bar was last left (stored_keys::Owned(stored_keys::Prefs, "BarTime")); while the bar is open, by frame time.
+// the bar was last left ("BarTime"); while the bar is open, by frame time.
 //
 // Elapsed time comes from RealTime, which never runs backwards: setting the
 // clock back neither renews the list for free nor winds the countdown above

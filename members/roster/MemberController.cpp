@@ -77,12 +77,12 @@ void MemberController::BuildContent() {
     Widget& input = RosterLayout::BuildInputPanel(root);
     input.Child("BtnInputName").onClick = [this] { BtnInputName(); };
     kit::WireCloseButton(input.Child("BtnInputClose"), d, [this] { BtnInputClose(); });
-    ConfirmSpec ask{d.Tr("- Break up with fellow -", "- 仲間と別れる -"),
-                    d.Tr("Do you really want to\nbreak up with fellow?", "本当にお別れしますか？"),
-                    d.Tr("Break up", "別れる"),
-                    d.Tr("Quit", "やめる"),
-                    [this] { BtnBreakYes(); },
-                    [this] { BtnBreakNo(); }};
+    ConfirmSpec ask{.title = d.Tr("- Break up with fellow -", "- 仲間と別れる -"),
+                    .message = d.Tr("Do you really want to\nbreak up with fellow?", "本当にお別れしますか？"),
+                    .yes = d.Tr("Break up", "別れる"),
+                    .no = d.Tr("Quit", "やめる"),
+                    .onYes = [this] { BtnBreakYes(); },
+                    .onNo = [this] { BtnBreakNo(); }};
     kit::AddConfirmDialog(root, "BreakConfPanel", std::move(ask));
     kit::AddCloseButton(RosterLayout::BuildEndPanel(root), d, [this] { BtnEndClose(); }, "BtnEndClose");
     for (const char* panel : kPanels) Overlay(Panel(panel));

@@ -125,8 +125,8 @@ void GuildShopController::BuildConfPanel() {
     win.AddText("Price", "", 28).Anchors(0, 1, 1, 1).Offsets(220, -198, -20, -154).Align(TextAlign::Left);
     win.Child("MsgText").Anchors(0, 1, 1, 1).Offsets(24, -340, -24, -284);
     win.Child("MsgText").fontSize = 26;
-    Widget& entry = count_.Build(win, d).Anchors(0.5f, 1, 0.5f, 1).Offsets(-230, -440, 230, -356);
-    kit::AddCountButton(entry, [this] { BtnInputCnt(); });
+    count_.Build(win, d).Anchors(0.5f, 1, 0.5f, 1).Offsets(-230, -440, 230, -356);
+    count_.AddCountButton([this] { BtnInputCnt(); });
     Overlay(shade);
     Overlay(kit::AddCountInputPanel(Root(), d, [this] { BtnInputCntAccept(); }, [this] { BtnInputCntClose(); }));
 }
@@ -296,7 +296,7 @@ void GuildShopController::BtnSelectItem(int itemNo) {
 
 void GuildShopController::DrawDraft() {
     Root().Child("ConfPanel/Window/Icon/Text").text = std::to_string(draft.StockAfter());
-    Root().Child("ConfPanel/Window/CountPanel/BtnCnt/CntText").text = std::to_string(draft.SelectItemCnt);
+    count_.CountLabel().text = std::to_string(draft.SelectItemCnt);
 }
 
 void GuildShopController::BtnInputCnt() {
