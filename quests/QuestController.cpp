@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kit/Scenes.h"
 #include "quests/QuestBoardLayout.h"
 #include "quests/BossCall.h"
 #include "kit/Dialogs.h"
@@ -49,7 +50,7 @@ std::string HelpText(const DataStorage& d) {
 }  // namespace
 
 QuestController::QuestController(Context& ctx)
-    : StandardScreen(ctx, "QuestForm",
+    : StandardScreen(ctx, scenes::kQuest,
                      {.background = "Back/town",
                       .backgroundTint = Color::Rgb255(150, 130, 110),
                       .titleEn = "Quest",

@@ -1,12 +1,13 @@
 #include "shell/MainTitle.h"
 
 #include "kit/Dialogs.h"
+#include "kit/Scenes.h"
 #include "platform/StoredTimestamp.h"
 #include "state/RealTime.h"
 #include "state/StoredKeys.h"
 
 MainTitle::MainTitle(Context& ctx)
-    : StandardScreen(ctx, "MainTitle", {.background = "MainTitle/title_back", .statusBar = false, .bottomBar = false}) {}
+    : StandardScreen(ctx, scenes::kTitle, {.background = "MainTitle/title_back", .statusBar = false, .bottomBar = false}) {}
 
 void MainTitle::OnOpening() {
     Ctx().device.SetFrameRate(30);

@@ -2,6 +2,7 @@
 
 #include "kit/Dialogs.h"
 #include "kit/MemberCard.h"
+#include "kit/Scenes.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "members/MemberPanels.h"
 #include "members/bar/BarLayout.h"
@@ -10,7 +11,7 @@
 #include "state/MemberDisplay.h"
 
 BarController::BarController(Context& ctx)
-    : PlaceScreen(ctx, "BarForm", "Back/bar", Color::Rgb255(150, 130, 110)), time_(ctx.prefs, ctx.clock), countdown_(time_, ctx.prefs) {}
+    : PlaceScreen(ctx, scenes::kBar, "Back/bar", Color::Rgb255(150, 130, 110)), time_(ctx.prefs, ctx.clock), countdown_(time_, ctx.prefs) {}
 
 void BarController::BuildContent() {
     Widget& root = Root();

@@ -8,6 +8,7 @@
 #include "kit/MemberList.h"
 #include "kit/MemberRow.h"
 #include "kit/NameEntry.h"
+#include "kit/Scenes.h"
 #include "kit/ScreenFrame.h"
 #include "members/MemberPanels.h"
 #include "members/roster/RosterLayout.h"
@@ -23,7 +24,7 @@ int NodeNumberOf(const Widget& node) { return std::stoi(node.name.substr(9)); }
 
 }  // namespace
 
-MemberController::MemberController(Context& ctx) : PlaceScreen(ctx, "MemberForm", "Back/back_wood", Color::Rgb255(120, 90, 66)) {}
+MemberController::MemberController(Context& ctx) : PlaceScreen(ctx, scenes::kMember, "Back/back_wood", Color::Rgb255(120, 90, 66)) {}
 
 Widget& MemberController::ListContent() { return *Root().Child("MemberList").Content(); }
 

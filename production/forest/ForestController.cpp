@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "kit/Scenes.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "production/forest/ForestLayout.h"
 
 using namespace forest;
 
 ForestController::ForestController(Context& ctx)
-    : LevelUpScreen(ctx, "ForestForm", "Back/forest"),
+    : LevelUpScreen(ctx, scenes::kForest, "Back/forest"),
       ctx_(ctx),
       status_(Status()),
       time_(ctx.prefs, ctx.clock),

@@ -4,6 +4,7 @@
 #include "kit/NumberText.h"
 #include "kit/ProgressBar.h"
 #include "kit/RowList.h"
+#include "kit/Scenes.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "production/mine/MineLayout.h"
 #include "production/mine/MineRules.h"
@@ -14,7 +15,7 @@ std::string Sprite(int item) { return "Item/" + kit::ThreeDigits(item); }
 }  // namespace
 
 MineController::MineController(Context& ctx)
-    : LevelUpScreen(ctx, "MineForm", "Back/mine"),
+    : LevelUpScreen(ctx, scenes::kMine, "Back/mine"),
       ctx_(ctx),
       status_(Status()),
       time_(ctx.prefs, ctx.clock),

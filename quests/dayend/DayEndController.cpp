@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/Scenes.h"
 #include "platform/RichText.h"
 #include "quests/battle/MemberLevelUp.h"
 #include "quests/dayend/DayEndLayout.h"
@@ -36,7 +37,7 @@ float ItemTextHeight(const std::string& text) {
 }  // namespace
 
 DayEndController::DayEndController(Context& ctx)
-    : StandardScreen(ctx, "DayEndForm",
+    : StandardScreen(ctx, scenes::kDayEnd,
                      // No status bar, no bottom bar: only the fade of the shell.
                      {.background = "Back/dayend",
                       .backgroundTint = Color::Rgb255(92, 64, 44),
@@ -372,7 +373,7 @@ void DayEndController::ResultPage() {
 void DayEndController::BtnNextPage3() {
     if (Shell().Changing()) return;
     PlaySe(0);
-    Shell().MLoadScene(ctx_.data.eventName.empty() ? "Guild_Home" : "EventForm", false);
+    Shell().MLoadScene(ctx_.data.eventName.empty() ? scenes::kHome : scenes::kEvent, false);
 }
 
 void DayEndController::BtnContinueConf() {
@@ -400,7 +401,7 @@ void DayEndController::NextDayAtOnce() {
     switch (DecideNextDay(ctx_.data, run_.Record().food_ReCost)) {
         case NextDayStep::NotEnoughFood: return;
         case NextDayStep::OfferQuestBonus: Root().Child("QuestBonusPanel").shown = true; return;
-        case NextDayStep::StartNextDay: Shell().MLoadScene("DayEndForm", false); return;
+        case NextDayStep::StartNextDay: Shell().MLoadScene(scenes::kDayEnd, false); return;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "kit/Palette.h"
+#include "kit/Scenes.h"
 #include "kit/ScreenFrame.h"
 #include "kit/Timeline.h"
 #include "shell/event/GuildMasterName.h"
@@ -42,7 +43,7 @@ void DrawLast(Widget& w) {
 
 // The story draws its own hall and runs its own fades.
 EventController::EventController(Context& ctx)
-    : StandardScreen(ctx, "EventForm", {.statusBar = false, .bottomBar = false, .fade = false}), ctx_(ctx) {}
+    : StandardScreen(ctx, scenes::kEvent, {.statusBar = false, .bottomBar = false, .fade = false}), ctx_(ctx) {}
 
 void EventController::BuildHomeView(Widget& root) {
     DataStorage& d = ctx_.data;
@@ -322,5 +323,5 @@ Task EventController::MLoadScene() {
         co_await line.After(0.01);
         if (alpha >= 255) break;
     }
-    ctx_.scenes.Load("Guild_Home");
+    ctx_.scenes.Load(scenes::kHome);
 }

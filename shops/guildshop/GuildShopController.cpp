@@ -8,6 +8,7 @@
 #include "kit/NumberText.h"
 #include "kit/PurchaseDialog.h"
 #include "kit/RowList.h"
+#include "kit/Scenes.h"
 #include "kit/ScreenFrame.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "shops/guildshop/ShopItemEntries.h"
@@ -31,7 +32,7 @@ std::string ItemNodeName(int itemNo) { return "ItemNode" + kit::ThreeDigits(item
 }  // namespace
 
 GuildShopController::GuildShopController(Context& ctx)
-    : PlaceScreen(ctx, "GuildShopForm", "Back/shop"),
+    : PlaceScreen(ctx, scenes::kGuildShop, "Back/shop"),
       time_(ctx.prefs, ctx.clock),
       count_([this] { return draft.Limit(); },
              [this](std::int32_t count) {

@@ -7,6 +7,7 @@
 #include "kit/ItemRow.h"
 #include "kit/NumberText.h"
 #include "kit/RowList.h"
+#include "kit/Scenes.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "shops/pawn/PawnRules.h"
 #include "state/StoredKeys.h"
@@ -25,7 +26,7 @@ std::string NodeName(int itemNo) { return "PawnNode" + kit::ThreeDigits(itemNo);
 }  // namespace
 
 ShopPawnController::ShopPawnController(Context& ctx)
-    : PlaceScreen(ctx, "ShopPawnForm", "Back/shop") {}
+    : PlaceScreen(ctx, scenes::kShopPawn, "Back/shop") {}
 
 void ShopPawnController::BuildContent() {
     const DataStorage& d = Data();
