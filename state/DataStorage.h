@@ -81,7 +81,6 @@ public:
 
     // --- catalogue lookups (implemented beside their tables in state/*Catalogue.cpp)
     int GetQuestFood(int questNo) const;
-    // @@CATALOGUE-DECLARATIONS@@ items, jobs, skills, quests (state/*Catalogue.cpp)
     // Items: name, value in gold, information text (with the smithing-material
     // line), picture sprite. Unknown numbers give "" / 0.
     std::string GetItemName(int itemNo) const;
@@ -106,7 +105,7 @@ public:
     // The progress as shown, without "%": "50", "0.3", "100".
     std::string GetQuestProgressText(int questNo) const;
 
-    // @@MONSTER-DECLARATIONS@@ monsters, bosses, drops (state/MonsterCatalogue.cpp)
+    // --- monsters, bosses, drops (state/MonsterCatalogue.cpp)
     // Monster names by number (group = number / 10, slot = number % 10); "" for
     // a number without a monster.
     std::string GetMonsterName(int MonId) const;

@@ -16,7 +16,6 @@ std::string Sprite(int item) { return "Item/" + kit::ThreeDigits(item); }
 
 MineController::MineController(Context& ctx)
     : LevelUpScreen(ctx, scenes::kMine, "Back/mine"),
-      ctx_(ctx),
       status_(Status()),
       time_(ctx.prefs, ctx.clock),
       slots_(ctx.data, ctx.save) {}
@@ -38,7 +37,7 @@ void MineController::BuildContent() {
 }
 
 void MineController::BuildPanels() {
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Ctx().data;
     Widget& root = Root();
     Widget& seeds = Overlay(mine_layout::BuildSeedPanel(root));
     kit::AddCloseButton(seeds.Child("Window"), d, [this] { BtnSelectClose(); }, "BtnSelectClose");
@@ -65,8 +64,8 @@ void MineController::BuildPanels() {
 }
 
 void MineController::OnOpened() {
-    DataStorage& d = ctx_.data;
-    ctx_.audio.PlayMusic(kMusic, d.sound_volume);
+    DataStorage& d = Ctx().data;
+    Ctx().audio.PlayMusic(kMusic, d.sound_volume);
     Widget& root = Root();
     for (const char* panel : {"BtnBonus", "SeedPanel", "ShortPanel", "HelpPanel", "LevelUpPanel", "LevelUpConfPanel"})
         root.Child(panel).shown = false;
@@ -74,7 +73,7 @@ void MineController::OnOpened() {
     MineCase = 0;
     Localize();
 
-    harvestCounter_ = ctx_.prefs.GetInt(MineSlots::kCounterKey, 10);
+    harvestCounter_ = Ctx().prefs.GetInt(MineSlots::kCounterKey, 10);
     if (harvestCounter_ < 1) root.Child("BtnBonus").shown = true;
 
     slots_.Load();
@@ -92,7 +91,7 @@ void MineController::OnOpened() {
 }
 
 void MineController::Localize() {
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Ctx().data;
     Widget& root = Root();
     root.Child("ItemPanel/TitleText").text = d.Tr("Possession ore :", "持っている鉱石：");
     root.Child("SoulPanel/NameText").text = d.GetItemName(mine::kOreSoul);
@@ -112,7 +111,7 @@ void MineController::Localize() {
 }
 
 void MineController::ShowCounters() {
-    const DataStorage& d = ctx_.data;
+    const DataStorage& d = Ctx().data;
     Root().Child("SoulPanel/CountText").text = std::to_string(d.ItemList[mine::kOreSoul]);
     for (int i = 0; i < 6; ++i) Root().Child("Text" + std::to_string(i)).text = std::to_string(d.ItemList[16 + i]);
     status_.RefreshMana();
@@ -150,13 +149,13 @@ void MineController::ShowSlot(int k) {
 }
 
 void MineController::MineUpdata(bool full) {
-    const bool ja = ctx_.data.IsJapanese();
+    const bool ja = Ctx().data.IsJapanese();
     for (int k = 0; k < MineSlots::kSlotCount; ++k) {
         if (!slots_.Usable(k)) continue;
         if (full) ShowSlot(k);
         if (slots_.Empty(k) || slots_.maxTime[k] < 1) continue;
         if (slots_.Ripen(k)) {
-            ctx_.audio.PlaySound(kReadySound, ctx_.data.sound_volume);
+            Ctx().audio.PlaySound(kReadySound, Ctx().data.sound_volume);
             ShowSlot(k);
             continue;
         }
@@ -181,7 +180,7 @@ void MineController::Float(Widget& panel, const std::string& amount) { AddTextCn
 
 void MineController::BtnSelect(int slot) {
     if (!slots_.Usable(slot) || !slots_.Empty(slot)) return;
-    const DataStorage& d = ctx_.data;
+    const DataStorage& d = Ctx().data;
     MineCase = slot;
     std::vector<int> inStock;
     for (int seed = mine::kFirstSeed; seed <= mine::kLastSeed; ++seed)
@@ -226,18 +225,18 @@ void MineController::BtnShort(int slot) {
     CostMana = slots_.ShortenCost(slot);
     Widget& cost = Root().Child("ShortPanel/Window/CostText");
     cost.text = std::to_string(CostMana);
-    cost.color = ctx_.data.mana < CostMana ? colors::Red : colors::White;
+    cost.color = Ctx().data.mana < CostMana ? colors::Red : colors::White;
     Root().Child("ShortPanel").shown = true;
 }
 
 void MineController::BtnShortTime() {
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Ctx().data;
     // Ripened while the panel was open: nothing left to shorten.
     if (!slots_.Growing(MineCase)) return BtnShortClose();
     if (d.mana < CostMana) return;
     if (!slots_.Shorten(MineCase, CostMana)) return;
     time_.Mark(MineSlots::kPassageKey);
-    ctx_.audio.PlaySound(kReadySound, d.sound_volume);
+    Ctx().audio.PlaySound(kReadySound, d.sound_volume);
     status_.RefreshMana();
     ShowSlot(MineCase);
     Float(status_.ManaPanel(), "-" + GroupThousands(CostMana));
@@ -253,17 +252,17 @@ void MineController::BtnShortClose() {
 // --- harvest
 
 void MineController::BtnMine(int slot) {
-    std::vector<int> drops = slots_.Harvest(slot, ctx_.random);
+    std::vector<int> drops = slots_.Harvest(slot, Ctx().random);
     if (drops.empty()) return;
     time_.Mark(MineSlots::kPassageKey);
     --harvestCounter_;
-    ctx_.prefs.SetInt(MineSlots::kCounterKey, harvestCounter_);
+    Ctx().prefs.SetInt(MineSlots::kCounterKey, harvestCounter_);
     if (harvestCounter_ <= 0) Root().Child("BtnBonus").shown = true;
     Sequences().Start(HarvestSequence(slot, std::move(drops)));
 }
 
 Task MineController::HarvestSequence(int slot, std::vector<int> drops) {
-    ctx_.audio.PlaySound(kDigSound, ctx_.data.sound_volume);
+    Ctx().audio.PlaySound(kDigSound, Ctx().data.sound_volume);
     Widget& button = SlotWidget(slot, "ObjBtnMine");
     button.interactable = false;
     for (float scale : {1.1f, 1.2f, 1.3f}) {
@@ -290,17 +289,17 @@ void MineController::BtnBonus() {
     slots_.GrantBonus();
     for (int k = 0; k < MineSlots::kSlotCount; ++k)
         if (slots_.Usable(k)) SlotWidget(k, "ObjBonus").shown = true;
-    harvestCounter_ = ctx_.random.Int(6, 12);
-    ctx_.prefs.SetInt(MineSlots::kCounterKey, harvestCounter_);
-    ctx_.prefs.Save();
+    harvestCounter_ = Ctx().random.Int(6, 12);
+    Ctx().prefs.SetInt(MineSlots::kCounterKey, harvestCounter_);
+    Ctx().prefs.Save();
     button.shown = false;
-    ctx_.audio.PlaySound(kBonusSound, ctx_.data.sound_volume);
+    Ctx().audio.PlaySound(kBonusSound, Ctx().data.sound_volume);
 }
 
 // --- levels
 
 LevelOffer MineController::Offer(int kind) const {
-    const DataStorage& d = ctx_.data;
+    const DataStorage& d = Ctx().data;
     LevelOffer o;
     o.level = slots_.Level(kind);
     o.max = o.level >= mine::kMaxLevel;
@@ -331,7 +330,7 @@ void MineController::OnLevelBought(int kind, const LevelOffer& bought) {
             ShowSlot(oldLevel);
         }
     }
-    ctx_.audio.PlaySound(kBonusSound, ctx_.data.sound_volume);
+    Ctx().audio.PlaySound(kBonusSound, Ctx().data.sound_volume);
     Float(status_.MoneyPanel(), "-" + GroupThousands(bought.price));
     status_.RefreshMoney();
     ShowCounters();
@@ -340,7 +339,7 @@ void MineController::OnLevelBought(int kind, const LevelOffer& bought) {
 // --- leaving
 
 void MineController::LeaveMine() {
-    ctx_.save.SetIntList(MineSlots::kTimeKey, slots_.time);
+    Ctx().save.SetIntList(MineSlots::kTimeKey, slots_.time);
     time_.Mark(MineSlots::kPassageKey);  // also makes the counter durable
 }
 

@@ -62,7 +62,7 @@ void BuildBase(Widget& root, const DataStorage& d) {
     base.color = colors::Clear;
     Widget& ribbon = base.AddPanel("TitleRibbon").Anchors(0, 1, 1, 1).Offsets(0, -96, 0, -16);
     ribbon.look = Look::Ribbon;
-    ribbon.color = Color::Rgb255(140, 47, 27);
+    ribbon.color = palette::kRibbon;
     Widget& title = ribbon.AddText("TitleText", d.Tr("Quest result", "クエスト結果"), 34).Fill(4);
     title.color = kGold;
     title.bold = true;
