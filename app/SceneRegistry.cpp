@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/AwaySummary.h"
 #include "members/bar/BarController.h"
 #include "members/roster/MemberController.h"
 #include "members/training/TraningController.h"
@@ -34,7 +35,10 @@ void Add(Context& ctx, const char* name) {
 // screen. A scene still being built would register kit/PlaceholderScreen.
 void RegisterScenes(Context& ctx) {
     Add<MainTitle>(ctx, scenes::kTitle);
-    Add<Guild_Home_Controller>(ctx, scenes::kHome);
+    ctx.scenes.Register(scenes::kHome, [&ctx] {
+        return std::make_unique<Guild_Home_Controller>(
+            ctx, [&ctx] { return ReadAwayReport(ctx.data, ctx.save, ctx.prefs, ctx.clock); });
+    });
     Add<QuestController>(ctx, scenes::kQuest);
     Add<DayEndController>(ctx, scenes::kDayEnd);
     Add<EventController>(ctx, scenes::kEvent);

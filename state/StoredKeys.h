@@ -101,6 +101,8 @@ inline constexpr Key kTable[] = {
     {"ExFoodStock", Prefs, kInt, "ExchangeGoods"},
     // The home, the clock and the settings.
     {"BonusDate_Home", Prefs, kString, "TreasureBox"},
+    {"HomeLeaveDate", Prefs, kString, "AwayReport"},
+    {"AwaySummary", Prefs, kInt, "AwayReport"},
     {"RealTime_LatestSeen", Prefs, kString, "RealTime"},
     {"Language", Prefs, kString, "SystemSettings"},
     {"LanguageOfSystem", Prefs, kString, "SystemSettings"},

@@ -177,7 +177,7 @@ void BarController::ChangeMember() {
     DataStorage& d = Data();
     BarLayout::Widgets& ui = *ui_;
     const int cost = CostMana;
-    if (!RenewCandidates(d, slots_, Ctx().random, cost)) return;
+    if (!RenewCandidates(d, slots_, Ctx().random, cost, countdown_)) return;
     if (cost > 0) {
         Status().RefreshMana();
         AddTextCntroller::Spawn(effects_, Status().ManaPanel(), "-" + std::to_string(cost));
@@ -186,7 +186,6 @@ void BarController::ChangeMember() {
         NodeUpdate(Node(slot), slots_[slot - 1]);
         Node(slot).node.shown = true;
     }
-    countdown_.Restart();
     ui.list.countdown.text = countdown_.Text();
     CostMana = 0;
     Ctx().audio.PlaySound(kRenewSound, d.sound_volume);
@@ -209,10 +208,8 @@ void BarController::BtnHelpClose() { ui_->help.modal.Hide(); }
 // ---------------------------------------------------------------- lifecycle
 
 void BarController::StoreVisit() {
-    {
-        SaveGroup group(Ctx().save);
-        for (int slot = 1; slot <= kBarSlots; ++slot) SaveChara(Ctx().save, slot, slots_[slot - 1]);
-    }
+    SaveGroup group(Ctx().save);
+    for (int slot = 1; slot <= kBarSlots; ++slot) SaveChara(Ctx().save, slot, slots_[slot - 1]);
     countdown_.Store();
 }
 
