@@ -125,7 +125,9 @@ void BarController::BtnAddMemberYes() {
     DataStorage& d = Data();
     BarLayout::Widgets& ui = *ui_;
     const Hire hire = HireCandidate(d, slots_, SelectNode);
-    if (hire.result == HireResult::DormitoryFull) {
+    if (hire.result == HireResult::NotEnoughMoney) {
+        Refuse(Shortage::Money);
+    } else if (hire.result == HireResult::DormitoryFull) {
         ui.change.message.text = BarTexts::DormitoryFull(d);
         ui.change.modal.Show();
     } else if (hire.result == HireResult::Hired) {
@@ -168,7 +170,7 @@ void BarController::BtnMemberReload() {
 
 void BarController::BtnMemberYes() {
     DataStorage& d = Data();
-    if (d.mana < CostMana) return;
+    if (d.mana < CostMana) return Refuse(Shortage::Manastones);
     ui_->reload.dialog.Hide();
     ChangeMember();
 }
