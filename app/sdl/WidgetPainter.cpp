@@ -349,8 +349,9 @@ const TextCache::Entry* WidgetPainter::PlaceText(const Widget& w, const Rect& re
     req.bold = w.bold;
     req.align = w.align;
     req.wrapWidth = w.wrap ? std::max(1, static_cast<int>(rect.w * scale)) : 0;
-    req.shadow = Luminance(color) > 0.55f;
-    req.outline = !req.shadow && Luminance(color) < 0.45f && OnDarkWindow(w);
+    req.outline = w.outline || (Luminance(color) < 0.45f && OnDarkWindow(w));
+    req.wideOutline = w.outline;
+    req.shadow = !req.outline && Luminance(color) > 0.55f;
     // A text of one colour is rendered white and tinted when drawn, so colour
     // cycles and fades reuse one texture (an outline must keep its own colour).
     bool tinted = text.find('<') == std::string::npos && !req.outline;
