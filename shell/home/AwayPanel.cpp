@@ -13,9 +13,10 @@ using Place = AwayLine::Place;
 constexpr Place kPlaces[] = {Place::TreasureBox, Place::Forest, Place::Mine, Place::GuildShop,
                              Place::Bar, Place::GeneralStore, Place::Exchange};
 constexpr float kWidth = 600;
-constexpr float kRowH = 104;
-constexpr float kTop = 90;      // the title
-constexpr float kBottom = 120;  // the close button
+// Seven rows still fit below the place title.
+constexpr float kRowH = 96;
+constexpr float kTop = 84;      // the title
+constexpr float kBottom = 108;  // the close button
 
 const char* Picture(Place p) {
     switch (p) {
@@ -81,7 +82,7 @@ std::string LineText(const AwayLine& l, const DataStorage& d) {
 
 void Build(Widget& root, const DataStorage& data, std::function<void()> onClose) {
     Widget& win = layout::AddModalWindow(root, "AwayPanel", kWidth, kTop + kBottom + kRowH);
-    Widget& title = win.AddText("TitleText", "", 32).Anchors(0, 1, 1, 1).Offsets(20, -76, -20, -20);
+    Widget& title = win.AddText("TitleText", "", 32).Anchors(0, 1, 1, 1).Offsets(20, -72, -20, -16);
     title.color = palette::kGold;
     title.bold = true;
     for (Place p : kPlaces) {
@@ -89,8 +90,8 @@ void Build(Widget& root, const DataStorage& data, std::function<void()> onClose)
         row.look = Look::Card;
         row.color = palette::kParchment;
         row.shown = false;
-        row.AddImage("Picture", Picture(p)).Anchors(0, 0.5f, 0, 0.5f).Offsets(10, -40, 90, 40);
-        Widget& text = row.AddText("Text", "", 23).Anchors(0, 0, 1, 1).Offsets(100, 6, -140, -6).Align(TextAlign::Left);
+        row.AddImage("Picture", Picture(p)).Anchors(0, 0.5f, 0, 0.5f).Offsets(10, -38, 86, 38);
+        Widget& text = row.AddText("Text", "", 23).Anchors(0, 0, 1, 1).Offsets(96, 4, -140, -4).Align(TextAlign::Left);
         text.color = colors::DarkText;
         row.AddButton("BtnGo", " ").Anchors(1, 0.5f, 1, 0.5f).Offsets(-130, -34, -10, 34);
     }
@@ -105,7 +106,7 @@ void Show(Widget& root, const AwayReport& report, const DataStorage& d, const st
     float y = -kTop;
     for (const AwayLine& line : report.lines) {
         Widget& row = win.Child(RowName(line.place));
-        row.Anchors(0, 1, 1, 1).Offsets(16, y - kRowH + 8, -16, y);
+        row.Anchors(0, 1, 1, 1).Offsets(16, y - kRowH + 6, -16, y);
         row.Child("Text").text = LineText(line, d);
         Widget& button = row.Child("BtnGo");
         button.Child("Text").text = line.place == Place::TreasureBox ? d.Tr("Look", "見る") : d.Tr("Go", "行く");
