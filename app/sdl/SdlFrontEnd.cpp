@@ -57,6 +57,15 @@ std::unique_ptr<FrontEnd> FrontEnd::Create(const FrontEndOptions& options, std::
         error = SDL_GetError();
         return nullptr;
     }
+    // Without a display SDL falls back on a driver that shows nothing: the
+    // game would run unseen forever. Those drivers only when asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string driverName = driver ? driver : "";
+    if (!options.offscreen && (driverName == "offscreen" || driverName == "dummy" || driverName == "evdev")) {
+        error = "no display (DISPLAY and WAYLAND_DISPLAY name none that can be reached)";
+        SDL_Quit();
+        return nullptr;
+    }
     if (TTF_Init() != 0) {
         error = TTF_GetError();
         SDL_Quit();
