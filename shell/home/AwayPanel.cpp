@@ -54,28 +54,29 @@ std::string RowName(Place place) {
     return "";
 }
 
+// Two lines each, the place first: they fit the row in either language.
 std::string LineText(const AwayLine& l, const DataStorage& d) {
     const std::string n = GroupThousands(l.amount), x = GroupThousands(l.detail);
     switch (l.place) {
-        case Place::TreasureBox: return d.Tr("The treasure box can be opened.", "謎の宝箱が開けられます。");
+        case Place::TreasureBox: return d.Tr("Treasure box:\nready to open", "謎の宝箱：\n開けられます");
         case Place::Forest:
-            if (l.amount >= l.detail) return d.Tr("Forest pantry: " + n + " food (full)", "森の食料庫：食料 " + n + "（満杯）");
-            if (l.exact) return d.Tr("Forest pantry: " + n + " food", "森の食料庫：食料 " + n);
-            return d.Tr("Forest pantry: at least " + n + " food", "森の食料庫：食料 " + n + " 以上");
+            if (l.amount >= l.detail) return d.Tr("Forest pantry:\n" + n + " food (full)", "森の食料庫：\n食料 " + n + "（満杯）");
+            if (l.exact) return d.Tr("Forest pantry:\n" + n + " food", "森の食料庫：\n食料 " + n);
+            return d.Tr("Forest pantry:\nat least " + n + " food", "森の食料庫：\n食料 " + n + " 以上");
         case Place::Mine: {
-            std::string text = d.Tr("Mine: " + n + (l.amount == 1 ? " slot" : " slots") + " ready to harvest",
-                                    "鉱山：収穫できる場所 " + n);
-            if (l.detail > 0) text += d.Tr("\n(next in " + Wait(l.detail, d) + ")", "\n（次は" + Wait(l.detail, d) + "後）");
-            return text;
+            const std::string first = d.Tr("Mine: " + n + (l.amount == 1 ? " slot ready" : " slots ready"),
+                                           "鉱山：収穫できる場所 " + n);
+            if (l.detail <= 0) return first + d.Tr("\nto harvest", "\n収穫できます");
+            return first + d.Tr("\nnext in " + Wait(l.detail, d), "\n次は" + Wait(l.detail, d) + "後");
         }
         case Place::GuildShop:
-            if (l.exact) return d.Tr("Guild shop: " + n + " sold for " + x + " G", "ギルド商店：" + n + "個売れて " + x + "G");
+            if (l.exact) return d.Tr("Guild shop: " + n + " sold\nfor " + x + " G", "ギルド商店：" + n + "個売れて\n" + x + "G");
             return d.Tr("Guild shop: about " + n + " sold\nfor about " + x + " G", "ギルド商店：約" + n + "個売れて\n約" + x + "G");
-        case Place::Bar: return d.Tr("Bar: the list can be renewed\nfor free.", "酒場：無料で入れ替えられます。");
+        case Place::Bar: return d.Tr("Bar: the list renews\nfor free", "酒場：無料で\n入れ替えられます");
         case Place::GeneralStore:
-            return d.Tr("General store: food in stock " + n + " (+" + x + ")", "雑貨屋：食料の在庫 " + n + "（+" + x + "）");
+            return d.Tr("General store: food\nin stock " + n + " (+" + x + ")", "雑貨屋：食料の在庫\n" + n + "（+" + x + "）");
         case Place::Exchange:
-            return d.Tr("Exchange: food×10 in stock " + n + " (+" + x + ")", "交換屋：食料×10の在庫 " + n + "（+" + x + "）");
+            return d.Tr("Exchange: food×10\nin stock " + n + " (+" + x + ")", "交換屋：食料×10の在庫\n" + n + "（+" + x + "）");
     }
     return "";
 }
