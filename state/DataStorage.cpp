@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <variant>
 
+#include "state/StoredBounds.h"
+
 namespace {
 
 using IntField = std::int32_t DataStorage::*;
@@ -115,6 +117,9 @@ void DataStorage::Load(const std::string& languageName) {
         app_ver = kSaveVersion;
         Save("App_ver");
     }
+    // In memory only, like the list extensions: the save keeps what it holds
+    // until an action saves the field again.
+    stored_bounds::BoundGameState(*this);
     dataRead = true;
 }
 
