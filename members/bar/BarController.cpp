@@ -116,7 +116,9 @@ void BarController::BtnAddMemberYes() {
     DataStorage& d = Data();
     Widget& root = Root();
     const Hire hire = HireCandidate(d, slots_, SelectNode);
-    if (hire.result == HireResult::DormitoryFull) {
+    if (hire.result == HireResult::NotEnoughMoney) {
+        Refuse(Shortage::Money);
+    } else if (hire.result == HireResult::DormitoryFull) {
         Window("ChangePanel").Child("MsgText").text = BarTexts::DormitoryFull(d);
         root.Child("ChangePanel").shown = true;
     } else if (hire.result == HireResult::Hired) {
@@ -161,7 +163,7 @@ void BarController::BtnMemberReload() {
 
 void BarController::BtnMemberYes() {
     DataStorage& d = Data();
-    if (d.mana < CostMana) return;
+    if (d.mana < CostMana) return Refuse(Shortage::Manastones);
     Root().Child("ReloadPanel").shown = false;
     ChangeMember();
 }

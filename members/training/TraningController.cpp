@@ -179,7 +179,8 @@ void TraningController::FillLevelUpPanel(const MemberData& m) {
 void TraningController::BtnLevelUpAccept() {
     DataStorage& d = Data();
     const std::int32_t price = LevelUpPrice;
-    if (price < 1 || d.money < price) return;
+    if (price < 1) return;
+    if (d.money < price) return Refuse(Shortage::Money);
     if (BuyLevel(d, MemberNo(), Ctx().random) != Outcome::Done) return;
     AddTextCntroller::Spawn(effects_, Status().MoneyPanel(), "-" + GroupThousands(price));
     Status().RefreshMoney();

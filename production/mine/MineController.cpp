@@ -231,7 +231,7 @@ void MineController::BtnShortTime() {
     DataStorage& d = ctx_.data;
     // Ripened while the panel was open: nothing left to shorten.
     if (!slots_.Growing(MineCase)) return BtnShortClose();
-    if (d.mana < CostMana) return;
+    if (d.mana < CostMana) return Refuse(Shortage::Manastones);
     if (!slots_.Shorten(MineCase, CostMana)) return;
     ctx_.audio.PlaySound(kReadySound, d.sound_volume);
     status_.RefreshMana();

@@ -87,7 +87,8 @@ void ShopBuildController::BtnBuildSelect(int row) {
 
 void ShopBuildController::BtnBuildAccept() {
     DataStorage& d = Data();
-    if (SelectBuild <= 0 || SelectPrice <= 0 || d.money < SelectPrice) return;
+    if (SelectBuild <= 0 || SelectPrice <= 0) return;
+    if (d.money < SelectPrice) return Refuse(Shortage::Money);
     const std::optional<std::int32_t> paid = build_rules::BuyBuild(d, SelectBuild);
     if (!paid) return;
     DrawRow(SelectBuild);

@@ -141,7 +141,13 @@ void ShopKajiController::BtnConfAccept(int equip) {
     if (!m) return;
     const int kind = equip == 0 ? Smithy::kWeapon : Smithy::kArmor;
     const int price = Smithy::GetRequiredPrice(m->job, kind, Smithy::EquipLevel(*m, kind));
-    if (Smithy::Upgrade(d, memberNo, *m, kind) != Smithy::Refusal::None) return;
+    switch (Smithy::Upgrade(d, memberNo, *m, kind)) {
+        case Smithy::Refusal::None: break;
+        case Smithy::Refusal::Money: return Refuse(Shortage::Money);
+        case Smithy::Refusal::Ore:
+        case Smithy::Refusal::Material: return Refuse(Shortage::Materials);
+        default: return;  // at the highest level: nothing to buy
+    }
     kajiFlg = 0;
     if (Widget* row = Root().Find(kit::MemberNodeName(SelectNode)))
         row->Child(kind == Smithy::kWeapon ? "Equip1/Text" : "Equip2/Text").text =
