@@ -98,7 +98,7 @@ void CountShopScreen::BtnItemSelect(int itemNo) {
     Root().Child("ConfPanel").shown = true;
 }
 
-void CountShopScreen::ShowCount() { Root().Child("ConfPanel/Window/CountPanel/BtnCnt/CntText").text = std::to_string(SelectCnt); }
+void CountShopScreen::ShowCount() { count_.CountLabel().text = std::to_string(SelectCnt); }
 
 void CountShopScreen::CountChanged(std::int32_t count) {
     SelectCnt = count;

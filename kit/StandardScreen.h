@@ -73,7 +73,7 @@ protected:
     // The content area (FrameSpec::contentName) between the place title (or status
     // bar) and the bottom bar; the root itself when the frame has neither.
     Widget& Content() { return *content_; }
-    Context& Ctx() { return ctx_; }
+    Context& Ctx() const { return ctx_; }  // the game's services, shared by every screen
     DataStorage& Data() { return ctx_.data; }
     ButtonController& Shell() { return shell_; }
     StatusBar& Status() { return status_; }

@@ -4,6 +4,7 @@
 
 #include "kit/Dialogs.h"
 #include "kit/Palette.h"
+#include "kit/Scenes.h"
 
 using system_settings::Language;
 
@@ -22,7 +23,7 @@ const LanguageButton kLanguages[] = {
 }  // namespace
 
 SystemController::SystemController(Context& ctx)
-    : PlaceScreen(ctx, "SystemForm", "Back/back_wood"),
+    : PlaceScreen(ctx, scenes::kSystem, "Back/back_wood"),
       ctx_(ctx) {}
 
 void SystemController::OnOpened() {

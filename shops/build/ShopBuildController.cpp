@@ -3,6 +3,7 @@
 #include "kit/Dialogs.h"
 #include "kit/ListScroll.h"
 #include "kit/RowList.h"
+#include "kit/Scenes.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "shops/build/BuildRules.h"
 #include "shops/build/BuildTexts.h"
@@ -14,7 +15,7 @@ std::string RowName(int row) { return "BuildNode" + std::to_string(row); }
 }  // namespace
 
 ShopBuildController::ShopBuildController(Context& ctx)
-    : PlaceScreen(ctx, "ShopBuildForm", "Back/shop") {}
+    : PlaceScreen(ctx, scenes::kShopBuild, "Back/shop") {}
 
 void ShopBuildController::BuildContent() {
     const DataStorage& d = Data();

@@ -2,6 +2,7 @@
 
 #include "kit/Dialogs.h"
 #include "kit/MemberList.h"
+#include "kit/Scenes.h"
 #include "kit/ScreenFrame.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "shops/smithy/SmithyBlock.h"
@@ -17,7 +18,7 @@ constexpr float kKajiBottomBar = 0.11f;
 
 }  // namespace
 
-ShopKajiController::ShopKajiController(Context& ctx) : PlaceScreen(ctx, "ShopKajiForm", "Back/shop") {}
+ShopKajiController::ShopKajiController(Context& ctx) : PlaceScreen(ctx, scenes::kShopKaji, "Back/shop") {}
 
 // ---------------------------------------------------------------- layout
 
