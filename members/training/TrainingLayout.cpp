@@ -1,6 +1,7 @@
 #include "members/training/TrainingLayout.h"
 
 #include "kit/ScreenFrame.h"
+#include "kit/ScrollBar.h"
 #include "members/MemberPanels.h"
 
 namespace TrainingLayout {
@@ -51,6 +52,7 @@ void BuildLists(Widget& content) {
     menu.spacing = 12;
     for (int m = 1; m <= kMenus; ++m) AddMenuRow(menu, m);
     Widget& members = content.AddScroll("MemberList").Anchors(0, 0, 1, 1).Offsets(6, 6, -6, -70);
+    kit::AddScrollBar(members);
     members.Content()->padding = 6;
     members.Content()->spacing = 8;
 }
