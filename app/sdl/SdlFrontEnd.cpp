@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "app/sdl/SdlAudio.h"
@@ -98,6 +99,7 @@ SdlFrontEnd::SdlFrontEnd(SDL_Window* window, SDL_Renderer* renderer, const std::
       input_(ui_),
       bottom_(renderer, FrameLayer::Place::Bottom),
       top_(renderer, FrameLayer::Place::Top),
+      rows_(renderer, painter_),
       offscreen_(offscreen) {
     SDL_RendererInfo info{};
     if (offscreen_ && SDL_GetRendererInfo(renderer_, &info) == 0 && std::string(info.name).rfind("opengl", 0) == 0)
@@ -189,6 +191,7 @@ bool SdlFrontEnd::PumpEvents(Game& game) {
         if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
             bottom_.Drop();
             top_.Drop();
+            rows_.Drop();
             redraw_ = true;
             continue;
         }
@@ -220,7 +223,30 @@ void SdlFrontEnd::Prepare(Game& game) {
     }
     if (screen) LayoutTree(screen->Root(), {0, 0, CanvasView::kWidth, CanvasView::kHeight}, placed_);
     else placed_.clear();
+    SnapScrolls();
     signature_.Compute(placed_, ui_, view_, screen);
+}
+
+void SdlFrontEnd::SnapScrolls() {
+    const float scale = view_.scale;
+    for (std::size_t k = 0; k + 1 < placed_.size(); ++k) {
+        const Widget& scroll = *placed_[k].widget;
+        if (scroll.kind != WidgetKind::ScrollView || scroll.children.empty()) continue;
+        const Widget* content = scroll.children.front().get();
+        if (placed_[k + 1].widget != content) continue;
+        // The layout moved the content by the (clamped) scroll; by a whole
+        // number of pixels instead, the rows' pixels repeat as they move.
+        const float snapped = std::round(scroll.scroll * scale) / scale;
+        const float delta = scroll.horizontalScroll ? scroll.scroll - snapped : snapped - scroll.scroll;
+        if (delta == 0) continue;
+        for (std::size_t j = k + 1; j < placed_.size(); ++j) {
+            const Widget* w = placed_[j].widget;
+            bool inside = w == content;
+            for (const Widget* p = w->parent; p && !inside; p = p->parent) inside = p == content;
+            if (!inside) break;
+            (scroll.horizontalScroll ? placed_[j].rect.x : placed_[j].rect.y) += delta;
+        }
+    }
 }
 
 void SdlFrontEnd::ClearCanvas() {
@@ -284,8 +310,13 @@ void SdlFrontEnd::Draw(bool exact) {
     // since it was painted. When this frame shares more with the last drawn
     // one, that larger part becomes the layer, on the bet that the next
     // frame changes the same place again (a list scrolling, a fade).
+    // Rows of scroll lists come from their pictures, except in screenshots,
+    // which stay exact to the last bit.
+    rows_.Prepare(placed_, view_, ui_, ui_.screen);
+    const bool rowPictures = !exact && rows_.Enabled();
     std::size_t fromLayer = bottom_.Covers(hashes, w, h);
     std::size_t shared = signature_.CommonPrefix(drawnHashes_);
+    if (rowPictures) shared = rows_.RowStartBefore(shared);
     if (shared > fromLayer && bottom_.BeginPainting(w, h)) {
         ClearCanvas();
         painter_.PaintRange(placed_, 0, shared);
@@ -303,6 +334,7 @@ void SdlFrontEnd::Draw(bool exact) {
             toLayer = n - kept;
         } else {
             std::size_t tail = std::min(CommonSuffix(hashes, drawnHashes_), n - fromLayer);
+            if (rowPictures) tail = n - std::min(n, rows_.RowEndAfter(n - tail));
             if (tail >= kMinTopLayer && top_.BeginPainting(w, h)) {
                 painter_.PaintRange(placed_, n - tail, n);
                 coveredLastFrame_ += painter_.CoveredLastRange();
@@ -313,7 +345,9 @@ void SdlFrontEnd::Draw(bool exact) {
     }
     if (fromLayer > 0) bottom_.Draw();
     else ClearCanvas();
+    if (rowPictures) painter_.SetRowStandIn(&rows_);
     painter_.PaintRange(placed_, fromLayer, toLayer);
+    painter_.SetRowStandIn(nullptr);
     if (fromLayer < toLayer) coveredLastFrame_ += painter_.CoveredLastRange();
     if (toLayer < n) top_.Draw();
     painter_.PaintOverlays(placed_);

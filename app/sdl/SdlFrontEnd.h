@@ -12,6 +12,7 @@
 #include "app/sdl/InputRouter.h"
 #include "app/sdl/InteractionState.h"
 #include "app/sdl/PanelPainter.h"
+#include "app/sdl/ScrollRowCache.h"
 #include "app/sdl/SpriteStore.h"
 #include "app/sdl/TextCache.h"
 #include "app/sdl/TtfTextMeasure.h"
@@ -47,6 +48,8 @@ public:
     // The cached layers below and above the widgets a frame changes.
     FrameLayer& Layer() { return bottom_; }
     FrameLayer& TopLayer() { return top_; }
+    // The pictures of scroll lists' rows.
+    ScrollRowCache& Rows() { return rows_; }
     WidgetPainter& Painter() { return painter_; }
     FontLibrary& Fonts() { return fonts_; }
     TextCache& Texts() { return texts_; }
@@ -61,6 +64,9 @@ private:
     void Present();
     std::vector<SDL_Rect> PaintedAreas(std::size_t begin, std::size_t end);
     void ClearCanvas();
+    // Moves every scroll list's content to the nearest whole pixel, so a
+    // scrolled row keeps its picture.
+    void SnapScrolls();
     void FitView();
     void EnterBackground(Game& game);
     void LeaveBackground(Game& game);
@@ -88,6 +94,7 @@ private:
     std::vector<Placed> placed_;
     FrameSignature signature_;
     FrameLayer bottom_, top_;
+    ScrollRowCache rows_;
     std::vector<std::uint64_t> drawnHashes_;  // the last drawn frame's widgets
     std::uint64_t drawnWhole_ = 0;
     bool redraw_ = true;  // the window needs a frame whatever the signature says
