@@ -21,6 +21,7 @@ Game::Services MemoryServices(const std::string& language, std::uint64_t seed, s
     Game::Services s;
     s.save = std::make_unique<MemorySaveStore>();
     s.prefs = std::make_unique<MemoryPrefStore>();
+    s.save->LinkPrefs(*s.prefs);
     s.random = std::make_unique<SeededRandom>(seed);
     s.clock = std::make_unique<FakeClock>(nowTicks ? nowTicks : ticks::FromCivil(2026, 1, 1, 9, 0, 0));
     s.audio = std::make_unique<RecordingAudio>();

@@ -12,6 +12,9 @@ public:
     virtual float Real(float lo, float hi) = 0;
 };
 
+// The same seed gives the same game on every compiler and library: the engine's
+// sequence is fixed by the C++ standard, and the mapping of its outputs onto a
+// range is the game's own (the standard distributions differ between libraries).
 class SeededRandom final : public Random {
 public:
     explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
@@ -19,6 +22,7 @@ public:
     float Real(float lo, float hi) override;
 
 private:
+    std::uint32_t Below(std::uint64_t bound);
     std::mt19937_64 engine_;
 };
 

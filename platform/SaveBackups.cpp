@@ -147,10 +147,14 @@ void CopyInto(SqliteDatabase& save, SqliteDatabase& prefs, const std::string& fo
     // One step puts the new folder in the old one's place, so a kill leaves
     // the older backup or the newer one under the name, never none; the old
     // one, now under ".part", goes afterwards (or with the next backup).
+#ifdef RENAME_EXCHANGE
     if (::renameat2(AT_FDCWD, part.c_str(), AT_FDCWD, folder.c_str(), RENAME_EXCHANGE) == 0) {
         fs::remove_all(part, ec);
         return;
     }
+#else
+    errno = fs::exists(folder, ec) ? EXDEV : ENOENT;  // no exchange here (the browser's file system)
+#endif
     // No folder there yet, or a file system that cannot exchange.
     if (errno != ENOENT) fs::remove_all(folder, ec);
     fs::rename(part, folder, ec);

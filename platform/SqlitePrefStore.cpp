@@ -42,7 +42,13 @@ void SqlitePrefStore::Put(const std::string& key, Value value) {
     changed_.insert(key);
 }
 
-void SqlitePrefStore::Save() {
+std::map<std::string, PrefValue> SqlitePrefStore::Unsaved() const {
+    std::map<std::string, PrefValue> unsaved;
+    for (const std::string& key : changed_) unsaved[key] = values_.at(key);
+    return unsaved;
+}
+
+void SqlitePrefStore::SaveNow() {
     if (changed_.empty()) return;
     SqliteStatement upsert = db_.Prepare(
         "INSERT INTO pref_values(key, type, value) VALUES(?1, ?2, ?3) "

@@ -23,15 +23,18 @@ public:
     void SetInt(const std::string& key, std::int32_t value) override { Put(key, value); }
     void SetFloat(const std::string& key, float value) override { Put(key, value); }
     void SetString(const std::string& key, const std::string& value) override { Put(key, value); }
-    void Save() override;
+    std::map<std::string, PrefValue> Unsaved() const override;
 
     // Saves that reached the disk.
     std::uint64_t CommitCount() const { return commits_; }
     const std::string& Path() const { return db_.Path(); }
     SqliteDatabase& Database() { return db_; }
 
+protected:
+    void SaveNow() override;
+
 private:
-    using Value = std::variant<std::int32_t, float, std::string>;
+    using Value = PrefValue;
 
     template <class T>
     T Get(const std::string& key, const T& def) const {

@@ -138,7 +138,7 @@ void SqliteSaveStore::FailWrite(int rc) {
     db_.Fail(SaveFileProblem::WriteFailed, rc);
 }
 
-void SqliteSaveStore::BeginGroup() {
+void SqliteSaveStore::BeginTransaction() {
     if (depth_++ > 0) return;
     unwindingAtBegin_ = std::uncaught_exceptions();
     groupFailed_ = false;
@@ -150,7 +150,7 @@ void SqliteSaveStore::BeginGroup() {
     }
 }
 
-void SqliteSaveStore::EndGroup() {
+void SqliteSaveStore::EndTransaction() {
     if (depth_ == 0) return;
     // A group left by an exception is incomplete: none of it may land.
     if (std::uncaught_exceptions() > unwindingAtBegin_) groupFailed_ = true;

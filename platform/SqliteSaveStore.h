@@ -29,8 +29,6 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     void SetIntList(const std::string& key, const std::vector<std::int32_t>& value) override;
 
-    void BeginGroup() override;
-    void EndGroup() override;
     std::uint64_t CommitCount() const override { return commits_; }
 
     // Checkpoints the file, then runs the keeper (the backups), if any.
@@ -39,6 +37,10 @@ public:
 
     const std::string& Path() const { return db_.Path(); }
     SqliteDatabase& Database() { return db_; }
+
+protected:
+    void BeginTransaction() override;
+    void EndTransaction() override;
 
 private:
     // Runs the prepared statement `st` (already bound) as one write.

@@ -33,5 +33,6 @@ SqliteStores OpenSqliteStores(const std::string& dir) {
     stores.save = std::make_unique<SqliteSaveStore>(folder + kSaveFileName);
     stores.prefs = std::make_unique<SqlitePrefStore>(folder + kPrefFileName);
     FinishPendingReplace(folder, stores);
+    stores.save->LinkPrefs(*stores.prefs);
     return stores;
 }

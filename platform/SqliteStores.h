@@ -18,6 +18,7 @@ struct SqliteStores {
 inline constexpr const char* kPendingReplaceName = "replace-pending.pigtail";
 
 // Opens (or creates) kSaveFileName and kPrefFileName in `dir`, creating the
-// folder when missing, and finishes a replacement a kill interrupted.
+// folder when missing, finishes a replacement a kill interrupted, and links
+// the two into one save group (finishing a group a kill cut in two).
 // Throws SaveFileError; print what() and stop.
 SqliteStores OpenSqliteStores(const std::string& dir);

@@ -97,7 +97,9 @@ void QuestController::BuildContent() {
         Widget& button = root.Child(path);
         Widget& panel = path[0] == 'C' ? *button.parent : *button.parent->parent;
         Overlay(panel);
-        kit::WireCloseButton(button, d, [this, close] { (this->*close)(); });
+        // A named copy: a lambda may not capture a structured binding everywhere.
+        const auto handler = close;
+        kit::WireCloseButton(button, d, [this, handler] { (this->*handler)(); });
     }
     Widget& info = QuestBoardLayout::Window(root, "QuestInfoPanel");
     info.Child("Title").text = d.Tr("- Quest information -", "- クエスト情報 -");
@@ -151,7 +153,7 @@ void QuestController::CallBoss() {
 std::string QuestController::ParticipantText(int questNo) const {
     const int count = ctx_.data.GetQuestJoin(questNo);
     return ctx_.data.IsJapanese() ? "クエスト受付人数：" + std::to_string(count) + "人"
-                                  : std::to_string(count) + " participants";
+                                  : std::to_string(count) + (count == 1 ? " participant" : " participants");
 }
 
 std::string QuestController::RewardText(int questNo) const {

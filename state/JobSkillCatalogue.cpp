@@ -37,7 +37,7 @@ constexpr std::array<JobRow, kJobCount> kJobs{{
         "攻撃力130%でモンスター全体を攻撃する。"},
     {6, "Gunner", "ガンナー", "Fire attack", "連射攻撃",
         "Attack 1 to 6 times with 50% damage.",
-        "ダーメジ50%で１～６回攻撃する。"},
+        "ダメージ50%で１～６回攻撃する。"},
 }};
 
 // A skill's name is the text before the level, the level, the text after it.

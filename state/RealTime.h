@@ -33,8 +33,9 @@ public:
     std::int64_t ElapsedSeconds(const std::string& key);
     std::int64_t ElapsedMinutes(const std::string& key);
     // Stores `ticks` (default: now) under `key` and makes the preference
-    // store durable before returning, so a reward granted after this call can
-    // never be granted again by a kill.
+    // store durable before returning (inside a save group: with the group),
+    // so a reward granted after this call, or in the same group, can never
+    // be granted again by a kill.
     void Mark(const std::string& key);
     void MarkAt(const std::string& key, std::int64_t ticks);
 

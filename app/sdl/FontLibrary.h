@@ -4,39 +4,52 @@
 #include <string>
 #include <vector>
 
-// The game's fonts: a Japanese-capable sans (Noto Sans CJK through
-// fontconfig) at every pixel size asked for, regular and bold.
+#include "app/sdl/FontFiles.h"
+
+// The game's fonts: one open face per font file and weight, set to the pixel
+// size of each text as it is measured or drawn. Face 0 is the main face (a
+// Japanese-capable sans, regular or bold); faces 1.. are the fallbacks that
+// draw what it lacks, opened the first time a text needs them.
 class FontLibrary {
 public:
-    FontLibrary();
+    FontLibrary();  // the system's fonts, through fontconfig
+    explicit FontLibrary(FontFiles files);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     // False (with `error`) when no usable font file was found.
     bool Ready(std::string& error) const;
-    // The font at this pixel size, or nullptr when it cannot be opened. A few
-    // faces stay open (the sizes the screens use); opening one more closes
-    // the least recently used, as a CJK face costs about a megabyte.
-    TTF_Font* Get(int pixelSize, bool bold);
-    const std::string& RegularFile() const { return regular_.file; }
+    // The main face at this pixel size, or nullptr when it cannot be opened.
+    TTF_Font* Get(int pixelSize, bool bold) { return Sized(0, pixelSize, bold); }
+    // Face `face` at this pixel size (bold drawn by the font's own bold
+    // weight where it has one), or nullptr when it cannot be opened.
+    TTF_Font* Sized(int face, int pixelSize, bool bold);
+    // The first face that has a glyph for `codePoint`, the colour emoji face
+    // first when `emoji` asks for a picture; -1 when no face has one.
+    int FaceFor(char32_t codePoint, bool emoji);
+    bool Provides(int face, char32_t codePoint);
+    // A face of fixed-size pictures (colour emoji): drawn at its own size
+    // and scaled by ScaleAt to sit in a line of `pixelSize`.
+    bool IsPictures(int face);
+    float ScaleAt(int face, int pixelSize);
+    int FaceCount() const { return 1 + static_cast<int>(fallbacks_.size()); }
+    int OpenFaces() const;
+    const std::string& RegularFile() const { return regular_.file.path; }
 
 private:
-    struct FontFile {
-        std::string file;
-        int index = 0;
-    };
-    static FontFile Locate(const char* pattern);
-
-    FontFile regular_, bold_;
     struct Face {
+        FontFile file;
         TTF_Font* font = nullptr;
+        bool tried = false;
+        bool pictures = false;
         int size = 0;
-        bool bold = false;
-        unsigned long lastUse = 0;
+        int style = TTF_STYLE_NORMAL;
     };
-    static constexpr std::size_t kMaxFaces = 8;
-    std::vector<Face> faces_;
-    unsigned long uses_ = 0;
+    Face* FaceAt(int face, bool bold);
+    TTF_Font* Open(Face& f);
+
+    Face regular_, bold_;
+    std::vector<Face> fallbacks_;
     bool reported_ = false;
 };

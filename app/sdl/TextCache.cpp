@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/sdl/LineBreaks.h"
+#include "app/sdl/SurfaceCompose.h"
 #include "platform/RichText.h"
 
 namespace {
@@ -16,100 +18,6 @@ constexpr std::uint64_t kKeepFrames = 150;
 SDL_Color ToSdl(const Color& c) {
     auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
-}
-
-std::size_t Utf8Length(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xE) return 3;
-    if ((lead >> 3) == 0x1E) return 4;
-    return 1;
-}
-
-// One unit that wrapping never splits: a Latin word, one space, one wide
-// (CJK) character, or a line break.
-struct Atom {
-    std::string text;
-    int run = 0;
-    bool space = false;
-    bool newline = false;
-    int width = 0;
-};
-
-bool NeverStartsALine(const std::string& ch) {
-    static const char* const kNoStart[] = {"、", "。", "，", "．", "・", "：", "；", "？", "！", "）", "」", "』",
-                                           "】", "〉", "》", "ー", "…", "％", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ",
-                                           "ゃ", "ゅ", "ょ", "ァ", "ィ", "ゥ", "ェ", "ォ", "ッ", "ャ", "ュ", "ョ"};
-    for (const char* c : kNoStart)
-        if (ch == c) return true;
-    return false;
-}
-
-void SplitRun(const std::string& s, int run, std::vector<Atom>& out) {
-    std::string word;
-    auto flushWord = [&] {
-        if (!word.empty()) out.push_back({word, run});
-        word.clear();
-    };
-    for (std::size_t i = 0; i < s.size();) {
-        std::size_t n = std::min(Utf8Length(static_cast<unsigned char>(s[i])), s.size() - i);
-        std::string ch = s.substr(i, n);
-        i += n;
-        if (ch == "\n") {
-            flushWord();
-            out.push_back({"", run, false, true});
-        } else if (ch == " ") {
-            flushWord();
-            out.push_back({" ", run, true});
-        } else if (n >= 3) {
-            // Wide characters break anywhere, as Japanese lines do, except that
-            // closing punctuation and small kana never start a line: they stay
-            // with the character before them.
-            flushWord();
-            if (NeverStartsALine(ch) && !out.empty() && out.back().run == run && !out.back().space &&
-                !out.back().newline)
-                out.back().text += ch;
-            else
-                out.push_back({ch, run});
-        } else {
-            word += ch;
-        }
-    }
-    flushWord();
-}
-
-// Straight-alpha "over" onto a transparent ARGB canvas. SDL's own blit
-// darkens anti-aliased edges there, which shows as grey fringes on white text.
-void CompositeOver(SDL_Surface* src, SDL_Surface* dst, int dx, int dy, int alphaMod) {
-    SDL_Surface* s = src->format->format == SDL_PIXELFORMAT_ARGB8888 ? src
-                                                                     : SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!s) return;
-    SDL_LockSurface(s);
-    SDL_LockSurface(dst);
-    for (int y = 0; y < s->h; ++y) {
-        int ty = y + dy;
-        if (ty < 0 || ty >= dst->h) continue;
-        const Uint32* sp = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        Uint32* dp = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + ty * dst->pitch);
-        for (int x = 0; x < s->w; ++x) {
-            int tx = x + dx;
-            if (tx < 0 || tx >= dst->w) continue;
-            Uint32 sv = sp[x];
-            int sa = static_cast<int>(sv >> 24) * alphaMod / 255;
-            if (sa == 0) continue;
-            Uint32 dv = dp[tx];
-            int da = static_cast<int>(dv >> 24);
-            int outA = sa + da * (255 - sa) / 255;
-            auto mix = [&](int shift) {
-                int sc = (sv >> shift) & 0xFF, dc = (dv >> shift) & 0xFF;
-                return static_cast<Uint32>((sc * sa + dc * da * (255 - sa) / 255) / std::max(1, outA)) << shift;
-            };
-            dp[tx] = (static_cast<Uint32>(outA) << 24) | mix(16) | mix(8) | mix(0);
-        }
-    }
-    SDL_UnlockSurface(dst);
-    SDL_UnlockSurface(s);
-    if (s != src) SDL_FreeSurface(s);
 }
 
 struct Segment {
@@ -206,37 +114,71 @@ void TextCache::ReleaseUnusedSince(std::uint64_t frame) {
 
 namespace {
 
-// Lays rich-text runs out in lines: greedy filling at `wrapWidth` pixels
-// (0 = only explicit breaks), each line's segments placed and measured.
-std::vector<Line> BreakLines(const std::vector<RichRun>& runs, int pixelSize, int wrapWidth, FontLibrary& fonts) {
-    std::vector<Atom> atoms;
-    for (std::size_t i = 0; i < runs.size(); ++i) SplitRun(runs[i].text, static_cast<int>(i), atoms);
-    for (Atom& a : atoms) {
-        if (a.newline) continue;
-        TTF_Font* f = fonts.Get(pixelSize, runs[a.run].bold);
-        int w = 0, h = 0;
-        if (f) TTF_SizeUTF8(f, a.text.c_str(), &w, &h);
-        a.width = w;
-    }
+// Lays rich-text runs out in lines: paragraphs split at explicit breaks,
+// each filled at `wrapWidth` pixels (0 = no wrapping) between the points
+// where a line may break, each line's segments placed and measured.
+std::vector<Line> BreakLines(const std::vector<RichRun>& runs, int pixelSize, int wrapWidth, TextShaper& shaper) {
+    // The whole text, and where each run's bytes end in it.
+    std::string all;
+    std::vector<std::size_t> runEnds;
+    for (const RichRun& r : runs) runEnds.push_back((all += r.text).size());
+    auto runAt = [&](std::size_t byte) {
+        return static_cast<int>(std::upper_bound(runEnds.begin(), runEnds.end(), byte) - runEnds.begin());
+    };
+    // The bytes [from, to) of the text as pieces of one run each.
+    auto pieces = [&](std::size_t from, std::size_t to, auto&& each) {
+        while (from < to) {
+            int run = runAt(from);
+            std::size_t end = std::min(to, runEnds[static_cast<std::size_t>(run)]);
+            each(all.substr(from, end - from), run);
+            from = end;
+        }
+    };
+    auto widthOf = [&](std::size_t from, std::size_t to) {
+        int w = 0;
+        pieces(from, to, [&](const std::string& t, int run) { w += shaper.Width(t, pixelSize, runs[static_cast<std::size_t>(run)].bold); });
+        return w;
+    };
 
-    // Greedy line filling; a line never starts with the space it broke at.
-    std::vector<Line> lines(1);
-    for (const Atom& a : atoms) {
-        Line* line = &lines.back();
-        if (a.newline) {
-            lines.emplace_back();
-            continue;
+    std::vector<Line> lines;
+    for (std::size_t para = 0; para <= all.size();) {
+        std::size_t paraEnd = std::min(all.find('\n', para), all.size());
+        const std::string text = all.substr(para, paraEnd - para);
+        BreakPoints points = FindBreakPoints(text);
+        // Units between phrase breaks; one wider than the line is cut at its finer breaks.
+        std::vector<std::size_t> cuts{0};
+        std::vector<std::size_t> phraseEnds = points.phrases;
+        phraseEnds.push_back(text.size());
+        for (std::size_t end : phraseEnds) {
+            std::size_t from = cuts.back();
+            if (wrapWidth > 0 && widthOf(para + from, para + end) > wrapWidth)
+                for (std::size_t f : points.fine)
+                    if (f > from && f < end) cuts.push_back(f);
+            cuts.push_back(end);
         }
-        if (wrapWidth > 0 && line->width + a.width > wrapWidth && line->width > 0) {
-            lines.emplace_back();
-            line = &lines.back();
-            if (a.space) continue;
+        std::vector<LineUnit> units;
+        for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+            std::size_t a = cuts[i], b = cuts[i + 1];
+            std::size_t spaces = b;
+            while (spaces > a && text[spaces - 1] == ' ') --spaces;
+            LineUnit u;
+            u.width = widthOf(para + a, para + b);
+            u.trailingSpace = spaces < b ? u.width - widthOf(para + a, para + spaces) : 0;
+            for (std::size_t k = a; k < spaces; ++k)
+                if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80 && text[k] != ' ') ++u.characters;
+            units.push_back(u);
         }
-        if (!line->segments.empty() && line->segments.back().run == a.run)
-            line->segments.back().text += a.text;
-        else
-            line->segments.push_back({a.text, a.run, line->width});
-        line->width += a.width;
+        for (auto [first, last] : FillLines(units, wrapWidth)) {
+            Line& line = lines.emplace_back();
+            if (first >= last) continue;
+            pieces(para + cuts[first], para + cuts[last], [&](const std::string& t, int run) {
+                if (!line.segments.empty() && line.segments.back().run == run)
+                    line.segments.back().text += t;
+                else
+                    line.segments.push_back({t, run, 0});
+            });
+        }
+        para = paraEnd + 1;
     }
     // Trailing spaces do not count for alignment; then each segment is measured
     // whole, as it will be drawn (kerning makes pieces add up differently).
@@ -250,10 +192,7 @@ std::vector<Line> BreakLines(const std::vector<RichRun>& runs, int pixelSize, in
         int x = 0;
         for (Segment& seg : line.segments) {
             seg.x = x;
-            TTF_Font* f = fonts.Get(pixelSize, runs[seg.run].bold);
-            int w = 0, h = 0;
-            if (f && !seg.text.empty()) TTF_SizeUTF8(f, seg.text.c_str(), &w, &h);
-            x += w;
+            x += seg.text.empty() ? 0 : shaper.Width(seg.text, pixelSize, runs[static_cast<std::size_t>(seg.run)].bold);
         }
         line.width = x;
     }
@@ -263,10 +202,20 @@ std::vector<Line> BreakLines(const std::vector<RichRun>& runs, int pixelSize, in
 
 }  // namespace
 
+std::vector<std::string> TextCache::LaidOutLines(const Request& r) {
+    std::vector<std::string> out;
+    std::vector<RichRun> runs = ParseRichText(r.text, r.color, r.bold);
+    for (const Line& line : BreakLines(runs, r.pixelSize, r.wrapWidth, shaper_)) {
+        std::string& text = out.emplace_back();
+        for (const Segment& s : line.segments) text += s.text;
+    }
+    return out;
+}
+
 int TextCache::CountLines(const Request& r) {
     std::vector<RichRun> runs = ParseRichText(r.text, r.color, r.bold);
     if (runs.empty()) return 1;
-    return static_cast<int>(BreakLines(runs, r.pixelSize, r.wrapWidth, fonts_).size());
+    return static_cast<int>(BreakLines(runs, r.pixelSize, r.wrapWidth, shaper_).size());
 }
 
 TextCache::Entry TextCache::Render(const Request& r) {
@@ -274,7 +223,7 @@ TextCache::Entry TextCache::Render(const Request& r) {
     Entry e;
     std::vector<RichRun> runs = ParseRichText(r.text, r.color, r.bold);
     if (runs.empty()) return e;
-    const std::vector<Line> lines = BreakLines(runs, r.pixelSize, r.wrapWidth, fonts_);
+    const std::vector<Line> lines = BreakLines(runs, r.pixelSize, r.wrapWidth, shaper_);
 
     TTF_Font* base = fonts_.Get(r.pixelSize, r.bold);
     if (!base) return e;
@@ -301,12 +250,10 @@ TextCache::Entry TextCache::Render(const Request& r) {
                                                            : (width - line.width) / 2);
             for (const Segment& s : line.segments) {
                 if (s.text.empty()) continue;
-                TTF_Font* f = fonts_.Get(r.pixelSize, runs[s.run].bold);
-                if (!f) continue;
                 SDL_Color c = pass == 0 ? SDL_Color{0, 0, 0, 255}
                               : pass == 1 ? SDL_Color{240, 240, 240, 255}
                                           : ToSdl(runs[s.run].color);
-                SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, s.text.c_str(), c);
+                SDL_Surface* glyphs = shaper_.Render(s.text, r.pixelSize, runs[s.run].bold, c, pass < 2);
                 if (!glyphs) continue;
                 int x = x0 + s.x;
                 if (pass == 0) {
@@ -323,6 +270,8 @@ TextCache::Entry TextCache::Render(const Request& r) {
             y += lineSkip;
         }
     }
+    for (const Line& line : lines)
+        for (const Segment& s : line.segments) e.pictures = e.pictures || shaper_.HasPictures(s.text);
     e.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
     e.w = canvas->w;
     e.h = canvas->h;

@@ -4,14 +4,16 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "app/sdl/FontLibrary.h"
+#include "app/sdl/TextShaper.h"
 #include "platform/Widget.h"
 
 // Texts rendered once into textures and kept while they are drawn: a frame
 // that shows the same texts as the last one renders no glyphs at all.
-// Rich-text colour tags, wrapping (by words, and between any two Japanese
-// characters), explicit line breaks and line alignment are baked in.
+// Rich-text colour tags, wrapping (between words and Japanese phrases),
+// explicit line breaks, line alignment and every script's shaping are baked in.
 class TextCache {
 public:
     struct Request {
@@ -28,9 +30,10 @@ public:
         SDL_Texture* texture = nullptr;  // nullptr for an empty text
         int w = 0, h = 0;
         std::uint64_t lastFrame = 0;
+        bool pictures = false;  // has colour glyphs (emoji), so tinting it would stain them
     };
 
-    TextCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+    TextCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts), shaper_(fonts) {}
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -38,6 +41,10 @@ public:
     const Entry& Get(const Request& request);
     // The lines `request` is laid out in when drawn (at least 1), without drawing it.
     int CountLines(const Request& request);
+    // Those lines' texts, colour tags removed.
+    std::vector<std::string> LaidOutLines(const Request& request);
+    // Characters drawn so far that no font has a glyph for.
+    std::uint64_t MissingGlyphs() const { return shaper_.MissingGlyphs(); }
     // Drops textures not drawn for a while, and past a memory budget the
     // ones drawn longest ago; call once per drawn frame.
     void EndFrame();
@@ -59,6 +66,7 @@ private:
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
+    TextShaper shaper_;
     std::unordered_map<std::string, Entry> entries_;
     Entry scratch_;
     std::uint64_t frame_ = 1;

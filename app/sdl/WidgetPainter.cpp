@@ -400,7 +400,13 @@ const TextCache::Entry* WidgetPainter::PlaceText(const Widget& w, const Rect& re
     // cycles and fades reuse one texture (an outline must keep its own colour).
     bool tinted = text.find('<') == std::string::npos && !req.outline;
     if (tinted) req.color = colors::White;
-    const TextCache::Entry& e = texts_.Get(req);
+    const TextCache::Entry* found = &texts_.Get(req);
+    if (tinted && found->pictures) {  // emoji keep their own colours
+        tinted = false;
+        req.color = color;
+        found = &texts_.Get(req);
+    }
+    const TextCache::Entry& e = *found;
     if (!e.texture) return nullptr;
     tint = tinted ? ToSdl(color) : SDL_Color{255, 255, 255, 255};
     SDL_FRect box = view_->ToPixels(rect);

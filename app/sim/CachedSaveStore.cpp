@@ -35,13 +35,13 @@ void CachedSaveStore::SetString(const std::string& key, const std::string& value
     texts_[key] = Text{true, {}, value};
 }
 
-void CachedSaveStore::BeginGroup() {
+void CachedSaveStore::BeginTransaction() {
     if (depth_ == 0) commitsAtBegin_ = real_.CommitCount();
     real_.BeginGroup();
     ++depth_;
 }
 
-void CachedSaveStore::EndGroup() {
+void CachedSaveStore::EndTransaction() {
     if (depth_ == 0) return real_.EndGroup();
     const bool outermost = --depth_ == 0;
     try {

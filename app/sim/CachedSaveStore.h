@@ -31,13 +31,15 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     void SetIntList(const std::string& key, const std::vector<std::int32_t>& value) override;
 
-    void BeginGroup() override;
-    void EndGroup() override;
     std::uint64_t CommitCount() const override { return real_.CommitCount(); }
     void KeepSafe() override { real_.KeepSafe(); }
 
     // Drops everything kept (after a day that did not land).
     void Forget() { texts_.clear(); }
+
+protected:
+    void BeginTransaction() override;
+    void EndTransaction() override;
 
 private:
     struct Text {

@@ -23,8 +23,7 @@ public:
     void SetInt(const std::string& key, std::int32_t value) override { pending_[key] = value; }
     void SetFloat(const std::string& key, float value) override { pending_[key] = value; }
     void SetString(const std::string& key, const std::string& value) override { pending_[key] = value; }
-    // Durability is the day's business: nothing happens here.
-    void Save() override {}
+    std::map<std::string, PrefValue> Unsaved() const override { return pending_; }
 
     // The waiting writes as JSON text, and back.
     std::string PendingText() const;
@@ -35,8 +34,12 @@ public:
     void FlushToReal();
     void Discard() { pending_.clear(); }
 
+protected:
+    // Durability is the day's business: nothing happens here.
+    void SaveNow() override {}
+
 private:
-    using Value = std::variant<std::int32_t, float, std::string>;
+    using Value = PrefValue;
     template <class T>
     const T* Pending(const std::string& key) const {
         auto it = pending_.find(key);

@@ -16,9 +16,11 @@ using MemberPanels::LeftText;
 }  // namespace
 
 void BuildList(Widget& content) {
-    LeftText(content, "ListTitle", 22, kGold).Anchors(0, 1, 0.7f, 1).Offsets(16, -72, 0, -6).bold = true;
-    Widget& room = content.AddText("RoomText", "", 20).Anchors(0.7f, 1, 1, 1).Offsets(0, -72, -16, -6);
+    LeftText(content, "ListTitle", 22, kGold).Anchors(0, 1, 0.64f, 1).Offsets(16, -72, 0, -6).bold = true;
+    // Two lines of its own ("Dormitory Lv10" / "Room status(15/30)"), never wrapped further.
+    Widget& room = content.AddText("RoomText", "", 20).Anchors(0.64f, 1, 1, 1).Offsets(0, -72, -16, -6);
     room.align = TextAlign::Right;
+    room.wrap = false;
     Widget& list = content.AddScroll("MemberList").Anchors(0, 0, 1, 1).Offsets(kListMargin, 6, -kListMargin, -78);
     list.Content()->padding = 6;
     list.Content()->spacing = 8;

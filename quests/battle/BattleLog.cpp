@@ -54,7 +54,7 @@ void BattleLog::NotDamaged(std::string_view n) {
 void BattleLog::DamageTo(Num damage, std::string_view m) {
     if (!written_) return;
     const std::string d = N(damage);
-    Add(kPlain, {d, " damage to ", T(m), ".\n"}, {T(m), "に ", d, " のダーメジ！\n"});
+    Add(kPlain, {d, " damage to ", T(m), ".\n"}, {T(m), "に ", d, " のダメージ！\n"});
 }
 
 void BattleLog::CriticalHit() {
@@ -94,7 +94,7 @@ void BattleLog::DamageToMember(Num damage, std::string_view member, Num hp, Num 
     if (!written_) return;
     const std::string d = N(damage), h = N(hp), mx = N(maxHp);
     Add(kOrange, {d, " damage to ", T(member), ".(", h, "/", mx, ")\n"},
-        {T(member), "に ", d, " のダーメジ！(", h, "/", mx, ")\n"});
+        {T(member), "に ", d, " のダメージ！(", h, "/", mx, ")\n"});
 }
 
 void BattleLog::Defeated(std::string_view member) {
@@ -187,7 +187,7 @@ void BattleLog::AddDamage(Num extra, std::string_view t) {
     if (!written_) return;
     const std::string e = N(extra);
     Add(kAqua, {"Skill[Add damage]: ", e, " add damage to ", T(t), ".\n"},
-        {"スキル[追加ダメージ]：", T(t), "に ", e, " の追加ダーメジ！\n"});
+        {"スキル[追加ダメージ]：", T(t), "に ", e, " の追加ダメージ！\n"});
 }
 
 void BattleLog::Stunned(std::string_view t) {

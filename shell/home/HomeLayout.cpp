@@ -131,7 +131,8 @@ void BuildGuildInfoPanel(Widget& root) {
     const char* lines[] = {"RankText", "LevelText", "NumberText", "DaysText", "MonsterText", "RewardText"};
     for (int i = 0; i < 6; ++i) {
         float y = -100.f - 58.f * i;
-        win.AddText(lines[i], "", 26).Anchors(0, 1, 1, 1).Offsets(30, y - 50, -150, y).Align(TextAlign::Left);
+        // Only the rank's line shares its height with the rank picture.
+        win.AddText(lines[i], "", 26).Anchors(0, 1, 1, 1).Offsets(30, y - 50, i == 0 ? -150 : -30, y).Align(TextAlign::Left);
     }
     kit::AddCloseButton(win, "BtnGuildInfoClose");
 }

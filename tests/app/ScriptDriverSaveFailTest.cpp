@@ -29,9 +29,11 @@ public:
         Full();
         inner_.SetIntList(k, v);
     }
-    void BeginGroup() override {}
-    void EndGroup() override {}
     std::uint64_t CommitCount() const override { return 0; }
+
+protected:
+    void BeginTransaction() override {}
+    void EndTransaction() override {}
 
 private:
     void Full() const {

@@ -385,7 +385,7 @@ TEST(QuestBoard, BonusSelectionAssignsTheBonusNumber) {
     EXPECT_EQ(b.State(0), 51);
     EXPECT_EQ(b.W("Panel1/Quest").sprite, "Quest/quest51");
     b.t.Do("tap ConfPanel/BtnClose");
-    EXPECT_EQ(b.W("QuestNode51/Join").text, "1 participants");
+    EXPECT_EQ(b.W("QuestNode51/Join").text, "1 participant");
 }
 
 TEST(QuestBoard, TogglesUpdateTheDailyFoodAndClosingRewritesParticipants) {

@@ -17,7 +17,7 @@ TEST(JobSkillCatalogue, JobsAndJobSkills) {
     EXPECT_EQ(JobSkillName(5, true), "全体攻撃");
     EXPECT_EQ(JobSkillText(0, false), "Attack with ATK + (Guild member x 5%).");
     EXPECT_EQ(JobSkillText(1, true), "攻撃力150～200%で攻撃する。");
-    EXPECT_EQ(JobSkillText(6, true), "ダーメジ50%で１～６回攻撃する。");
+    EXPECT_EQ(JobSkillText(6, true), "ダメージ50%で１～６回攻撃する。");
     EXPECT_EQ(JobSkillText(7, false), "");
 }
 

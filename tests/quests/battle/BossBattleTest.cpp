@@ -108,10 +108,10 @@ TEST_F(WolfFightTest, JapaneseLog) {
     const std::string slime = data.GetItemName(31);
     EXPECT_EQ(r.BossLogText,
               "ウルフ があらわれた。\n"
-              "Annの攻撃！\nウルフに 120 のダーメジ！\n<color=aqua>スキル[武器破壊]：ウルフの武器を破壊した。\n</color>"
-              "Bobの攻撃！\nウルフに 120 のダーメジ！\n"
+              "Annの攻撃！\nウルフに 120 のダメージ！\n<color=aqua>スキル[武器破壊]：ウルフの武器を破壊した。\n</color>"
+              "Bobの攻撃！\nウルフに 120 のダメージ！\n"
               "ウルフの攻撃！\nAnnはダメージを受けなかった。\n"
-              "Annの攻撃！\nウルフに 120 のダーメジ！\nウルフを倒した。\n"
+              "Annの攻撃！\nウルフに 120 のダメージ！\nウルフを倒した。\n"
               "<color=lime>Annは 60EXPの経験値をかくとく。\n</color><color=lime>Bobは 60EXPの経験値をかくとく。\n</color>"
               "<color=aqua>Bobの必殺技[盗む]!!\n</color>"
               "<color=lime>[収集品]" + slime + "を1個手に入れた。\n</color><color=lime>[魔石]を1個手に入れた。\n</color>"

@@ -61,14 +61,14 @@ TEST_F(QuestBattleTest, JapaneseLogOfTheSameFight) {
     random.Ints({2, 0, 0, 50, 50, 0, 50, 99, 50, 50, 50, 50, 0, 50, 99, 50});
     for (int e = 0; e < 3; ++e) SlimeEncounter();
     const std::string one =
-        "スライム があらわれた。\nHeroの攻撃！\nスライムに 50 のダーメジ！\nスライムを倒した。\n"
+        "スライム があらわれた。\nHeroの攻撃！\nスライムに 50 のダメージ！\nスライムを倒した。\n"
         "<color=lime>Heroは 1EXPの経験値をかくとく。\n</color>モンスターを全て倒した。\n\n";
     EXPECT_EQ(Fight(1).log,
               "スライム A があらわれた。\nスライム B があらわれた。\n"
-              "Heroの攻撃！\nスライム Aに 50 のダーメジ！\nスライム Aを倒した。\n"
+              "Heroの攻撃！\nスライム Aに 50 のダメージ！\nスライム Aを倒した。\n"
               "<color=lime>Heroは 1EXPの経験値をかくとく。\n</color>"
               "スライム Bの攻撃！\nHeroはダメージを受けなかった。\n"
-              "Heroの攻撃！\nスライム Bに 50 のダーメジ！\nスライム Bを倒した。\n"
+              "Heroの攻撃！\nスライム Bに 50 のダメージ！\nスライム Bを倒した。\n"
               "<color=lime>Heroは 1EXPの経験値をかくとく。\n</color>"
               "モンスターを全て倒した。\n\n" +
                   one + one + one);

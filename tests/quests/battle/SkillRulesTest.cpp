@@ -379,7 +379,7 @@ TEST_F(SkillRulesTest, SkillLinesInJapanese) {
         {[](BattleLog& l) { l.SpecialMove("Ann", 4); }, "<color=aqua>Annの必殺技[速射攻撃]!!\n</color>"},
         {[](BattleLog& l) { l.StrengthOff(); }, "ストレングスの効果がきれた。\n"},
         {[](BattleLog& l) { l.TwiceAttack("スライム A"); }, "<color=aqua>スキル[２回攻撃]：スライム Aに２回攻撃！ \n</color>"},
-        {[](BattleLog& l) { l.AddDamage(7, "スライム"); }, "<color=aqua>スキル[追加ダメージ]：スライムに 7 の追加ダーメジ！\n</color>"},
+        {[](BattleLog& l) { l.AddDamage(7, "スライム"); }, "<color=aqua>スキル[追加ダメージ]：スライムに 7 の追加ダメージ！\n</color>"},
         {[](BattleLog& l) { l.Defended("Ann"); }, "<color=aqua>スキル[防御]：Annは防御した。\n</color>"},
         {[](BattleLog& l) { l.AbsoluteDefense(); }, "<color=aqua>スキル[絶対防御]：ダメージをうけない。\n</color>"},
         {[](BattleLog& l) { l.IndomitableSoul(1, 90); }, "<color=aqua>スキル[不屈の魂]：HP１で耐えた。(1/90)\n</color>"},

@@ -27,11 +27,13 @@ public:
     void SetFloat(const std::string& k, float v) override { Note(k); inner.SetFloat(k, v); }
     void SetString(const std::string& k, const std::string& v) override { Note(k); inner.SetString(k, v); }
     void SetIntList(const std::string& k, const List& v) override { Note(k); inner.SetIntList(k, v); }
-    void BeginGroup() override { ++groupsOpen; inner.BeginGroup(); }
-    void EndGroup() override { --groupsOpen; inner.EndGroup(); }
     std::uint64_t CommitCount() const override { return inner.CommitCount(); }
     MemorySaveStore inner;
     bool allInGroup = true;
+
+protected:
+    void BeginTransaction() override { ++groupsOpen; inner.BeginGroup(); }
+    void EndTransaction() override { --groupsOpen; inner.EndGroup(); }
 
 private:
     void Note(const std::string& k) {

@@ -21,8 +21,6 @@ public:
     void SetFloat(const std::string& key, float v) override { Tick(); inner_.SetFloat(key, v); }
     void SetString(const std::string& key, const std::string& v) override { Tick(); inner_.SetString(key, v); }
     void SetIntList(const std::string& key, const std::vector<std::int32_t>& v) override { Tick(); inner_.SetIntList(key, v); }
-    void BeginGroup() override { inner_.BeginGroup(); }
-    void EndGroup() override { Tick(); inner_.EndGroup(); }  // the commit itself can be cut too
     std::uint64_t CommitCount() const override { return inner_.CommitCount(); }
 
     // Counts from here on and kills before the `killAt`th write (0: never).
@@ -32,10 +30,16 @@ public:
     }
     long Writes() const { return writes_; }
 
-private:
+    // Counts one more write, killing the process when it is the armed one.
     void Tick() {
         if (++writes_ == killAt_) raise(SIGKILL);
     }
+
+protected:
+    void BeginTransaction() override { inner_.BeginGroup(); }
+    void EndTransaction() override { Tick(); inner_.EndGroup(); }  // the commit itself can be cut too
+
+private:
     SaveStore& inner_;
     long killAt_;
     long writes_ = 0;
