@@ -48,11 +48,14 @@ bool FrameLayer::BeginPainting(int w, int h) {
 }
 
 void FrameLayer::EndPainting(const std::vector<std::uint64_t>& hashes, std::size_t from, std::size_t to,
-                             std::vector<SDL_Rect> areas) {
+                             const std::vector<SDL_Rect>& areas) {
     SDL_SetRenderTarget(renderer_, nullptr);
-    areas_ = std::move(areas);
+    // Room kept ahead, so a screen that grows a little does not reallocate each frame.
+    if (areas_.capacity() < areas.size()) areas_.reserve(areas.size() * 2);
+    areas_.assign(areas.begin(), areas.end());
     to = std::min(to, hashes.size());
     from = std::min(from, to);
+    if (hashes_.capacity() < to - from) hashes_.reserve((to - from) * 2);
     hashes_.assign(hashes.begin() + static_cast<std::ptrdiff_t>(from), hashes.begin() + static_cast<std::ptrdiff_t>(to));
 }
 

@@ -105,6 +105,7 @@ SdlFrontEnd::SdlFrontEnd(SDL_Window* window, SDL_Renderer* renderer, const std::
     if (offscreen_ && SDL_GetRendererInfo(renderer_, &info) == 0 && std::string(info.name).rfind("opengl", 0) == 0)
         finishFrame_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     FitView();
+    areas_.reserve(32);
     SetTextMeasure(&measure_);
 }
 
@@ -271,10 +272,11 @@ std::size_t CommonSuffix(const std::vector<std::uint64_t>& a, const std::vector<
 }
 }  // namespace
 
-std::vector<SDL_Rect> SdlFrontEnd::PaintedAreas(std::size_t begin, std::size_t end) {
+const std::vector<SDL_Rect>& SdlFrontEnd::PaintedAreas(std::size_t begin, std::size_t end) {
     // Every widget's painted bounds in pixels, overlapping ones merged: a few
     // bands (the status bar, the bottom bar) instead of the whole window.
-    std::vector<SDL_Rect> areas;
+    std::vector<SDL_Rect>& areas = areas_;
+    areas.clear();
     for (std::size_t i = begin; i < end; ++i) {
         const Placed& p = placed_[i];
         if (!InsideClip(p)) continue;
@@ -359,7 +361,10 @@ void SdlFrontEnd::Draw(bool exact) {
     }
     sprites_.EndFrame();
     texts_.EndFrame();
-    drawnHashes_ = hashes;
+    // Room to grow kept ahead, so a screen adding widgets now and then does
+    // not reallocate the copy each time it has one more.
+    if (drawnHashes_.capacity() < hashes.size()) drawnHashes_.reserve(hashes.size() * 2);
+    drawnHashes_.assign(hashes.begin(), hashes.end());
     drawnWhole_ = signature_.whole;
     redraw_ = false;
     if (ui_.focusedInput) {

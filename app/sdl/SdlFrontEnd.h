@@ -62,7 +62,8 @@ private:
     // lays no top layer over, so its pixels are those of a whole painting.
     void Draw(bool exact);
     void Present();
-    std::vector<SDL_Rect> PaintedAreas(std::size_t begin, std::size_t end);
+    // Fills areas_ with where widgets [begin, end) paint, merged into bands.
+    const std::vector<SDL_Rect>& PaintedAreas(std::size_t begin, std::size_t end);
     void ClearCanvas();
     // Moves every scroll list's content to the nearest whole pixel, so a
     // scrolled row keeps its picture.
@@ -95,6 +96,7 @@ private:
     FrameSignature signature_;
     FrameLayer bottom_, top_;
     ScrollRowCache rows_;
+    std::vector<SDL_Rect> areas_;  // kept between frames: no allocation per frame
     std::vector<std::uint64_t> drawnHashes_;  // the last drawn frame's widgets
     std::uint64_t drawnWhole_ = 0;
     bool redraw_ = true;  // the window needs a frame whatever the signature says

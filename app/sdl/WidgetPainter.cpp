@@ -219,11 +219,13 @@ bool WidgetPainter::OpaqueArea(const Placed& p, Rect& area) {
 }
 
 void WidgetPainter::MarkCovered(const std::vector<Placed>& placed, std::size_t begin, std::size_t end) {
+    if (covered_.capacity() < end - begin) covered_.reserve((end - begin) * 2);  // room ahead: no allocation per frame
     covered_.assign(end - begin, 0);
     coveredCount_ = 0;
     if (!culling_) return;
     // Walking back from the top, the opaque areas seen so far hide what lies below them.
-    std::vector<Rect> above;
+    std::vector<Rect>& above = above_;
+    above.clear();
     for (std::size_t i = end; i-- > begin;) {
         const Placed& p = placed[i];
         if (!InsideClip(p)) continue;
@@ -387,8 +389,10 @@ const TextCache::Entry* WidgetPainter::PlaceText(const Widget& w, const Rect& re
                                                  SDL_Rect& dst, SDL_Color& tint) {
     if (text.empty() || color.a <= 0.f) return nullptr;
     float scale = view_->scale;
-    TextCache::Request req;
-    req.text = text;
+    // One kept request: assigning the text reuses its buffer, so painting
+    // the same texts again allocates nothing.
+    TextCache::Request& req = request_;
+    req.text.assign(text);
     req.pixelSize = std::max(6, static_cast<int>(std::lround(w.fontSize * scale)));
     req.color = color;
     req.bold = w.bold;

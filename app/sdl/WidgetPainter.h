@@ -82,6 +82,8 @@ private:
     bool unclipped_ = false;
     RowStandIn* rows_ = nullptr;
     std::vector<char> covered_;
+    std::vector<Rect> above_;       // opaque areas seen so far, kept between frames
+    TextCache::Request request_;    // the text being placed, kept between frames
     std::size_t coveredCount_ = 0;
 };
 
