@@ -29,7 +29,10 @@ public:
 
     // Opens the first scene (the title).
     void Start();
-    void Frame(float dt) { scenes_.Frame(dt); }
+    void Frame(float dt) {
+        input_.time += dt;
+        scenes_.Frame(dt);
+    }
 
     Context& Ctx() { return ctx_; }
     DataStorage& Data() { return data_; }

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "platform/HitTest.h"
 #include "platform/MemoryStores.h"
 #include "platform/SaveFileError.h"
 
@@ -129,6 +130,29 @@ bool ScriptDriver::Press(Widget& w, float seconds, float dx, float dy, std::stri
     return true;
 }
 
+void ScriptDriver::TapAt(Vec2 p) {
+    Screen* screen = game_.Scenes().Current();
+    InputState& in = game_.Input();
+    if (!screen || in.tapGuard.Swallows(in.time)) return Step();
+    std::vector<Placed> placed;
+    LayoutTree(screen->Root(), {0, 0, kCanvasW, kCanvasH}, placed);
+    Widget* scroll = nullptr;
+    Widget* target = HitTest(placed, p, &scroll);
+    in.touch = {TouchPhase::Began, p.x, p.y};
+    if (target && target->Clickable() && target->onPressDown) target->onPressDown();
+    Step();
+    if (game_.Scenes().Current() != screen) return;
+    in.touch.phase = TouchPhase::Ended;
+    // The release lands on what is under the finger now; the click needs the pressed widget there.
+    LayoutTree(screen->Root(), {0, 0, kCanvasW, kCanvasH}, placed);
+    Widget* over = HitTest(placed, p, &scroll);
+    if (target && over == target) {
+        if (target->onPressUp) target->onPressUp();
+        if (target->Clickable()) in.tapGuard.Click(screen->Root(), *target, in.time);
+    }
+    Step();
+}
+
 bool ScriptDriver::DragScroll(Widget& view, float dx, float dy, std::string& error) {
     if (!view.ShownInTree()) return error = "'" + view.Path() + "' is hidden", false;
     Screen* screen = game_.Scenes().Current();
@@ -193,6 +217,33 @@ bool ScriptDriver::Execute(const std::string& rawLine, std::string& error) {
         if (!w) return error = "no shown widget '" + path + "'", false;
         if (cmd == "drag" && w->kind == WidgetKind::ScrollView) return DragScroll(*w, dx, dy, error);
         return Press(*w, seconds, dx, dy, error);
+    }
+    if (cmd == "tap-at") {
+        float x = 0, y = 0;
+        std::string sx = NextWord(rest), sy = NextWord(rest);
+        if (!need(ParseFloat(sx, x) && ParseFloat(sy, y) && rest.empty() && x >= 0 && x <= kCanvasW && y >= 0 &&
+                      y <= kCanvasH,
+                  "tap-at X Y (within 640 x 1136)"))
+            return false;
+        TapAt({x, y});
+        return true;
+    }
+    if (cmd == "double-tap") {
+        std::string path = NextWord(rest);
+        if (!need(!path.empty() && rest.empty(), "double-tap PATH")) return false;
+        Widget* w = Locate(path);
+        if (!w) return error = "no shown widget '" + path + "'", false;
+        if (!w->Clickable()) return error = "'" + w->Path() + "' is hidden or disabled", false;
+        Screen* screen = game_.Scenes().Current();
+        std::vector<Placed> placed;
+        LayoutTree(screen->Root(), {0, 0, kCanvasW, kCanvasH}, placed);
+        Vec2 centre{kCanvasW / 2, kCanvasH / 2};
+        for (auto& p : placed)
+            if (p.widget == w) centre = {p.rect.x + p.rect.w / 2, p.rect.y + p.rect.h / 2};
+        TapAt(centre);  // two frames: press, release
+        Step();         // a third frame: the second tap comes 0.1 s after the first
+        if (game_.Scenes().Current() == screen) TapAt(centre);
+        return true;
     }
     if (cmd == "type" || cmd == "slide" || cmd == "select") {
         std::string path = NextWord(rest);

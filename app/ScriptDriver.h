@@ -11,6 +11,9 @@
 // may be added, never changed or removed.
 //
 //   tap PATH                 press and release a button (or a node with touch relays)
+//   tap-at X Y               a finger's tap at a canvas point (y up): it lands on
+//                            whatever is on top there, as on the desktop
+//   double-tap PATH          two finger taps 0.1 s apart on the centre of PATH
 //   hold PATH SECONDS        press, let that much frame time pass, release
 //   drag PATH DX DY          press, move the touch by DX, DY canvas units (y up), release;
 //                            on a scroll view the content follows (drag up to read on)
@@ -58,6 +61,8 @@ public:
 private:
     Widget* Locate(const std::string& path);
     bool Press(Widget& w, float seconds, float dx, float dy, std::string& error);
+    // A tap at a canvas point that lands on what a finger would hit there.
+    void TapAt(Vec2 p);
     // A drag on a scroll view scrolls it, as a finger would.
     bool DragScroll(Widget& view, float dx, float dy, std::string& error);
     std::string Dump();

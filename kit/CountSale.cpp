@@ -39,7 +39,7 @@ std::optional<ShopPurchase> Buy(DataStorage& d, const CountSale& sale, int count
         d.Save("ItemList");
     }
     if (sale.currency == CountSale::Currency::Money) {
-        d.money = ClampedAdd(d.money, -total, DataStorage::kMoneyMax);
+        d.money = static_cast<std::int32_t>(d.money - total);  // total <= money: exactly the price
         d.Save("money");
     } else {
         d.mana = ClampedAdd(d.mana, -total, DataStorage::kManaMax);

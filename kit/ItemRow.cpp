@@ -6,9 +6,11 @@ namespace kit {
 
 void FillItemRow(Widget& row, const ItemRowData& item) {
     Widget& picture = row.AddImage("ItemImage", item.picture).Anchors(0, 0, 0, 1).Offsets(10, 10, 110, -10);
-    Widget& count = picture.AddText("CntText", item.count >= 0 ? std::to_string(item.count) : "", 24)
-                        .Anchors(0, 0, 1, 0).Offsets(0, -4, 6, 26);
+    // The count on a badge inside the picture's ring: five digits fit at the normal size.
+    Widget& count = picture.AddText("CntText", item.count >= 0 ? std::to_string(item.count) : "", 22)
+                        .Anchors(0, 0, 1, 0).Offsets(8, 8, -8, 40);
     count.align = TextAlign::Right;
+    count.look = Look::Card;
     count.color = colors::DarkText;
     count.bold = true;
     row.AddText("NameText", item.name, 28)

@@ -50,12 +50,15 @@ Widget& StandardScreen::Overlay(Widget& panel) {
 }
 
 void StandardScreen::ArrangeLayers() {
+    // The status bar comes after the content: the floating amounts its
+    // counters hang below it must not vanish under the place title or a list.
     auto layer = [this](const std::unique_ptr<Widget>& w) -> std::size_t {
-        if (w->name == "image_Fade") return overlays_.size() + 3;
-        if (w->name == "EscapePanel") return overlays_.size() + 2;
+        if (w->name == "image_Fade") return overlays_.size() + 4;
+        if (w->name == "EscapePanel") return overlays_.size() + 3;
         auto it = std::find(overlays_.begin(), overlays_.end(), w.get());
-        if (it != overlays_.end()) return 2 + static_cast<std::size_t>(it - overlays_.begin());
-        if (w->name == "BtnPanel") return 1;
+        if (it != overlays_.end()) return 3 + static_cast<std::size_t>(it - overlays_.begin());
+        if (w->name == "BtnPanel") return 2;
+        if (w->name == "StatePanel") return 1;
         return 0;
     };
     auto& kids = Root().children;

@@ -31,7 +31,7 @@ FrameSpec PlaceFrame(const std::string& sceneName, std::string background);
 // writes only its layout (BuildContent), its rules calls and its handlers.
 //
 // Drawing order is fixed by role, whatever order widgets are added in:
-// the frame and content, then the bottom bar, then the overlays a screen
+// the frame and content, then the status bar, then the bottom bar, then the overlays a screen
 // declares (dialogs, panels over everything) in the order declared, then the
 // quit dialog, then the fade.
 //

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/TapGuard.h"
 
 // The single tracked touch, as the screens poll it each frame. Positions are
 // in logical canvas units (y up). The front end (or the driver) writes it.
@@ -13,4 +14,6 @@ struct TouchState {
 struct InputState {
     TouchState touch;
     bool backPressed = false;  // the back key (Escape on the desktop) this frame
+    double time = 0;           // frame time run so far (seconds)
+    TapGuard tapGuard;         // taps that follow a dialog's closing
 };

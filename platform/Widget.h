@@ -77,6 +77,7 @@ public:
     VAlign valign = VAlign::Middle;
     bool wrap = true;
     bool bold = false;
+    bool outline = false;         // a light outline that reads on any background
 
     // --- Image (also the face of a Button)
     std::string sprite;           // named sprite resource, "" = plain colour

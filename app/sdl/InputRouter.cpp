@@ -3,6 +3,8 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/HitTest.h"
+
 namespace {
 
 // How far a press may travel (canvas units) before it becomes a drag.
@@ -10,19 +12,6 @@ constexpr float kDragThreshold = 14;
 constexpr float kWheelStep = 80;
 
 bool Inside(const Rect& r, Vec2 p) { return r.Contains(p.x, p.y); }
-
-bool HasHandlers(const Widget& w) { return w.onClick || w.onPressDown || w.onPressUp; }
-
-bool IsControl(const Widget& w) {
-    return w.kind == WidgetKind::Slider || w.kind == WidgetKind::Dropdown || w.kind == WidgetKind::InputField;
-}
-
-// Whether a widget stops the pointer from reaching what lies under it: any
-// control, and any panel or picture that is visible.
-bool Blocks(const Widget& w) {
-    if (w.kind == WidgetKind::Button || w.kind == WidgetKind::ScrollView || IsControl(w) || HasHandlers(w)) return true;
-    return (w.kind == WidgetKind::Panel || w.kind == WidgetKind::Image) && w.color.a > 0.01f;
-}
 
 void Call(const std::function<void()>& f) {
     if (!f) return;
@@ -61,19 +50,7 @@ const Placed* InputRouter::FindPlaced(const Widget* w) const {
     return nullptr;
 }
 
-Widget* InputRouter::HitTest(Vec2 p, Widget** scrollView) const {
-    *scrollView = nullptr;
-    for (auto it = placed_.rbegin(); it != placed_.rend(); ++it) {
-        if (!Inside(it->rect, p) || !Inside(it->clip, p) || !Blocks(*it->widget)) continue;
-        Widget* target = nullptr;
-        for (Widget* w = it->widget; w; w = w->parent) {
-            if (!target && (HasHandlers(*w) || IsControl(*w))) target = w;
-            if (!*scrollView && w->kind == WidgetKind::ScrollView) *scrollView = w;
-        }
-        return target;
-    }
-    return nullptr;
-}
+Widget* InputRouter::HitTest(Vec2 p, Widget** scrollView) const { return ::HitTest(placed_, p, scrollView); }
 
 void InputRouter::BeginFrame(Game& game) {
     TouchState& t = game.Input().touch;
@@ -203,6 +180,8 @@ void InputRouter::SetSlider(Widget& w, const Rect& r, float x) {
 
 void InputRouter::PointerDown(Game& game, Vec2 p) {
     if (!Relayout(game)) return;
+    // Right after a dialog closed, a press reaches nothing (not even the touch the screens poll).
+    if (game.Input().tapGuard.Swallows(game.Input().time)) return;
     TouchState& t = game.Input().touch;
     t = {TouchPhase::Began, p.x, p.y};
     down_ = true;
@@ -313,7 +292,8 @@ void InputRouter::PointerUp(Game& game, Vec2 p) {
     if (dragging_ || !Relayout(game) || !Alive(pressed)) return;
     Widget* scroll = nullptr;
     Widget* over = HitTest(p, &scroll);
-    if (over == pressed && pressed->Clickable()) Call(pressed->onClick);
+    if (over == pressed && pressed->Clickable())
+        game.Input().tapGuard.Click(game.Scenes().Current()->Root(), *pressed, game.Input().time);
 }
 
 void InputRouter::Wheel(Game& game, Vec2 p, float amount) {

@@ -64,7 +64,8 @@ void TextCache::KeyInto(const Request& r, std::string& key) {
     key += static_cast<char>(c.g);
     key += static_cast<char>(c.b);
     key += static_cast<char>(c.a);
-    key += static_cast<char>('0' + static_cast<int>(r.align) + (r.bold ? 4 : 0) + (r.shadow ? 8 : 0) + (r.outline ? 16 : 0));
+    key += static_cast<char>('0' + static_cast<int>(r.align) + (r.bold ? 4 : 0) + (r.shadow ? 8 : 0) +
+                             (r.outline ? 16 : 0) + (r.wideOutline ? 32 : 0));
     key += r.text;
 }
 
@@ -238,7 +239,7 @@ TextCache::Entry TextCache::Render(const Request& r) {
     if (!base) return e;
     int lineSkip = TTF_FontLineSkip(base);
     int shadowOffset = r.shadow ? std::max(1, r.pixelSize / 18) : 0;
-    int halo = r.outline ? std::max(1, r.pixelSize / 16) : 0;
+    int halo = !r.outline ? 0 : r.wideOutline ? std::max(2, r.pixelSize / 9) : std::max(1, r.pixelSize / 16);
     int overhang = std::max(1, r.pixelSize / 10);  // glyphs may reach past their advance
     int width = 0;
     for (const Line& l : lines) width = std::max(width, l.width);
@@ -268,9 +269,12 @@ TextCache::Entry TextCache::Render(const Request& r) {
                 if (pass == 0) {
                     CompositeOver(glyphs, canvas, x + shadowOffset, y + shadowOffset, 110);
                 } else if (pass == 1) {
-                    for (int dy = -halo; dy <= halo; dy += halo)
-                        for (int dx = -halo; dx <= halo; dx += halo)
-                            if (dx || dy) CompositeOver(glyphs, canvas, x + dx, y + dy, 200);
+                    // A wide outline is filled in between its eight offsets, or it would show gaps.
+                    const int step = r.wideOutline ? 1 : halo;
+                    for (int dy = -halo; dy <= halo; dy += step)
+                        for (int dx = -halo; dx <= halo; dx += step)
+                            if ((dx || dy) && dx * dx + dy * dy <= 2 * halo * halo)
+                                CompositeOver(glyphs, canvas, x + dx, y + dy, 200);
                 } else {
                     CompositeOver(glyphs, canvas, x, y, 255);
                 }

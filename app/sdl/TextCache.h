@@ -25,6 +25,7 @@ public:
         TextAlign align = TextAlign::Center;
         bool shadow = false;   // a soft dark drop shadow for light text
         bool outline = false;  // a thin light outline for dark text on dark windows
+        bool wideOutline = false;  // with outline: wide enough to read on any background
     };
     struct Entry {
         SDL_Texture* texture = nullptr;  // nullptr for an empty text

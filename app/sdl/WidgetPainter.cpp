@@ -398,8 +398,9 @@ const TextCache::Entry* WidgetPainter::PlaceText(const Widget& w, const Rect& re
     req.bold = w.bold;
     req.align = w.align;
     req.wrapWidth = w.wrap ? std::max(1, static_cast<int>(rect.w * scale)) : 0;
-    req.shadow = Luminance(color) > 0.55f;
-    req.outline = !req.shadow && Luminance(color) < 0.45f && OnDarkWindow(w);
+    req.outline = w.outline || (Luminance(color) < 0.45f && OnDarkWindow(w));
+    req.wideOutline = w.outline;
+    req.shadow = !req.outline && Luminance(color) > 0.55f;
     // A text of one colour is rendered white and tinted when drawn, so colour
     // cycles and fades reuse one texture (an outline must keep its own colour).
     bool tinted = text.find('<') == std::string::npos && !req.outline;
@@ -432,6 +433,14 @@ void WidgetPainter::PaintText(const Widget& w, const Rect& rect, const std::stri
     SDL_Color c;
     const TextCache::Entry* e = PlaceText(w, rect, text, color, dst, c);
     if (!e) return;
+    if (w.kind == WidgetKind::Text && w.look == Look::Card) {
+        // A badge: a parchment plate that fits the text it carries, however long.
+        int padX = std::max(3, dst.h / 5);
+        PanelPainter::Style plate = StyleFor(Look::Card, colors::White);
+        plate.radius = std::min(plate.radius, dst.h / 3.f / std::max(0.01f, view_->scale));
+        plate.shadow = false;
+        panels_.Draw({dst.x - padX, dst.y, dst.w + 2 * padX, dst.h}, plate, view_->scale);
+    }
     SDL_SetTextureColorMod(e->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(e->texture, c.a);
     SDL_RenderCopy(renderer_, e->texture, nullptr, &dst);

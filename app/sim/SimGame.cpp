@@ -13,6 +13,7 @@
 #include "quests/dayend/DayEndRun.h"
 #include "quests/dayend/NextDayRule.h"
 #include "shell/event/GuildMasterName.h"
+#include "shell/home/HomeQuestBonus.h"
 #include "shell/home/MaidNotice.h"
 #include "shell/home/TreasureBox.h"
 #include "shops/build/BuildRules.h"
@@ -137,8 +138,9 @@ SimDayRow SimGame::PlayDay() {
         Statue();
         FeedOrStandDown();
         if (DecideNextDay(d, d.GetQuestTotalFood()) == NextDayStep::OfferQuestBonus) {
-            if (strategy_.AcceptQuestBonus(d)) AcceptQuestBonus(d, random);
-            else DeclineQuestBonus(d, random);
+            // The sim ends its days from the home, so it takes the home's offer.
+            if (strategy_.AcceptQuestBonus(d)) home_bonus::Accept(d, random);
+            else home_bonus::Decline(d, random);
         }
         Stage(day, "visits");
         DayEndRun run(d, random, LogWriting::Unwritten);  // nobody reads the logs
@@ -218,7 +220,7 @@ void SimGame::Bar(Random& random) {
     BarCountdown countdown(*time_, *prefs_);
     countdown.Open();
     BarSlots slots = OpenSlots(*save_, random, d.IsJapanese());
-    if (countdown.CostMana() == 0 && RenewCandidates(d, slots, random, 0)) countdown.Restart();
+    if (countdown.CostMana() == 0) RenewCandidates(d, slots, random, 0, countdown);
     for (int i = 0; i < kBarSlots; ++i) {
         const int slot = strategy_.PickHire(d, slots);
         if (slot == 0 || HireCandidate(d, slots, slot).result != HireResult::Hired) break;
@@ -272,11 +274,8 @@ void SimGame::QuestBoard() {
 void SimGame::Forest(Random& random) {
     DataStorage& d = *data_;
     const forest::Levels levels = forest::ReadLevels(*save_);
-    const int pantry = forest::OpenPantry(*prefs_, *time_, levels, forest::Food_Case(levels.quality), random);
-    if (pantry <= 0) return;
-    d.food = ClampedAdd(d.food, pantry, DataStorage::kFoodMax);
-    d.Save("food");
-    forest::StorePantry(*prefs_, 0);
+    int pantry = forest::OpenPantry(*save_, *prefs_, *time_, levels, forest::Food_Case(levels.quality), random);
+    forest::CollectPantry(d, *prefs_, pantry);
 }
 
 void SimGame::GeneralStore() {

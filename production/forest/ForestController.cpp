@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kit/Gains.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "production/forest/ForestLayout.h"
 
@@ -51,7 +52,7 @@ void ForestController::OnOpened() {
     levels_ = ReadLevels(ctx_.save);
     const CaseWeights weights = Food_Case(levels_.quality);
     field_.SetWeights(weights);
-    pantryFood_ = OpenPantry(ctx_.prefs, time_, levels_, weights, ctx_.random);
+    pantryFood_ = OpenPantry(ctx_.save, ctx_.prefs, time_, levels_, weights, ctx_.random);
     ShowPantry();
     field_.Open(ctx_.prefs.GetFloat(kHarvestTimeKey, 90));
 
@@ -124,14 +125,16 @@ void ForestController::Float(Widget& panel, const std::string& amount) {
 void ForestController::BtnPopFood(int foodCase) {
     DataStorage& d = ctx_.data;
     if (foodCase == kBreathCase) {
+        const long long before = d.ItemList[kBreathItem];
         d.ItemList[kBreathItem] = ClampedAdd(d.ItemList[kBreathItem], 1, DataStorage::kItemMax);
         d.Save("ItemList");
-        Float(Root().Child("BreathPanel"), "1");
+        Float(Root().Child("BreathPanel"), kit::ShownGain(before, d.ItemList[kBreathItem], 1));
         ShowBreath();
     } else if (foodCase >= 1 && foodCase <= 7) {
+        const long long before = d.food;
         d.food = ClampedAdd(d.food, GetFood(foodCase), DataStorage::kFoodMax);
         d.Save("food");
-        Float(status_.FoodPanel(), std::to_string(GetFood(foodCase)));
+        Float(status_.FoodPanel(), kit::ShownGain(before, d.food, GetFood(foodCase)));
         status_.RefreshFood();
     }
     field_.Tapped(foodCase);
@@ -141,13 +144,11 @@ void ForestController::BtnPopFood(int foodCase) {
 void ForestController::BtnPantryFood() {
     if (pantryFood_ <= 0) return;
     DataStorage& d = ctx_.data;
-    d.food = ClampedAdd(d.food, pantryFood_, DataStorage::kFoodMax);
-    d.Save("food");
-    Float(status_.FoodPanel(), std::to_string(pantryFood_));
+    const int before = d.food;
+    const int offered = pantryFood_;
+    CollectPantry(d, ctx_.prefs, pantryFood_);
+    Float(status_.FoodPanel(), kit::ShownGain(before, d.food, offered));
     status_.RefreshFood();
-    pantryFood_ = 0;
-    // Made durable with the food: a kill now can never pay the pantry twice.
-    StorePantry(ctx_.prefs, pantryFood_);
     ShowPantry();
     ctx_.audio.PlaySound(kPickSound, d.sound_volume);
 }

@@ -32,7 +32,7 @@ public:
     // texts and the slots that just became ready.
     void MineUpdata(bool full);
     const MineSlots& Slots() const { return slots_; }
-    int HarvestCounter() const { return harvestCounter_; }
+    int HarvestCounter() const { return slots_.counter; }
     int MineCase = 0;
     int CostMana = 0;
     float TimeCheck = 0;
@@ -56,7 +56,8 @@ private:
     bool BuyLevel(int kind) override;
     void OnLevelBought(int kind, const LevelOffer& bought) override;
     Widget& SlotWidget(int slot, const char* child);
-    Task HarvestSequence(int slot, std::vector<int> drops);
+    // `shown`: what each drop really added ("1", or "MAX" at the count's limit).
+    Task HarvestSequence(int slot, std::vector<int> drops, std::vector<std::string> shown);
     void Float(Widget& panel, const std::string& amount);
     Widget& CounterFor(int item);
     void LeaveMine();
@@ -66,6 +67,5 @@ private:
     EffectList effects_;
     RealTime time_;
     MineSlots slots_;
-    int harvestCounter_ = 10;
     bool fieldBought_ = false;  // button 2 reads "Expansion" once a field level was bought
 };

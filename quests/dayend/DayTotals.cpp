@@ -5,6 +5,7 @@
 
 #include "kit/NumberText.h"
 #include "state/ItemCatalogue.h"
+#include "state/MoneyRules.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void PayDropsAndGold(DataStorage& d, DayRecord& day) {
             items[item] += count;
         }
     }
-    d.money = AtMost(static_cast<std::int64_t>(d.money) + day.TotalGold, DataStorage::kMoneyMax);
+    d.money = money_rules::AfterReward(d.money, day.TotalGold);
     d.food = AtMost(food - day.food_cost, DataStorage::kFoodMax);
     d.mana = AtMost(mana, DataStorage::kManaMax);
     for (std::size_t k = 0; k < items.size(); ++k) d.ItemList[k] = AtMost(items[k], DataStorage::kItemMax);

@@ -8,8 +8,11 @@
 #include "kit/Dialogs.h"
 #include "kit/NumberText.h"
 #include "state/RealTime.h"
+#include "kit/Gains.h"
 #include "kit/effects/AddTextCntroller.h"
+#include "shell/home/AwayPanel.h"
 #include "shell/home/HomeLayout.h"
+#include "shell/home/HomeQuestBonus.h"
 #include "shell/home/HomeTexts.h"
 #include "shell/home/MaidNotice.h"
 
@@ -18,7 +21,7 @@ constexpr int kFoodItem = 200;
 constexpr int kManastoneItem = 201;
 }  // namespace
 
-Guild_Home_Controller::Guild_Home_Controller(Context& ctx)
+Guild_Home_Controller::Guild_Home_Controller(Context& ctx, AwayReader readAway)
     : StandardScreen(ctx, "Guild_Home",
                      {.background = "Back/back_wood",
                       .backgroundTint = Color::Rgb255(92, 64, 44),
@@ -29,7 +32,8 @@ Guild_Home_Controller::Guild_Home_Controller(Context& ctx)
       ctx_(ctx),
       shell_(Shell()),
       status_(Status()),
-      items_(ctx.data, Root()) {}
+      items_(ctx.data, Root()),
+      readAway_(std::move(readAway)) {}
 
 void Guild_Home_Controller::OnOpening() { ctx_.audio.PlayMusic(kMusic, ctx_.data.sound_volume); }
 
@@ -39,19 +43,21 @@ void Guild_Home_Controller::BuildContent() {
     items_.Build([this](int itemNo) { BtnItemInfo(itemNo); }, [this](int c) { DdChange(c); },
                  [this] { BtnItemListClose(); }, [this] { BtnItemInfoClose(); });
     home_layout::BuildPanels(root, [this] { BtnEndConfYes(); }, [this] { BtnEndConfNo(); });
+    away_panel::Build(root, ctx_.data, [this] { BtnAwayClose(); });
     // On the first visit an arrow over the bar's quest button shows where the
     // game begins (a tap on it is a tap on the button).
     root.Child("Button2").AddImage("QuestPointer", "Icon/ArrowB").Anchors(0.5f, 1, 0.5f, 1).Offsets(-32, 10, 32, 74).shown =
         false;
     // The dialogs cover the bottom bar too.
     for (const char* panel : {"ItemInfoPanel", "MaidPanel", "EndConfPanel", "BonusPanel", "AdsBonusPanel",
-                              "GuildInfoPanel", "HelpPanel"})
+                              "GuildInfoPanel", "HelpPanel", "AwayPanel"})
         Overlay(root.Child(panel));
     BindButtons();
 }
 
 void Guild_Home_Controller::OnOpened() {
     DataStorage& d = ctx_.data;
+    ReadAway();  // before anything on the home moves time on
     ShowFigures();
     home_layout::Localize(Root(), d);
     ShowFacilities();
@@ -151,12 +157,22 @@ void Guild_Home_Controller::FloatAmount(Widget& panel, const std::string& amount
     AddTextCntroller::Spawn(effects_, panel, amount);
 }
 
-void Guild_Home_Controller::FillRewardLines(Widget& block, int item, int mana, int food, int itemCount) {
+Guild_Home_Controller::Gains Guild_Home_Controller::Granted(int item, int mana, int food, int items,
+                                                            const std::function<void()>& grant) {
+    DataStorage& d = ctx_.data;
+    const bool known = item > 0 && item < static_cast<int>(d.ItemList.size());
+    const long long mana0 = d.mana, food0 = d.food, items0 = known ? d.ItemList[item] : 0;
+    grant();
+    return {kit::ShownGain(mana0, d.mana, mana), kit::ShownGain(food0, d.food, food),
+            kit::ShownGain(items0, known ? d.ItemList[item] : 0, known ? items : 0)};
+}
+
+void Guild_Home_Controller::FillRewardLines(Widget& block, int item, const Gains& gains) {
     DataStorage& d = ctx_.data;
     block.Child("ItemImage").sprite = d.GetItemPicture(item);
-    block.Child("ItemText1").text = d.GetItemName(kManastoneItem) + " × " + std::to_string(mana);
-    block.Child("ItemText2").text = d.GetItemName(kFoodItem) + " × " + std::to_string(food);
-    block.Child("ItemText3").text = d.GetItemName(item) + " × " + std::to_string(itemCount);
+    block.Child("ItemText1").text = d.GetItemName(kManastoneItem) + " × " + gains.mana;
+    block.Child("ItemText2").text = d.GetItemName(kFoodItem) + " × " + gains.food;
+    block.Child("ItemText3").text = d.GetItemName(item) + " × " + gains.items;
     block.Child("GetText").text = d.Tr("You got the items.", "を手に入れました。");
 }
 
@@ -173,15 +189,15 @@ void Guild_Home_Controller::BtnBonus() {
     time.MarkAt(kBonusDateKey, now);
 
     const TreasureReward reward = DrawTreasureReward(ctx_.random, d);
-    GrantTreasureReward(d, reward);
-    FloatAmount(status_.FoodPanel(), std::to_string(reward.food));
+    const Gains gains = Granted(reward.item, reward.mana, reward.food, reward.count, [&] { GrantTreasureReward(d, reward); });
+    FloatAmount(status_.FoodPanel(), gains.food);
     status_.RefreshFood();
-    FloatAmount(status_.ManaPanel(), std::to_string(reward.mana));
+    FloatAmount(status_.ManaPanel(), gains.mana);
     status_.RefreshMana();
 
     Widget& win = Root().Child("BonusPanel/Window");
     win.Child("TitleText").text = d.Tr("- Treasure Box -", "- 謎の宝箱 -");
-    FillRewardLines(win, reward.item, reward.mana, reward.food, reward.count);
+    FillRewardLines(win, reward.item, gains);
     Root().Child("BonusPanel").shown = true;
 
     ctx_.audio.PlaySound(kEffectSound, d.sound_volume);
@@ -206,17 +222,19 @@ void Guild_Home_Controller::MaidJudgment() {
         if (notice->letter == 'Q') return ShowBossNotice(notice->number);
         if (FindFacilityNotice(notice->number)) return ShowFacilityNotice(notice->number);
     }
+    ShowAway();
 }
 
 void Guild_Home_Controller::ShowBossNotice(int questNo) {
     DataStorage& d = ctx_.data;
     const BossReward reward = BossRewardOf(questNo, d);
-    GrantBossReward(d, reward);
+    const Gains gains =
+        Granted(reward.item, reward.amount, reward.food, reward.amount, [&] { GrantBossReward(d, reward); });
     Widget& quest = Root().Child("MaidPanel/Window/Bubble/QuestPanel");
     quest.Child("TitleText").text = BossNoticeTitle(questNo, d);
-    FillRewardLines(quest, reward.item, reward.amount, reward.food, reward.amount);
-    FloatAmount(status_.FoodPanel(), std::to_string(reward.food));
-    FloatAmount(status_.ManaPanel(), std::to_string(reward.amount));
+    FillRewardLines(quest, reward.item, gains);
+    FloatAmount(status_.FoodPanel(), gains.food);
+    FloatAmount(status_.ManaPanel(), gains.mana);
     status_.RefreshFood();
     status_.RefreshMana();
     quest.shown = true;
@@ -241,6 +259,48 @@ void Guild_Home_Controller::BtnMaidClose() {
     Root().Child("MaidPanel").shown = false;
     MaidJudgment();
 }
+
+// --- while you were away
+
+void Guild_Home_Controller::ReadAway() {
+    awayPending_ = false;
+    if (!readAway_ || ctx_.prefs.GetInt(kAwaySettingKey, 1) == 0) return;
+    away_ = readAway_();
+    awayPending_ = away_.minutesAway >= away_panel::kMinutesAway && !away_.lines.empty();
+}
+
+// After the last of the maid's notices.
+void Guild_Home_Controller::ShowAway() {
+    if (!awayPending_) return;
+    awayPending_ = false;
+    away_panel::Show(Root(), away_, ctx_.data, [this](AwayLine::Place p) { BtnAwayGo(p); });
+}
+
+void Guild_Home_Controller::BtnAwayClose() { Root().Child("AwayPanel").shown = false; }
+
+void Guild_Home_Controller::BtnAwayGo(AwayLine::Place place) {
+    using Place = AwayLine::Place;
+    BtnAwayClose();
+    switch (place) {
+        case Place::TreasureBox: break;  // it stands in the hall
+        case Place::Forest: shell_.BtnForest(); break;
+        case Place::Mine: shell_.BtnMine(); break;
+        case Place::GuildShop: shell_.BtnGuildShop(); break;
+        case Place::Bar: shell_.BtnBar(); break;
+        case Place::GeneralStore: shell_.BtnShopGeneral(); break;
+        case Place::Exchange: shell_.BtnShopExchange(); break;
+    }
+}
+
+// The moment the player left the home; the kit saves the preference store
+// right after.
+void Guild_Home_Controller::MarkLeft() {
+    RealTime time(ctx_.prefs, ctx_.clock);
+    ctx_.prefs.SetString(kHomeLeftKey, stored_timestamp::Encode(time.Now()));
+}
+
+void Guild_Home_Controller::OnPause() { MarkLeft(); }
+void Guild_Home_Controller::OnClose() { MarkLeft(); }
 
 // --- end of the day
 
@@ -294,10 +354,7 @@ void Guild_Home_Controller::BtnQuestBonusYes() {
     DataStorage& d = ctx_.data;
     if (!Root().Child("AdsBonusPanel").shown) return;
     Root().Child("AdsBonusPanel").shown = false;
-    d.AdsBonusCnt = ctx_.random.Int(10, 20);
-    d.Save("AdsBonusCnt");
-    d.AdsBonusFlg = 1;
-    d.Save("AdsBonusFlg");
+    home_bonus::Accept(d, ctx_.random);
     BtnEndConfYes();
 }
 
@@ -305,8 +362,7 @@ void Guild_Home_Controller::BtnQuestBonusNo() {
     DataStorage& d = ctx_.data;
     if (!Root().Child("AdsBonusPanel").shown) return;
     Root().Child("AdsBonusPanel").shown = false;
-    d.AdsBonusCnt = ctx_.random.Int(25, 40);
-    d.Save("AdsBonusCnt");
+    home_bonus::Decline(d, ctx_.random);
     BtnEndConfYes();
 }
 

@@ -53,7 +53,7 @@ void ItemStorePanel::Build(std::function<void(int)> onRow, std::function<void(in
 
     Widget& win = layout::AddModalWindow(root_, "ItemInfoPanel", 580, 520);
     win.AddImage("ItemImage").Anchors(0, 1, 0, 1).Offsets(24, -160, 160, -24);
-    win.AddText("CntText", "", 24).Anchors(0, 1, 0, 1).Offsets(24, -160, 160, -130).Align(TextAlign::Right);
+    win.AddText("CntText", "", 24).Anchors(0, 1, 0, 1).Offsets(36, -154, 148, -120).Align(TextAlign::Right).WithLook(Look::Card).WithColor(colors::DarkText);
     win.AddText("NameText", "", 30).Anchors(0, 1, 1, 1).Offsets(180, -80, -24, -24).Align(TextAlign::Left);
     win.AddImage("PriceIcon").Anchors(0, 1, 0, 1).Offsets(180, -150, 222, -108);
     win.AddText("PriceText", "", 26).Anchors(0, 1, 1, 1).Offsets(232, -150, -24, -108).Align(TextAlign::Left);

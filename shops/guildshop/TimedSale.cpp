@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "state/MoneyRules.h"
+
 namespace GuildShop {
 namespace {
 
@@ -25,16 +27,28 @@ std::int64_t Total(const SaleReport& report) {
 
 std::int64_t BatchSize(std::int64_t capacity) { return capacity < 1 ? 1 : capacity / (kMaxDraws + 1) + 1; }
 
-SaleReport SellFromShelves(ShopShelves& shelves, std::int64_t minutes, std::int32_t level, Random& random) {
+SaleReport SellFromShelves(ShopShelves& shelves, std::int64_t minutes, std::int32_t level, Random& random,
+                           std::int64_t moneyRoom) {
     SaleReport report;
+    // Sells up to `want` pieces of shelf s within the room left; false once
+    // a piece did not fit, which ends the whole sale.
+    const auto sell = [&](int s, std::int64_t want) {
+        const std::int64_t price = ShelfPrice(shelves.ShopItemList[s]);
+        const std::int64_t sold = price > 0 ? std::min(want, moneyRoom / price) : want;
+        if (sold > 0) {
+            shelves.ShopItemCnt[s] -= static_cast<std::int32_t>(sold);
+            moneyRoom -= sold * price;
+            AddToReport(report, shelves.ShopItemList[s], sold);
+        }
+        return sold == want;
+    };
     const std::int64_t capacity = std::clamp<std::int64_t>(minutes, 0, kMaxMinutes) * std::max(level, 0);
     const std::int64_t pieces = shelves.Pieces();
     if (pieces < 1 || capacity < 1) return report;
     if (pieces <= capacity) {
         for (int i = 0; i < shelves.Count(); ++i) {
             if (shelves.ShopItemList[i] <= 0 || shelves.ShopItemCnt[i] < 1) continue;
-            AddToReport(report, shelves.ShopItemList[i], shelves.ShopItemCnt[i]);
-            shelves.ShopItemCnt[i] = 0;
+            if (!sell(i, shelves.ShopItemCnt[i])) break;
         }
     } else {
         const std::int64_t batch = BatchSize(capacity);
@@ -43,9 +57,7 @@ SaleReport SellFromShelves(ShopShelves& shelves, std::int64_t minutes, std::int3
         for (std::int64_t draws = capacity / batch; draws > 0;) {
             const int s = random.Int(0, shelves.Count() - 1);
             if (shelves.ShopItemList[s] <= 0 || shelves.ShopItemCnt[s] < 1) continue;
-            const std::int64_t sold = std::min<std::int64_t>(batch, shelves.ShopItemCnt[s]);
-            shelves.ShopItemCnt[s] -= static_cast<std::int32_t>(sold);
-            AddToReport(report, shelves.ShopItemList[s], sold);
+            if (!sell(s, std::min<std::int64_t>(batch, shelves.ShopItemCnt[s]))) break;
             --draws;
         }
     }
@@ -56,9 +68,10 @@ SaleReport SellFromShelves(ShopShelves& shelves, std::int64_t minutes, std::int3
 SaleReport RunTimedSale(DataStorage& data, ShopShelves& shelves, RealTime& time, Random& random) {
     const std::int64_t minutes = time.ElapsedMinutes(kDateKey);
     time.Mark(kDateKey);
-    SaleReport report = SellFromShelves(shelves, minutes, data.GuildShopLevel, random);
+    SaleReport report =
+        SellFromShelves(shelves, minutes, data.GuildShopLevel, random, money_rules::SaleRoom(data.money));
     if (report.Empty()) return report;
-    data.money = ClampedAdd(data.money, report.total, DataStorage::kMoneyMax);
+    data.money = money_rules::AfterSale(data.money, report.total).value_or(data.money);
     SaveShelves(data, shelves, {"money"});
     return report;
 }

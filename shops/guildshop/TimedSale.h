@@ -33,13 +33,17 @@ std::int64_t BatchSize(std::int64_t capacity);
 // Sells from the shelves for `minutes` away (capped at one day) at `level`.
 // Everything sells when the shelves hold no more than the capacity; otherwise
 // at most 200 draws pick a shelf uniformly (an empty pick is drawn again
-// without counting) and sell a batch from it.
-SaleReport SellFromShelves(ShopShelves& shelves, std::int64_t minutes, std::int32_t level, Random& random);
+// without counting) and sell a batch from it. The sale stops at the first
+// piece whose price would take the total past `moneyRoom` (what the purse
+// can still hold); what did not sell stays on its shelf.
+SaleReport SellFromShelves(ShopShelves& shelves, std::int64_t minutes, std::int32_t level, Random& random,
+                           std::int64_t moneyRoom = INT64_MAX);
 
 // The whole visit's sale: the minutes since "GuildShopDate" (a clock set
 // back gives none), the sale, the moment made durable before anything is
 // paid (a kill can lose a sale's minutes but never pay them twice), then
-// the money (stopping at its limit) and "ShopItemCnt" in one commit.
+// the money (its whole total, which may pass the money limit but never the
+// 32-bit range) and "ShopItemCnt" in one commit.
 SaleReport RunTimedSale(DataStorage& data, ShopShelves& shelves, RealTime& time, Random& random);
 
 }  // namespace GuildShop

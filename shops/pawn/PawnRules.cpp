@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kit/NumberText.h"
+#include "state/MoneyRules.h"
 
 namespace pawn {
 namespace {
@@ -60,16 +61,19 @@ Sale WorkOutSale(const DataStorage& d, const std::string& checkList) {
     return sale;
 }
 
-std::optional<std::int64_t> Sell(DataStorage& d, const std::string& checkList) {
+bool PassesPurse(const DataStorage& d, const Sale& sale) { return !money_rules::AfterSale(d.money, sale.total); }
+
+SaleResult Sell(DataStorage& d, const std::string& checkList) {
     const Sale sale = WorkOutSale(d, checkList);
-    if (sale.total <= 0) return std::nullopt;
+    if (sale.total <= 0) return {};
+    const std::optional<std::int32_t> after = money_rules::AfterSale(d.money, sale.total);
+    if (!after) return {SaleOutcome::PurseFull, 0};
     SaveGroup group(d.Store());
     for (int no : sale.items) d.ItemList[no] = 0;
     d.Save("ItemList");
-    const std::int32_t before = d.money;
-    d.money = ClampedAdd(d.money, sale.total, DataStorage::kMoneyMax);
+    d.money = *after;
     d.Save("money");
-    return static_cast<std::int64_t>(d.money) - before;
+    return {SaleOutcome::Sold, sale.total};
 }
 
 }  // namespace pawn

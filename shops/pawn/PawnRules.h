@@ -30,10 +30,20 @@ struct Sale {
 // Works out the sale of every ticked collectible still held.
 Sale WorkOutSale(const DataStorage& d, const std::string& checkList);
 
+// True when the sale would take money past what the purse can hold (the
+// 32-bit range): such a sale is refused and every item kept.
+bool PassesPurse(const DataStorage& d, const Sale& sale);
+
+enum class SaleOutcome { Nothing, Sold, PurseFull };
+struct SaleResult {
+    SaleOutcome outcome = SaleOutcome::Nothing;
+    std::int64_t gained = 0;  // the whole total when sold
+};
+
 // Sells the sale of `checkList` as it stands: the items' counts become 0 and
-// the money rises by the total, at most to the money limit; both saved as
-// one commit. Returns the money gained; nullopt (nothing changed) when the
-// total is 0 or less.
-std::optional<std::int64_t> Sell(DataStorage& d, const std::string& checkList);
+// the money rises by the whole total (a sale may pass the money limit); both
+// saved as one commit. Nothing changes when the total is 0 or less, or when
+// the purse cannot hold it.
+SaleResult Sell(DataStorage& d, const std::string& checkList);
 
 }  // namespace pawn

@@ -129,16 +129,30 @@ void ShopPawnController::BtnSellConf() {
     Widget& win = Root().Child("ConfPanel/Window");
     win.Child("ItemCnt").text = d.Tr("Item count : ", "売却アイテム数：") + std::to_string(sale.pieces);
     win.Child("Price").text = GroupThousands(sale.total);
+    ShowPurseFull(pawn::PassesPurse(d, sale));
     Root().Child("ConfPanel").shown = true;
+}
+
+// A sale the purse cannot hold is refused before anything is taken: the
+// window says why and offers only Close.
+void ShopPawnController::ShowPurseFull(bool full) {
+    const DataStorage& d = Data();
+    Widget& win = Root().Child("ConfPanel/Window");
+    Widget& msg = win.Child("MsgText");
+    msg.text = full ? d.Tr("Your purse cannot hold that much gold.", "これ以上お金を持てません。")
+                    : d.Tr("Do you want to sell items?", "売却しますか？");
+    msg.color = full ? colors::Red : colors::White;
+    win.Child("BtnYes").shown = !full;
 }
 
 void ShopPawnController::BtnSellAccept() {
     DataStorage& d = Data();
     if (itemPrice <= 0) return;
-    const std::optional<std::int64_t> gained = pawn::Sell(d, pawnCheckList);
-    if (!gained) return;
+    const pawn::SaleResult sold = pawn::Sell(d, pawnCheckList);
+    if (sold.outcome == pawn::SaleOutcome::PurseFull) ShowPurseFull(true);
+    if (sold.outcome != pawn::SaleOutcome::Sold) return;
     CreateItemList();
-    AddTextCntroller::Spawn(effects_, Status().MoneyPanel(), GroupThousands(*gained));
+    AddTextCntroller::Spawn(effects_, Status().MoneyPanel(), GroupThousands(sold.gained));
     Status().RefreshMoney();
     Ctx().audio.PlaySound(kSaleSound, d.sound_volume);
     Root().Child("ConfPanel").shown = false;

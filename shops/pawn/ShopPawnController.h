@@ -36,5 +36,6 @@ protected:
 private:
     void CreateItemList();
     void DrawSortIcon();
+    void ShowPurseFull(bool full);
     EffectList effects_;
 };

@@ -11,6 +11,7 @@
 #include "kit/RowList.h"
 #include "platform/MemoryStores.h"
 #include "state/DataStorage.h"
+#include "tests/support/ScreenGeometry.h"
 
 namespace {
 
@@ -136,6 +137,19 @@ TEST_F(Builders, MemberCardShowsBoostsRankJobAndRebirth) {
     EXPECT_EQ(tile.Child("Level").text, "Lv13");
     EXPECT_EQ(tile.Child("Tensei").text, "");
     EXPECT_EQ(tile.Child("Rank").sprite, "Others/NoneImage");
+}
+
+TEST_F(Builders, AFiveDigitCountFitsItsBadgeInsideThePicturesRing) {
+    Widget& row = root.AddButton("ItemNode031");
+    row.Anchors(0, 1, 1, 1).Offsets(0, -120, 0, 0);
+    kit::FillItemRow(row, {"Item/031", 99999, "Slime jelly", 1500});
+    const ScreenGeometry at(root);
+    const Widget& count = row.Child("ItemImage/CntText");
+    EXPECT_TRUE(at.FitsItsText(count));
+    Rect ring = at.Of(row.Child("ItemImage"));
+    const float kRing = 6;  // the picture's frame
+    ring = {ring.x + kRing, ring.y + kRing, ring.w - 2 * kRing, ring.h - 2 * kRing};
+    EXPECT_TRUE(ScreenGeometry::Inside(at.Of(count), ring));
 }
 
 TEST_F(Builders, ItemRowShowsCountNameAndGroupedPrice) {

@@ -55,7 +55,7 @@ struct StandardScreenTest : ::testing::Test {
 TEST_F(StandardScreenTest, LayersFollowRolesNotInsertionOrder) {
     OpenSample();
     EXPECT_EQ(TopNames(screen->Root()),
-              (std::vector<std::string>{"Background", "StatePanel", "PlaceTitle", "ContentPanel", "PlainPanel", "BtnPanel",
+              (std::vector<std::string>{"Background", "PlaceTitle", "ContentPanel", "PlainPanel", "StatePanel", "BtnPanel",
                                         "FirstOverlay", "SecondOverlay", "image_Fade"}));
     EXPECT_EQ(t->W("PlaceTitle/Text").text, "Forest of grace");
     EXPECT_EQ(t->W("ContentPanel/Line").text, "content");

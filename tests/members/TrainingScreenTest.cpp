@@ -83,6 +83,22 @@ TEST_F(TrainingScreenTest, BuyingALevelPaysTheMissingExpAndRedrawsPanelAndRow) {
     EXPECT_EQ(Stored(3).level, 9);
 }
 
+// The level-up price (90 for Russel) and its label are white from exactly
+// the price up, red only below it.
+TEST_F(TrainingScreenTest, LevelUpPriceIsWhiteAtExactlyThePriceAndRedOnlyBelow) {
+    const std::pair<std::int32_t, Color> cases[] = {{89, colors::Red}, {90, colors::White}, {91, colors::White}};
+    for (const auto& [money, color] : cases) {
+        SCOPED_TRACE(money);
+        f.Data().money = money;
+        OpenHall();
+        Choose(1, "CharaNode01");
+        Widget& win = f.W("LevelUpPanel/Window");
+        ASSERT_EQ(win.Child("Price").text, "90");
+        EXPECT_EQ(win.Child("Price").color, color);
+        EXPECT_EQ(win.Child("PriceText").color, color);
+    }
+}
+
 TEST_F(TrainingScreenTest, NinetyEightToNinetyNineAndThenNothingToBuy) {
     f.Data().money = 10'000'000;
     OpenHall();

@@ -20,8 +20,9 @@ std::string Pinned(const SimDayRow& row) {
 
 // Sixty days of seed 7, pinned as the game played them before the sim left
 // its battle logs unwritten and read its save from memory (steady's rows
-// since it also pawns collectibles when short of money): every rule, draw
-// and saved value along the way shows in these rows.
+// since it also pawns collectibles when short of money; both since the
+// quest bonus restarts its counter by the home's rule): every rule, draw and
+// saved value along the way shows in these rows.
 TEST(SimPinnedRun, SixtyDaysOfSeedSevenAsBefore) {
     struct Case {
         const char* strategy;
@@ -29,8 +30,8 @@ TEST(SimPinnedRun, SixtyDaysOfSeedSevenAsBefore) {
         const char* day60;
     };
     const Case cases[] = {
-        {"steady", "40,4807,6088,704,2,8.50,9,2,2,1,135", "60,4683,10929,1066,4,9.75,12,3,4,2,230"},
-        {"greedy", "40,1930,6378,704,4,6.50,10,2,4,1,360", "60,460,12503,1066,6,7.83,13,3,5,2,636"},
+        {"steady", "40,4253,6093,704,2,8.00,8,2,2,1,134", "60,5362,10049,1016,4,7.75,11,2,4,1,183"},
+        {"greedy", "40,1220,6383,704,4,5.50,9,2,4,1,349", "60,7240,12140,1066,4,10.25,13,3,4,2,628"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.strategy);

@@ -35,7 +35,7 @@ public:
     std::int32_t PickTraining(const DataStorage&, const std::vector<SimMember>&) override { return -1; }
     std::vector<std::int32_t> PickBossParty(const DataStorage&, const std::vector<SimMember>&) override { return {}; }
     bool FightBoss(const DataStorage&, double) override { return false; }
-    std::int32_t PickQuest(const DataStorage&, const SimMember&, const WinsAtLeast&) override { return 0; }
+    std::int32_t PickQuest(const DataStorage&, const SimMember&, const WinsAtLeast&) override { return quest; }
     int FoodToBuy(const DataStorage&, std::int64_t, std::int32_t) override { return 0; }
 
     bool HarvestRipe(const DataStorage& d) override {
@@ -58,6 +58,7 @@ public:
 
     std::int32_t PickWishes(const DataStorage& d) override { return wishes < 0 ? d.LuckyFlg : wishes; }
     int FoodPacksToTrade(const DataStorage&, std::int64_t, std::int32_t) override { return packs; }
+    bool AcceptQuestBonus(const DataStorage&) override { return takeBonus; }
 
     // Ores and manastones: what a harvest can give.
     static std::int64_t Mined(const DataStorage& d) {
@@ -69,6 +70,8 @@ public:
     std::string pawn;
     std::int32_t wishes = -1;
     int packs = 0;
+    std::int32_t quest = 0;
+    bool takeBonus = true;
 };
 
 }  // namespace
@@ -140,4 +143,51 @@ TEST(SimShopVisits, WishesSwitchedAndFoodTradedForManastones) {
     EXPECT_EQ(game.Save().GetInt("LuckyFlg", -1), 10);
     EXPECT_EQ(d.food, food + 30);
     EXPECT_EQ(d.mana, 94);  // 3 for the packs, then the day end's 2 for wish 2 and 1 for wish 4
+}
+
+// The sim ends its days from the guild home, so its quest bonus restarts the
+// counter by the home's rule: 10..20 days when taken, 25..40 when declined
+// (the day end then lowers it by one).
+TEST(SimHomeVisit, TheQuestBonusCounterRestartsByTheHomesRule) {
+    for (bool take : {true, false}) {
+        SCOPED_TRACE(take);
+        const int lo = take ? 10 : 25, hi = take ? 20 : 40;
+        for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+            TempDir dir;
+            VisitOnly strategy;
+            strategy.takeBonus = take;
+            SimGame game(dir.path, seed, "visits", strategy);
+            DataStorage& d = game.Data();
+            d.AdsBonusCnt = 0;
+            d.Save("AdsBonusCnt");
+            game.PlayDay();
+            const int drawn = game.Save().GetInt("AdsBonusCnt", -1) + 1;
+            EXPECT_GE(drawn, lo) << seed;
+            EXPECT_LE(drawn, hi) << seed;
+            EXPECT_EQ(game.Save().GetInt("AdsBonusFlg", -1), 0) << "the day end spent it";
+        }
+    }
+}
+
+// Food that exactly covers the quests' cost sends the members out; one
+// short stands them down.
+TEST(SimHomeVisit, FoodExactlyCoveringTheCostPlaysTheQuests) {
+    for (int shortBy : {0, 1}) {
+        SCOPED_TRACE(shortBy);
+        TempDir dir;
+        VisitOnly strategy;
+        strategy.quest = 1;
+        SimGame game(dir.path, 3, "visits", strategy);
+        DataStorage& d = game.Data();
+        d.food = d.GetQuestFood(1) - shortBy;
+        d.Save("food");
+        const SimDayRow row = game.PlayDay();
+        EXPECT_EQ(game.Save().GetIntList("Guild_Member_State", {}), (std::vector<std::int32_t>{shortBy == 0 ? 1 : 0}));
+        if (shortBy == 0) {
+            EXPECT_GT(game.Save().GetInt("Total_Monster", 0), 0) << "the quest was fought";
+        } else {
+            EXPECT_EQ(game.Save().GetInt("Total_Monster", 0), 0);
+            EXPECT_EQ(row.food, d.GetQuestFood(1) - 1) << "nothing eaten";
+        }
+    }
 }

@@ -72,7 +72,7 @@ TEST(ForestScreen, BreathOfLifePopUpRaisesTheItem) {
     EXPECT_EQ(f.Data().ItemList[13], 99'999);  // capped
     EXPECT_EQ(f.Data().food, 300);
     f.Frames(1);
-    EXPECT_EQ(f.W("BreathPanel/AddText").text, "+1");
+    EXPECT_EQ(f.W("BreathPanel/AddText").text, "MAX") << "nothing could be added";
     EXPECT_EQ(f.Forest().Field().PopFoodCnt2, 100);
 }
 
@@ -114,6 +114,31 @@ TEST(ForestScreen, TwoHoursAwayFillTheLevelThreePantry) {
     EXPECT_TRUE(f.W("BtnPantry2").shown);
     EXPECT_FALSE(f.W("BtnPantry1").shown);
     EXPECT_EQ(f.W("BtnPantry2").sprite, "Form/Pantry3A");
+}
+
+// Near the food limit the pantry pays what fits and keeps the rest; at the
+// limit it pays nothing and says so.
+TEST(ForestScreen, PantryAtTheFoodLimitShowsWhatItReallyAdded) {
+    struct Case {
+        std::int32_t food;
+        const char* shown;
+        const char* left;
+    } cases[] = {{9'999'950, "+49", "51 / 100"}, {9'999'999, "MAX", "100 / 100"}, {100, "+100", "0 / 100"}};
+    for (const Case& c : cases) {
+        ForestFixture f;
+        f.Prefs().SetInt("PantryFood", 100);
+        f.Prefs().SetString("FoodLeaveDate", stored_timestamp::Encode(f.Clock().NowTicks()));
+        f.Data().food = c.food;
+        f.Open();
+        ASSERT_EQ(f.W("PantryPanel/Text").text, "100 / 100");
+        f.Forest().BtnPantryFood();
+        f.Frames(1);
+        EXPECT_EQ(f.W("StatePanel/FoodPanel/AddText").text, c.shown) << c.food;
+        EXPECT_EQ(f.W("PantryPanel/Text").text, c.left) << c.food;
+        EXPECT_EQ(f.Save().GetInt("food", 0), std::min(c.food + 100, 9'999'999)) << c.food;
+        f.Forest().Pause();
+        EXPECT_EQ(f.Prefs().GetInt("PantryFood", -1), std::stoi(c.left)) << c.food;
+    }
 }
 
 TEST(ForestScreen, HarvestSpeedsUpPopUpsForThirtySeconds) {

@@ -198,13 +198,15 @@ TEST(GuildHomeTreasureBox, OpeningPaysWithinCapsAndRestartsTheTimer) {
     EXPECT_TRUE(panel.shown);
     EXPECT_EQ(h.W("BonusPanel/Window/TitleText").text, "- Treasure Box -");
     EXPECT_EQ(h.W("BonusPanel/Window/ItemImage").sprite, "Item/012");
-    EXPECT_EQ(h.W("BonusPanel/Window/ItemText1").text, "Manastone × 15");
-    EXPECT_EQ(h.W("BonusPanel/Window/ItemText2").text, "Food × 20");
-    EXPECT_EQ(h.W("BonusPanel/Window/ItemText3").text, "Rank up potion × 3");
+    // The lines and the amounts show what the caps let in, not what was drawn.
+    EXPECT_EQ(h.W("BonusPanel/Window/ItemText1").text, "Manastone × 4");
+    EXPECT_EQ(h.W("BonusPanel/Window/ItemText2").text, "Food × 9");
+    EXPECT_EQ(h.W("BonusPanel/Window/ItemText3").text, "Rank up potion × 1");
     EXPECT_EQ(h.W("BonusPanel/Window/GetText").text, "You got the items.");
     EXPECT_EQ(h.W("FoodPanel/AddText").text, "");  // set on the next frame
     h.Frames(1);
-    EXPECT_EQ(h.W("FoodPanel/AddText").text, "+20");
+    EXPECT_EQ(h.W("FoodPanel/AddText").text, "+9");
+    EXPECT_EQ(h.W("ManaPanel/AddText").text, "+4");
     // The gains stay readable on the screen over their whole rise.
     for (int frame = 0; frame < 25; ++frame) {
         const ScreenGeometry g(h.game.Scenes().Current()->Root());

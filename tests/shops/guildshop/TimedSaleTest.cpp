@@ -109,7 +109,7 @@ TEST(GuildShopSale, ASoldOutShelfIsDrawnAgainAndTheReportKeepsTheFirstSaleOrder)
     EXPECT_EQ(r.total, 110);
 }
 
-TEST(GuildShopSale, MoneyStopsAtItsLimitAndIsSavedWithTheShelvesInOneCommit) {
+TEST(GuildShopSale, AddsItsWholeTotalPastTheMoneyLimitInOneCommit) {
     ShopGuild g(2);
     g.data.money = 1'999'999'000;
     ShopShelves s = g.Shelves({1, 2, 0, 3}, {30, 50, 0, 40});
@@ -117,8 +117,49 @@ TEST(GuildShopSale, MoneyStopsAtItsLimitAndIsSavedWithTheShelvesInOneCommit) {
     const auto commits = g.store.CommitCount();
     const GuildShop::SaleReport r = RunTimedSale(g.data, s, g.time, g.random);
     EXPECT_EQ(g.store.CommitCount(), commits + 1);
+    // 30 x 10 + 50 x 50 + 40 x 160
     EXPECT_EQ(r.total, 9200);
-    EXPECT_EQ(g.store.GetInt("money", -1), 1'999'999'999);
+    EXPECT_EQ(g.store.GetInt("money", -1), 2'000'008'200);
+    EXPECT_EQ(g.SavedCounts(), (List{0, 0, 0, 0}));
+}
+
+struct PurseEdgeCase {
+    const char* what;
+    std::int32_t room;  // below 2,147,483,647
+    List items, counts;
+    int minutes;
+    int picks;  // scripted draws of shelf 0
+    List left;
+    std::int64_t total;
+};
+
+// The sale stops at the first piece the purse cannot hold; that piece and
+// everything after it stay on the shelves.
+TEST(GuildShopSale, StopsAtThePieceThatWouldPassThePurse) {
+    const PurseEdgeCase cases[] = {
+        {"everything fits", 300, {1, 0}, {30, 0}, 60, 0, {0, 0}, 300},
+        {"one herb short", 299, {1, 0}, {30, 0}, 60, 0, {1, 0}, 290},
+        {"a dear piece ends it, cheaper ones stay", 200, {3, 1}, {2, 5}, 60, 0, {1, 5}, 160},
+        {"drawn batches stop too", 25, {1, 0}, {2000, 0}, 3, 3, {1998, 0}, 20},
+        {"a full purse sells nothing", 0, {1, 0}, {30, 0}, 60, 0, {30, 0}, 0},
+    };
+    for (const PurseEdgeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShopGuild g;
+        const std::int32_t money = 2'147'483'647 - c.room;
+        g.data.money = money;
+        ShopShelves s = g.Shelves(c.items, c.counts);
+        g.LastVisitMinutesAgo(c.minutes);
+        g.Picks(0, c.picks);
+        const GuildShop::SaleReport r = RunTimedSale(g.data, s, g.time, g.random);
+        EXPECT_EQ(r.total, c.total);
+        EXPECT_EQ(s.ShopItemCnt, c.left);
+        EXPECT_EQ(g.data.money, money + c.total);
+        if (c.total > 0) {
+            EXPECT_EQ(g.SavedCounts(), c.left);
+            EXPECT_EQ(g.store.GetInt("money", -1), money + c.total);
+        }
+    }
 }
 
 TEST(GuildShopSale, AClockSetBackSellsNothingAndTheTimeAfterCountsOnce) {

@@ -61,7 +61,7 @@ TEST(PawnSale, SellsEveryTickedItemStillHeld) {
     EXPECT_EQ(sale.pieces, 5);
     EXPECT_EQ(sale.total, 4 * 3 + 9'999);
     const std::uint64_t commits = g.save.CommitCount();
-    EXPECT_EQ(pawn::Sell(g.d, ticks), 10'011);
+    EXPECT_EQ(pawn::Sell(g.d, ticks).gained, 10'011);
     EXPECT_EQ(g.save.GetInt("money", 0), 10'511);
     const auto saved = g.save.GetIntList("ItemList", {});
     EXPECT_EQ(saved[31], 0);
@@ -81,19 +81,49 @@ TEST(PawnSale, NothingToSellDoesNothing) {
         const pawn::Sale sale = pawn::WorkOutSale(g.d, ticks);
         EXPECT_EQ(sale.pieces, 0) << ticks;
         EXPECT_EQ(sale.total, 0) << ticks;
-        EXPECT_EQ(pawn::Sell(g.d, ticks), std::nullopt) << ticks;
+        EXPECT_EQ(pawn::Sell(g.d, ticks).outcome, pawn::SaleOutcome::Nothing) << ticks;
     }
     EXPECT_FALSE(g.save.Has("money"));
     EXPECT_FALSE(g.save.Has("ItemList"));
 }
 
-TEST(PawnSale, StopsAtTheMoneyLimit) {
-    Guild g;
-    g.d.money = 1'999'999'000;
-    g.d.ItemList[115] = 1;
-    EXPECT_EQ(pawn::Sell(g.d, "I115"), 999);
-    EXPECT_EQ(g.save.GetInt("money", 0), 1'999'999'999);
-    EXPECT_EQ(g.d.ItemList[115], 0);
+// A sale adds its whole value, past the money limit; only the 32-bit range
+// refuses it, and a refused sale keeps every item.
+struct PurseCase {
+    std::int32_t money;
+    std::vector<std::pair<int, std::int32_t>> held;  // item, count, all ticked
+    bool sold;
+    std::int32_t after;
+};
+
+TEST(PawnSale, AddsItsWholeValuePastTheLimitButNotPastThePurse) {
+    constexpr std::int32_t kTop = 2'147'483'647;
+    const PurseCase cases[] = {
+        // 1,333 (item 114) + 8 (item 33) = 1,341
+        {1'999'999'000, {{114, 1}, {33, 1}}, true, 2'000'000'341},
+        {2'000'000'341, {{115, 2}}, true, 2'000'020'339},
+        {kTop - 9'999, {{115, 1}}, true, kTop},
+        {kTop - 9'998, {{115, 1}}, false, kTop - 9'998},
+        {kTop - 9'999, {{115, 1}, {30, 1}}, false, kTop - 9'999},
+    };
+    for (const PurseCase& c : cases) {
+        SCOPED_TRACE(c.after);
+        Guild g;
+        g.d.money = c.money;
+        std::string ticks;
+        for (auto [no, count] : c.held) {
+            g.d.ItemList[no] = count;
+            pawn::ToggleTick(ticks, no);
+        }
+        EXPECT_EQ(pawn::PassesPurse(g.d, pawn::WorkOutSale(g.d, ticks)), !c.sold);
+        const pawn::SaleResult r = pawn::Sell(g.d, ticks);
+        EXPECT_EQ(r.outcome, c.sold ? pawn::SaleOutcome::Sold : pawn::SaleOutcome::PurseFull);
+        EXPECT_EQ(r.gained, c.sold ? static_cast<std::int64_t>(c.after) - c.money : 0);
+        EXPECT_EQ(g.d.money, c.after);
+        EXPECT_EQ(g.save.GetInt("money", -1), c.sold ? c.after : -1);
+        for (auto [no, count] : c.held) EXPECT_EQ(g.d.ItemList[no], c.sold ? 0 : count) << no;
+        EXPECT_EQ(g.save.Has("ItemList"), c.sold);
+    }
 }
 
 TEST(PawnSale, EveryCollectibleAtTheHoldingLimitDoesNotWrap) {
@@ -105,10 +135,12 @@ TEST(PawnSale, EveryCollectibleAtTheHoldingLimitDoesNotWrap) {
     }
     const pawn::Sale sale = pawn::WorkOutSale(g.d, ticks);
     EXPECT_EQ(sale.pieces, 86 * 99'999);
-    // The values of items 30..115 add up to 35,698.
+    // The values of items 30..115 add up to 35,698: 3,569,764,302 in all,
+    // more than the purse holds even from 0.
     EXPECT_EQ(sale.total, 35'698LL * 99'999);
-    EXPECT_EQ(pawn::Sell(g.d, ticks), 1'999'999'999);
-    EXPECT_EQ(g.d.money, 1'999'999'999);
+    EXPECT_EQ(pawn::Sell(g.d, ticks).outcome, pawn::SaleOutcome::PurseFull);
+    EXPECT_EQ(g.d.money, 0);
+    EXPECT_EQ(g.d.ItemList[115], 99'999);
 }
 
 TEST(PawnSale, DamagedTicksSellOnlyCollectiblesOnce) {

@@ -23,6 +23,28 @@ TEST(LuckyStatueScreen, TicksFollowTheSavedWishesAndATapSwitchesOne) {
     EXPECT_FALSE(t.W("LuckyNode1/CheckBox/CheckImage").ShownInTree());
 }
 
+// Every wish alone and every pair: exactly its ticks show, and a tap on each
+// ticked wish clears the flags to 0.
+TEST(LuckyStatueScreen, EachWishAloneAndInPairsShowsItsTicksAndTapsClearThem) {
+    const int flags[] = {1, 2, 4, 8, 3, 5, 6, 9, 10, 12};
+    for (int flag : flags) {
+        SCOPED_TRACE(flag);
+        TestGame t;
+        t.Save().SetInt("LuckyFlg", flag);
+        t.Open("LuckyStatueForm");
+        const int bits[] = {1, 2, 4, 8};
+        for (int w = 1; w <= 4; ++w) {
+            const std::string tick = "LuckyNode" + std::to_string(w) + "/CheckBox/CheckImage";
+            EXPECT_EQ(t.W(tick).ShownInTree(), (flag & bits[w - 1]) != 0) << w;
+        }
+        for (int w = 1; w <= 4; ++w)
+            if (flag & bits[w - 1]) t.Do("tap LuckyNode" + std::to_string(w));
+        EXPECT_EQ(t.Save().GetInt("LuckyFlg", -1), 0);
+        for (int w = 1; w <= 4; ++w)
+            EXPECT_FALSE(t.W("LuckyNode" + std::to_string(w) + "/CheckBox/CheckImage").ShownInTree()) << w;
+    }
+}
+
 TEST(LuckyStatueScreen, JapaneseTexts) {
     TestGame t("Japanese");
     t.Open("LuckyStatueForm");

@@ -1,0 +1,11 @@
+#include <emscripten.h>
+
+#include "app/DesktopDevice.h"
+
+// In the browser a page opens in a new tab; under Node there is no window.
+void DesktopDevice::OpenUrl(const std::string& url) {
+    if (url.rfind("https://", 0) != 0) return;
+    EM_ASM({
+        if (typeof window !== "undefined") window.open(UTF8ToString($0), "_blank", "noopener");
+    }, url.c_str());
+}

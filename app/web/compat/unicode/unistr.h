@@ -1,0 +1,2 @@
+#pragma once
+#include "unicode/plain_unicode.h"
