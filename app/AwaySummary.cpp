@@ -40,9 +40,9 @@ void Forest(const DataStorage& d, SaveStore& save, PrefStore& prefs, RealTime& t
     r.lines.push_back({Place::Forest, least, capacity, least >= capacity || minutes <= 0});
 }
 
-void Mine(DataStorage& d, SaveStore& save, RealTime& time, AwayReport& r) {
+void Mine(DataStorage& d, SaveStore& save, PrefStore& prefs, RealTime& time, AwayReport& r) {
     if (d.QuestBossMax <= 2) return;
-    MineSlots slots(d, save);
+    MineSlots slots(d, save, prefs, time);
     slots.Load();
     slots.Grow(SecondsSince(time, MineSlots::kPassageKey));
     std::int64_t ripe = 0, next = 0;
@@ -107,7 +107,7 @@ AwayReport ReadAwayReport(DataStorage& data, SaveStore& save, PrefStore& prefs, 
     r.minutesAway = time.Read(kHomeLeftKey) ? time.ElapsedMinutes(kHomeLeftKey) : -1;
     TreasureBox(time, r);
     Forest(data, save, scratch, time, r);
-    Mine(data, save, time, r);
+    Mine(data, save, scratch, time, r);
     GuildShopSale(data, save, time, r);
     Bar(time, scratch, r);
     Stock(Place::GeneralStore, general_store::kFoodStock, time, scratch, r);
