@@ -59,6 +59,9 @@ FrontEndOptions BenchWindow() {
     const char* display = std::getenv("DISPLAY");
     o.offscreen = !display || !*display;
     o.assetDir = PIGTAIL_ASSET_DIR;
+    // PIGTAIL_RENDERER=gl|software measures the other ways of drawing (with
+    // LP_NUM_THREADS for llvmpipe's threads); the game's own choice otherwise.
+    if (const char* r = std::getenv("PIGTAIL_RENDERER"); r && *r) o.renderer = r;
     return o;
 }
 

@@ -23,12 +23,19 @@ bool FrameLayer::BeginPainting(int w, int h) {
         if (!texture_) return false;
         // The bottom layer replaces what lies below pixel for pixel; the top
         // one is premultiplied colour laid over it.
-        SDL_SetTextureBlendMode(texture_, place_ == Place::Bottom
-                                              ? SDL_BLENDMODE_NONE
-                                              : SDL_ComposeCustomBlendMode(
-                                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+        const int set = SDL_SetTextureBlendMode(texture_, place_ == Place::Bottom
+                                                              ? SDL_BLENDMODE_NONE
+                                                              : SDL_ComposeCustomBlendMode(
+                                                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+        if (set != 0) {
+            // SDL's software renderer has no custom blending: without it the
+            // top layer would darken every smoothed edge, so it is not kept.
+            Drop();
+            enabled_ = false;
+            return false;
+        }
         SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
         w_ = w;
         h_ = h;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/sdl/SdlAudio.h"
@@ -49,6 +50,13 @@ bool SafeOutputPath(const std::string& path) {
 
 std::unique_ptr<FrontEnd> FrontEnd::Create(const FrontEndOptions& options, std::string& error) {
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Mesa's software OpenGL (llvmpipe, what a machine without a GPU driver
+    // draws with) spreads each frame over every core, and waking them costs
+    // more than the game's few changed pixels: one thread is its cheapest
+    // (see the README's frame table). A GPU's driver never reads the
+    // variable, and a player's own setting stays.
+    if (options.renderer == "auto") ::setenv("LP_NUM_THREADS", "1", 0);
+    if (options.renderer == "software") SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     // The mouse drives the single touch itself; no synthetic duplicates.
@@ -87,7 +95,8 @@ std::unique_ptr<FrontEnd> FrontEnd::Create(const FrontEndOptions& options, std::
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, 270, 480);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    SDL_Renderer* renderer = SDL_CreateRenderer(
+        window, -1, options.renderer == "software" ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         error = SDL_GetError();
