@@ -1,38 +1,22 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <random>
 
 #include "app/CommandLine.h"
 #include "app/DesktopDevice.h"
 #include "app/Game.h"
+#include "app/HeadlessRun.h"
 #include "app/SaveCommands.h"
 #include "app/ScriptDriver.h"
 #include "app/ScriptSaveHooks.h"
 #include "app/sim/SimCommand.h"
 #include "platform/DataDir.h"
 #include "platform/SaveFileError.h"
-#include "platform/SqliteStores.h"
 #include "shell/system/SystemSettings.h"
 
 #ifdef PIGTAIL_WITH_SDL
 #include "app/sdl/FrontEnd.h"
 #endif
-
-namespace {
-// The save and the preferences of one data folder, with the day backups in
-// place; the services' clock must be set, the backups are dated by it.
-void OpenStores(Game::Services& services, const std::string& folder) {
-    SqliteStores stores = OpenSqliteStores(folder);
-    InstallDayBackups(*stores.save, *stores.prefs, folder, *services.clock, std::cerr);
-    services.save = std::move(stores.save);
-    services.prefs = std::move(stores.prefs);
-}
-
-std::unique_ptr<Random> NewRandom(const CommandLine& cl) {
-    return std::make_unique<SeededRandom>(cl.seed ? *cl.seed : std::random_device{}());
-}
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "sim") return SimMain(argc - 2, argv + 2);
@@ -88,31 +72,7 @@ int main(int argc, char** argv) {
         cl.language.empty() ? system_settings::StartLanguage(*services.prefs, LanguageFromEnvironment()) : cl.language);
 
     try {
-        if (cl.headless) {
-            std::string folder = dataDir;
-            while (true) {
-                services.audio = std::make_unique<RecordingAudio>();
-                Game game(std::move(services));
-                game.Start();
-                std::string restartDir;
-                ScriptDriver driver(game, *scriptClock, std::cout, std::cerr, SaveHooks(game, folder, restartDir));
-                const int rc = driver.Run(*script);
-                if (rc == 3) return rc;  // a save failed: nothing more is written
-                game.Scenes().Pause();   // the app leaves: screens write their timers
-                if (rc != 0 || restartDir.empty()) return rc;
-                // `import`: the same script goes on with the game started again
-                // on the imported save, at the same moment of the clock.
-                const std::int64_t now = scriptClock->NowTicks();
-                services = Game::Services{};
-                auto clock = std::make_unique<FakeClock>(now);
-                scriptClock = clock.get();
-                services.clock = std::move(clock);
-                folder = restartDir;
-                OpenStores(services, folder);
-                services.random = NewRandom(cl);
-                services.device = std::make_unique<DesktopDevice>(game.Ctx().device.LanguageName());
-            }
-        }
+        if (cl.headless) return RunHeadless(std::move(services), scriptClock, cl, dataDir, *script, std::cout, std::cerr);
 #ifdef PIGTAIL_WITH_SDL
         FrontEndOptions options;
         options.offscreen = cl.offscreen;
