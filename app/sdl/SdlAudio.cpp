@@ -40,6 +40,9 @@ DeviceCloser& Closer() {
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 void QuietAlsa() {
+#ifdef __EMSCRIPTEN__
+    return;  // no ALSA in a browser, and no dynamic loading to look for it
+#endif
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     static void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
     if (!library) return;
