@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "platform/Clock.h"
 
@@ -43,7 +44,18 @@ bool IsIsoShape(const std::string& v) {
 bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        // "--lang=ja" is "--lang ja", as in other GNU-style programs.
+        std::optional<std::string> joined;
+        if (const std::size_t eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
+            joined = a.substr(eq + 1);
+            a.resize(eq);
+        }
         auto value = [&](std::string& into) {
+            if (joined) {
+                into = *joined;
+                joined.reset();
+                return true;
+            }
             if (i + 1 >= argc) {
                 error = a + " needs a value";
                 return false;
@@ -94,6 +106,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             error = "unknown option " + a;
             return false;
         }
+        if (joined) return error = a + " takes no value", false;
     }
     if (out.action != SaveAction::None && (out.headless || !out.script.empty() || out.offscreen))
         return error = "--export, --import and --restore do not start the game; leave out --headless and --script",

@@ -6,6 +6,7 @@
 
 #include "app/SaveImportRules.h"
 #include "platform/DataDir.h"
+#include "platform/PrivateFolders.h"
 #include "platform/SaveArchive.h"
 #include "platform/SaveBackups.h"
 #include "platform/SqliteStores.h"
@@ -55,7 +56,7 @@ std::string ReplacedFolder(const std::string& backupsDir) {
 // can be replaced without losing them.
 void MoveAside(const std::string& dataDir, const std::string& folder) {
     std::error_code ec;
-    fs::create_directories(folder, ec);
+    CreatePrivateFolders(folder, ec);
     if (ec) throw SaveFileError(folder, SaveFileProblem::CannotCreate, ec.message());
     for (const char* name : {kSaveFileName, kPrefFileName}) {
         for (const std::string suffix : {"", "-wal", "-journal"}) {

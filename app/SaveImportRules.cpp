@@ -35,11 +35,12 @@ const std::map<std::string, int>& PrefKeyTypes() {
     static const std::map<std::string, int> types = [] {
         std::map<std::string, int> t;
         for (const char* k : {"BarTime", "BonusDate_Home", "MinePassageTime", "FoodLeaveDate", "GuildShopDate",
-                              "GeneralFoodDate", "ExchangeFoodDate", "pawnCheckList", "RealTime_LatestSeen"})
+                              "GeneralFoodDate", "ExchangeFoodDate", "pawnCheckList", "RealTime_LatestSeen",
+                              "HomeLeaveDate"})
             t[k] = kString;
         for (const char* k : {"BarReloadTime", "AdsFoodTime"}) t[k] = kFloat;
         for (const char* k : {"AdsMineCnt", "PantryFood", "shopSortFlg", "shopSortNo", "FoodStock", "ExFoodStock",
-                              "pawnSortFlg", "pawnSortNo"})
+                              "pawnSortFlg", "pawnSortNo", "AwaySummary"})
             t[k] = kInt;
         return t;
     }();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/AwaySummary.h"
 #include "members/bar/BarController.h"
 #include "members/roster/MemberController.h"
 #include "members/training/TraningController.h"
@@ -34,7 +35,10 @@ void Add(Context& ctx, const char* name) {
 // being built would register kit/PlaceholderScreen under its name.
 void RegisterScenes(Context& ctx) {
     Add<MainTitle>(ctx, "MainTitle");
-    Add<Guild_Home_Controller>(ctx, "Guild_Home");
+    ctx.scenes.Register("Guild_Home", [&ctx] {
+        return std::make_unique<Guild_Home_Controller>(
+            ctx, [&ctx] { return ReadAwayReport(ctx.data, ctx.save, ctx.prefs, ctx.clock); });
+    });
     Add<QuestController>(ctx, "QuestForm");
     Add<DayEndController>(ctx, "DayEndForm");
     Add<EventController>(ctx, "EventForm");

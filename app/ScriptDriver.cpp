@@ -245,6 +245,17 @@ bool ScriptDriver::Execute(const std::string& rawLine, std::string& error) {
         if (game_.Scenes().Current() == screen) TapAt(centre);
         return true;
     }
+    if (cmd == "enter") {
+        std::string path = NextWord(rest);
+        if (!need(!path.empty() && rest.empty(), "enter PATH")) return false;
+        Widget* w = Locate(path);
+        if (!w) return error = "no shown widget '" + path + "'", false;
+        if (!w->Clickable()) return error = "'" + w->Path() + "' is hidden or disabled", false;
+        if (w->kind != WidgetKind::InputField) return error = "'" + w->Path() + "' is not an input field", false;
+        if (auto submit = w->onSubmit) submit();
+        Step();
+        return true;
+    }
     if (cmd == "type" || cmd == "slide" || cmd == "select") {
         std::string path = NextWord(rest);
         if (!need(!path.empty(), "type|slide|select PATH VALUE")) return false;
@@ -255,6 +266,7 @@ bool ScriptDriver::Execute(const std::string& rawLine, std::string& error) {
         if (cmd == "type") {
             if (w->kind != WidgetKind::InputField) return error = "'" + path + "' is not an input field", false;
             w->text = rest;
+            if (w->onEdit) w->onEdit(rest);
             if (w->onEndEdit) w->onEndEdit(rest);
         } else if (cmd == "slide") {
             float v;

@@ -18,6 +18,7 @@
 //   drag PATH DX DY          press, move the touch by DX, DY canvas units (y up), release;
 //                            on a scroll view the content follows (drag up to read on)
 //   type PATH TEXT           set an input field's text (rest of the line, UTF-8)
+//   enter PATH               the Enter key in input field PATH (confirms, like its OK button)
 //   slide PATH VALUE         move a slider
 //   select PATH INDEX        choose a drop-down option
 //   back | pause | resume    the back key; the app to the background and back

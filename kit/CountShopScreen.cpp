@@ -128,7 +128,8 @@ void CountShopScreen::BtnItemAccept() {
     DataStorage& d = Data();
     if (SelectItem < 1 || SelectPrice <= 0) return;
     if (Budget() < static_cast<std::int64_t>(SelectPrice) * SelectCnt) return;
-    const std::optional<ShopPurchase> p = shop_.rules.buy(d, SelectItem, SelectCnt, FoodStock);
+    const std::optional<ShopPurchase> p = shop_.foodStock.Sell(
+        d.Store(), time_, Ctx().prefs, FoodStock, [&] { return shop_.rules.buy(d, SelectItem, SelectCnt, FoodStock); });
     if (!p) return;
     DrawRows();
     if (shop_.currency == CountShop::Currency::Money) {

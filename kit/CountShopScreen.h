@@ -42,8 +42,8 @@ struct CountShop {
 // The screen of such a shop: FoodNode and ItemNode1.. (goods rows), the
 // purchase dialog "ConfPanel" with the kit's count entry, and the number
 // entry "InputPanel" opened from the dialog's count. The food stock is
-// worked out when the shop opens and stored with its moment on pause and
-// close; the purchase itself is the shop's rule.
+// worked out when the shop opens and stored with its moment on pause, on
+// close and with every purchase; the purchase itself is the shop's rule.
 class CountShopScreen : public PlaceScreen {
 public:
     static constexpr const char* kClickSound = "se_click";

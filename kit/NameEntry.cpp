@@ -1,6 +1,7 @@
 #include "kit/NameEntry.h"
 
 #include "platform/Utf8Text.h"
+#include "platform/Widget.h"
 
 NameProblem CheckName(std::string_view name) {
     if (name.empty()) return NameProblem::Empty;
@@ -16,3 +17,15 @@ std::string NameProblemText(NameProblem problem, bool japanese) {
     }
     return "";
 }
+
+namespace kit {
+
+void WireNameField(Widget& field, Widget& errorText, std::function<void()> onConfirm) {
+    Widget* error = &errorText;
+    field.onEdit = [error](const std::string& text) {
+        if (CheckName(text) == NameProblem::None) error->text.clear();
+    };
+    field.onSubmit = std::move(onConfirm);
+}
+
+}  // namespace kit

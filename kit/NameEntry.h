@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,3 +12,10 @@ inline constexpr int kMaxNameUnits = 12;  // UTF-16 code units
 NameProblem CheckName(std::string_view name);
 // The refusal message of a problem, "" for None.
 std::string NameProblemText(NameProblem problem, bool japanese);
+
+class Widget;
+namespace kit {
+// A name field on a desktop: Enter confirms it like the OK button, and a
+// refusal shown in `errorText` goes away once the typed name passes.
+void WireNameField(Widget& field, Widget& errorText, std::function<void()> onConfirm);
+}  // namespace kit

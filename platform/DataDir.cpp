@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <vector>
 
 #include "platform/SaveFileError.h"
@@ -41,4 +42,22 @@ std::string DefaultDataDir() {
     }
     while (base.size() > 1 && base.back() == '/') base.pop_back();
     return base + "/pigtail";
+}
+
+std::string PicturesDir() {
+    const std::string home = HomeDir();
+    if (home.empty()) return "";
+    std::string config = AbsoluteEnv("XDG_CONFIG_HOME");
+    if (config.empty()) config = home + "/.config";
+    // Lines like XDG_PICTURES_DIR="$HOME/Bilder"; only "$HOME/..." and
+    // absolute paths are valid there.
+    std::ifstream dirs(config + "/user-dirs.dirs");
+    const std::string key = "XDG_PICTURES_DIR=\"";
+    for (std::string line; std::getline(dirs, line);) {
+        if (line.rfind(key, 0) != 0 || line.size() < key.size() + 1 || line.back() != '"') continue;
+        std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+        if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+        if (!value.empty() && value[0] == '/' && value != home && value != home + "/") return value;
+    }
+    return home + "/Pictures";
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the game asks of the device it runs on.
@@ -11,6 +12,9 @@ public:
     virtual void Quit() = 0;
     virtual bool QuitRequested() const = 0;
     virtual void OpenUrl(const std::string& url) = 0;
+    // The pages asked for that could not be opened (no browser), each
+    // reported once, oldest first. Polled by the screen that opened them.
+    virtual std::vector<std::string> TakeUnopenedUrls() { return {}; }
     virtual void SetFrameRate(int fps) = 0;
 };
 
@@ -21,14 +25,20 @@ public:
     bool IsPhone() const override { return false; }
     void Quit() override { quitRequested = true; }
     bool QuitRequested() const override { return quitRequested; }
-    void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+    void OpenUrl(const std::string& url) override {
+        openedUrls.push_back(url);
+        if (noBrowser) unopened_.push_back(url);
+    }
+    std::vector<std::string> TakeUnopenedUrls() override { return std::exchange(unopened_, {}); }
     void SetFrameRate(int fps) override { frameRate = fps; }
     bool quitRequested = false;
     int frameRate = 0;
     std::vector<std::string> openedUrls;
+    bool noBrowser = false;  // every page fails to open
 
 private:
     std::string language_;
+    std::vector<std::string> unopened_;
 };
 
 // "Japanese" for a locale such as ja_JP.UTF-8, else "English".

@@ -13,6 +13,7 @@
 
 #include "platform/Clock.h"
 #include "platform/DataDir.h"
+#include "platform/PrivateFolders.h"
 #include "platform/SaveFileError.h"
 #include "platform/SqlitePath.h"
 
@@ -134,7 +135,7 @@ void CopyInto(SqliteDatabase& save, SqliteDatabase& prefs, const std::string& fo
     std::error_code ec;
     const std::string part = folder + ".part";
     fs::remove_all(part, ec);
-    fs::create_directories(part, ec);
+    CreatePrivateFolders(part, ec);
     if (ec) throw SaveFileError(part, SaveFileProblem::CannotCreate, ec.message());
     try {
         CopyOnline(save.Handle(), part + "/" + kSaveFileName);

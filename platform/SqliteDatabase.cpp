@@ -1,5 +1,6 @@
 #include "platform/SqliteDatabase.h"
 
+#include "platform/PrivateFolders.h"
 #include "platform/SqlitePath.h"
 
 #include <fcntl.h>
@@ -103,7 +104,7 @@ void SqliteDatabase::PrepareLocation() {
     std::error_code ec;
     fs::path folder = file.parent_path();
     if (folder.empty()) folder = ".";
-    fs::create_directories(folder, ec);
+    CreatePrivateFolders(folder, ec);
     if (ec) throw SaveFileError(path_, SaveFileProblem::CannotCreate, ec.message());
     // The log file is created beside the save, so the folder must be writable.
     if (::access(folder.c_str(), W_OK | X_OK) != 0) throw SaveFileError(path_, SaveFileProblem::NoPermission);

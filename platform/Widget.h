@@ -97,6 +97,8 @@ public:
     std::function<void(int)> onSelect;
     std::string placeholder;                         // InputField ("text" holds the input)
     std::function<void(const std::string&)> onEndEdit;
+    std::function<void(const std::string&)> onEdit;  // the text changed while typing
+    std::function<void()> onSubmit;                   // Enter pressed in the field
 
     // --- ScrollView: the first child is the content; scroll moves it up.
     float scroll = 0;             // 0 = top; grows as the content moves up

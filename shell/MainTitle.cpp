@@ -1,6 +1,7 @@
 #include "shell/MainTitle.h"
 
 #include "kit/Dialogs.h"
+#include "kit/ScreenFrame.h"
 #include "platform/StoredTimestamp.h"
 #include "state/RealTime.h"
 
@@ -37,6 +38,16 @@ void MainTitle::BuildContent() {
     restore.look = Look::Plain;
     restore.color = colors::Clear;
 
+    // Where no browser takes the page, the player is told and given its address.
+    Widget& urlWin = layout::AddModalWindow(root, "UrlPanel", 600, 400);
+    urlWin.AddText("UrlTitle", d.Tr("The page could not be opened.", "ページを開けませんでした。"), 28)
+        .Anchors(0, 1, 1, 1).Offsets(20, -90, -20, -24).WithColor(palette::kGold).bold = true;
+    urlWin.AddText("UrlHint", d.Tr("Open this address in a browser:", "ブラウザでこのアドレスを開いてください："), 22)
+        .Anchors(0, 1, 1, 1).Offsets(20, -150, -20, -96);
+    urlWin.AddText("UrlText", "", 22).Anchors(0, 1, 1, 1).Offsets(20, -260, -20, -156);
+    kit::AddCloseButton(urlWin, d, [this] { BtnUrlClose(); }, "BtnUrlClose");
+    Overlay(*urlWin.parent);
+
     Overlay(kit::AddConfirmDialog(
         root, "RestorePanel",
         {"", d.Tr("Do you want to initialize\nthe setting value?", "設定値を初期化しますか？\n栽培中の鉱石の種などは消去されます。"),
@@ -47,7 +58,7 @@ void MainTitle::OnOpened() {
     DataStorage& d = Ctx().data;
     Root().Child("image_Title").sprite =
         Ctx().device.LanguageName() == "Japanese" ? "MainTitle/main_title_jp" : "MainTitle/main_title_en";
-    for (const char* hidden : {"button_Start", "image_Start", "image_Fade", "BtnRestore", "RestorePanel"})
+    for (const char* hidden : {"button_Start", "image_Start", "image_Fade", "BtnRestore", "RestorePanel", "UrlPanel"})
         Root().Child(hidden).shown = false;
     Root().Child("image_load").shown = true;
     restoreCnt_ = 4;
@@ -103,3 +114,13 @@ void MainTitle::BtnRestoreAccept() {
 void MainTitle::BtnPrivacyPolicy() {
     Ctx().device.OpenUrl(Ctx().data.IsJapanese() ? kPrivacyUrlJa : kPrivacyUrlEn);
 }
+
+void MainTitle::Update(float dt) {
+    StandardScreen::Update(dt);
+    const std::vector<std::string> unopened = Ctx().device.TakeUnopenedUrls();
+    if (unopened.empty()) return;
+    Root().Child("UrlPanel/Window/UrlText").text = unopened.back();
+    Root().Child("UrlPanel").shown = true;
+}
+
+void MainTitle::BtnUrlClose() { Root().Child("UrlPanel").shown = false; }

@@ -12,6 +12,8 @@ public:
     void BtnRestoreAccept();
     void BtnRestoreClose();
     void BtnPrivacyPolicy();
+    void BtnUrlClose();
+    void Update(float dt) override;
 
     int RestoreCount() const { return restoreCnt_; }
 

@@ -115,6 +115,7 @@ void InputRouter::Handle(const SDL_Event& e, Game& game, const CanvasView& view)
             if (Relayout(game) && Alive(ui_.focusedInput)) {
                 ui_.focusedInput->text += e.text.text;
                 ui_.composition.clear();
+                Edited(*ui_.focusedInput);
             }
             break;
         case SDL_TEXTEDITING:
@@ -133,7 +134,13 @@ void InputRouter::Key(const SDL_KeyboardEvent& k, Game& game) {
         Widget& w = *ui_.focusedInput;
         if (key == SDLK_BACKSPACE && ui_.composition.empty() && !w.text.empty()) {
             w.text.erase(Utf8Back(w.text));
-        } else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) && ui_.composition.empty()) {
+            Edited(w);
+        } else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && ui_.composition.empty()) {
+            // Enter confirms what was typed, as the field's OK button does.
+            auto submit = w.onSubmit;
+            EndEdit();
+            if (submit) submit();
+        } else if (key == SDLK_ESCAPE && ui_.composition.empty()) {
             EndEdit();
         }
         return;
@@ -147,6 +154,13 @@ void InputRouter::Key(const SDL_KeyboardEvent& k, Game& game) {
         game.Input().backPressed = true;
         game.Scenes().Back();
     }
+}
+
+void InputRouter::Edited(Widget& w) {
+    if (!w.onEdit) return;
+    auto copy = w.onEdit;
+    std::string text = w.text;
+    copy(text);
 }
 
 void InputRouter::EndEdit() {

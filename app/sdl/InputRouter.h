@@ -29,6 +29,7 @@ private:
     void Wheel(Game& game, Vec2 p, float amount);
     void Key(const SDL_KeyboardEvent& k, Game& game);
     void EndEdit();
+    void Edited(Widget& w);
     void SetSlider(Widget& w, const Rect& r, float x);
 
     // The layout of the current screen, fresh for each event.

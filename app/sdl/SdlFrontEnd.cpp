@@ -3,9 +3,11 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "app/sdl/SdlAudio.h"
+#include "app/sdl/SdlWindow.h"
 
 namespace {
 
@@ -13,17 +15,19 @@ const SDL_Color kLetterbox{20, 12, 8, 255};
 const SDL_Color kCanvasBack{58, 38, 24, 255};
 
 // An installed game keeps its pictures in the data folder beside its own
-// (bin/../share/pigtail); run from a build folder it uses the source tree's.
+// (bin/../share/pigtail); run from a build folder it finds the source tree's
+// through the build folder's assets link. A configured folder (the tests')
+// comes first.
 std::string AssetDirectory(const std::string& configured) {
-#ifdef PIGTAIL_ASSETS_FROM_BIN
+    if (!configured.empty()) return configured;
     std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        std::filesystem::path installed = (exe.parent_path() / PIGTAIL_ASSETS_FROM_BIN).lexically_normal();
-        if (std::filesystem::is_directory(installed / "generated", ec)) return installed.string();
-    }
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "assets";
+#ifdef PIGTAIL_ASSETS_FROM_BIN
+    std::filesystem::path installed = (exe.parent_path() / PIGTAIL_ASSETS_FROM_BIN).lexically_normal();
+    if (std::filesystem::is_directory(installed / "generated", ec)) return installed.string();
 #endif
-    return configured;
+    return (exe.parent_path() / "assets").string();
 }
 
 // Pictures live in DIR/generated when the art script has run there.
@@ -53,6 +57,15 @@ std::unique_ptr<FrontEnd> FrontEnd::Create(const FrontEndOptions& options, std::
         error = SDL_GetError();
         return nullptr;
     }
+    // Without a display SDL falls back on a driver that shows nothing: the
+    // game would run unseen forever. Those drivers only when asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string driverName = driver ? driver : "";
+    if (!options.offscreen && (driverName == "offscreen" || driverName == "dummy" || driverName == "evdev")) {
+        error = "no display (DISPLAY and WAYLAND_DISPLAY name none that can be reached)";
+        SDL_Quit();
+        return nullptr;
+    }
     if (TTF_Init() != 0) {
         error = TTF_GetError();
         SDL_Quit();
@@ -61,8 +74,10 @@ std::unique_ptr<FrontEnd> FrontEnd::Create(const FrontEndOptions& options, std::
     IMG_Init(IMG_INIT_PNG);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.offscreen) flags |= SDL_WINDOW_HIDDEN;
-    SDL_Window* window = SDL_CreateWindow("Pig's Tail Guild", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.width, options.height, flags);
+    WindowRect place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED), options.width,
+                     options.height};
+    if (!options.offscreen) place = sdl_window::ChoosePlace(options.keptPlace);
+    SDL_Window* window = SDL_CreateWindow("Pig's Tail Guild", place.x, place.y, place.w, place.h, flags);
     if (!window) {
         error = SDL_GetError();
         IMG_Quit();
@@ -82,7 +97,9 @@ std::unique_ptr<FrontEnd> FrontEnd::Create(const FrontEndOptions& options, std::
         return nullptr;
     }
     SDL_StopTextInput();  // on only while an input field has the focus
-    auto front = std::make_unique<SdlFrontEnd>(window, renderer, SpriteDirectory(AssetDirectory(options.assetDir)), options.offscreen);
+    const std::string spriteDir = SpriteDirectory(AssetDirectory(options.assetDir));
+    sdl_window::SetIcon(window, spriteDir);
+    auto front = std::make_unique<SdlFrontEnd>(window, renderer, spriteDir, options.offscreen);
     if (!front->Fonts().Ready(error)) return nullptr;
     return front;
 }
@@ -104,6 +121,7 @@ SdlFrontEnd::SdlFrontEnd(SDL_Window* window, SDL_Renderer* renderer, const std::
         finishFrame_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     FitView();
     SetTextMeasure(&measure_);
+    if (!offscreen_) place_ = sdl_window::CurrentPlace(window_);
 }
 
 SdlFrontEnd::~SdlFrontEnd() {
@@ -123,9 +141,30 @@ SdlFrontEnd::Session::~Session() {
 
 std::unique_ptr<Audio> SdlFrontEnd::CreateAudio() { return std::make_unique<SdlAudio>(); }
 
+void SdlFrontEnd::KeepPlace(Game& game) {
+    if (offscreen_ || !place_ || !game.Svc().prefs) return;
+    window_place::Store(*game.Svc().prefs, *place_);
+    game.Svc().prefs->Save();
+}
+
+bool SdlFrontEnd::HandleWindowKey(const SDL_Event& e, Game& game) {
+    if (sdl_window::IsFullScreenKey(e)) {
+        sdl_window::ToggleFullScreen(window_);
+        redraw_ = true;
+        return true;
+    }
+    if (!sdl_window::IsScreenshotKey(e)) return false;
+    std::string error;
+    const std::string path = sdl_window::NextScreenshotPath(error);
+    if (!path.empty() && SaveScreenshot(game, path, error)) std::printf("pigtail: screenshot saved as %s\n", path.c_str());
+    else std::fprintf(stderr, "pigtail: no screenshot: %s\n", error.c_str());
+    return true;
+}
+
 void SdlFrontEnd::EnterBackground(Game& game) {
     if (background_) return;
     background_ = true;
+    KeepPlace(game);
     input_.CancelPress(game);
     if (SdlAudio* a = SdlAudio::Active()) a->Suspend();
     game.Scenes().Pause();
@@ -186,6 +225,9 @@ bool SdlFrontEnd::PumpEvents(Game& game) {
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SHOWN) LeaveBackground(game);
 #endif
         if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                if (std::optional<WindowRect> now = sdl_window::CurrentPlace(window_)) place_ = now;
+            }
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) EnterBackground(game);
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) LeaveBackground(game);
@@ -200,11 +242,13 @@ bool SdlFrontEnd::PumpEvents(Game& game) {
             redraw_ = true;
             continue;
         }
+        if (HandleWindowKey(e, game)) continue;
         input_.Handle(e, game, view_);
     }
 #ifndef __EMSCRIPTEN__
     if (background_ && !closed_) WaitInBackground(game);
 #endif
+    if (closed_) KeepPlace(game);
     return !closed_;
 }
 

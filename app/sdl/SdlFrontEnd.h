@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/sdl/CanvasView.h"
@@ -63,6 +64,10 @@ private:
     std::vector<SDL_Rect> PaintedAreas(std::size_t begin, std::size_t end);
     void ClearCanvas();
     void FitView();
+    // Writes the window's place into the preference store and saves it.
+    void KeepPlace(Game& game);
+    // F11, Alt+Enter and F12; true when the key was one of them.
+    bool HandleWindowKey(const SDL_Event& e, Game& game);
     void EnterBackground(Game& game);
     void LeaveBackground(Game& game);
     // Waits while the window is in the background; false if it was closed.
@@ -101,5 +106,6 @@ private:
     void (*finishFrame_)() = nullptr;  // glFinish, offscreen only
     bool closed_ = false;
     bool background_ = false;
+    std::optional<WindowRect> place_;  // as the player last left it
     Uint64 nextFrame_ = 0;
 };

@@ -8,7 +8,7 @@ void SimGame::Mine(Random& random) {
     DataStorage& d = *data_;
     if (d.QuestBossMax <= 2) return;  // the home shows the mine from the third boss on
     RealTime& time = *time_;
-    MineSlots slots(d, *save_);
+    MineSlots slots(d, *save_, *prefs_, time);
     slots.Load();
     if (!time.Read(MineSlots::kPassageKey)) time.Mark(MineSlots::kPassageKey);
     slots.Grow(time.ElapsedSeconds(MineSlots::kPassageKey));
@@ -21,5 +21,4 @@ void SimGame::Mine(Random& random) {
         if (seed != 0) slots.Plant(slot, seed);
     }
     slots.SaveLists();
-    time.Mark(MineSlots::kPassageKey);
 }

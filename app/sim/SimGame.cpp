@@ -220,7 +220,7 @@ void SimGame::Bar(Random& random) {
     BarCountdown countdown(*time_, *prefs_);
     countdown.Open();
     BarSlots slots = OpenSlots(*save_, random, d.IsJapanese());
-    if (countdown.CostMana() == 0 && RenewCandidates(d, slots, random, 0)) countdown.Restart();
+    if (countdown.CostMana() == 0) RenewCandidates(d, slots, random, 0, countdown);
     for (int i = 0; i < kBarSlots; ++i) {
         const int slot = strategy_.PickHire(d, slots);
         if (slot == 0 || HireCandidate(d, slots, slot).result != HireResult::Hired) break;
@@ -274,11 +274,8 @@ void SimGame::QuestBoard() {
 void SimGame::Forest(Random& random) {
     DataStorage& d = *data_;
     const forest::Levels levels = forest::ReadLevels(*save_);
-    const int pantry = forest::OpenPantry(*prefs_, *time_, levels, forest::Food_Case(levels.quality), random);
-    if (pantry <= 0) return;
-    d.food = ClampedAdd(d.food, pantry, DataStorage::kFoodMax);
-    d.Save("food");
-    forest::StorePantry(*prefs_, 0);
+    int pantry = forest::OpenPantry(*save_, *prefs_, *time_, levels, forest::Food_Case(levels.quality), random);
+    forest::CollectPantry(d, *prefs_, pantry);
 }
 
 void SimGame::GeneralStore() {

@@ -169,7 +169,7 @@ void BarController::BtnMemberYes() {
 void BarController::ChangeMember() {
     DataStorage& d = Data();
     const int cost = CostMana;
-    if (!RenewCandidates(d, slots_, Ctx().random, cost)) return;
+    if (!RenewCandidates(d, slots_, Ctx().random, cost, countdown_)) return;
     if (cost > 0) {
         Status().RefreshMana();
         AddTextCntroller::Spawn(effects_, Status().ManaPanel(), "-" + std::to_string(cost));
@@ -178,7 +178,6 @@ void BarController::ChangeMember() {
         NodeUpdate(Node(slot), slots_[slot - 1]);
         Node(slot).shown = true;
     }
-    countdown_.Restart();
     Root().Child("ReTimeText").text = countdown_.Text();
     CostMana = 0;
     Ctx().audio.PlaySound(kRenewSound, d.sound_volume);
@@ -202,10 +201,8 @@ void BarController::BtnHelpClose() { Root().Child("HelpPanel").shown = false; }
 // ---------------------------------------------------------------- lifecycle
 
 void BarController::StoreVisit() {
-    {
-        SaveGroup group(Ctx().save);
-        for (int slot = 1; slot <= kBarSlots; ++slot) SaveChara(Ctx().save, slot, slots_[slot - 1]);
-    }
+    SaveGroup group(Ctx().save);
+    for (int slot = 1; slot <= kBarSlots; ++slot) SaveChara(Ctx().save, slot, slots_[slot - 1]);
     countdown_.Store();
 }
 

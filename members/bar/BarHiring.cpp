@@ -80,7 +80,7 @@ Hire HireCandidate(DataStorage& data, BarSlots& slots, int slot) {
     return hire;
 }
 
-bool RenewCandidates(DataStorage& data, BarSlots& slots, Random& random, int costMana) {
+bool RenewCandidates(DataStorage& data, BarSlots& slots, Random& random, int costMana, BarCountdown& countdown) {
     if (data.mana < costMana) return false;
     SaveStore& save = data.Store();
     SaveGroup group(save);
@@ -94,5 +94,6 @@ bool RenewCandidates(DataStorage& data, BarSlots& slots, Random& random, int cos
         slots[n - 1] = c;
         SaveChara(save, n, c);
     }
+    countdown.Restart();
     return true;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "members/bar/BarCountdown.h"
 #include "members/bar/CharaData.h"
 #include "platform/Random.h"
 #include "platform/SaveStore.h"
@@ -37,6 +38,7 @@ struct Hire {
 // written, the price paid and the slot left empty; all in one commit.
 Hire HireCandidate(DataStorage& data, BarSlots& slots, int slot);
 
-// Renews all three slots for `costMana` manastones (0 = free): false, and
+// Renews all three slots for `costMana` manastones (0 = free) and starts the
+// countdown's 30 minutes again, in one group over both stores: false, and
 // nothing drawn or paid, when the guild has fewer manastones.
-bool RenewCandidates(DataStorage& data, BarSlots& slots, Random& random, int costMana);
+bool RenewCandidates(DataStorage& data, BarSlots& slots, Random& random, int costMana, BarCountdown& countdown);

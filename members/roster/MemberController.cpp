@@ -76,6 +76,7 @@ void MemberController::BuildContent() {
     kit::WireCloseButton(conf.Child("BtnClose"), d, [this] { BtnConfClose(); });
     Widget& input = RosterLayout::BuildInputPanel(root);
     input.Child("BtnInputName").onClick = [this] { BtnInputName(); };
+    kit::WireNameField(input.Child("NameInput"), input.Child("ErrorText"), [this] { BtnInputName(); });
     kit::WireCloseButton(input.Child("BtnInputClose"), d, [this] { BtnInputClose(); });
     ConfirmSpec ask{d.Tr("- Break up with fellow -", "- 仲間と別れる -"),
                     d.Tr("Do you really want to\nbreak up with fellow?", "本当にお別れしますか？"),

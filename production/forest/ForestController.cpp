@@ -52,7 +52,7 @@ void ForestController::OnOpened() {
     levels_ = ReadLevels(ctx_.save);
     const CaseWeights weights = Food_Case(levels_.quality);
     field_.SetWeights(weights);
-    pantryFood_ = OpenPantry(ctx_.prefs, time_, levels_, weights, ctx_.random);
+    pantryFood_ = OpenPantry(ctx_.save, ctx_.prefs, time_, levels_, weights, ctx_.random);
     ShowPantry();
     field_.Open(ctx_.prefs.GetFloat(kHarvestTimeKey, 90));
 
@@ -145,14 +145,10 @@ void ForestController::BtnPantryFood() {
     if (pantryFood_ <= 0) return;
     DataStorage& d = ctx_.data;
     const int before = d.food;
-    d.food = ClampedAdd(d.food, pantryFood_, DataStorage::kFoodMax);
-    d.Save("food");
-    Float(status_.FoodPanel(), kit::ShownGain(before, d.food, pantryFood_));
+    const int offered = pantryFood_;
+    CollectPantry(d, ctx_.prefs, pantryFood_);
+    Float(status_.FoodPanel(), kit::ShownGain(before, d.food, offered));
     status_.RefreshFood();
-    // What the food store could not take stays in the pantry.
-    pantryFood_ -= d.food - before;
-    // Made durable with the food: a kill now can never pay the pantry twice.
-    StorePantry(ctx_.prefs, pantryFood_);
     ShowPantry();
     ctx_.audio.PlaySound(kPickSound, d.sound_volume);
 }

@@ -4,7 +4,9 @@ namespace forest {
 
 Levels ReadLevels(SaveStore& save) { return {save.GetInt(kQualityKey, 1), save.GetInt(kPantryKey, 1)}; }
 
-int OpenPantry(PrefStore& prefs, RealTime& time, const Levels& levels, const CaseWeights& weights, Random& random) {
+int OpenPantry(SaveStore& save, PrefStore& prefs, RealTime& time, const Levels& levels, const CaseWeights& weights,
+               Random& random) {
+    SaveGroup group(save);
     const int stored = prefs.GetInt(kPantryFoodKey, 0);
     const int capacity = GetPantryMax(levels.pantry);
     // An overfull pantry is cut back and the minutes away pass with it full.
@@ -24,6 +26,18 @@ int OpenPantry(PrefStore& prefs, RealTime& time, const Levels& levels, const Cas
 void StorePantry(PrefStore& prefs, int pantryFood) {
     prefs.SetInt(kPantryFoodKey, pantryFood);
     prefs.Save();
+}
+
+int CollectPantry(DataStorage& data, PrefStore& prefs, int& pantryFood) {
+    if (pantryFood <= 0) return 0;
+    SaveGroup group(data.Store());
+    const int before = data.food;
+    data.food = ClampedAdd(data.food, pantryFood, DataStorage::kFoodMax);
+    data.Save("food");
+    const int taken = data.food - before;
+    pantryFood -= taken;
+    StorePantry(prefs, pantryFood);
+    return taken;
 }
 
 void Leave(PrefStore& prefs, RealTime& time, ForestField& field, int& pantryFood) {

@@ -28,12 +28,16 @@ Levels ReadLevels(SaveStore& save);
 // The pantry as the forest opens: the stored pantry filled for the whole
 // minutes since the forest was last left (a clock set back, or no stored
 // moment, counts as no time away). The filled pantry and the moment are
-// made durable at once, so a game killed on the forest never fills the
-// pantry twice for the same minutes.
-int OpenPantry(PrefStore& prefs, RealTime& time, const Levels& levels, const CaseWeights& weights, Random& random);
-// Writes the pantry and makes it durable (after emptying it: food already
-// paid can never be paid again).
+// made durable at once, in one group, so a game killed on the forest never
+// fills the pantry twice for the same minutes, nor loses them.
+int OpenPantry(SaveStore& save, PrefStore& prefs, RealTime& time, const Levels& levels, const CaseWeights& weights,
+               Random& random);
+// Writes the pantry and makes it durable.
 void StorePantry(PrefStore& prefs, int pantryFood);
+// The pantry tapped: its food goes into the stock, what the stock cannot
+// take (at its limit) staying in the pantry; both in one group over the two
+// stores, so a kill can never pay it twice. Returns the food taken.
+int CollectPantry(DataStorage& data, PrefStore& prefs, int& pantryFood);
 
 // Leaving (closing, or the app paused on the forest): the moment, the
 // harvest countdown and the pantry with the untapped pop-ups' food (beyond

@@ -71,12 +71,25 @@ std::string PantrySprite(int level, int pantryFood) {
 int GetLevelPrice(int kind, int level) { return site_levels::Price(kind, level); }
 int GetLevelBreath(int kind, int level) { return site_levels::Material(kind, level); }
 
+namespace {
+// The shortest step for which the steps number at most 100.
+std::int64_t StepOf(std::int64_t minutesAway) { return minutesAway / 101 + 1; }
+}  // namespace
+
+int LeastPantry(int pantryFood, int capacity, std::int64_t minutesAway) {
+    if (pantryFood > capacity) return capacity;
+    if (minutesAway <= 0) return pantryFood;
+    const std::int64_t step = StepOf(minutesAway);
+    // Every draw is worth at least the smallest case, 1 food.
+    const std::int64_t least = pantryFood + (minutesAway / step) * 4 * step;
+    return static_cast<int>(std::min<std::int64_t>(least, capacity));
+}
+
 int RefillPantry(int pantryFood, int capacity, std::int64_t minutesAway, const CaseWeights& weights,
                  Random& random) {
     if (pantryFood > capacity) return capacity;
     if (minutesAway <= 0) return pantryFood;
-    // The shortest step for which the steps number at most 100.
-    const std::int64_t step = minutesAway / 101 + 1;
+    const std::int64_t step = StepOf(minutesAway);
     const std::int64_t steps = minutesAway / step;
     const std::int64_t worth = 4 * step;
     std::int64_t pantry = pantryFood;

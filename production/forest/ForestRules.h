@@ -47,5 +47,8 @@ int GetLevelBreath(int kind, int level);
 // capacity. A pantry already above capacity is cut back and gains nothing.
 int RefillPantry(int pantryFood, int capacity, std::int64_t minutesAway, const CaseWeights& weights,
                  Random& random);
+// The least RefillPantry can give for the same minutes (every draw the
+// smallest case): no draws needed, so it can be told before the forest opens.
+int LeastPantry(int pantryFood, int capacity, std::int64_t minutesAway);
 
 }  // namespace forest

@@ -19,7 +19,7 @@ MineController::MineController(Context& ctx)
       ctx_(ctx),
       status_(Status()),
       time_(ctx.prefs, ctx.clock),
-      slots_(ctx.data, ctx.save) {}
+      slots_(ctx.data, ctx.save, ctx.prefs, time_) {}
 
 void MineController::BuildContent() {
     mine_layout::BuildContent(Content());
@@ -74,10 +74,8 @@ void MineController::OnOpened() {
     MineCase = 0;
     Localize();
 
-    harvestCounter_ = ctx_.prefs.GetInt(MineSlots::kCounterKey, 10);
-    if (harvestCounter_ < 1) root.Child("BtnBonus").shown = true;
-
     slots_.Load();
+    if (slots_.BonusOffered()) root.Child("BtnBonus").shown = true;
     ShowCounters();
     if (!time_.Read(MineSlots::kPassageKey)) time_.Mark(MineSlots::kPassageKey);
     const std::int64_t away = time_.ElapsedSeconds(MineSlots::kPassageKey);
@@ -206,7 +204,6 @@ void MineController::BtnSelect(int slot) {
 void MineController::BtnSelectSeed(int seed) {
     const int slot = MineCase;
     if (!slots_.Plant(slot, seed)) return;
-    time_.Mark(MineSlots::kPassageKey);  // the saved times are counted from now
     ShowSlot(slot);
     MineUpdata(false);
     MineCase = 0;
@@ -236,7 +233,6 @@ void MineController::BtnShortTime() {
     if (!slots_.Growing(MineCase)) return BtnShortClose();
     if (d.mana < CostMana) return;
     if (!slots_.Shorten(MineCase, CostMana)) return;
-    time_.Mark(MineSlots::kPassageKey);
     ctx_.audio.PlaySound(kReadySound, d.sound_volume);
     status_.RefreshMana();
     ShowSlot(MineCase);
@@ -266,10 +262,7 @@ void MineController::BtnMine(int slot) {
         count = ClampedAdd(count, 1, stone ? DataStorage::kManaMax : DataStorage::kItemMax);
         shown.push_back(kit::ShownGain(before, count, 1));
     }
-    time_.Mark(MineSlots::kPassageKey);
-    --harvestCounter_;
-    ctx_.prefs.SetInt(MineSlots::kCounterKey, harvestCounter_);
-    if (harvestCounter_ <= 0) Root().Child("BtnBonus").shown = true;
+    if (slots_.BonusOffered()) Root().Child("BtnBonus").shown = true;
     Sequences().Start(HarvestSequence(slot, std::move(drops), std::move(shown)));
 }
 
@@ -299,12 +292,9 @@ Task MineController::HarvestSequence(int slot, std::vector<int> drops, std::vect
 void MineController::BtnBonus() {
     Widget& button = Root().Child("BtnBonus");
     if (!button.shown) return;
-    slots_.GrantBonus();
+    slots_.GrantBonus(ctx_.random);
     for (int k = 0; k < MineSlots::kSlotCount; ++k)
         if (slots_.Usable(k)) SlotWidget(k, "ObjBonus").shown = true;
-    harvestCounter_ = ctx_.random.Int(6, 12);
-    ctx_.prefs.SetInt(MineSlots::kCounterKey, harvestCounter_);
-    ctx_.prefs.Save();
     button.shown = false;
     ctx_.audio.PlaySound(kBonusSound, ctx_.data.sound_volume);
 }
@@ -352,8 +342,7 @@ void MineController::OnLevelBought(int kind, const LevelOffer& bought) {
 // --- leaving
 
 void MineController::LeaveMine() {
-    ctx_.save.SetIntList(MineSlots::kTimeKey, slots_.time);
-    time_.Mark(MineSlots::kPassageKey);  // also makes the counter durable
+    slots_.SaveLists();
 }
 
 

@@ -32,7 +32,7 @@ public:
     // texts and the slots that just became ready.
     void MineUpdata(bool full);
     const MineSlots& Slots() const { return slots_; }
-    int HarvestCounter() const { return harvestCounter_; }
+    int HarvestCounter() const { return slots_.counter; }
     int MineCase = 0;
     int CostMana = 0;
     float TimeCheck = 0;
@@ -67,6 +67,5 @@ private:
     EffectList effects_;
     RealTime time_;
     MineSlots slots_;
-    int harvestCounter_ = 10;
     bool fieldBought_ = false;  // button 2 reads "Expansion" once a field level was bought
 };

@@ -16,6 +16,7 @@ std::vector<std::int32_t> TenEntries(SaveStore& save, const char* key, std::size
 }  // namespace
 
 void MineSlots::Load() {
+    counter = std::clamp(prefs_.GetInt(kCounterKey, 10), 0, 12);
     growth = save_.GetInt(kGrowthKey, 1);
     field = save_.GetInt(kFieldKey, 1);
     std::size_t seedsRead = 0, bonusRead = 0, timeRead = 0, maxRead = 0;
@@ -58,12 +59,14 @@ void MineSlots::WriteLists() {
     save_.SetIntList(kBonusKey, bonus);
     save_.SetIntList(kTimeKey, time);
     save_.SetIntList(kMaxTimeKey, maxTime);
+    time_.Mark(kPassageKey);
 }
 
 void MineSlots::SaveLists() {
     SaveGroup group(save_);
     WriteLists();
 }
+
 
 bool MineSlots::Plant(int slot, int seedNo) {
     if (!Usable(slot) || !Empty(slot) || !mine::IsSeed(seedNo) || data_.ItemList[seedNo] < 1) return false;
@@ -90,6 +93,8 @@ std::vector<int> MineSlots::Harvest(int slot, Random& random) {
     WriteLists();
     data_.Save("mana");
     data_.Save("ItemList");
+    counter = std::max(counter - 1, 0);
+    prefs_.SetInt(kCounterKey, counter);
     return drops;
 }
 
@@ -105,10 +110,13 @@ bool MineSlots::Shorten(int slot, int cost) {
     return true;
 }
 
-void MineSlots::GrantBonus() {
+void MineSlots::GrantBonus(Random& random) {
+    SaveGroup group(save_);
     for (int k = 0; k < kSlotCount; ++k)
         if (Usable(k)) bonus[k] = 1;
-    save_.SetIntList(kBonusKey, bonus);
+    WriteLists();
+    counter = random.Int(6, 12);
+    prefs_.SetInt(kCounterKey, counter);
 }
 
 MineSlots::Refusal MineSlots::CheckLevelUp(int kind) const {

@@ -12,8 +12,10 @@
 // "arMineBonus", "arMineTime", "arMineMaxTime") and everything that changes
 // them: growth for the time away, planting, harvesting, shortening, the
 // double-yield bonus and the two levels. Each change saves the lists with
-// the stocks it moves in one commit, so a kill never plants without taking
-// the seed, nor yields a harvest twice or loses it.
+// the stocks it moves and the moment they count from ("MinePassageTime"),
+// and the harvest counter with the harvest or the bonus, in one group over
+// both stores: so a kill never plants without taking the seed, yields a
+// harvest or a bonus twice, loses one, or counts the time away twice.
 class MineSlots {
 public:
     static constexpr const char* kSeedKey = "arMineSeedNo";
@@ -25,9 +27,11 @@ public:
     static constexpr const char* kPassageKey = "MinePassageTime";
     static constexpr const char* kCounterKey = "AdsMineCnt";
 
-    MineSlots(DataStorage& data, SaveStore& save) : data_(data), save_(save) {}
+    MineSlots(DataStorage& data, SaveStore& save, PrefStore& prefs, RealTime& time)
+        : data_(data), save_(save), prefs_(prefs), time_(time) {}
 
-    // Reads the levels and the four lists. A list of the wrong length keeps
+    // Reads the levels, the four lists and the harvest counter (a damaged
+    // counter counts as the nearest of 0 and its largest draw). A list of the wrong length keeps
     // its readable first entries (ten zeros where none are readable); a
     // planted seed whose times were lost grows again from its full time, so
     // nothing planted is lost and nothing is ready for free.
@@ -51,16 +55,20 @@ public:
     // the lists and ItemList together. False when refused.
     bool Plant(int slot, int seedNo);
     // Harvests a ready slot: draws the drops, adds them (manastones to
-    // `mana`), clears the slot and saves lists, "mana" and "ItemList" in one
-    // commit. Empty result when the slot is not ready.
+    // `mana`), clears the slot, lowers the counter and saves lists, "mana",
+    // "ItemList" and the counter in one group. Empty result when the slot is
+    // not ready.
     std::vector<int> Harvest(int slot, Random& random);
     // The shortening price of a growing slot (0 otherwise).
     int ShortenCost(int slot) const;
     // Spends `cost` manastones to make a growing slot ready; false when mana
     // is short or the slot is not growing.
     bool Shorten(int slot, int cost);
-    // Every usable slot's next harvest is doubled.
-    void GrantBonus();
+    // Every usable slot's next harvest is doubled and the counter drawn
+    // anew (6..12), in one group.
+    void GrantBonus(Random& random);
+    // The bonus is offered once the counter has run down.
+    bool BonusOffered() const { return counter < 1; }
 
     // Level purchase (kind 1 growth, 2 field).
     enum class Refusal { None, MaxLevel, Money, Soul };
@@ -68,16 +76,20 @@ public:
     Refusal CheckLevelUp(int kind) const;
     bool BuyLevel(int kind);
 
-    // Saves the four lists (one commit).
+    // Saves the four lists with the moment they count from (on leaving).
     void SaveLists();
 
     static constexpr int kSlotCount = 10;
     int growth = 1;
     int field = 1;
+    int counter = 10;  // harvests until the double-yield bonus is offered
     std::vector<std::int32_t> seed, bonus, time, maxTime;
 
 private:
+    // The four lists and the moment: the stored times count from it.
     void WriteLists();
     DataStorage& data_;
     SaveStore& save_;
+    PrefStore& prefs_;
+    RealTime& time_;
 };

@@ -116,6 +116,7 @@ void EventController::BuildNameEntry(Widget& root) {
     Widget& ok = win.AddButton("BtnInputName", d.Tr("OK", "決定"), [this] { BtnInputName(); })
                      .Anchors(0.5f, 0, 0.5f, 0).Offsets(-130, 30, 130, 120);
     ok.Child("Text").fontSize = 30;
+    kit::WireNameField(field, win.Child("ErrorText"), [this] { BtnInputName(); });
     shade.shown = false;
 }
 

@@ -10,6 +10,7 @@
 #include "state/RealTime.h"
 #include "kit/Gains.h"
 #include "kit/effects/AddTextCntroller.h"
+#include "shell/home/AwayPanel.h"
 #include "shell/home/HomeLayout.h"
 #include "shell/home/HomeQuestBonus.h"
 #include "shell/home/HomeTexts.h"
@@ -20,7 +21,7 @@ constexpr int kFoodItem = 200;
 constexpr int kManastoneItem = 201;
 }  // namespace
 
-Guild_Home_Controller::Guild_Home_Controller(Context& ctx)
+Guild_Home_Controller::Guild_Home_Controller(Context& ctx, AwayReader readAway)
     : StandardScreen(ctx, "Guild_Home",
                      {.background = "Back/back_wood",
                       .backgroundTint = Color::Rgb255(92, 64, 44),
@@ -31,7 +32,8 @@ Guild_Home_Controller::Guild_Home_Controller(Context& ctx)
       ctx_(ctx),
       shell_(Shell()),
       status_(Status()),
-      items_(ctx.data, Root()) {}
+      items_(ctx.data, Root()),
+      readAway_(std::move(readAway)) {}
 
 void Guild_Home_Controller::OnOpening() { ctx_.audio.PlayMusic(kMusic, ctx_.data.sound_volume); }
 
@@ -41,19 +43,21 @@ void Guild_Home_Controller::BuildContent() {
     items_.Build([this](int itemNo) { BtnItemInfo(itemNo); }, [this](int c) { DdChange(c); },
                  [this] { BtnItemListClose(); }, [this] { BtnItemInfoClose(); });
     home_layout::BuildPanels(root, [this] { BtnEndConfYes(); }, [this] { BtnEndConfNo(); });
+    away_panel::Build(root, ctx_.data, [this] { BtnAwayClose(); });
     // On the first visit an arrow over the bar's quest button shows where the
     // game begins (a tap on it is a tap on the button).
     root.Child("Button2").AddImage("QuestPointer", "Icon/ArrowB").Anchors(0.5f, 1, 0.5f, 1).Offsets(-32, 10, 32, 74).shown =
         false;
     // The dialogs cover the bottom bar too.
     for (const char* panel : {"ItemInfoPanel", "MaidPanel", "EndConfPanel", "BonusPanel", "AdsBonusPanel",
-                              "GuildInfoPanel", "HelpPanel"})
+                              "GuildInfoPanel", "HelpPanel", "AwayPanel"})
         Overlay(root.Child(panel));
     BindButtons();
 }
 
 void Guild_Home_Controller::OnOpened() {
     DataStorage& d = ctx_.data;
+    ReadAway();  // before anything on the home moves time on
     ShowFigures();
     home_layout::Localize(Root(), d);
     ShowFacilities();
@@ -218,6 +222,7 @@ void Guild_Home_Controller::MaidJudgment() {
         if (notice->letter == 'Q') return ShowBossNotice(notice->number);
         if (FindFacilityNotice(notice->number)) return ShowFacilityNotice(notice->number);
     }
+    ShowAway();
 }
 
 void Guild_Home_Controller::ShowBossNotice(int questNo) {
@@ -254,6 +259,48 @@ void Guild_Home_Controller::BtnMaidClose() {
     Root().Child("MaidPanel").shown = false;
     MaidJudgment();
 }
+
+// --- while you were away
+
+void Guild_Home_Controller::ReadAway() {
+    awayPending_ = false;
+    if (!readAway_ || ctx_.prefs.GetInt(kAwaySettingKey, 1) == 0) return;
+    away_ = readAway_();
+    awayPending_ = away_.minutesAway >= away_panel::kMinutesAway && !away_.lines.empty();
+}
+
+// After the last of the maid's notices.
+void Guild_Home_Controller::ShowAway() {
+    if (!awayPending_) return;
+    awayPending_ = false;
+    away_panel::Show(Root(), away_, ctx_.data, [this](AwayLine::Place p) { BtnAwayGo(p); });
+}
+
+void Guild_Home_Controller::BtnAwayClose() { Root().Child("AwayPanel").shown = false; }
+
+void Guild_Home_Controller::BtnAwayGo(AwayLine::Place place) {
+    using Place = AwayLine::Place;
+    BtnAwayClose();
+    switch (place) {
+        case Place::TreasureBox: break;  // it stands in the hall
+        case Place::Forest: shell_.BtnForest(); break;
+        case Place::Mine: shell_.BtnMine(); break;
+        case Place::GuildShop: shell_.BtnGuildShop(); break;
+        case Place::Bar: shell_.BtnBar(); break;
+        case Place::GeneralStore: shell_.BtnShopGeneral(); break;
+        case Place::Exchange: shell_.BtnShopExchange(); break;
+    }
+}
+
+// The moment the player left the home; the kit saves the preference store
+// right after.
+void Guild_Home_Controller::MarkLeft() {
+    RealTime time(ctx_.prefs, ctx_.clock);
+    ctx_.prefs.SetString(kHomeLeftKey, stored_timestamp::Encode(time.Now()));
+}
+
+void Guild_Home_Controller::OnPause() { MarkLeft(); }
+void Guild_Home_Controller::OnClose() { MarkLeft(); }
 
 // --- end of the day
 

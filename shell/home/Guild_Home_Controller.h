@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "kit/AwayReport.h"
 #include "kit/StandardScreen.h"
 #include "kit/effects/EffectList.h"
 #include "shell/home/ItemStorePanel.h"
@@ -10,10 +11,11 @@
 // The guild home "Guild_Home": the hub the game returns to. The maid shows
 // what the last day brought (one notice at a time, boss rewards paid here),
 // the treasure box opens every 15 minutes of real time, the facilities
-// appear as the guild grows, and the day ends from here.
+// appear as the guild grows, and the day ends from here. A player back after
+// 30 minutes or more is told what waits where (`readAway`), after the maid.
 class Guild_Home_Controller final : public StandardScreen {
 public:
-    explicit Guild_Home_Controller(Context& ctx);
+    explicit Guild_Home_Controller(Context& ctx, AwayReader readAway = {});
     void Update(float dt) override;
 
     // End of the day.
@@ -37,6 +39,9 @@ public:
     void BtnHelpOpen();
     void BtnHelpClose();
     void BtnMaidClose();
+    // While you were away.
+    void BtnAwayClose();
+    void BtnAwayGo(AwayLine::Place place);
     // Shows the next notice of the queue, if any.
     void MaidJudgment();
 
@@ -51,6 +56,8 @@ protected:
     void OnOpening() override;
     void BuildContent() override;
     void OnOpened() override;
+    void OnPause() override;
+    void OnClose() override;
 
 private:
     void BindButtons();
@@ -67,6 +74,9 @@ private:
     // Runs `grant` and returns what it really added of mana, food and `item`.
     Gains Granted(int item, int mana, int food, int items, const std::function<void()>& grant);
     void FloatAmount(Widget& panel, const std::string& amount);
+    void ReadAway();
+    void ShowAway();
+    void MarkLeft();
 
     Context& ctx_;
     ButtonController& shell_;  // the frame's
@@ -74,6 +84,9 @@ private:
     EffectList effects_;
     ItemStorePanel items_;
     TreasureBoxTimer box_;
+    AwayReader readAway_;
+    AwayReport away_;
+    bool awayPending_ = false;
     int food_cost_ = 0;
     double pointerTime_ = 0;
 };

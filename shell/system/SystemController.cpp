@@ -38,6 +38,7 @@ void SystemController::OnOpened() {
     ShowVolume();
     ShowDayEnd();
     ShowLanguage();
+    ShowAwaySummary();
     root.Child("EscapePanel").shown = false;
 }
 
@@ -45,7 +46,7 @@ void SystemController::BuildContent() {
     Widget& root = Root();
     Widget& content = Content();
 
-    Widget& sound = content.AddPanel("SoundPanel").Anchors(0, 1, 1, 1).Offsets(30, -250, -30, -30);
+    Widget& sound = content.AddPanel("SoundPanel").Anchors(0, 1, 1, 1).Offsets(30, -230, -30, -20);
     sound.look = Look::Card;
     sound.color = palette::kParchment;
     sound.AddText("Text", "", 30).Anchors(0, 1, 1, 1).Offsets(24, -70, -24, -10).Align(TextAlign::Left).WithColor(colors::DarkText);
@@ -57,10 +58,13 @@ void SystemController::BuildContent() {
     slider.onValueChanged = [this](float v) { MoveSlider(v); };
 
     Widget& dayEnd = content.AddButton("BtnDayEnd", " ", [this] { BtnDayEndDialog(); })
-                         .Anchors(0, 1, 1, 1).Offsets(30, -390, -30, -280);
+                         .Anchors(0, 1, 1, 1).Offsets(30, -334, -30, -244);
     dayEnd.Child("Text").fontSize = 28;
+    Widget& away = content.AddButton("BtnAwaySummary", " ", [this] { BtnAwaySummary(); })
+                       .Anchors(0, 1, 1, 1).Offsets(30, -436, -30, -346);
+    away.Child("Text").fontSize = 28;
 
-    Widget& lang = content.AddPanel("LanguagePanel").Anchors(0, 1, 1, 1).Offsets(30, -640, -30, -420);
+    Widget& lang = content.AddPanel("LanguagePanel").Anchors(0, 1, 1, 1).Offsets(30, -670, -30, -450);
     lang.look = Look::Card;
     lang.color = palette::kParchment;
     lang.AddText("Text", "", 30).Anchors(0, 1, 1, 1).Offsets(24, -66, -24, -8).Align(TextAlign::Left).WithColor(colors::DarkText);
@@ -73,7 +77,7 @@ void SystemController::BuildContent() {
         btn.Child("Text").fontSize = 26;
     }
 
-    content.AddButton("BtnEscape", " ", [this] { BtnEscape(); }).Anchors(0.2f, 0, 0.8f, 0).Offsets(0, 40, 0, 140).look =
+    content.AddButton("BtnEscape", " ", [this] { BtnEscape(); }).Anchors(0.2f, 0, 0.8f, 0).Offsets(0, 24, 0, 104).look =
         Look::SecondaryButton;
 
     const DataStorage& d = ctx_.data;
@@ -103,6 +107,19 @@ void SystemController::ShowDayEnd() {
     Root().Child("BtnDayEnd/Text").text =
         d.DayEndDialog > 0 ? d.Tr("End of the day confirmation screen[ON]", "一日の終わり確認画面の表示[する]")
                             : d.Tr("End of the day confirmation screen[OFF]", "一日の終わり確認画面の表示[しない]");
+}
+
+void SystemController::ShowAwaySummary() {
+    const DataStorage& d = ctx_.data;
+    Root().Child("BtnAwaySummary/Text").text = system_settings::AwaySummaryOn(ctx_.prefs)
+                                                   ? d.Tr("While you were away panel[ON]", "「留守の間に」の表示[する]")
+                                                   : d.Tr("While you were away panel[OFF]", "「留守の間に」の表示[しない]");
+}
+
+void SystemController::BtnAwaySummary() {
+    ctx_.audio.PlaySound(kClick, ctx_.data.sound_volume);
+    system_settings::StoreAwaySummary(ctx_.prefs, !system_settings::AwaySummaryOn(ctx_.prefs));
+    ShowAwaySummary();
 }
 
 void SystemController::ShowLanguage() {

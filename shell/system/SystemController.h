@@ -14,6 +14,7 @@ public:
 
     void MoveSlider(float value);
     void BtnDayEndDialog();
+    void BtnAwaySummary();
     void BtnLanguage(system_settings::Language choice);
     void BtnEscape();
     void BtnEscapeYes();
@@ -28,6 +29,7 @@ private:
     void OnClose() override;
     void ShowVolume();
     void ShowDayEnd();
+    void ShowAwaySummary();
     void ShowLanguage();
 
     Context& ctx_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kit/AwayReport.h"
+
 namespace system_settings {
 
 int VolumeStep(float volume) {
@@ -50,6 +52,13 @@ std::string StartLanguage(PrefStore& prefs, const std::string& systemLanguage) {
 std::string SystemLanguage(PrefStore& prefs, const std::string& fallback) {
     const std::string found = prefs.GetString(kSystemLanguageKey, "");
     return found.empty() ? fallback : found;
+}
+
+bool AwaySummaryOn(PrefStore& prefs) { return prefs.GetInt(kAwaySettingKey, 1) != 0; }
+
+void StoreAwaySummary(PrefStore& prefs, bool on) {
+    prefs.SetInt(kAwaySettingKey, on ? 1 : 0);
+    prefs.Save();
 }
 
 }  // namespace system_settings

@@ -19,6 +19,11 @@ const char* VolumeIcon(float volume);
 // The day-end confirmation after a toggle: 1 becomes 0, 0 or less becomes 1.
 int ToggleDayEndDialog(int dayEndDialog);
 
+// The guild home's "While you were away" panel, on unless switched off
+// (preference store); a change is made durable at once.
+bool AwaySummaryOn(PrefStore& prefs);
+void StoreAwaySummary(PrefStore& prefs, bool on);
+
 // The language: the system's, or one the player chose. The choice lives in
 // the preference store under kLanguageKey ("" the system's, "English",
 // "Japanese"); it applies from the next screen on, and at start-up unless

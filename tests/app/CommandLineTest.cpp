@@ -31,10 +31,25 @@ TEST(CommandLine, TakesEveryDocumentedOption) {
     EXPECT_EQ(en.language, "English");
 }
 
+TEST(CommandLine, TakesAValueAfterAnEqualsSign) {
+    CommandLine cl;
+    std::string error;
+    ASSERT_TRUE(Parse({"--lang=ja", "--seed=7", "--data-dir=/tmp/a=b", "--script=-"}, cl, error)) << error;
+    EXPECT_EQ(cl.language, "Japanese");
+    EXPECT_EQ(cl.seed, 7u);
+    EXPECT_EQ(cl.dataDir, "/tmp/a=b");
+    EXPECT_EQ(cl.script, "-");
+}
+
 TEST(CommandLine, RefusesWrongValues) {
     const std::vector<std::vector<const char*>> cases = {
         {"--bogus"},
         {"--lang", "fr"},
+        {"--lang=fr"},
+        {"--lang="},
+        {"--data-dir="},
+        {"--headless=yes"},
+        {"--version=2"},
         {"--script"},
         {"--data-dir", ""},
         {"--seed", "-5"},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "members/bar/BarHiring.h"
+#include "platform/Clock.h"
 #include "platform/MemoryStores.h"
 #include "platform/Random.h"
 
@@ -16,8 +17,12 @@ std::vector<int> PlainCandidateDraws(int portrait) { return {portrait, 1, 999, 1
 
 struct BarHiringTest : ::testing::Test {
     MemorySaveStore save;
+    MemoryPrefStore prefs;
     DataStorage data{save};
     ScriptedRandom random;
+    FakeClock clock{ticks::FromCivil(2026, 1, 1, 9, 0, 0)};
+    RealTime time{prefs, clock};
+    BarCountdown countdown{time, prefs};
 
     void SetUp() override { data.Load("English"); }
 
@@ -154,7 +159,7 @@ TEST_F(BarHiringTest, RenewalPaysItsManastonesAndReplacesAllThreeSlots) {
     data.mana = 5;
     BarSlots slots{Warrior(800), Warrior(800), Warrior(800)};
     slots[1].charaNo = 0;
-    EXPECT_FALSE(RenewCandidates(data, slots, random, 6));
+    EXPECT_FALSE(RenewCandidates(data, slots, random, 6, countdown));
     EXPECT_EQ(data.mana, 5);
     EXPECT_EQ(slots[1].charaNo, 0);
 
@@ -166,7 +171,7 @@ TEST_F(BarHiringTest, RenewalPaysItsManastonesAndReplacesAllThreeSlots) {
     }
     Script(draws);
     const auto commits = save.CommitCount();
-    EXPECT_TRUE(RenewCandidates(data, slots, random, 6));
+    EXPECT_TRUE(RenewCandidates(data, slots, random, 6, countdown));
     EXPECT_TRUE(random.Empty());
     EXPECT_EQ(save.CommitCount(), commits + 1);
     EXPECT_EQ(save.GetInt("mana", -1), 0);
@@ -185,7 +190,7 @@ TEST_F(BarHiringTest, AFreeRenewalTakesNoManastones) {
         draws.insert(draws.end(), one.begin(), one.end());
     }
     Script(draws);
-    EXPECT_TRUE(RenewCandidates(data, slots, random, 0));
+    EXPECT_TRUE(RenewCandidates(data, slots, random, 0, countdown));
     EXPECT_EQ(data.mana, 0);
     EXPECT_FALSE(save.Has("mana"));
 }

@@ -139,6 +139,28 @@ TEST_F(RosterScreenTest, RenamingAcceptsTwelveUnitsAndRefusesThirteenOrNothing) 
     EXPECT_EQ(f.W("CharaNode01/Name").text, "Name : Thirteen_abc");
 }
 
+TEST_F(RosterScreenTest, EnterRenamesAndATooLongNameStaysRefusedWhileTyped) {
+    OpenRoster();
+    f.Touch("CharaNode01");
+    f.Tap("ConfPanel/Window/BtnName");
+    Widget& field = f.W("InputPanel/Window/NameInput");
+    Widget& error = f.W("InputPanel/Window/ErrorText");
+    auto type = [&field](const std::string& text) {
+        field.text = text;
+        field.onEdit(text);
+    };
+    type("Thirteen_abcd");
+    field.onSubmit();  // Enter
+    EXPECT_EQ(error.text, "The name is too long.");
+    type("Thirteen_abcde");
+    EXPECT_EQ(error.text, "The name is too long.") << "still too long";
+    type("Bea");
+    EXPECT_EQ(error.text, "");
+    field.onSubmit();
+    EXPECT_FALSE(f.W("InputPanel").shown);
+    EXPECT_EQ(LoadMember(f.Save(), 4)->name, "Bea");
+}
+
 TEST_F(RosterScreenTest, JapaneseNamesCountInUtf16Units) {
     // The guild master has no record here: the only row is member 1's, and
     // it still renames member 1.

@@ -124,4 +124,18 @@ TEST_F(Title, PrivacyPolicyOpensThePageOfTheLanguage) {
     EXPECT_STRNE(MainTitle::kPrivacyUrlJa, MainTitle::kPrivacyUrlEn);
 }
 
+TEST_F(Title, WithoutABrowserThePageAddressIsShown) {
+    EXPECT_FALSE(t.W("UrlPanel").shown);
+    t.Device().noBrowser = true;
+    t.Do("tap BtnPrivacyPolicy");
+    ASSERT_TRUE(t.W("UrlPanel").shown);
+    EXPECT_EQ(t.W("UrlPanel/Window/UrlTitle").text, "The page could not be opened.");
+    EXPECT_EQ(t.W("UrlPanel/Window/UrlText").text, MainTitle::kPrivacyUrlEn);
+    t.Do("tap BtnUrlClose");
+    EXPECT_FALSE(t.W("UrlPanel").shown);
+    t.Device().noBrowser = false;
+    t.Do("tap BtnPrivacyPolicy");
+    EXPECT_FALSE(t.W("UrlPanel").shown) << "a page that opened says nothing";
+}
+
 }  // namespace

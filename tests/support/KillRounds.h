@@ -13,7 +13,10 @@
 // Runs an action on a fresh save once to count its writes, then once per
 // write in a forked child that is killed just before that write (as a
 // player's swipe would), and expects every killed save to hold either the
-// state before the action or the state after it, never a mix.
+// state before the action or the state after it, never a mix. A save left as
+// it was before is then given the action again, as a player would after the
+// restart, and must come out exactly as the uncut action left it: nothing
+// paid twice, nothing given back.
 struct KillRounds {
     using Snapshot = std::map<std::string, std::string>;
     std::function<void(const std::string& path)> prepare;
@@ -58,7 +61,11 @@ struct KillRounds {
             if (!(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) return outcome;
             const Snapshot got = take(path);
             EXPECT_TRUE(got == before || got == after) << name << ": half saved after a kill at write " << killAt;
-            outcome.keptBefore += got == before;
+            if (got != before) continue;
+            ++outcome.keptBefore;
+            run(path, 0);
+            EXPECT_TRUE(take(path) == after) << name << ": done again after a kill at write " << killAt
+                                             << ", it did not come out as done once";
         }
         return outcome;
     }

@@ -32,18 +32,18 @@ TEST(ForestPantryVisit, FillsForTheMinutesAwayOnce) {
     v.prefs.SetInt(kPantryFoodKey, 7);
     v.time.Mark(kLeaveDateKey);
     // 0 s away: nothing.
-    EXPECT_EQ(OpenPantry(v.prefs, v.time, levels, Food_Case(1), v.random), 7);
+    EXPECT_EQ(OpenPantry(v.save, v.prefs, v.time, levels, Food_Case(1), v.random), 7);
     // A few minutes (and some seconds) away: three draws of case 2.
     v.clock.Set(v.clock.NowTicks() + 3 * kMinute + 40 * ticks::kPerSecond);
     Queue(v.random, 3, 50);
-    EXPECT_EQ(OpenPantry(v.prefs, v.time, levels, Food_Case(1), v.random), 7 + 3 * 4 * 2);
+    EXPECT_EQ(OpenPantry(v.save, v.prefs, v.time, levels, Food_Case(1), v.random), 7 + 3 * 4 * 2);
     EXPECT_EQ(v.prefs.GetInt(kPantryFoodKey, 0), 31);
     // Killed on the forest and opened again: the same minutes give nothing,
     // and the 40 s left over join the next minute.
-    EXPECT_EQ(OpenPantry(v.prefs, v.time, levels, Food_Case(1), v.random), 31);
+    EXPECT_EQ(OpenPantry(v.save, v.prefs, v.time, levels, Food_Case(1), v.random), 31);
     v.clock.Set(v.clock.NowTicks() + 20 * ticks::kPerSecond);
     Queue(v.random, 1, 500);
-    EXPECT_EQ(OpenPantry(v.prefs, v.time, levels, Food_Case(1), v.random), 35);
+    EXPECT_EQ(OpenPantry(v.save, v.prefs, v.time, levels, Food_Case(1), v.random), 35);
     EXPECT_TRUE(v.random.Empty());
 }
 
@@ -52,7 +52,7 @@ TEST(ForestPantryVisit, AWeekAwayStopsAtTheCapacity) {
     v.time.Mark(kLeaveDateKey);
     v.clock.Set(v.clock.NowTicks() + 7 * 24 * 60 * kMinute);
     Queue(v.random, 100, 999);  // case 1 at level 1, each step worth 4 x 100
-    EXPECT_EQ(OpenPantry(v.prefs, v.time, {1, 3}, Food_Case(1), v.random), 1'000);
+    EXPECT_EQ(OpenPantry(v.save, v.prefs, v.time, {1, 3}, Food_Case(1), v.random), 1'000);
     EXPECT_EQ(v.random.Left(), 97u);  // 400, 800, then past 1000
 }
 
@@ -60,14 +60,14 @@ TEST(ForestPantryVisit, ClockSetBackOrNoMomentGivesNothing) {
     Visit v;
     v.prefs.SetInt(kPantryFoodKey, 12);
     // No stored moment: no time away; the moment is stored now.
-    EXPECT_EQ(OpenPantry(v.prefs, v.time, {1, 5}, Food_Case(1), v.random), 12);
+    EXPECT_EQ(OpenPantry(v.save, v.prefs, v.time, {1, 5}, Food_Case(1), v.random), 12);
     EXPECT_EQ(v.time.Read(kLeaveDateKey), v.clock.NowTicks());
     // Left, then the clock goes back two hours and forward again to the
     // moment of leaving: still nothing.
     v.clock.Set(v.clock.NowTicks() - 120 * kMinute);
-    EXPECT_EQ(OpenPantry(v.prefs, v.time, {1, 5}, Food_Case(1), v.random), 12);
+    EXPECT_EQ(OpenPantry(v.save, v.prefs, v.time, {1, 5}, Food_Case(1), v.random), 12);
     v.clock.Set(v.clock.NowTicks() + 120 * kMinute);
-    EXPECT_EQ(OpenPantry(v.prefs, v.time, {1, 5}, Food_Case(1), v.random), 12);
+    EXPECT_EQ(OpenPantry(v.save, v.prefs, v.time, {1, 5}, Food_Case(1), v.random), 12);
 }
 
 TEST(ForestPantryVisit, UntappedPopUpsGoToThePantryBeyondItsCapacity) {
@@ -86,7 +86,7 @@ TEST(ForestPantryVisit, UntappedPopUpsGoToThePantryBeyondItsCapacity) {
     EXPECT_EQ(v.time.Read(kLeaveDateKey), v.clock.NowTicks());
     EXPECT_GE(v.prefs.SaveCount(), 1);
     // The next opening cuts it back without a draw.
-    EXPECT_EQ(OpenPantry(v.prefs, v.time, {1, 1}, Food_Case(1), v.random), 100);
+    EXPECT_EQ(OpenPantry(v.save, v.prefs, v.time, {1, 1}, Food_Case(1), v.random), 100);
 }
 
 TEST(ForestField, PopUpsEveryThreeSecondsUpToFifty) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/Clock.h"
 #include "platform/MemoryStores.h"
 #include "platform/Random.h"
 #include "production/mine/MineRules.h"
@@ -11,9 +12,12 @@ using List = std::vector<std::int32_t>;
 
 struct Mine {
     MemorySaveStore save;
+    MemoryPrefStore prefs;
     DataStorage data{save};
     ScriptedRandom random;
-    MineSlots slots{data, save};
+    FakeClock clock{ticks::FromCivil(2026, 1, 1, 9, 0, 0)};
+    RealTime time{prefs, clock};
+    MineSlots slots{data, save, prefs, time};
     Mine() { data.Load("English"); }
     void Reload() { slots.Load(); }
 };
@@ -170,8 +174,10 @@ TEST(MineSlotsBonus, OnlyUsableSlotsAndKeptUntilHarvested) {
     Mine m;
     m.save.SetInt("Mine_Level2", 3);
     m.Reload();
-    m.slots.GrantBonus();
+    m.random.Ints({9});
+    m.slots.GrantBonus(m.random);
     EXPECT_EQ(m.save.GetIntList("arMineBonus", {}), (List{1, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(m.prefs.GetInt("AdsMineCnt", 0), 9);
     m.data.ItemList[22] = 1;
     ASSERT_TRUE(m.slots.Plant(1, 22));
     EXPECT_EQ(m.slots.bonus[1], 1);  // planting keeps it

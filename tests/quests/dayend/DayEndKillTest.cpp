@@ -10,9 +10,9 @@
 
 namespace {
 
-// Every game-state key a day end may write; member records are left out, as
-// a level-up is saved the moment it happens.
-const char* const kDayKeys[] = {"AdsBonusFlg", "money", "food", "mana", "ItemList", "QuestClearList",
+// Every key a day end may write, the members' records (their experience and
+// level-ups) with them.
+const char* const kDayKeys[] = {"MemberData0", "MemberData1", "MemberData2", "MemberData3", "MemberData4","AdsBonusFlg", "money", "food", "mana", "ItemList", "QuestClearList",
                                 "Guild_Member_State", "QuestBonusNo", "QuestBonusCnt", "FirstFormFlg",
                                 "AdsBonusCnt", "Total_Day", "Total_Monster", "Total_Reward", "QuestBossMax",
                                 "QuestBossID", "QuestListMax", "eventName"};

@@ -172,6 +172,25 @@ TEST(StoryEvent, NameEntryRefusesThenAcceptsAndTheNameIsSpoken) {
     EXPECT_EQ(s.Shown(), "ABCDEFGHIJKL :\nWhat?! Pig's tail?!");
 }
 
+// On a desktop: the refusal goes once a name is typed, and Enter in the
+// field confirms it like OK.
+TEST(StoryEvent, EnterConfirmsTheTypedNameAndTypingClearsTheRefusal) {
+    for (const char* language : {"English", "Japanese"}) {
+        Story s(language);
+        s.RunUntilStep(5);
+        s.t.Do("enter NameInput");
+        EXPECT_NE(s.t.W("ErrorText").text, "") << language << ": Enter on nothing is refused like OK";
+        EXPECT_EQ(s.Scene().EventPoint(), 5);
+        s.t.Do("type NameInput M");
+        EXPECT_EQ(s.t.W("ErrorText").text, "") << language;
+        s.t.Do("type NameInput Mia");
+        s.t.Do("enter NameInput");
+        EXPECT_FALSE(s.t.W("InputPanel").shown) << language;
+        EXPECT_EQ(s.Scene().EventPoint(), 6) << language;
+        EXPECT_EQ(LoadMemberOrDefault(s.t.Save(), 0).name, "Mia") << language;
+    }
+}
+
 TEST(StoryEvent, JapaneseOpeningUsesJapaneseNamesAndMarks) {
     Story s("Japanese");
     s.RunUntilStep(5);

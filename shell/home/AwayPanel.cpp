@@ -1,0 +1,123 @@
+#include "shell/home/AwayPanel.h"
+
+#include "kit/Dialogs.h"
+#include "kit/Palette.h"
+#include "kit/ScreenFrame.h"
+#include "kit/StatusBar.h"
+
+namespace away_panel {
+namespace {
+
+using Place = AwayLine::Place;
+
+constexpr Place kPlaces[] = {Place::TreasureBox, Place::Forest, Place::Mine, Place::GuildShop,
+                             Place::Bar, Place::GeneralStore, Place::Exchange};
+constexpr float kWidth = 600;
+constexpr float kRowH = 104;
+constexpr float kTop = 90;      // the title
+constexpr float kBottom = 120;  // the close button
+
+const char* Picture(Place p) {
+    switch (p) {
+        case Place::TreasureBox: return "Guild/treasure_box";
+        case Place::Forest: return "Guild/move_05";
+        case Place::Mine: return "Guild/move_07";
+        case Place::GuildShop: return "Guild/move_08";
+        case Place::Bar: return "Icon/mana";
+        case Place::GeneralStore: return "Icon/food3";
+        case Place::Exchange: return "Icon/food5";
+    }
+    return "";
+}
+
+// "13 min" / "2 h 5 min", rounded up to whole minutes.
+std::string Wait(std::int64_t seconds, const DataStorage& d) {
+    const std::int64_t minutes = (seconds + 59) / 60;
+    const std::string h = std::to_string(minutes / 60), m = std::to_string(minutes % 60);
+    if (minutes < 60) return d.Tr(m + " min", m + "分");
+    return d.Tr(h + " h " + m + " min", h + "時間" + m + "分");
+}
+
+}  // namespace
+
+std::string RowName(Place place) {
+    switch (place) {
+        case Place::TreasureBox: return "AwayTreasureBox";
+        case Place::Forest: return "AwayForest";
+        case Place::Mine: return "AwayMine";
+        case Place::GuildShop: return "AwayGuildShop";
+        case Place::Bar: return "AwayBar";
+        case Place::GeneralStore: return "AwayGeneralStore";
+        case Place::Exchange: return "AwayExchange";
+    }
+    return "";
+}
+
+std::string LineText(const AwayLine& l, const DataStorage& d) {
+    const std::string n = GroupThousands(l.amount), x = GroupThousands(l.detail);
+    switch (l.place) {
+        case Place::TreasureBox: return d.Tr("The treasure box can be opened.", "謎の宝箱が開けられます。");
+        case Place::Forest:
+            if (l.amount >= l.detail) return d.Tr("Forest pantry: " + n + " food (full)", "森の食料庫：食料 " + n + "（満杯）");
+            if (l.exact) return d.Tr("Forest pantry: " + n + " food", "森の食料庫：食料 " + n);
+            return d.Tr("Forest pantry: at least " + n + " food", "森の食料庫：食料 " + n + " 以上");
+        case Place::Mine: {
+            std::string text = d.Tr("Mine: " + n + (l.amount == 1 ? " slot" : " slots") + " ready to harvest",
+                                    "鉱山：収穫できる場所 " + n);
+            if (l.detail > 0) text += d.Tr("\n(next in " + Wait(l.detail, d) + ")", "\n（次は" + Wait(l.detail, d) + "後）");
+            return text;
+        }
+        case Place::GuildShop:
+            if (l.exact) return d.Tr("Guild shop: " + n + " sold for " + x + " G", "ギルド商店：" + n + "個売れて " + x + "G");
+            return d.Tr("Guild shop: about " + n + " sold\nfor about " + x + " G", "ギルド商店：約" + n + "個売れて\n約" + x + "G");
+        case Place::Bar: return d.Tr("Bar: the list can be renewed\nfor free.", "酒場：無料で入れ替えられます。");
+        case Place::GeneralStore:
+            return d.Tr("General store: food in stock " + n + " (+" + x + ")", "雑貨屋：食料の在庫 " + n + "（+" + x + "）");
+        case Place::Exchange:
+            return d.Tr("Exchange: food×10 in stock " + n + " (+" + x + ")", "交換屋：食料×10の在庫 " + n + "（+" + x + "）");
+    }
+    return "";
+}
+
+void Build(Widget& root, const DataStorage& data, std::function<void()> onClose) {
+    Widget& win = layout::AddModalWindow(root, "AwayPanel", kWidth, kTop + kBottom + kRowH);
+    Widget& title = win.AddText("TitleText", "", 32).Anchors(0, 1, 1, 1).Offsets(20, -76, -20, -20);
+    title.color = palette::kGold;
+    title.bold = true;
+    for (Place p : kPlaces) {
+        Widget& row = win.AddPanel(RowName(p));
+        row.look = Look::Card;
+        row.color = palette::kParchment;
+        row.shown = false;
+        row.AddImage("Picture", Picture(p)).Anchors(0, 0.5f, 0, 0.5f).Offsets(10, -40, 90, 40);
+        Widget& text = row.AddText("Text", "", 23).Anchors(0, 0, 1, 1).Offsets(100, 6, -140, -6).Align(TextAlign::Left);
+        text.color = colors::DarkText;
+        row.AddButton("BtnGo", " ").Anchors(1, 0.5f, 1, 0.5f).Offsets(-130, -34, -10, 34);
+    }
+    kit::AddCloseButton(win, data, std::move(onClose), "BtnAwayClose");
+}
+
+void Show(Widget& root, const AwayReport& report, const DataStorage& d, const std::function<void(Place)>& go) {
+    Widget& shade = root.Child("AwayPanel");
+    Widget& win = shade.Child("Window");
+    win.Child("TitleText").text = d.Tr("While you were away", "留守の間に");
+    for (Place p : kPlaces) win.Child(RowName(p)).shown = false;
+    float y = -kTop;
+    for (const AwayLine& line : report.lines) {
+        Widget& row = win.Child(RowName(line.place));
+        row.Anchors(0, 1, 1, 1).Offsets(16, y - kRowH + 8, -16, y);
+        row.Child("Text").text = LineText(line, d);
+        Widget& button = row.Child("BtnGo");
+        button.Child("Text").text = line.place == Place::TreasureBox ? d.Tr("Look", "見る") : d.Tr("Go", "行く");
+        const Place place = line.place;
+        button.onClick = [go, place] { go(place); };
+        row.shown = true;
+        y -= kRowH;
+    }
+    const float h = kTop + kBottom + kRowH * static_cast<float>(report.lines.size());
+    win.offsetMin.y = -h / 2;
+    win.offsetMax.y = h / 2;
+    shade.shown = true;
+}
+
+}  // namespace away_panel
