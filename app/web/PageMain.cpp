@@ -16,6 +16,7 @@
 #include "app/sdl/FrontEnd.h"
 #include "platform/SaveFileError.h"
 #include "platform/TextMeasure.h"
+#include "platform/Widget.h"
 #include "shell/system/SystemSettings.h"
 
 namespace {
@@ -48,6 +49,7 @@ public:
     bool Start(std::string& error);
     void Frame();
     void Leave();
+    Game* Playing() { return game_.get(); }
 
 private:
     std::array<FileMark, 4> Marks() const;
@@ -203,6 +205,48 @@ EMSCRIPTEN_KEEPALIVE int pigtail_run(const char* args, const char* scriptText) {
     gRunOutput = out.str();
     gRunErrors = err.str();
     return rc;
+}
+// Where a shown widget is on the game's 640 x 1136 canvas, as "x y w h"
+// (empty when it is not shown), for the page's tests to touch it there.
+EMSCRIPTEN_KEEPALIVE const char* pigtail_where(const char* path) {
+    static std::string answer;
+    answer.clear();
+    Game* game = ThePage().Playing();
+    Screen* screen = game ? game->Scenes().Current() : nullptr;
+    if (!screen || !path) return answer.c_str();
+    const std::string p = path;
+    Widget* w = p.find('/') == std::string::npos ? screen->Root().FindShown(p) : screen->Root().FindPath(p);
+    if (!w || !w->ShownInTree()) return answer.c_str();
+    std::vector<Placed> placed;
+    LayoutTree(screen->Root(), {0, 0, 640, 1136}, placed);
+    for (const Placed& pl : placed)
+        if (pl.widget == w)
+            answer = std::to_string(pl.rect.x) + " " + std::to_string(pl.rect.y) + " " + std::to_string(pl.rect.w) + " " +
+                     std::to_string(pl.rect.h);
+    return answer.c_str();
+}
+// Every text the current screen shows, one a line.
+EMSCRIPTEN_KEEPALIVE const char* pigtail_texts() {
+    static std::string texts;
+    texts.clear();
+    Game* game = ThePage().Playing();
+    Screen* screen = game ? game->Scenes().Current() : nullptr;
+    if (!screen) return texts.c_str();
+    std::vector<const Widget*> stack{&screen->Root()};
+    while (!stack.empty()) {
+        const Widget* w = stack.back();
+        stack.pop_back();
+        if (!w->shown) continue;
+        if (!w->text.empty()) texts += w->text + "\n";
+        for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) stack.push_back(it->get());
+    }
+    return texts.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* pigtail_scene() {
+    static std::string name;
+    Game* game = ThePage().Playing();
+    name = game ? game->Scenes().CurrentName() : std::string();
+    return name.c_str();
 }
 EMSCRIPTEN_KEEPALIVE const char* pigtail_run_output() { return gRunOutput.c_str(); }
 EMSCRIPTEN_KEEPALIVE const char* pigtail_run_errors() { return gRunErrors.c_str(); }

@@ -89,6 +89,13 @@
       return { status: status, output: UTF8ToString(Module._pigtail_run_output()),
                errors: UTF8ToString(Module._pigtail_run_errors()) };
     },
+    // The current screen's name and where a widget is on the 640 x 1136 canvas.
+    texts: function () { return UTF8ToString(Module._pigtail_texts()); },
+    scene: function () { return UTF8ToString(Module._pigtail_scene()); },
+    where: function (path) {
+      var r = Module.ccall("pigtail_where", "string", ["string"], [path]).split(" ").map(Number);
+      return r.length === 4 ? { x: r[0], y: r[1], w: r[2], h: r[3] } : null;
+    },
     synced: function () {
       return new Promise(function (resolve) {
         if (!syncing) return resolve();
