@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/Palette.h"
 #include "platform/RichText.h"
 
 namespace {
@@ -45,9 +46,14 @@ SDL_Color ToSdl(const Color& c) {
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
-const Color kWood = Rgb(58, 38, 24), kWoodBorder = Rgb(122, 82, 48);
-const Color kParchment = Rgb(242, 228, 196), kParchmentBorder = Rgb(176, 136, 80);
-const Color kRibbon = Rgb(140, 47, 27), kGold = Rgb(245, 199, 90);
+// The screens' colours come from the game's palette; the edges and the button
+// faces are the painter's own.
+using palette::kGold;
+using palette::kParchment;
+using palette::kRibbon;
+using palette::kWood;
+const Color kWoodBorder = Rgb(122, 82, 48);
+const Color kParchmentBorder = Rgb(176, 136, 80);
 const Color kGreen = Rgb(62, 142, 65), kGreenPressed = Rgb(46, 107, 49);
 const Color kBrownButton = Rgb(138, 106, 72);
 const Color kTrack = Rgb(34, 22, 14);

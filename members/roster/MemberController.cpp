@@ -8,6 +8,7 @@
 #include "kit/MemberList.h"
 #include "kit/MemberRow.h"
 #include "kit/NameEntry.h"
+#include "kit/Scenes.h"
 #include "kit/ScreenFrame.h"
 #include "members/MemberPanels.h"
 #include "members/roster/RosterLayout.h"
@@ -23,7 +24,7 @@ int NodeNumberOf(const Widget& node) { return std::stoi(node.name.substr(9)); }
 
 }  // namespace
 
-MemberController::MemberController(Context& ctx) : PlaceScreen(ctx, "MemberForm", "Back/back_wood", Color::Rgb255(120, 90, 66)) {}
+MemberController::MemberController(Context& ctx) : PlaceScreen(ctx, scenes::kMember, "Back/back_wood", Color::Rgb255(120, 90, 66)) {}
 
 Widget& MemberController::ListContent() { return *Root().Child("MemberList").Content(); }
 
@@ -78,12 +79,12 @@ void MemberController::BuildContent() {
     input.Child("BtnInputName").onClick = [this] { BtnInputName(); };
     kit::WireNameField(input.Child("NameInput"), input.Child("ErrorText"), [this] { BtnInputName(); });
     kit::WireCloseButton(input.Child("BtnInputClose"), d, [this] { BtnInputClose(); });
-    ConfirmSpec ask{d.Tr("- Break up with fellow -", "- 仲間と別れる -"),
-                    d.Tr("Do you really want to\nbreak up with fellow?", "本当にお別れしますか？"),
-                    d.Tr("Break up", "別れる"),
-                    d.Tr("Quit", "やめる"),
-                    [this] { BtnBreakYes(); },
-                    [this] { BtnBreakNo(); }};
+    ConfirmSpec ask{.title = d.Tr("- Break up with fellow -", "- 仲間と別れる -"),
+                    .message = d.Tr("Do you really want to\nbreak up with fellow?", "本当にお別れしますか？"),
+                    .yes = d.Tr("Break up", "別れる"),
+                    .no = d.Tr("Quit", "やめる"),
+                    .onYes = [this] { BtnBreakYes(); },
+                    .onNo = [this] { BtnBreakNo(); }};
     kit::AddConfirmDialog(root, "BreakConfPanel", std::move(ask));
     kit::AddCloseButton(RosterLayout::BuildEndPanel(root), d, [this] { BtnEndClose(); }, "BtnEndClose");
     for (const char* panel : kPanels) Overlay(Panel(panel));

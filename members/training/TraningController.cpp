@@ -5,6 +5,7 @@
 #include "kit/MemberList.h"
 #include "kit/MemberRow.h"
 #include "kit/RowList.h"
+#include "kit/Scenes.h"
 #include "members/MemberPanels.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "members/SkillLevels.h"
@@ -42,7 +43,7 @@ Color Affordable(bool ok) { return ok ? colors::White : colors::Red; }
 
 }  // namespace
 
-TraningController::TraningController(Context& ctx) : PlaceScreen(ctx, "TrainingForm", "Back/back_wood", Color::Rgb255(110, 96, 80)) {}
+TraningController::TraningController(Context& ctx) : PlaceScreen(ctx, scenes::kTraining, "Back/back_wood", Color::Rgb255(110, 96, 80)) {}
 
 // ---------------------------------------------------------------- opening
 
@@ -179,7 +180,8 @@ void TraningController::FillLevelUpPanel(const MemberData& m) {
 void TraningController::BtnLevelUpAccept() {
     DataStorage& d = Data();
     const std::int32_t price = LevelUpPrice;
-    if (price < 1 || d.money < price) return;
+    if (price < 1) return;
+    if (d.money < price) return Refuse(Shortage::Money);
     if (BuyLevel(d, MemberNo(), Ctx().random) != Outcome::Done) return;
     AddTextCntroller::Spawn(effects_, Status().MoneyPanel(), "-" + GroupThousands(price));
     Status().RefreshMoney();

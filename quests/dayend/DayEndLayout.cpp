@@ -62,7 +62,7 @@ void BuildBase(Widget& root, const DataStorage& d) {
     base.color = colors::Clear;
     Widget& ribbon = base.AddPanel("TitleRibbon").Anchors(0, 1, 1, 1).Offsets(0, -96, 0, -16);
     ribbon.look = Look::Ribbon;
-    ribbon.color = Color::Rgb255(140, 47, 27);
+    ribbon.color = palette::kRibbon;
     Widget& title = ribbon.AddText("TitleText", d.Tr("Quest result", "クエスト結果"), 34).Fill(4);
     title.color = kGold;
     title.bold = true;
@@ -175,10 +175,15 @@ void BuildResultPanel(Widget& root, const DataStorage& d) {
 }
 
 void BuildEndConfPanel(Widget& root, const DataStorage& d, std::function<void()> yes, std::function<void()> no) {
-    Widget& shade = kit::AddConfirmDialog(root, "EndConfPanel",
-                                          {"", d.Tr("Continue quest?", "クエストを続行しますか？"), d.Tr("Yes", "はい"),
-                                           d.Tr("No", "いいえ"), std::move(yes), std::move(no), 560, 420});
-    Widget& win = shade.Child("Window");
+    Widget& win = kit::AddConfirmDialog(root, "EndConfPanel",
+                                        {.message = d.Tr("Continue quest?", "クエストを続行しますか？"),
+                                         .yes = d.Tr("Yes", "はい"),
+                                         .no = d.Tr("No", "いいえ"),
+                                         .onYes = std::move(yes),
+                                         .onNo = std::move(no),
+                                         .width = 560,
+                                         .height = 420})
+                       .window;
     win.Child("MsgText").Anchors(0, 0.62f, 1, 1);
     win.AddText("FoodText", "", 26).Anchors(0, 0.35f, 1, 0.62f).Offsets(24, 0, -24, 0);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "kit/Scenes.h"
 #include "platform/StoredTimestamp.h"
 #include "kit/Dialogs.h"
 #include "kit/NumberText.h"
@@ -22,7 +23,7 @@ constexpr int kManastoneItem = 201;
 }  // namespace
 
 Guild_Home_Controller::Guild_Home_Controller(Context& ctx, AwayReader readAway)
-    : StandardScreen(ctx, "Guild_Home",
+    : StandardScreen(ctx, scenes::kHome,
                      {.background = "Back/back_wood",
                       .backgroundTint = Color::Rgb255(92, 64, 44),
                       .titleEn = "Guild home",

@@ -38,7 +38,7 @@ void ItemStorePanel::Build(std::function<void(int)> onRow, std::function<void(in
     list.shown = false;
     Widget& title = list.AddPanel("TitlePanel").Anchors(0, 1, 1, 1).Offsets(0, -64, 0, 0);
     title.look = Look::Ribbon;
-    title.color = Color::Rgb255(140, 47, 27);
+    title.color = palette::kRibbon;
     title.AddText("TitleText", "", 32).Fill(4).WithColor(Color::Rgb255(245, 199, 90)).bold = true;
     Widget& sort = list.Add(std::make_unique<Widget>("DbSort", WidgetKind::Dropdown));
     sort.Anchors(0, 1, 0, 1).Offsets(16, -148, 340, -80);

@@ -3,6 +3,7 @@
 #include "kit/Dialogs.h"
 #include "kit/ListScroll.h"
 #include "kit/RowList.h"
+#include "kit/Scenes.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "shops/build/BuildRules.h"
 #include "shops/build/BuildTexts.h"
@@ -14,7 +15,7 @@ std::string RowName(int row) { return "BuildNode" + std::to_string(row); }
 }  // namespace
 
 ShopBuildController::ShopBuildController(Context& ctx)
-    : PlaceScreen(ctx, "ShopBuildForm", "Back/shop") {}
+    : PlaceScreen(ctx, scenes::kShopBuild, "Back/shop") {}
 
 void ShopBuildController::BuildContent() {
     const DataStorage& d = Data();
@@ -87,7 +88,8 @@ void ShopBuildController::BtnBuildSelect(int row) {
 
 void ShopBuildController::BtnBuildAccept() {
     DataStorage& d = Data();
-    if (SelectBuild <= 0 || SelectPrice <= 0 || d.money < SelectPrice) return;
+    if (SelectBuild <= 0 || SelectPrice <= 0) return;
+    if (d.money < SelectPrice) return Refuse(Shortage::Money);
     const std::optional<std::int32_t> paid = build_rules::BuyBuild(d, SelectBuild);
     if (!paid) return;
     DrawRow(SelectBuild);

@@ -3,6 +3,7 @@
 #include "kit/Dialogs.h"
 #include "kit/MemberCard.h"
 #include "kit/MemberList.h"
+#include "kit/Scenes.h"
 #include "kit/ScreenFrame.h"
 #include "shops/reborn/RebirthRules.h"
 #include "state/ItemCatalogue.h"
@@ -14,7 +15,7 @@ constexpr float kHeader = 120;
 
 }  // namespace
 
-ShopRebornController::ShopRebornController(Context& ctx) : PlaceScreen(ctx, "ShopRebornForm", "Back/shop") {}
+ShopRebornController::ShopRebornController(Context& ctx) : PlaceScreen(ctx, scenes::kShopReborn, "Back/shop") {}
 
 // ---------------------------------------------------------------- layout
 

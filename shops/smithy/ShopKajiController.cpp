@@ -2,6 +2,7 @@
 
 #include "kit/Dialogs.h"
 #include "kit/MemberList.h"
+#include "kit/Scenes.h"
 #include "kit/ScreenFrame.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "shops/smithy/SmithyBlock.h"
@@ -17,7 +18,7 @@ constexpr float kKajiBottomBar = 0.11f;
 
 }  // namespace
 
-ShopKajiController::ShopKajiController(Context& ctx) : PlaceScreen(ctx, "ShopKajiForm", "Back/shop") {}
+ShopKajiController::ShopKajiController(Context& ctx) : PlaceScreen(ctx, scenes::kShopKaji, "Back/shop") {}
 
 // ---------------------------------------------------------------- layout
 
@@ -141,7 +142,13 @@ void ShopKajiController::BtnConfAccept(int equip) {
     if (!m) return;
     const int kind = equip == 0 ? Smithy::kWeapon : Smithy::kArmor;
     const int price = Smithy::GetRequiredPrice(m->job, kind, Smithy::EquipLevel(*m, kind));
-    if (Smithy::Upgrade(d, memberNo, *m, kind) != Smithy::Refusal::None) return;
+    switch (Smithy::Upgrade(d, memberNo, *m, kind)) {
+        case Smithy::Refusal::None: break;
+        case Smithy::Refusal::Money: return Refuse(Shortage::Money);
+        case Smithy::Refusal::Ore:
+        case Smithy::Refusal::Material: return Refuse(Shortage::Materials);
+        default: return;  // at the highest level: nothing to buy
+    }
     kajiFlg = 0;
     if (Widget* row = Root().Find(kit::MemberNodeName(SelectNode)))
         row->Child(kind == Smithy::kWeapon ? "Equip1/Text" : "Equip2/Text").text =
