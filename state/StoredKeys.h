@@ -106,6 +106,10 @@ inline constexpr Key kTable[] = {
     {"RealTime_LatestSeen", Prefs, kString, "RealTime"},
     {"Language", Prefs, kString, "SystemSettings"},
     {"LanguageOfSystem", Prefs, kString, "SystemSettings"},
+    // The save group over both stores (platform/SaveStore): the preference
+    // values of the last group, and the number of the last one applied.
+    {"GroupPrefs", Save, kString, "SaveStore"},
+    {"GroupPrefsNo", Prefs, kString, "SaveStore"},
 };
 
 constexpr const Key* Find(Store store, std::string_view name) {

@@ -183,14 +183,17 @@ void Guild_Home_Controller::BtnBonus() {
     if (box_.Running()) return;  // the box is not out yet
     DataStorage& d = ctx_.data;
     Root().Child("BtnBonus").shown = false;
-    // The moment is on disk before the reward is: a kill in between loses
-    // one box at worst, and can never pay one twice.
+    // The moment and the reward land in one group over both stores: a kill
+    // can neither pay a box twice nor lose one.
     RealTime time(ctx_.prefs, ctx_.clock);
     const std::int64_t now = time.Now();
-    time.MarkAt(kBonusDateKey, now);
-
     const TreasureReward reward = DrawTreasureReward(ctx_.random, d);
-    const Gains gains = Granted(reward.item, reward.mana, reward.food, reward.count, [&] { GrantTreasureReward(d, reward); });
+    Gains gains;
+    {
+        SaveGroup group(ctx_.save);
+        time.MarkAt(kBonusDateKey, now);
+        gains = Granted(reward.item, reward.mana, reward.food, reward.count, [&] { GrantTreasureReward(d, reward); });
+    }
     FloatAmount(status_.FoodPanel(), gains.food);
     status_.RefreshFood();
     FloatAmount(status_.ManaPanel(), gains.mana);
