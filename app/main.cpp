@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
 #ifdef PIGTAIL_WITH_SDL
         FrontEndOptions options;
         options.offscreen = cl.offscreen;
+        options.renderer = cl.renderer;
         options.keptPlace = window_place::Load(*services.prefs);
         std::unique_ptr<FrontEnd> front = FrontEnd::Create(options, error);
         if (!front) {
