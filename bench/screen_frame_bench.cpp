@@ -169,6 +169,9 @@ std::string ForestVisit() {
     return AtHome() + "tap button_Start\nexpect-scene Guild_Home\nwait 0.5\n";
 }
 
+// Frames of one drag down a list and back up.
+constexpr int kDragPeriod = 120;
+
 // What a frame's heap and memory map cost: bytes in use by malloc and the
 // page faults so far.
 struct MemoryMark {
@@ -212,18 +215,27 @@ void MeasureFrames(benchmark::State& state, const BusyScreen& screen) {
         for (int i = 0; i < 15; ++i) frame({}, 0);
     }
     if (screen.ready) screen.ready(*rig.game);
-    // The first second warms the caches (pictures, texts, rows); from then
-    // on a busy frame should neither grow the heap nor fault in pages.
-    for (int i = 0; i < 30; ++i) frame(screen.each, i);
+    // The first seconds warm the caches (pictures, texts, the pictures of
+    // every row a drag reaches: one whole drag down and back); from then on
+    // a busy frame should neither grow the heap nor fault in pages.
+    for (int i = 0; i < kDragPeriod; ++i) frame(screen.each, i);
     std::vector<double> mainMs, processMs, wallMs;
+    // Reserved ahead, so the measurement itself does not grow the heap.
+    const auto planned = static_cast<std::size_t>(state.max_iterations);
+    mainMs.reserve(planned);
+    processMs.reserve(planned);
+    wallMs.reserve(planned);
     auto& sdl = static_cast<SdlFrontEnd&>(*rig.front);
     const std::uint64_t drawnBefore = sdl.FramesDrawn();
     const MemoryMark before = MemoryMark::Now();
-    int n = 30;
+    int n = kDragPeriod;
+    std::size_t rowsPainted = 0, rowsCopied = 0;
     for (auto _ : state) {
         double m0 = CpuMs(CLOCK_THREAD_CPUTIME_ID), p0 = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
         auto w0 = std::chrono::steady_clock::now();
         frame(screen.each, n);
+        rowsPainted += sdl.Rows().RowsPainted();
+        rowsCopied += sdl.Rows().RowsCopied();
         mainMs.push_back(CpuMs(CLOCK_THREAD_CPUTIME_ID) - m0);
         processMs.push_back(CpuMs(CLOCK_PROCESS_CPUTIME_ID) - p0);
         wallMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count());
@@ -241,6 +253,8 @@ void MeasureFrames(benchmark::State& state, const BusyScreen& screen) {
     state.counters["heap_growth_per_frame"] = (after.heapBytes - before.heapBytes) / frames;
     state.counters["faults_per_frame"] = (after.minorFaults - before.minorFaults) / frames;
     state.counters["resident_mb"] = ResidentMb();
+    state.counters["rows_painted_per_frame"] = static_cast<double>(rowsPainted) / frames;
+    state.counters["rows_copied_per_frame"] = static_cast<double>(rowsCopied) / frames;
 }
 
 // A finger dragging a list down and back up at 12 canvas units a frame.
@@ -248,7 +262,7 @@ std::function<void(Game&, int)> Drag(const std::string& list) {
     return [list](Game& game, int frame) {
         Widget* view = game.Scenes().Current()->Root().FindShown(list);
         if (!view) return;
-        const int period = 120, step = frame % period;
+        const int period = kDragPeriod, step = frame % period;
         view->scroll = 12.f * static_cast<float>(step < period / 2 ? step : period - step);
     };
 }
