@@ -103,6 +103,8 @@ void MainTitle::BtnRestoreClose() {
 
 void MainTitle::BtnRestoreAccept() {
     DataStorage& d = Ctx().data;
+    // The reset is one group over both stores: a kill leaves it undone or done.
+    SaveGroup group(Ctx().save);
     // The game's own now: a clock set back before the reset must not hand
     // the timers the time between as if it had passed.
     const std::string now = stored_timestamp::Encode(RealTime(Ctx().prefs, Ctx().clock).Now());

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "state/StoredBounds.h"
 #include "state/StoredKeys.h"
 
 namespace {
@@ -144,6 +145,9 @@ void DataStorage::Load(const std::string& languageName) {
         app_ver = kSaveVersion;
         Save("App_ver");
     }
+    // In memory only, like the list extensions: the save keeps what it holds
+    // until an action saves the field again.
+    stored_bounds::BoundGameState(*this);
     dataRead = true;
 }
 

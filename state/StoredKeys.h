@@ -107,6 +107,10 @@ inline constexpr Key kTable[] = {
     {"RealTime_LatestSeen", Prefs, kString, "RealTime"},
     {"Language", Prefs, kString, "SystemSettings"},
     {"LanguageOfSystem", Prefs, kString, "SystemSettings"},
+    // The save group over both stores (platform/SaveStore): the preference
+    // values of the last group, and the number of the last one applied.
+    {"GroupPrefs", Save, kString, "SaveStore"},
+    {"GroupPrefsNo", Prefs, kString, "SaveStore"},
 };
 
 // The place of a key in the table, -1 when it has none. (An index rather than

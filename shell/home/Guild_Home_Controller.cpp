@@ -183,14 +183,17 @@ void Guild_Home_Controller::BtnBonus() {
     if (box_.Running()) return;  // the box is not out yet
     DataStorage& d = ctx_.data;
     Root().Child("BtnBonus").shown = false;
-    // The moment is on disk before the reward is: a kill in between loses
-    // one box at worst, and can never pay one twice.
+    // The moment and the reward land in one group over both stores: a kill
+    // can neither pay a box twice nor lose one.
     RealTime time(ctx_.prefs, ctx_.clock);
     const std::int64_t now = time.Now();
-    time.MarkAt(kBonusDateKey, now);
-
     const TreasureReward reward = DrawTreasureReward(ctx_.random, d);
-    const Gains gains = Granted(reward.item, reward.mana, reward.food, reward.count, [&] { GrantTreasureReward(d, reward); });
+    Gains gains;
+    {
+        SaveGroup group(ctx_.save);
+        time.MarkAt(kBonusDateKey, now);
+        gains = Granted(reward.item, reward.mana, reward.food, reward.count, [&] { GrantTreasureReward(d, reward); });
+    }
     FloatAmount(status_.FoodPanel(), gains.food);
     status_.RefreshFood();
     FloatAmount(status_.ManaPanel(), gains.mana);
@@ -315,7 +318,12 @@ void Guild_Home_Controller::BtnEndConf() {
     const bool enough = d.food >= food_cost_;
     win.Child("BtnYes").shown = enough;
     if (enough) {
-        win.Child("MsgText").text = d.Tr("Do you want to finish the day?", "一日を終えますか？");
+        const bool anyoneOut = std::any_of(d.Guild_Member_State.begin(), d.Guild_Member_State.end(),
+                                           [](std::int32_t state) { return state > 0; });
+        win.Child("MsgText").text =
+            anyoneOut ? d.Tr("Do you want to finish the day?", "一日を終えますか？")
+                      : d.Tr("Nobody is on a quest.\nDo you want to finish the day?",
+                             "クエスト中のメンバーがいません。\n一日を終えますか？");
         win.Child("BtnYes/Text").text = d.Tr("Yes", "はい");
         win.Child("BtnNo/Text").text = d.Tr("No", "いいえ");
         food.color = colors::White;

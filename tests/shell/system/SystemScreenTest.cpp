@@ -59,6 +59,26 @@ TEST(SystemScreen, DayEndToggleSavedBothTimes) {
     EXPECT_EQ(clicks, 2);
 }
 
+// The home's "While you were away" panel: on by default, switched off and on
+// again, each change durable at once in the preference store.
+TEST(SystemScreen, AwaySummaryToggleIsDurableAtOnce) {
+    SystemScreen g;
+    g.OpenSystem();
+    EXPECT_EQ(g.W("BtnAwaySummary/Text").text, "While you were away panel[ON]");
+    const int saves = g.Prefs().SaveCount();
+    g.Do("tap BtnAwaySummary");
+    EXPECT_EQ(g.Prefs().GetInt("AwaySummary", -1), 0);
+    EXPECT_EQ(g.W("BtnAwaySummary/Text").text, "While you were away panel[OFF]");
+    EXPECT_EQ(g.Prefs().SaveCount(), saves + 1);
+    EXPECT_TRUE(g.Prefs().Unsaved().empty());
+    g.Do("tap BtnAwaySummary");
+    EXPECT_EQ(g.Prefs().GetInt("AwaySummary", -1), 1);
+    SystemScreen ja("Japanese");
+    ja.Prefs().SetInt("AwaySummary", 0);
+    ja.OpenSystem();
+    EXPECT_EQ(ja.W("BtnAwaySummary/Text").text, "「留守の間に」の表示[しない]");
+}
+
 TEST(SystemScreen, OddDayEndValueCountsAsOffAndTurnsOn) {
     SystemScreen g;
     g.Save().SetInt("DayEndDialog", -2);
