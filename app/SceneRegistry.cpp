@@ -27,40 +27,40 @@
 namespace {
 template <class S>
 void Add(Context& ctx, const char* name) {
-    ctx.scenes.Register(name, [&ctx, name] { return std::make_unique<S>(ctx); });
+    ctx.scenes.Register(name, [&ctx] { return std::make_unique<S>(ctx); });
 }
 }  // namespace
 
-// One line per scene; every scene of the game has its screen. A scene still
-// being built would register kit/PlaceholderScreen under its name.
+// One line per scene of the scene table (kit/Scenes.h); every scene has its
+// screen. A scene still being built would register kit/PlaceholderScreen.
 void RegisterScenes(Context& ctx) {
-    Add<MainTitle>(ctx, "MainTitle");
-    ctx.scenes.Register("Guild_Home", [&ctx] {
+    Add<MainTitle>(ctx, scenes::kTitle);
+    ctx.scenes.Register(scenes::kHome, [&ctx] {
         return std::make_unique<Guild_Home_Controller>(
             ctx, [&ctx] { return ReadAwayReport(ctx.data, ctx.save, ctx.prefs, ctx.clock); });
     });
-    Add<QuestController>(ctx, "QuestForm");
-    Add<DayEndController>(ctx, "DayEndForm");
-    Add<EventController>(ctx, "EventForm");
+    Add<QuestController>(ctx, scenes::kQuest);
+    Add<DayEndController>(ctx, scenes::kDayEnd);
+    Add<EventController>(ctx, scenes::kEvent);
 
     // Members.
-    Add<BarController>(ctx, "BarForm");
-    Add<MemberController>(ctx, "MemberForm");
-    Add<TraningController>(ctx, "TrainingForm");
+    Add<BarController>(ctx, scenes::kBar);
+    Add<MemberController>(ctx, scenes::kMember);
+    Add<TraningController>(ctx, scenes::kTraining);
 
     // Town shops.
-    Add<ShopController>(ctx, "ShopForm");
-    Add<ShopBuildController>(ctx, "ShopBuildForm");
-    Add<ShopGeneralController>(ctx, "ShopGeneralForm");
-    Add<ShopPawnController>(ctx, "ShopPawnForm");
-    Add<ShopExchangeController>(ctx, "ShopExchangeForm");
-    Add<ShopKajiController>(ctx, "ShopKajiForm");
-    Add<ShopRebornController>(ctx, "ShopRebornForm");
-    Add<GuildShopController>(ctx, "GuildShopForm");
-    Add<LuckyStatueController>(ctx, "LuckyStatueForm");
+    Add<ShopController>(ctx, scenes::kShop);
+    Add<ShopBuildController>(ctx, scenes::kShopBuild);
+    Add<ShopGeneralController>(ctx, scenes::kShopGeneral);
+    Add<ShopPawnController>(ctx, scenes::kShopPawn);
+    Add<ShopExchangeController>(ctx, scenes::kShopExchange);
+    Add<ShopKajiController>(ctx, scenes::kShopKaji);
+    Add<ShopRebornController>(ctx, scenes::kShopReborn);
+    Add<GuildShopController>(ctx, scenes::kGuildShop);
+    Add<LuckyStatueController>(ctx, scenes::kLuckyStatue);
 
     // Production and settings.
-    Add<ForestController>(ctx, "ForestForm");
-    Add<MineController>(ctx, "MineForm");
-    Add<SystemController>(ctx, "SystemForm");
+    Add<ForestController>(ctx, scenes::kForest);
+    Add<MineController>(ctx, scenes::kMine);
+    Add<SystemController>(ctx, scenes::kSystem);
 }

@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "state/StoredKeys.h"
+
 // What waits for a player who comes back: one line per place where time
 // produced something. Worked out without taking anything (the places give
 // exactly this, or more where a line says "at least", when they open).
@@ -29,5 +31,5 @@ using AwayReader = std::function<AwayReport()>;
 
 // The guild home's preference keys for it: the moment the home was last left
 // (stored timestamp) and the setting that shows the panel (1 on, 0 off).
-inline constexpr const char* kHomeLeftKey = "HomeLeaveDate";
-inline constexpr const char* kAwaySettingKey = "AwaySummary";
+inline constexpr const char* kHomeLeftKey = stored_keys::Owned(stored_keys::Prefs, "HomeLeaveDate");
+inline constexpr const char* kAwaySettingKey = stored_keys::Owned(stored_keys::Prefs, "AwaySummary");

@@ -3,24 +3,12 @@
 #include <algorithm>
 
 #include "kit/Dialogs.h"
+#include "kit/Scenes.h"
 #include "kit/ScreenFrame.h"
 #include "kit/Timeline.h"
+#include "state/GameNumbers.h"
 
 namespace {
-struct BarButton {
-    const char* name;
-    const char* en;
-    const char* ja;
-    const char* ownScene;  // the button is disabled on this scene
-};
-const BarButton kBar[] = {
-    {"Button1", "Home", "ホーム", "Guild_Home"},
-    {"Button2", "Quest", "クエスト", "QuestForm"},
-    {"Button3", "BAR", "酒場", "BarForm"},
-    {"Button4", "Shop", "ショップ", "ShopForm"},
-    {"Button5", "System", "システム", "SystemForm"},
-};
-
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 }  // namespace
 
@@ -39,20 +27,28 @@ void ButtonController::Build(bool withBottomBar, bool withEscapePanel) {
         void (ButtonController::*handlers[])() = {&ButtonController::BtnHome, &ButtonController::BtnQuest,
                                                   &ButtonController::BtnBar, &ButtonController::BtnShop,
                                                   &ButtonController::BtnSystem};
-        for (int i = 0; i < 5; ++i) {
-            const BarButton& b = kBar[i];
-            auto h = handlers[i];
-            Widget& btn = bar.AddButton(b.name, d.Tr(b.en, b.ja), [this, h] { (this->*h)(); });
-            btn.preferredSize = (layout::kCanvasW - 16 - 4 * 8) / 5;
-            btn.look = Look::SecondaryButton;
-            btn.Child("Text").fontSize = d.IsJapanese() ? 24 : 26;
-            btn.interactable = screen_.SceneName() != b.ownScene;
+        for (int slot = 1; slot <= scenes::kBarButtons; ++slot) {
+            for (const scenes::Scene& scene : scenes::All()) {
+                if (scene.bar.slot != slot) continue;
+                auto h = handlers[slot - 1];
+                Widget& btn = bar.AddButton("Button" + std::to_string(slot), d.Tr(scene.bar.en, scene.bar.ja),
+                                            [this, h] { (this->*h)(); });
+                btn.preferredSize = (layout::kCanvasW - 16 - 4 * 8) / scenes::kBarButtons;
+                btn.look = Look::SecondaryButton;
+                btn.Child("Text").fontSize = d.IsJapanese() ? 24 : 26;
+                btn.interactable = screen_.SceneName() != scene.name;
+            }
         }
     }
     if (withEscapePanel) {
         kit::AddConfirmDialog(root, "EscapePanel",
-                              {"", d.Tr("Quit the game?", "ゲームを終了しますか？"), d.Tr("YES", "はい"), d.Tr("NO", "いいえ"),
-                               [this] { BtnEscapeYes(); }, [this] { BtnEscapeNo(); }, 520, 320});
+                              {.message = d.Tr("Quit the game?", "ゲームを終了しますか？"),
+                               .yes = d.Tr("YES", "はい"),
+                               .no = d.Tr("NO", "いいえ"),
+                               .onYes = [this] { BtnEscapeYes(); },
+                               .onNo = [this] { BtnEscapeNo(); },
+                               .width = 520,
+                               .height = 320});
     }
     Widget& fade = root.AddImage("image_Fade").Fill();
     fade.look = Look::Fade;
@@ -61,39 +57,39 @@ void ButtonController::Build(bool withBottomBar, bool withEscapePanel) {
 }
 
 std::string ButtonController::HomeTarget() const {
-    return ctx_.data.eventName.empty() ? "Guild_Home" : "EventForm";
+    return ctx_.data.eventName.empty() ? scenes::kHome : scenes::kEvent;
 }
 
 void ButtonController::BtnHome() {
-    if (screen_.SceneName() == "Guild_Home") return;
+    if (screen_.SceneName() == scenes::kHome) return;
     MLoadScene(HomeTarget());
 }
 void ButtonController::BtnQuest() {
-    if (screen_.SceneName() != "QuestForm") MLoadScene("QuestForm");
+    if (screen_.SceneName() != scenes::kQuest) MLoadScene(scenes::kQuest);
 }
 void ButtonController::BtnBar() {
-    if (screen_.SceneName() != "BarForm") MLoadScene("BarForm");
+    if (screen_.SceneName() != scenes::kBar) MLoadScene(scenes::kBar);
 }
 void ButtonController::BtnShop() {
-    if (screen_.SceneName() != "ShopForm") MLoadScene("ShopForm");
+    if (screen_.SceneName() != scenes::kShop) MLoadScene(scenes::kShop);
 }
 void ButtonController::BtnSystem() {
-    if (screen_.SceneName() != "SystemForm") MLoadScene("SystemForm");
+    if (screen_.SceneName() != scenes::kSystem) MLoadScene(scenes::kSystem);
 }
-void ButtonController::BtnForest() { MLoadScene("ForestForm"); }
-void ButtonController::BtnMine() { MLoadScene("MineForm"); }
-void ButtonController::BtnGuildShop() { MLoadScene("GuildShopForm"); }
-void ButtonController::BtnMember() { MLoadScene("MemberForm"); }
-void ButtonController::BtnLuckyStatue() { MLoadScene("LuckyStatueForm"); }
-void ButtonController::BtnTraining() { MLoadScene("TrainingForm"); }
-void ButtonController::BtnDayEnd() { MLoadScene("DayEndForm"); }
-void ButtonController::BtnShopBuild() { MLoadScene("ShopBuildForm"); }
-void ButtonController::BtnShopGeneral() { MLoadScene("ShopGeneralForm"); }
-void ButtonController::BtnShopKaji() { MLoadScene("ShopKajiForm"); }
-void ButtonController::BtnShopPawn() { MLoadScene("ShopPawnForm"); }
-void ButtonController::BtnShopExchange() { MLoadScene("ShopExchangeForm"); }
+void ButtonController::BtnForest() { MLoadScene(scenes::kForest); }
+void ButtonController::BtnMine() { MLoadScene(scenes::kMine); }
+void ButtonController::BtnGuildShop() { MLoadScene(scenes::kGuildShop); }
+void ButtonController::BtnMember() { MLoadScene(scenes::kMember); }
+void ButtonController::BtnLuckyStatue() { MLoadScene(scenes::kLuckyStatue); }
+void ButtonController::BtnTraining() { MLoadScene(scenes::kTraining); }
+void ButtonController::BtnDayEnd() { MLoadScene(scenes::kDayEnd); }
+void ButtonController::BtnShopBuild() { MLoadScene(scenes::kShopBuild); }
+void ButtonController::BtnShopGeneral() { MLoadScene(scenes::kShopGeneral); }
+void ButtonController::BtnShopKaji() { MLoadScene(scenes::kShopKaji); }
+void ButtonController::BtnShopPawn() { MLoadScene(scenes::kShopPawn); }
+void ButtonController::BtnShopExchange() { MLoadScene(scenes::kShopExchange); }
 void ButtonController::BtnShopReborn() {
-    if (ctx_.data.QuestListMax > 14) MLoadScene("ShopRebornForm");
+    if (game::RebirthShopOpen(ctx_.data.QuestListMax)) MLoadScene(scenes::kShopReborn);
 }
 void ButtonController::BtnEscapeYes() { ctx_.device.Quit(); }
 void ButtonController::BtnEscapeNo() {
@@ -120,24 +116,20 @@ Task ButtonController::FadeAndLoad(std::string scene, bool playSound, bool shopM
         if (alpha >= 255) break;
         alpha = std::min(255, alpha + 15);
     }
-    if (shopMusicRule && !(screen_.SceneName() == "ShopForm" && StartsWith(scene, "Shop"))) {
+    if (shopMusicRule && !(screen_.SceneName() == scenes::kShop && StartsWith(scene, "Shop"))) {
         ctx_.scenes.Destroy("ShopSound");
     }
     ctx_.scenes.Load(scene);
 }
 
 void ButtonController::Back() {
-    const std::string& s = screen_.SceneName();
-    if (s == "Guild_Home") {
-        if (Widget* esc = screen_.Root().Find("EscapePanel")) esc->shown = true;
-        return;
+    const scenes::Scene* scene = scenes::Find(screen_.SceneName());
+    switch (scene ? scene->back : scenes::Back::Stay) {
+        case scenes::Back::Quit:
+            if (Widget* esc = screen_.Root().Find("EscapePanel")) esc->shown = true;
+            return;
+        case scenes::Back::Home: return MLoadScene(scenes::kHome);
+        case scenes::Back::Shop: return MLoadScene(scenes::kShop);
+        case scenes::Back::Stay: return;
     }
-    static const char* const kToHome[] = {"ForestForm", "MineForm", "GuildShopForm",
-                                          "MemberForm", "LuckyStatueForm", "TrainingForm"};
-    static const char* const kToShop[] = {"ShopBuildForm", "ShopGeneralForm", "ShopKajiForm",
-                                          "ShopPawnForm", "ShopExchangeForm", "ShopRebornForm"};
-    for (const char* n : kToHome)
-        if (s == n) return MLoadScene("Guild_Home");
-    for (const char* n : kToShop)
-        if (s == n) return MLoadScene("ShopForm");
 }

@@ -12,9 +12,10 @@ class ButtonController {
 public:
     ButtonController(Context& ctx, Screen& screen);
 
-    // Builds `BtnPanel` (bottom tenth) and `image_Fade` (on top of everything
-    // else: call it last while building a layout). The bar button of this
-    // screen is disabled. `withEscapePanel` adds the quit dialog.
+    // Builds `BtnPanel` (bottom tenth) and `image_Fade`; the standard screen
+    // draws the fade over everything else whatever the order of building.
+    // The bar button of this screen is disabled. `withEscapePanel` adds the
+    // quit dialog.
     void Build(bool withBottomBar = true, bool withEscapePanel = false);
 
     // Bottom bar.

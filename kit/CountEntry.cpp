@@ -86,6 +86,22 @@ void CountEntry::Announce() {
     if (onPress_) onPress_(count_);
 }
 
+Widget& CountEntry::AddCountButton(std::function<void()> onCount) {
+    Widget& panel = *field_->parent;
+    field_->shown = false;
+    Widget& cnt = panel.AddButton("BtnCnt", "", std::move(onCount));
+    cnt.anchorMin = field_->anchorMin;
+    cnt.anchorMax = field_->anchorMax;
+    cnt.offsetMin = field_->offsetMin;
+    cnt.offsetMax = field_->offsetMax;
+    cnt.look = Look::Card;
+    cnt.color = palette::kParchment;
+    Widget& label = cnt.AddText("CntText", "1", 30).Fill(4).WithColor(colors::DarkText);
+    label.bold = true;
+    label_ = &label;
+    return cnt;
+}
+
 void CountEntry::Show() {
     if (field_) field_->text = std::to_string(count_);
 }

@@ -39,6 +39,13 @@ public:
     // Builds "CountPanel" in `parent` (about 400 x 80): BtnMinus, CountField
     // (an input field), BtnPlus and BtnMax. Place it with Anchors/Offsets.
     Widget& Build(Widget& parent, const DataStorage& data);
+    // Hides the number field and puts the button BtnCnt (its label CntText,
+    // "1") in its place: the count is then typed in the number entry that
+    // `onCount` opens, not in the dialog. Call after Build.
+    Widget& AddCountButton(std::function<void()> onCount);
+    // The count button's label: the screen writes what it counts there (the
+    // guild shop's placing may differ from the entry's count).
+    Widget& CountLabel() { return *label_; }
 
     std::int32_t Count() const { return count_; }
     // Sets the count as is (opening a dialog: 1) and shows it.
@@ -59,6 +66,7 @@ private:
     std::int32_t minimum_;
     std::int32_t count_;
     Widget* field_ = nullptr;
+    Widget* label_ = nullptr;
 };
 
 }  // namespace kit

@@ -98,7 +98,7 @@ void CountShopScreen::BtnItemSelect(int itemNo) {
     Root().Child("ConfPanel").shown = true;
 }
 
-void CountShopScreen::ShowCount() { Root().Child("ConfPanel/Window/CountPanel/BtnCnt/CntText").text = std::to_string(SelectCnt); }
+void CountShopScreen::ShowCount() { count_.CountLabel().text = std::to_string(SelectCnt); }
 
 void CountShopScreen::CountChanged(std::int32_t count) {
     SelectCnt = count;
@@ -127,7 +127,8 @@ void CountShopScreen::BtnInputCntClose() { Root().Child("InputPanel").shown = fa
 void CountShopScreen::BtnItemAccept() {
     DataStorage& d = Data();
     if (SelectItem < 1 || SelectPrice <= 0) return;
-    if (Budget() < static_cast<std::int64_t>(SelectPrice) * SelectCnt) return;
+    if (Budget() < static_cast<std::int64_t>(SelectPrice) * SelectCnt)
+        return Refuse(shop_.currency == CountShop::Currency::Money ? Shortage::Money : Shortage::Manastones);
     const std::optional<ShopPurchase> p = shop_.foodStock.Sell(
         d.Store(), time_, Ctx().prefs, FoodStock, [&] { return shop_.rules.buy(d, SelectItem, SelectCnt, FoodStock); });
     if (!p) return;

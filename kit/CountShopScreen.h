@@ -6,6 +6,7 @@
 
 #include "kit/CountEntry.h"
 #include "kit/CountLimits.h"
+#include "kit/CountSale.h"
 #include "kit/PlaceScreen.h"
 #include "kit/TimedStock.h"
 #include "kit/effects/EffectList.h"
@@ -27,7 +28,7 @@ struct CountShopRules {
 // exchange): its goods, its currency, its food stock over real time, and
 // its rules. Its title is the place name of its scene.
 struct CountShop {
-    enum class Currency { Money, Mana };
+    using Currency = CountSale::Currency;
 
     std::string scene;
     std::vector<int> rowItems;     // item numbers of ItemNode1.., after the food row

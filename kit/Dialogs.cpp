@@ -4,29 +4,32 @@
 
 namespace kit {
 
-Widget& AddConfirmDialog(Widget& root, const std::string& name, ConfirmSpec ask) {
-    Widget& win = layout::AddModalWindow(root, name, ask.width, ask.height);
-    Widget& shade = *win.parent;
-    win.AddText("MsgText", "", 28).Anchors(0, 0.35f, 1, 1).Offsets(24, 0, -24, -20);
-    win.AddButton("BtnYes", " ").Anchors(0.06f, 0, 0.47f, 0).Offsets(0, 24, 0, 104);
-    win.AddButton("BtnNo", " ").Anchors(0.53f, 0, 0.94f, 0).Offsets(0, 24, 0, 104).look = Look::SecondaryButton;
+ConfirmDialog AddConfirmDialog(Widget& root, const std::string& name, ConfirmSpec ask) {
+    const layout::ModalWindow modal = layout::AddModal(root, name, ask.width, ask.height);
+    Widget& win = modal.window;
+    Widget& message = win.AddText("MsgText", "", 28).Anchors(0, 0.35f, 1, 1).Offsets(24, 0, -24, -20);
+    Widget& yes = win.AddButton("BtnYes", " ").Anchors(0.06f, 0, 0.47f, 0).Offsets(0, 24, 0, 104);
+    Widget& no = win.AddButton("BtnNo", " ").Anchors(0.53f, 0, 0.94f, 0).Offsets(0, 24, 0, 104);
+    no.look = Look::SecondaryButton;
+    Widget* title = nullptr;
     if (!ask.title.empty()) {
-        Widget& title = win.AddText("TitleText", ask.title, 30).Anchors(0, 1, 1, 1).Offsets(20, -72, -20, -16);
-        title.color = palette::kGold;
-        title.bold = true;
-        win.Child("MsgText").offsetMax.y = -72;
+        title = &win.AddText("TitleText", ask.title, 30).Anchors(0, 1, 1, 1).Offsets(20, -72, -20, -16);
+        title->color = palette::kGold;
+        title->bold = true;
+        message.offsetMax.y = -72;
     }
-    win.Child("MsgText").text = ask.message;
-    win.Child("BtnYes/Text").text = ask.yes;
-    win.Child("BtnNo/Text").text = ask.no;
-    win.Child("BtnYes").onClick = std::move(ask.onYes);
+    ConfirmDialog dialog{modal.shade, win, title, message, yes, yes.Child("Text"), no, no.Child("Text")};
+    message.text = ask.message;
+    dialog.yesText.text = ask.yes;
+    dialog.noText.text = ask.no;
+    yes.onClick = std::move(ask.onYes);
     if (ask.onNo) {
-        win.Child("BtnNo").onClick = std::move(ask.onNo);
+        no.onClick = std::move(ask.onNo);
     } else {
-        Widget* s = &shade;
-        win.Child("BtnNo").onClick = [s] { s->shown = false; };
+        Widget* s = &modal.shade;
+        no.onClick = [s] { s->shown = false; };
     }
-    return shade;
+    return dialog;
 }
 
 Widget& AddCloseButton(Widget& parent, const std::string& name) {

@@ -60,7 +60,7 @@ Widget& Build(Widget& root, const DataStorage& data, LevelUpPanelSpec ask) {
     confirm.onNo = ask.onCancel;
     confirm.width = 580;
     confirm.height = 440;
-    Widget& conf = kit::AddConfirmDialog(root, "LevelUpConfPanel", std::move(confirm)).Child("Window");
+    Widget& conf = kit::AddConfirmDialog(root, "LevelUpConfPanel", std::move(confirm)).window;
     conf.Child("MsgText").Anchors(0, 1, 1, 1).Offsets(24, -150, -24, -80);
     conf.Child("MsgText").fontSize = 24;
     Label(conf, "Necessary", 24).Anchors(0, 1, 1, 1).Offsets(40, -200, -24, -156).Align(TextAlign::Left);

@@ -78,6 +78,8 @@ void LevelUpScreen::BtnLevelUpAccept() {
     if (levelUpCase < 1) return;
     const int kind = levelUpCase;
     const LevelOffer bought = Offer(kind);
+    if (!bought.max && Data().money < bought.price) return Refuse(Shortage::Money);
+    if (!bought.max && bought.materialHeld < bought.material) return Refuse(Shortage::Materials);
     if (!BuyLevel(kind)) return;
     OnLevelBought(kind, bought);
     ShowLevelPanel();

@@ -13,59 +13,82 @@ Widget& LeftText(Widget& parent, const std::string& name, int size, Color color)
 
 }  // namespace
 
-void BuildMemberCard(Widget& win) {
-    win.AddImage("Image").Anchors(0, 1, 0, 1).Offsets(24, -244, 224, -44);
-    win.AddImage("Rank").Anchors(0, 1, 0, 1).Offsets(16, -76, 76, -16);
+MemberCard BuildMemberCard(Widget& win) {
+    Widget& image = win.AddImage("Image").Anchors(0, 1, 0, 1).Offsets(24, -244, 224, -44);
+    Widget& rank = win.AddImage("Rank").Anchors(0, 1, 0, 1).Offsets(16, -76, 76, -16);
     Widget& weapon = win.AddImage("Weapon").Anchors(0, 1, 0, 1).Offsets(250, -150, 340, -60);
-    weapon.AddText("Text", "", 22).Anchors(0, 0, 1, 0).Offsets(-10, -34, 10, 0);
+    Widget& weaponLevel = weapon.AddText("Text", "", 22).Anchors(0, 0, 1, 0).Offsets(-10, -34, 10, 0);
     Widget& armor = win.AddImage("Armor").Anchors(0, 1, 0, 1).Offsets(370, -150, 460, -60);
-    armor.AddText("Text", "", 22).Anchors(0, 0, 1, 0).Offsets(-10, -34, 10, 0);
-    LeftText(win, "Level", 28, colors::White).Anchors(0, 1, 0, 1).Offsets(250, -236, 420, -196).bold = true;
-    LeftText(win, "Tensei", 28, palette::kGold).Anchors(0, 1, 0, 1).Offsets(430, -236, 580, -196).bold = true;
+    Widget& armorLevel = armor.AddText("Text", "", 22).Anchors(0, 0, 1, 0).Offsets(-10, -34, 10, 0);
+    Widget& level = LeftText(win, "Level", 28, colors::White).Anchors(0, 1, 0, 1).Offsets(250, -236, 420, -196);
+    level.bold = true;
+    Widget& tensei = LeftText(win, "Tensei", 28, palette::kGold).Anchors(0, 1, 0, 1).Offsets(430, -236, 580, -196);
+    tensei.bold = true;
     const char* lines[] = {"Name", "Job", "HP", "ATK", "DEF", "SPD", "Skill1", "Skill2", "Skill3"};
+    Widget* line[9];
     float top = -270;
-    for (const char* line : lines) {
-        LeftText(win, line, 26, colors::White).Anchors(0, 1, 1, 1).Offsets(28, top - 46, -20, top);
+    for (int i = 0; i < 9; ++i) {
+        line[i] = &LeftText(win, lines[i], 26, colors::White).Anchors(0, 1, 1, 1).Offsets(28, top - 46, -20, top);
         top -= 52;
     }
+    return {image,    rank,     weapon,   weaponLevel, armor, armorLevel, level, tensei, *line[0], *line[1],
+            {line[2], line[3], line[4], line[5]},
+            {line[6], line[7], line[8]}};
 }
 
-void FillMemberCard(Widget& win, const MemberData& m, const DataStorage& d) {
+// The names the card's parts are built under (the driver scripts and the
+// tests reach them by these names too).
+MemberCard MemberCardIn(Widget& win) {
+    return {win.Child("Image"),
+            win.Child("Rank"),
+            win.Child("Weapon"),
+            win.Child("Weapon/Text"),
+            win.Child("Armor"),
+            win.Child("Armor/Text"),
+            win.Child("Level"),
+            win.Child("Tensei"),
+            win.Child("Name"),
+            win.Child("Job"),
+            {&win.Child("HP"), &win.Child("ATK"), &win.Child("DEF"), &win.Child("SPD")},
+            {&win.Child("Skill1"), &win.Child("Skill2"), &win.Child("Skill3")}};
+}
+
+void MemberCard::Fill(const MemberData& m, const DataStorage& d) const {
     const bool ja = d.IsJapanese();
-    win.Child("Rank").sprite = MemberDisplay::RankIconSprite(m.rank);
-    win.Child("Image").sprite = MemberDisplay::PortraitSprite(m.charaNo);
-    win.Child("Weapon").sprite = MemberDisplay::WeaponIconSprite(m.job);
-    win.Child("Weapon/Text").text = MemberDisplay::LevelText(m.weapon);
-    win.Child("Armor").sprite = MemberDisplay::ArmorIconSprite(m.job);
-    win.Child("Armor/Text").text = MemberDisplay::LevelText(m.armor);
-    win.Child("Level").text = MemberDisplay::LevelDetailText(m.level, ja);
-    win.Child("Tensei").text = MemberDisplay::RebirthMark(m.tensei);
-    win.Child("Name").text = d.Tr("Name : ", "名前：") + EscapeRichText(m.name);
-    win.Child("Job").text = d.Tr("Job : ", "職業：") + d.GetJobName(m.job);
+    rank.sprite = MemberDisplay::RankIconSprite(m.rank);
+    image.sprite = MemberDisplay::PortraitSprite(m.charaNo);
+    weapon.sprite = MemberDisplay::WeaponIconSprite(m.job);
+    weaponLevel.text = MemberDisplay::LevelText(m.weapon);
+    armor.sprite = MemberDisplay::ArmorIconSprite(m.job);
+    armorLevel.text = MemberDisplay::LevelText(m.armor);
+    level.text = MemberDisplay::LevelDetailText(m.level, ja);
+    tensei.text = MemberDisplay::RebirthMark(m.tensei);
+    name.text = d.Tr("Name : ", "名前：") + EscapeRichText(m.name);
+    job.text = d.Tr("Job : ", "職業：") + d.GetJobName(m.job);
     struct StatLine {
-        const char* widget;
         MemberDisplay::Stat stat;
         const char* en;
         const char* ja;
     };
-    static const StatLine kStats[] = {{"HP", MemberDisplay::Stat::Hp, "HP : ", "HP："},
-                                      {"ATK", MemberDisplay::Stat::Atk, "ATK : ", "攻撃力："},
-                                      {"DEF", MemberDisplay::Stat::Def, "DEF : ", "守備力："},
-                                      {"SPD", MemberDisplay::Stat::Spd, "SPD : ", "速度："}};
-    for (const StatLine& s : kStats) {
-        const MemberDisplay::ShownStat shown = MemberDisplay::Boosted(m, s.stat);
-        Widget& line = win.Child(s.widget);
-        line.text = d.Tr(s.en, s.ja) + shown.Text();
-        line.color = shown.color;
+    static const StatLine kStats[] = {{MemberDisplay::Stat::Hp, "HP : ", "HP："},
+                                      {MemberDisplay::Stat::Atk, "ATK : ", "攻撃力："},
+                                      {MemberDisplay::Stat::Def, "DEF : ", "守備力："},
+                                      {MemberDisplay::Stat::Spd, "SPD : ", "速度："}};
+    for (int i = 0; i < 4; ++i) {
+        const MemberDisplay::ShownStat shown = MemberDisplay::Boosted(m, kStats[i].stat);
+        stats[i]->text = d.Tr(kStats[i].en, kStats[i].ja) + shown.Text();
+        stats[i]->color = shown.color;
     }
-    const int skills[] = {m.skill1, m.skill2, m.skill3};
+    const int skillNos[] = {m.skill1, m.skill2, m.skill3};
     const int levels[] = {m.sLv1, m.sLv2, m.sLv3};
     static const char* const kSkillJa[] = {"スキル１：", "スキル２：", "スキル３："};
     for (int i = 0; i < 3; ++i) {
         const std::string label = ja ? kSkillJa[i] : "Skill[" + std::to_string(i + 1) + "] : ";
-        win.Child("Skill" + std::to_string(i + 1)).text = label + d.GetSkillName(skills[i], levels[i]);
+        skills[i]->text = label + d.GetSkillName(skillNos[i], levels[i]);
     }
 }
+
+void FillMemberCard(Widget& win, const MemberData& m, const DataStorage& d) { MemberCardIn(win).Fill(m, d); }
 
 void BuildMemberTile(Widget& p) {
     p.look = Look::Card;

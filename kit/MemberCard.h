@@ -10,7 +10,24 @@ namespace kit {
 // Weapon and Armor (job icons, their level in "Text"), Level, Tensei (the
 // rebirth mark), Name, Job, HP, ATK, DEF, SPD (cyan when a skill raises
 // them) and Skill1..Skill3.
-void BuildMemberCard(Widget& window);
+struct MemberCard {
+    Widget& image;
+    Widget& rank;
+    Widget& weapon;
+    Widget& weaponLevel;
+    Widget& armor;
+    Widget& armorLevel;
+    Widget& level;
+    Widget& tensei;
+    Widget& name;
+    Widget& job;
+    Widget* stats[4];   // HP, ATK, DEF, SPD
+    Widget* skills[3];  // Skill1..Skill3
+    void Fill(const MemberData& m, const DataStorage& data) const;
+};
+MemberCard BuildMemberCard(Widget& window);
+// The card built earlier into `window`, for a caller that kept no handles.
+MemberCard MemberCardIn(Widget& window);
 void FillMemberCard(Widget& window, const MemberData& m, const DataStorage& data);
 
 // The small tile of a member grid (a card about 150 x 170): Image, Rank,

@@ -1,11 +1,12 @@
 #include "kit/PlaceholderScreen.h"
 
 #include "kit/Palette.h"
+#include "kit/Scenes.h"
 
 namespace {
 FrameSpec PlaceholderFrame(const std::string& sceneName) {
     FrameSpec f = PlaceFrame(sceneName, "Back/back_wood");
-    f.escapePanel = sceneName == "Guild_Home";
+    f.escapePanel = sceneName == scenes::kHome;
     return f;
 }
 }  // namespace

@@ -18,27 +18,13 @@ Widget& AddPurchaseDialog(Widget& root, const DataStorage& d, CountEntry& count,
         .Anchors(0, 1, 1, 1).Offsets(24, -414, -24, -338);
     Widget& entry = count.Build(win, d).Anchors(0.5f, 0, 0.5f, 0).Offsets(-230, 196, 230, 276);
     for (const char* sign : {"BtnMinus/Text", "BtnPlus/Text"}) entry.Child(sign).fontSize = 40;  // a bare sign reads small
-    AddCountButton(entry, std::move(onCount));
+    count.AddCountButton(std::move(onCount));
     win.AddImage("PriceIcon", priceIcon).Anchors(0.5f, 0, 0.5f, 0).Offsets(-150, 124, -106, 168);
     win.AddText("Price", "", 32).Anchors(0.5f, 0, 0.5f, 0).Offsets(-96, 120, 220, 172).Align(TextAlign::Left).bold = true;
     win.AddButton("BtnYes", d.Tr("To purchase", "購入する"), std::move(onYes)).Anchors(0.05f, 0, 0.48f, 0).Offsets(0, 24, 0, 104);
     win.AddButton("BtnNo", d.Tr("Close", "しない"), std::move(onNo)).Anchors(0.52f, 0, 0.95f, 0).Offsets(0, 24, 0, 104).look =
         Look::SecondaryButton;
     return *win.parent;
-}
-
-Widget& AddCountButton(Widget& countPanel, std::function<void()> onCount) {
-    Widget& field = countPanel.Child("CountField");
-    field.shown = false;
-    Widget& cnt = countPanel.AddButton("BtnCnt", "", std::move(onCount));
-    cnt.anchorMin = field.anchorMin;
-    cnt.anchorMax = field.anchorMax;
-    cnt.offsetMin = field.offsetMin;
-    cnt.offsetMax = field.offsetMax;
-    cnt.look = Look::Card;
-    cnt.color = palette::kParchment;
-    cnt.AddText("CntText", "1", 30).Fill(4).WithColor(colors::DarkText).bold = true;
-    return cnt;
 }
 
 Widget& AddCountInputPanel(Widget& root, const DataStorage& d, std::function<void()> onOk,

@@ -12,16 +12,11 @@ namespace kit {
 // the exchange): the shade "ConfPanel" (hidden) whose "Window" holds
 // MsgTitle, Icon (with Icon/Caption), InfoText, BuyText, the count entry's
 // CountPanel, PriceIcon and Price (the total), BtnYes and BtnNo. In the
-// count entry the count shows on the button BtnCnt (its CntText), which
-// calls `onCount` to open the number entry. The screen fills the texts;
+// count entry the count shows on the button BtnCnt (CountEntry::CountLabel),
+// which calls `onCount` to open the number entry. The screen fills the texts;
 // `count` must live as long as the widgets.
 Widget& AddPurchaseDialog(Widget& root, const DataStorage& d, CountEntry& count, const std::string& priceIcon,
                           std::function<void()> onYes, std::function<void()> onNo, std::function<void()> onCount);
-
-// Hides the count entry's field in `countPanel` and puts the button BtnCnt
-// (its label CntText, "1") in its place: the count is typed in the number
-// entry that `onCount` opens, not in the dialog.
-Widget& AddCountButton(Widget& countPanel, std::function<void()> onCount);
 
 // The number entry opened from the purchase dialog's count: the shade
 // "InputPanel" (hidden) whose "Window" holds InputTitle ("Please enter a

@@ -28,7 +28,7 @@ float ModalCentre(Widget& root, float height) {
 }
 }  // namespace
 
-Widget& AddModalWindow(Widget& root, const std::string& name, float width, float height) {
+ModalWindow AddModal(Widget& root, const std::string& name, float width, float height) {
     const float centre = ModalCentre(root, height);
     Widget& shade = root.AddPanel(name).Fill();
     shade.color = Color::Rgb255(0, 0, 0, 150);
@@ -36,7 +36,11 @@ Widget& AddModalWindow(Widget& root, const std::string& name, float width, float
     Widget& win = shade.AddPanel("Window").At(0.5f, centre, width, height);
     win.look = Look::DarkWindow;
     win.color = palette::kWood;
-    return win;
+    return {shade, win};
+}
+
+Widget& AddModalWindow(Widget& root, const std::string& name, float width, float height) {
+    return AddModal(root, name, width, height).window;
 }
 
 }  // namespace layout

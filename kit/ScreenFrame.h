@@ -16,8 +16,17 @@ Widget& AddContentArea(Widget& root, const std::string& name = "ContentPanel");
 // The place title ribbon ("Quest" / "クエスト"), `fromTop` below the top of
 // the canvas: under the status bar, or at the very top without one.
 Widget& AddPlaceTitle(Widget& root, const std::string& text, float fromTop = kStatusBarH);
+// A full-screen shade and the dark window "Window" on it.
+struct ModalWindow {
+    Widget& shade;
+    Widget& window;
+    void Show() const { shade.shown = true; }
+    void Hide() const { shade.shown = false; }
+};
 // A full-screen shade named `name`, hidden, holding a dark window "Window"
-// of the given size; returns the window. On a screen with a status bar the
-// window is centred below it (and below the place title when it fits).
+// of the given size. On a screen with a status bar the window is centred
+// below it (and below the place title when it fits).
+ModalWindow AddModal(Widget& root, const std::string& name, float width, float height);
+// The same, for a caller that only fills the window.
 Widget& AddModalWindow(Widget& root, const std::string& name, float width, float height);
 }  // namespace layout

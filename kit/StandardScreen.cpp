@@ -17,6 +17,7 @@ void StandardScreen::Open() {
     OnOpening();
     BuildFrame();
     BuildContent();
+    Overlay(refusal_.Build(Root()));  // over every panel: refusals happen in dialogs
     ArrangeLayers();
     opened_ = true;
     OnOpened();
@@ -72,6 +73,11 @@ bool StandardScreen::ConsumeFirstHelp(const std::string& tag) {
     d.HelpFlg.erase(at, tag.size());
     d.Save("HelpFlg");
     return true;
+}
+
+void StandardScreen::Refuse(Shortage what) {
+    refusal_.Show(Sequences(), ShortageText(what, ctx_.data));
+    ctx_.audio.PlaySound(kRefusalSound, ctx_.data.sound_volume);
 }
 
 void StandardScreen::Pause() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "kit/ButtonController.h"
+#include "kit/RefusalNotice.h"
 #include "kit/StatusBar.h"
 #include "platform/Screen.h"
 #include "state/Context.h"
@@ -40,6 +41,8 @@ FrameSpec PlaceFrame(const std::string& sceneName, std::string background);
 // and Close save the preference store after the OnPause/OnClose hooks.
 class StandardScreen : public Screen {
 public:
+    static constexpr const char* kRefusalSound = "se_fail";
+
     StandardScreen(Context& ctx, std::string sceneName, FrameSpec frame);
 
     void Open() final;
@@ -63,11 +66,14 @@ protected:
     // True once: removes `tag` (e.g. "[Quest]") from the help flags, saves
     // them and reports that the first-visit help is due.
     bool ConsumeFirstHelp(const std::string& tag);
+    // An action the player cannot afford: nothing changes, but a notice that
+    // fades by itself says what was lacking, with the refusal sound.
+    void Refuse(Shortage what);
 
     // The content area (FrameSpec::contentName) between the place title (or status
     // bar) and the bottom bar; the root itself when the frame has neither.
     Widget& Content() { return *content_; }
-    Context& Ctx() { return ctx_; }
+    Context& Ctx() const { return ctx_; }  // the game's services, shared by every screen
     DataStorage& Data() { return ctx_.data; }
     ButtonController& Shell() { return shell_; }
     StatusBar& Status() { return status_; }
@@ -81,6 +87,7 @@ private:
     FrameSpec frame_;
     ButtonController shell_;
     StatusBar status_;
+    RefusalNotice refusal_;
     Widget* content_ = nullptr;
     std::vector<Widget*> overlays_;
     bool opened_ = false;

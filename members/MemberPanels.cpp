@@ -6,8 +6,8 @@
 namespace MemberPanels {
 namespace {
 
-void Place(Widget& win, const char* name, float left, float bottom, float right, float top, float anchorRight = 0) {
-    win.Child(name).Anchors(0, 1, anchorRight, 1).Offsets(left, bottom, right, top);
+void Place(Widget& w, float left, float bottom, float right, float top, float anchorRight = 0) {
+    w.Anchors(0, 1, anchorRight, 1).Offsets(left, bottom, right, top);
 }
 
 }  // namespace
@@ -22,50 +22,64 @@ Widget& AddTitle(Widget& win, const std::string& name) {
     return t;
 }
 
-void AddCard(Widget& win) {
-    kit::BuildMemberCard(win);
-    Place(win, "Image", 24, -270, 204, -90);
-    Place(win, "Rank", 14, -140, 74, -80);
-    Place(win, "Level", 224, -128, 350, -90);
-    Place(win, "Tensei", 350, -128, -16, -90, 1);
-    win.Child("Tensei").fontSize = 24;
-    Place(win, "Weapon", 228, -190, 284, -134);
-    Place(win, "Armor", 306, -190, 362, -134);
-    Place(win, "Name", 224, -256, -16, -220, 1);
-    win.Child("Name").wrap = false;  // a long name shrinks on its line
-    Place(win, "Job", 224, -290, -16, -258, 1);
-    const char* stats[] = {"HP", "ATK", "DEF", "SPD"};
+kit::MemberCard AddCard(Widget& win) {
+    const kit::MemberCard card = kit::BuildMemberCard(win);
+    Place(card.image, 24, -270, 204, -90);
+    Place(card.rank, 14, -140, 74, -80);
+    Place(card.level, 224, -128, 350, -90);
+    Place(card.tensei, 350, -128, -16, -90, 1);
+    card.tensei.fontSize = 24;
+    Place(card.weapon, 228, -190, 284, -134);
+    Place(card.armor, 306, -190, 362, -134);
+    Place(card.name, 224, -256, -16, -220, 1);
+    card.name.wrap = false;  // a long name shrinks on its line
+    Place(card.job, 224, -290, -16, -258, 1);
     for (int i = 0; i < 4; ++i) {
         const float x = i % 2 == 0 ? 0 : 0.5f, top = -298 - 40.f * (i / 2);
-        win.Child(stats[i]).Anchors(x, 1, x + 0.5f, 1).Offsets(28, top - 36, -8, top);
+        card.stats[i]->Anchors(x, 1, x + 0.5f, 1).Offsets(28, top - 36, -8, top);
     }
+    return card;
 }
 
-void AddPortraitMessage(Widget& win, int textSize, float margin) {
-    win.AddImage("Image").Anchors(0.5f, 1, 0.5f, 1).Offsets(-100, -230, 100, -30);
-    win.AddText("Text", "", textSize).Anchors(0, 0, 1, 1).Offsets(margin, 120, -margin, -240);
+PortraitMessage AddPortraitMessage(Widget& win, int textSize, float margin) {
+    Widget& image = win.AddImage("Image").Anchors(0.5f, 1, 0.5f, 1).Offsets(-100, -230, 100, -30);
+    Widget& text = win.AddText("Text", "", textSize).Anchors(0, 0, 1, 1).Offsets(margin, 120, -margin, -240);
+    return {image, text};
 }
 
-void AddSkillLines(Widget& win, const SkillLines& at) {
+SkillTexts AddSkillLines(Widget& win, const SkillLines& at) {
     constexpr float kGap = 2;  // between a name line and its description
-    LeftText(win, "JobSkill", 26, palette::kGold).Anchors(0, 1, 1, 1).Offsets(28, at.jobTop - at.lineHeight, -16, at.jobTop);
+    const kit::MemberCard card = kit::MemberCardIn(win);
+    Widget& jobSkill =
+        LeftText(win, "JobSkill", 26, palette::kGold).Anchors(0, 1, 1, 1).Offsets(28, at.jobTop - at.lineHeight, -16, at.jobTop);
     const float jobText = at.jobTop - at.lineHeight - kGap;
-    LeftText(win, "JobSkillText", 22, colors::White).Anchors(0, 1, 1, 1).Offsets(44, jobText - at.jobTextHeight, -20, jobText).valign =
-        VAlign::Top;
+    Widget& jobSkillText =
+        LeftText(win, "JobSkillText", 22, colors::White).Anchors(0, 1, 1, 1).Offsets(44, jobText - at.jobTextHeight, -20, jobText);
+    jobSkillText.valign = VAlign::Top;
+    SkillTexts texts{jobSkill, jobSkillText, {}};
     for (int i = 0; i < 3; ++i) {
         const float top = at.skillTop - at.pitch * i;
-        const std::string n = "Skill" + std::to_string(i + 1);
-        win.Child(n).Anchors(0, 1, 1, 1).Offsets(28, top - at.lineHeight, -16, top).color = palette::kGold;
+        card.skills[i]->Anchors(0, 1, 1, 1).Offsets(28, top - at.lineHeight, -16, top).color = palette::kGold;
         const float text = top - at.lineHeight - kGap;
-        LeftText(win, n + "Text", 22, colors::White).Anchors(0, 1, 1, 1).Offsets(44, text - at.skillTextHeight, -20, text).valign =
-            VAlign::Top;
+        texts.skillTexts[i] = &LeftText(win, "Skill" + std::to_string(i + 1) + "Text", 22, colors::White)
+                                   .Anchors(0, 1, 1, 1)
+                                   .Offsets(44, text - at.skillTextHeight, -20, text);
+        texts.skillTexts[i]->valign = VAlign::Top;
     }
+    return texts;
+}
+
+void SkillTexts::Fill(const DataStorage& data, int job, const int (&skills)[3]) const {
+    jobSkill.text = data.Tr("Special move : ", "必殺技：") + data.GetJobSkillName(job);
+    jobSkillText.text = data.GetJobSkillText(job);
+    for (int i = 0; i < 3; ++i) skillTexts[i]->text = data.GetSkillText(skills[i]);
 }
 
 void FillSkillLines(Widget& win, const DataStorage& data, int job, const int (&skills)[3]) {
-    win.Child("JobSkill").text = data.Tr("Special move : ", "必殺技：") + data.GetJobSkillName(job);
-    win.Child("JobSkillText").text = data.GetJobSkillText(job);
-    for (int i = 0; i < 3; ++i) win.Child("Skill" + std::to_string(i + 1) + "Text").text = data.GetSkillText(skills[i]);
+    SkillTexts{win.Child("JobSkill"),
+               win.Child("JobSkillText"),
+               {&win.Child("Skill1Text"), &win.Child("Skill2Text"), &win.Child("Skill3Text")}}
+        .Fill(data, job, skills);
 }
 
 std::string RebirthLine(const DataStorage& data, int tensei) {

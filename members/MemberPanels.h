@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "kit/MemberCard.h"
 #include "platform/Widget.h"
 #include "state/DataStorage.h"
 
@@ -15,10 +16,14 @@ Widget& AddTitle(Widget& win, const std::string& name = "MsgTitle");
 // Builds the kit's member card into `win` below its title: portrait and rank
 // on the left; level, rebirth line, equipment, name and job beside it; the
 // four stats in two columns below (down to 376 units from the top).
-void AddCard(Widget& win);
+kit::MemberCard AddCard(Widget& win);
 // A member's portrait "Image" at the top of `win` over the message "Text"
 // (the bar's welcome of a hired member, the roster's farewell).
-void AddPortraitMessage(Widget& win, int textSize, float margin);
+struct PortraitMessage {
+    Widget& image;
+    Widget& text;
+};
+PortraitMessage AddPortraitMessage(Widget& win, int textSize, float margin);
 // Where the special move and the three skills stand under the card: each a
 // gold name line with its description 2 units below it.
 struct SkillLines {
@@ -29,10 +34,18 @@ struct SkillLines {
     float jobTextHeight;    // the special move's description
     float skillTextHeight;  // a skill's description
 };
+// The special move's line and description and each skill's description.
+struct SkillTexts {
+    Widget& jobSkill;
+    Widget& jobSkillText;
+    Widget* skillTexts[3];
+    // "Special move : <name>", the move's description and each skill's description.
+    void Fill(const DataStorage& data, int job, const int (&skills)[3]) const;
+};
 // "JobSkill" and "JobSkillText", then the card's "Skill1".."Skill3" placed as
 // name lines, each with its "Skill<n>Text".
-void AddSkillLines(Widget& win, const SkillLines& at);
-// "Special move : <name>", the move's description and each skill's description.
+SkillTexts AddSkillLines(Widget& win, const SkillLines& at);
+// The same for a window that kept no handles.
 void FillSkillLines(Widget& win, const DataStorage& data, int job, const int (&skills)[3]);
 // "Reincarnation:1" / "転生回数：1回".
 std::string RebirthLine(const DataStorage& data, int tensei);

@@ -15,10 +15,11 @@
 #include "platform/SaveFileError.h"
 #include "platform/SqlitePath.h"
 #include "platform/StoredList.h"
+#include "platform/StoredType.h"
 
 namespace {
 
-enum StoredType : int { kInt = 1, kFloat = 2, kString = 3, kIntList = 4 };
+using namespace stored_type;
 
 // "PTGX": an export of this game, never mistaken for a save file ("PTG1").
 constexpr std::int64_t kArchiveId = 0x50544758;

@@ -131,6 +131,27 @@ std::optional<std::string> NewestGood(const std::string& backupsDir) {
     return std::nullopt;
 }
 
+namespace {
+// Renames a backup folder out of sight (to ".part") before deleting it, so a
+// kill on the way leaves it whole under its name or not there at all.
+void Discard(const std::string& folder, const std::function<void()>& beforeStep) {
+    std::error_code ec;
+    const std::string gone = folder + ".part";
+    fs::remove_all(gone, ec);
+    if (beforeStep) beforeStep();
+    fs::rename(folder, gone, ec);
+    if (ec) return;
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(gone, ec)) files.push_back(entry.path());
+    for (const fs::path& file : files) {
+        if (beforeStep) beforeStep();
+        fs::remove_all(file, ec);
+    }
+    if (beforeStep) beforeStep();
+    fs::remove(gone, ec);
+}
+}  // namespace
+
 void CopyInto(SqliteDatabase& save, SqliteDatabase& prefs, const std::string& folder) {
     std::error_code ec;
     const std::string part = folder + ".part";
@@ -157,23 +178,36 @@ void CopyInto(SqliteDatabase& save, SqliteDatabase& prefs, const std::string& fo
     errno = fs::exists(folder, ec) ? EXDEV : ENOENT;  // no exchange here (the browser's file system)
 #endif
     // No folder there yet, or a file system that cannot exchange.
-    if (errno != ENOENT) fs::remove_all(folder, ec);
-    fs::rename(part, folder, ec);
+    if (errno != ENOENT) {
+        const std::string older = folder + ".older";
+        fs::remove_all(older, ec);
+        fs::rename(folder, older, ec);
+        fs::rename(part, folder, ec);
+        if (!ec) Discard(older, {});
+    } else {
+        fs::rename(part, folder, ec);
+    }
     if (ec) throw SaveFileError(folder, SaveFileProblem::WriteFailed, ec.message());
 }
 
 void BackUp(SqliteDatabase& save, SqliteDatabase& prefs, const std::string& backupsDir, const std::string& date) {
     CopyInto(save, prefs, backupsDir + "/" + date);
+    Prune(backupsDir);
+}
+
+void Prune(const std::string& backupsDir, const std::function<void()>& beforeStep) {
     const std::vector<std::string> dates = Dates(backupsDir);
     const std::vector<std::string> keep = Keep(dates);
     std::error_code ec;
-    // A ".part" is a copy a kill cut short, or an old one already replaced.
+    // A ".part" is a copy a kill cut short, or an old one already replaced
+    // or dropped; an ".older" one was being replaced where folders cannot be
+    // exchanged.
     std::vector<fs::path> leftovers;
     for (const fs::directory_entry& entry : fs::directory_iterator(backupsDir, ec))
-        if (entry.path().extension() == ".part") leftovers.push_back(entry.path());
+        if (entry.path().extension() == ".part" || entry.path().extension() == ".older") leftovers.push_back(entry.path());
     for (const fs::path& leftover : leftovers) fs::remove_all(leftover, ec);
     for (const std::string& d : dates)
-        if (std::find(keep.begin(), keep.end(), d) == keep.end()) fs::remove_all(backupsDir + "/" + d, ec);
+        if (std::find(keep.begin(), keep.end(), d) == keep.end()) Discard(backupsDir + "/" + d, beforeStep);
 }
 
 std::string DateOf(std::int64_t t) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,12 @@ inline constexpr const char* kFolder = "backups";
 // earlier backup), then thins the folder out (Keep). Throws SaveFileError
 // when the backup cannot be written; the save itself is never touched.
 void BackUp(SqliteDatabase& save, SqliteDatabase& prefs, const std::string& backupsDir, const std::string& date);
+
+// Thins the folder out (Keep) and clears what kills left half made. A
+// dropped backup is renamed out of sight before it is deleted: every dated
+// folder is always whole or absent. `beforeStep`, when given, is called
+// before each change on the disk (for tests that cut the pruning short).
+void Prune(const std::string& backupsDir, const std::function<void()>& beforeStep = {});
 
 // Copies both databases into `folder` (made beside it as folder + ".part",
 // checked, then renamed into place). Throws SaveFileError.

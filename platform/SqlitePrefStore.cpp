@@ -4,9 +4,11 @@
 
 #include <limits>
 
+#include "platform/StoredType.h"
+
 namespace {
 
-enum StoredType : int { kInt = 1, kFloat = 2, kString = 3 };
+using namespace stored_type;
 
 const SqliteTable kPrefTable{
     "pref_values",

@@ -6,11 +6,11 @@
 #include <limits>
 
 #include "platform/StoredList.h"
+#include "platform/StoredType.h"
 
 namespace {
 
-// Type column of a stored value.
-enum StoredType : int { kInt = 1, kFloat = 2, kString = 3, kIntList = 4 };
+using namespace stored_type;
 
 // No declared type on `value`: SQLite then keeps exactly the storage class
 // we bound, which the readers check along with the type column.

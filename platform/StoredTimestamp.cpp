@@ -29,8 +29,4 @@ std::optional<std::int64_t> Decode(const std::string& text) {
     return static_cast<std::int64_t>(bits & kTicksMask);
 }
 
-double ElapsedSeconds(std::int64_t storedTicks, std::int64_t nowTicks) {
-    return static_cast<double>(nowTicks - storedTicks) / 1e7;
-}
-
 }  // namespace stored_timestamp

@@ -10,6 +10,4 @@ namespace stored_timestamp {
 std::string Encode(std::int64_t ticks);
 // Empty, unparsable or unmarked text gives nullopt; the owner then stores "now".
 std::optional<std::int64_t> Decode(const std::string& text);
-// Seconds from a stored moment to now (negative when the clock went back).
-double ElapsedSeconds(std::int64_t storedTicks, std::int64_t nowTicks);
 }  // namespace stored_timestamp

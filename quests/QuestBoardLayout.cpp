@@ -4,6 +4,7 @@
 #include "kit/MemberCard.h"
 #include "kit/ProgressBar.h"
 #include "kit/ScreenFrame.h"
+#include "kit/ScrollBar.h"
 
 namespace QuestBoardLayout {
 namespace {
@@ -29,13 +30,14 @@ Widget& AddFood(Widget& parent, float right, float bottom, float top, int size) 
 void BuildBoard(Widget& content) {
     Widget& boss = content.AddButton("ButtonBoss").Anchors(0, 1, 1, 1).Offsets(12, -kBossButtonHeight, -12, -8);
     boss.look = Look::Card;
-    boss.color = Color::Rgb255(140, 47, 27);
+    boss.color = palette::kRibbon;
     boss.AddImage("Picture", "Icon/btn_boss").Anchors(0, 0.5f, 0, 0.5f).Offsets(10, -48, 106, 48);
     boss.AddText("Name", "", 30).Anchors(0, 0.5f, 1, 1).Offsets(120, 0, -12, -6).Align(TextAlign::Left).WithColor(kGold).bold = true;
     boss.AddText("Join", "", 24).Anchors(0, 0, 1, 0.5f).Offsets(120, 6, -12, 0).Align(TextAlign::Left);
     boss.shown = false;
 
     Widget& list = content.AddScroll("QuestList").Fill();
+    kit::AddScrollBar(list);
     Widget& items = *list.Content();
     items.padding = 12;
     items.spacing = 10;

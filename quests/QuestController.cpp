@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kit/Scenes.h"
 #include "quests/QuestBoardLayout.h"
 #include "quests/BossCall.h"
 #include "kit/Dialogs.h"
@@ -49,20 +50,19 @@ std::string HelpText(const DataStorage& d) {
 }  // namespace
 
 QuestController::QuestController(Context& ctx)
-    : StandardScreen(ctx, "QuestForm",
+    : StandardScreen(ctx, scenes::kQuest,
                      {.background = "Back/town",
                       .backgroundTint = Color::Rgb255(150, 130, 110),
                       .titleEn = "Quest",
-                      .titleJa = "クエスト"}),
-      ctx_(ctx) {}
+                      .titleJa = "クエスト"}) {}
 
 // ---------------------------------------------------------------- opening
 
-void QuestController::OnOpening() { ctx_.audio.PlayMusic("quest", ctx_.data.sound_volume); }
+void QuestController::OnOpening() { Ctx().audio.PlayMusic("quest", Ctx().data.sound_volume); }
 
 void QuestController::BuildContent() {
     Widget& root = Root();
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Ctx().data;
     Widget& title = root.Child("PlaceTitle");
     Widget& help = title.AddButton("BtnHelp", "?", [this] { BtnHelpOpen(); }).Anchors(1, 0.5f, 1, 0.5f).Offsets(-66, -28, -10, 28);
     help.look = Look::SecondaryButton;
@@ -108,7 +108,7 @@ void QuestController::BuildContent() {
 }
 
 void QuestController::OnOpened() {
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Ctx().data;
     Widget& root = Root();
     root.Child("ButtonBoss").shown = false;
     for (const char* panel : {"ConfPanel", "QuestInfoPanel", "EventPanel", "HelpPanel"}) root.Child(panel).shown = false;
@@ -138,9 +138,9 @@ void QuestController::OnOpened() {
 // Once the newest quest's progress is full, its boss appears (only if no boss
 // is waiting and this one has not been beaten yet).
 void QuestController::CallBoss() {
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Ctx().data;
     if (!CallDueBoss(d)) return;
-    ctx_.audio.PlaySound("se_notice", d.sound_volume);
+    Ctx().audio.PlaySound("se_notice", d.sound_volume);
     const std::string name = d.GetQuestName(d.QuestBoss);
     QuestBoardLayout::Window(Root(), "EventPanel").Child("MsgText").text =
         d.IsJapanese() ? name + "に\nボスが出現しました。\n討伐をお願いします。"
@@ -151,23 +151,23 @@ void QuestController::CallBoss() {
 // ---------------------------------------------------------------- quest list
 
 std::string QuestController::ParticipantText(int questNo) const {
-    const int count = ctx_.data.GetQuestJoin(questNo);
-    return ctx_.data.IsJapanese() ? "クエスト受付人数：" + std::to_string(count) + "人"
+    const int count = Ctx().data.GetQuestJoin(questNo);
+    return Ctx().data.IsJapanese() ? "クエスト受付人数：" + std::to_string(count) + "人"
                                   : std::to_string(count) + (count == 1 ? " participant" : " participants");
 }
 
 std::string QuestController::RewardText(int questNo) const {
-    if (IsBonus(questNo)) return ctx_.data.Tr("Bonus quest", "ボーナスクエスト");
-    return ctx_.data.Tr("Reward : ", "クエスト報酬：") + GroupThousands(ctx_.data.GetQuestReward(questNo)) + "G";
+    if (IsBonus(questNo)) return Ctx().data.Tr("Bonus quest", "ボーナスクエスト");
+    return Ctx().data.Tr("Reward : ", "クエスト報酬：") + GroupThousands(Ctx().data.GetQuestReward(questNo)) + "G";
 }
 
 std::string QuestController::NodeName(int questNo) const {
-    if (IsBonus(questNo)) return "??." + ctx_.data.GetQuestName(questNo);
-    return TwoDigits(questNo) + "." + ctx_.data.GetQuestName(questNo);
+    if (IsBonus(questNo)) return "??." + Ctx().data.GetQuestName(questNo);
+    return TwoDigits(questNo) + "." + Ctx().data.GetQuestName(questNo);
 }
 
 void QuestController::BuildQuestList() {
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Ctx().data;
     Widget& items = *Root().Child("QuestList").Content();
     for (int q = kFirstBonusQuest; q <= kLastBonusQuest; ++q) items.Child("QuestNode" + std::to_string(q)).shown = false;
     if (d.QuestBonusCnt <= 0) {
@@ -189,7 +189,7 @@ void QuestController::BuildQuestList() {
 void QuestController::FillNodeTexts(Widget& node, int questNo) {
     node.Child("Name").text = NodeName(questNo);
     node.Child("Reward").text = RewardText(questNo);
-    node.Child("FoodCnt").text = std::to_string(ctx_.data.GetQuestFood(questNo));
+    node.Child("FoodCnt").text = std::to_string(Ctx().data.GetQuestFood(questNo));
     node.Child("Join").text = ParticipantText(questNo);
 }
 
@@ -200,7 +200,7 @@ void QuestController::FillBonusNode(int questNo) {
 }
 
 void QuestController::FillQuestNode(Widget& node, int questNo) {
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Ctx().data;
     node.Child("BtnInfo").sprite = d.GetQuestPicture(questNo);
     FillNodeTexts(node, questNo);
     kit::SetProgress(node.Child("ProgressBar"), d.GetQuestClearRate(questNo), ProgressText(d, questNo));
@@ -219,7 +219,7 @@ void QuestController::RewriteParticipants() {
 // ---------------------------------------------------------------- selection panel
 
 void QuestController::BtnSelectQuest(int Sel) {
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Ctx().data;
     Widget& panel = Root().Child("ConfPanel");
     panel.shown = true;
     panel.Child("FoodCnt").text = std::to_string(d.GetQuestFood(Sel));
@@ -245,7 +245,7 @@ void QuestController::BuildSelectRows(int Sel) {
     Widget& rows = *list.Content();
     rows.ClearChildren();
     list.scroll = 0;
-    const int members = static_cast<int>(ctx_.data.Guild_Member_ID.size());
+    const int members = static_cast<int>(Ctx().data.Guild_Member_ID.size());
     for (int r = 0; r * kPanelsPerRow < members; ++r) {
         Widget& row = QuestBoardLayout::AddSelectRow(rows, "SelectNode" + TwoDigits(r));
         for (int i = 0; i < kPanelsPerRow; ++i) FillMemberPanel(row.Child("Panel" + std::to_string(i + 1)), r * kPanelsPerRow + i, Sel);
@@ -253,13 +253,13 @@ void QuestController::BuildSelectRows(int Sel) {
 }
 
 void QuestController::FillMemberPanel(Widget& panel, int ind, int Sel) {
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Ctx().data;
     if (ind >= static_cast<int>(d.Guild_Member_ID.size()) || ind >= static_cast<int>(d.Guild_Member_State.size())) {
         panel.shown = false;
         return;
     }
     // A missing record shows as a constructed one: level 1.
-    const MemberData m = LoadMemberOrDefault(ctx_.save, d.Guild_Member_ID[ind]);
+    const MemberData m = LoadMemberOrDefault(Ctx().save, d.Guild_Member_ID[ind]);
     if (!MemberDisplay::IsListed(m)) {
         panel.shown = false;
         return;
@@ -277,10 +277,10 @@ Widget& QuestController::SelectPanel(int ind) {
 }
 
 void QuestController::DrawQuestIcon(int ind) {
-    const std::int32_t state = ctx_.data.Guild_Member_State[ind];
+    const std::int32_t state = Ctx().data.Guild_Member_State[ind];
     std::string sprite = "Others/NoneImage";
     if (state >= kBossState) sprite = "Icon/btn_boss";
-    else if (state >= 1) sprite = ctx_.data.GetQuestPicture(state);
+    else if (state >= 1) sprite = Ctx().data.GetQuestPicture(state);
     Widget& panel = SelectPanel(ind);
     panel.Child("Quest").sprite = sprite;
     // Members on the quest being chosen for stand out; any boss state is the boss party.
@@ -289,7 +289,7 @@ void QuestController::DrawQuestIcon(int ind) {
 }
 
 void QuestController::BtnSelectQuestMember(int que, int ind) {
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Ctx().data;
     if (ind < 0 || ind >= static_cast<int>(d.Guild_Member_State.size())) return;
     std::int32_t& state = d.Guild_Member_State[ind];
     if (que >= kBossState) {
@@ -302,7 +302,7 @@ void QuestController::BtnSelectQuestMember(int que, int ind) {
     if (Root().Child("ConfPanel").shown) DrawQuestIcon(ind);
     // The waiting count and food cost follow each toggle, not only the closing.
     Status().RefreshMembers();
-    ctx_.audio.PlaySound("se_select", d.sound_volume);
+    Ctx().audio.PlaySound("se_select", d.sound_volume);
 }
 
 void QuestController::BtnQuestClose() {
@@ -330,7 +330,7 @@ void QuestController::NodePushUP() {
 void QuestController::Update(float dt) { ExamineTouch(dt); }
 
 void QuestController::ExamineTouch(float dt) {
-    switch (touch_.Read(ctx_.input.touch)) {
+    switch (touch_.Read(Ctx().input.touch)) {
         case kit::TouchJudge::Event::Wandered: SelectFlg = 0; break;  // a scroll of the list
         case kit::TouchJudge::Event::Released:
             if (SelectFlg == 1 && SelectQuest >= 0 && SelectID >= 0 && touch_.Tap()) {
@@ -353,9 +353,9 @@ void QuestController::ExamineTouch(float dt) {
 // ---------------------------------------------------------------- member details
 
 void QuestController::OpenMemberState(int ind) {
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Ctx().data;
     if (ind < 0 || ind >= static_cast<int>(d.Guild_Member_ID.size())) return;
-    const MemberData m = LoadMemberOrDefault(ctx_.save, d.Guild_Member_ID[ind]);
+    const MemberData m = LoadMemberOrDefault(Ctx().save, d.Guild_Member_ID[ind]);
     Widget& win = QuestBoardLayout::Window(Root(), "StatePanel");
     kit::FillMemberCard(win, m, d);
     win.parent->shown = true;
@@ -369,7 +369,7 @@ void QuestController::BtnStateClose() {
 // ---------------------------------------------------------------- quest information
 
 void QuestController::BtnQuestInfo(int ind) {
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Ctx().data;
     if (ind < 1 || ind >= kBossState) return;
     Widget& win = QuestBoardLayout::Window(Root(), "QuestInfoPanel");
     win.Child("Picture").sprite = d.GetQuestPicture(ind);
@@ -399,8 +399,8 @@ void QuestController::BtnEventClose() { Root().Child("EventPanel").shown = false
 
 void QuestController::BtnHelpOpen() {
     Widget& win = QuestBoardLayout::Window(Root(), "HelpPanel");
-    win.Child("Title").text = ctx_.data.Tr("- Help -", "- ヘルプ -");
-    win.Child("Text").text = HelpText(ctx_.data);
+    win.Child("Title").text = Ctx().data.Tr("- Help -", "- ヘルプ -");
+    win.Child("Text").text = HelpText(Ctx().data);
     win.parent->shown = true;
 }
 

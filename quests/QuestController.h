@@ -62,7 +62,6 @@ private:
     std::string NodeName(int questNo) const;
     Widget& SelectPanel(int ind);
 
-    Context& ctx_;
 
     // Touch state of the member panels.
     bool pushFlg = false;

@@ -1,12 +1,14 @@
 #include "shell/MainTitle.h"
 
 #include "kit/Dialogs.h"
+#include "kit/Scenes.h"
 #include "kit/ScreenFrame.h"
 #include "platform/StoredTimestamp.h"
 #include "state/RealTime.h"
+#include "state/StoredKeys.h"
 
 MainTitle::MainTitle(Context& ctx)
-    : StandardScreen(ctx, "MainTitle", {.background = "MainTitle/title_back", .statusBar = false, .bottomBar = false}) {}
+    : StandardScreen(ctx, scenes::kTitle, {.background = "MainTitle/title_back", .statusBar = false, .bottomBar = false}) {}
 
 void MainTitle::OnOpening() {
     Ctx().device.SetFrameRate(30);
@@ -50,8 +52,14 @@ void MainTitle::BuildContent() {
 
     Overlay(kit::AddConfirmDialog(
         root, "RestorePanel",
-        {"", d.Tr("Do you want to initialize\nthe setting value?", "設定値を初期化しますか？\n栽培中の鉱石の種などは消去されます。"),
-         d.Tr("Yes", "はい"), d.Tr("No", "いいえ"), [this] { BtnRestoreAccept(); }, [this] { BtnRestoreClose(); }, 580, 400}));
+        {.message = d.Tr("Do you want to initialize\nthe setting value?",
+                         "設定値を初期化しますか？\n栽培中の鉱石の種などは消去されます。"),
+         .yes = d.Tr("Yes", "はい"),
+         .no = d.Tr("No", "いいえ"),
+         .onYes = [this] { BtnRestoreAccept(); },
+         .onNo = [this] { BtnRestoreClose(); },
+         .width = 580,
+         .height = 400}));
 }
 
 void MainTitle::OnOpened() {
@@ -95,19 +103,21 @@ void MainTitle::BtnRestoreClose() {
 
 void MainTitle::BtnRestoreAccept() {
     DataStorage& d = Ctx().data;
+    // The reset is one group over both stores: a kill leaves it undone or done.
+    SaveGroup group(Ctx().save);
     // The game's own now: a clock set back before the reset must not hand
     // the timers the time between as if it had passed.
-    std::string now = stored_timestamp::Encode(RealTime(Ctx().prefs, Ctx().clock).Now());
-    Ctx().prefs.SetString("MinePassageTime", now);
+    const std::string now = stored_timestamp::Encode(RealTime(Ctx().prefs, Ctx().clock).Now());
     const std::vector<std::int32_t> tenZeros(10, 0);
-    for (const char* key : {"arMineSeedNo", "arMineBonus", "arMineTime", "arMineMaxTime"})
-        Ctx().save.SetIntList(key, tenZeros);
-    for (const char* key : {"FoodLeaveDate", "GuildShopDate", "GeneralFoodDate"}) Ctx().prefs.SetString(key, now);
+    using stored_keys::Reset;
+    for (const stored_keys::Key& k : stored_keys::All()) {
+        const std::string key(k.name);
+        if (k.reset == Reset::ToNow) Ctx().prefs.SetString(key, now);
+        else if (k.reset == Reset::ToTenZeros) Ctx().save.SetIntList(key, tenZeros);
+    }
     Ctx().prefs.Save();
-    d.LuckyFlg = 0;
-    d.Save("LuckyFlg");
-    d.sound_volume = 1.0f;
-    d.Save("SoundVolume");
+    for (const stored_keys::Key& k : stored_keys::All())
+        if (k.reset == Reset::ToDefault) d.ResetToNewGame(k.name);
     Root().Child("RestorePanel").shown = false;
 }
 

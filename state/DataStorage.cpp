@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <type_traits>
 #include <variant>
+
+#include "state/StoredBounds.h"
+#include "state/StoredKeys.h"
 
 namespace {
 
@@ -16,40 +20,59 @@ struct SavedField {
     std::variant<IntField, FloatField, StringField, ListField> field;
 };
 
+template <class T>
+consteval stored_type::Code TypeOf() {
+    if constexpr (std::is_same_v<T, std::int32_t>) return stored_type::kInt;
+    else if constexpr (std::is_same_v<T, float>) return stored_type::kFloat;
+    else if constexpr (std::is_same_v<T, std::string>) return stored_type::kString;
+    else return stored_type::kIntList;
+}
+
+// A field under its key of the stored-key table; a key the table does not
+// give to DataStorage with this field's type does not compile.
+template <class T>
+consteval SavedField Field(std::string_view key, T DataStorage::*field) {
+    const int i = stored_keys::IndexOf(stored_keys::Store::Save, key);
+    if (i < 0) throw "not a stored key";
+    const stored_keys::Key& k = stored_keys::kTable[i];
+    if (k.owner != "DataStorage" || k.type != TypeOf<T>()) throw "not a DataStorage key of this type";
+    return {k.name.data(), field};
+}
+
 // Every saved field with its key, in declaration order. Defaults are the
 // initial values of a fresh DataStorage, so a second load (the driver's save
 // command reloads) does not mistake the values in memory for defaults.
 const SavedField kSavedFields[] = {
-    {"money", &DataStorage::money},
-    {"food", &DataStorage::food},
-    {"mana", &DataStorage::mana},
-    {"eventName", &DataStorage::eventName},
-    {"FirstFormFlg", &DataStorage::FirstFormFlg},
-    {"HelpFlg", &DataStorage::HelpFlg},
-    {"Total_Day", &DataStorage::Total_Day},
-    {"Total_Monster", &DataStorage::Total_Monster},
-    {"Total_Reward", &DataStorage::Total_Reward},
-    {"Max_Member", &DataStorage::Max_Member},
-    {"Guild_Member_ID", &DataStorage::Guild_Member_ID},
-    {"Guild_Member_State", &DataStorage::Guild_Member_State},
-    {"DormitoryLevel", &DataStorage::DormitoryLevel},
-    {"BlacksmithLevel", &DataStorage::BlacksmithLevel},
-    {"TrainingRoom", &DataStorage::TrainingRoom},
-    {"GuildShopLevel", &DataStorage::GuildShopLevel},
-    {"LuckyStatue", &DataStorage::LuckyStatue},
-    {"QuestListMax", &DataStorage::QuestListMax},
-    {"QuestBossID", &DataStorage::QuestBoss},
-    {"QuestBossMax", &DataStorage::QuestBossMax},
-    {"QuestBonusNo", &DataStorage::QuestBonusNo},
-    {"QuestBonusCnt", &DataStorage::QuestBonusCnt},
-    {"ItemList", &DataStorage::ItemList},
-    {"QuestClearList", &DataStorage::QuestClearList},
-    {"LuckyFlg", &DataStorage::LuckyFlg},
-    {"AdsBonusCnt", &DataStorage::AdsBonusCnt},
-    {"AdsBonusFlg", &DataStorage::AdsBonusFlg},
-    {"SoundVolume", &DataStorage::sound_volume},
-    {"DayEndDialog", &DataStorage::DayEndDialog},
-    {"App_ver", &DataStorage::app_ver},
+    Field("money", &DataStorage::money),
+    Field("food", &DataStorage::food),
+    Field("mana", &DataStorage::mana),
+    Field("eventName", &DataStorage::eventName),
+    Field("FirstFormFlg", &DataStorage::FirstFormFlg),
+    Field("HelpFlg", &DataStorage::HelpFlg),
+    Field("Total_Day", &DataStorage::Total_Day),
+    Field("Total_Monster", &DataStorage::Total_Monster),
+    Field("Total_Reward", &DataStorage::Total_Reward),
+    Field("Max_Member", &DataStorage::Max_Member),
+    Field("Guild_Member_ID", &DataStorage::Guild_Member_ID),
+    Field("Guild_Member_State", &DataStorage::Guild_Member_State),
+    Field("DormitoryLevel", &DataStorage::DormitoryLevel),
+    Field("BlacksmithLevel", &DataStorage::BlacksmithLevel),
+    Field("TrainingRoom", &DataStorage::TrainingRoom),
+    Field("GuildShopLevel", &DataStorage::GuildShopLevel),
+    Field("LuckyStatue", &DataStorage::LuckyStatue),
+    Field("QuestListMax", &DataStorage::QuestListMax),
+    Field("QuestBossID", &DataStorage::QuestBoss),
+    Field("QuestBossMax", &DataStorage::QuestBossMax),
+    Field("QuestBonusNo", &DataStorage::QuestBonusNo),
+    Field("QuestBonusCnt", &DataStorage::QuestBonusCnt),
+    Field("ItemList", &DataStorage::ItemList),
+    Field("QuestClearList", &DataStorage::QuestClearList),
+    Field("LuckyFlg", &DataStorage::LuckyFlg),
+    Field("AdsBonusCnt", &DataStorage::AdsBonusCnt),
+    Field("AdsBonusFlg", &DataStorage::AdsBonusFlg),
+    Field("SoundVolume", &DataStorage::sound_volume),
+    Field("DayEndDialog", &DataStorage::DayEndDialog),
+    Field("App_ver", &DataStorage::app_ver),
 };
 
 const SavedField& FieldFor(std::string_view key) {
@@ -67,6 +90,12 @@ struct Loader {
     void operator()(FloatField f) { d.*f = s.GetFloat(key, defaults.*f); }
     void operator()(StringField f) { d.*f = s.GetString(key, defaults.*f); }
     void operator()(ListField f) { d.*f = s.GetIntList(key, defaults.*f); }
+};
+
+struct Resetter {
+    DataStorage& d;
+    const DataStorage& defaults;
+    void operator()(auto f) { d.*f = defaults.*f; }
 };
 
 struct Saver {
@@ -107,7 +136,8 @@ void DataStorage::Load(const std::string& languageName) {
             GuildShopLevel = 5;
             Save("GuildShopLevel");
         }
-        for (const char* key : {"ShopItemList", "ShopItemCnt"}) {
+        for (const char* key : {stored_keys::Owned(stored_keys::Save, "ShopItemList"),
+                                stored_keys::Owned(stored_keys::Save, "ShopItemCnt")}) {
             std::vector<std::int32_t> list = store_.GetIntList(key, {0, 0});
             while (list.size() > 10) list.pop_back();
             store_.SetIntList(key, list);
@@ -115,12 +145,22 @@ void DataStorage::Load(const std::string& languageName) {
         app_ver = kSaveVersion;
         Save("App_ver");
     }
+    // In memory only, like the list extensions: the save keeps what it holds
+    // until an action saves the field again.
+    stored_bounds::BoundGameState(*this);
     dataRead = true;
 }
 
 void DataStorage::Save(std::string_view key) {
     const SavedField& f = FieldFor(key);
     std::visit(Saver{*this, store_, f.key}, f.field);
+}
+
+void DataStorage::ResetToNewGame(std::string_view key) {
+    const SavedField& f = FieldFor(key);
+    const DataStorage defaults(store_);
+    std::visit(Resetter{*this, defaults}, f.field);
+    Save(key);
 }
 
 void DataStorage::SaveAll(std::initializer_list<std::string_view> keys) {

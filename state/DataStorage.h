@@ -63,6 +63,8 @@ public:
     // Writes the field whose save key is `key` ("money", "QuestBossID", ...).
     // An unknown key is a programming error and throws.
     void Save(std::string_view key);
+    // Gives the field of `key` its value in a new game and saves it.
+    void ResetToNewGame(std::string_view key);
     // Saves several keys as one all-or-nothing commit, in the given order.
     void SaveAll(std::initializer_list<std::string_view> keys);
 
@@ -79,7 +81,6 @@ public:
 
     // --- catalogue lookups (implemented beside their tables in state/*Catalogue.cpp)
     int GetQuestFood(int questNo) const;
-    // @@CATALOGUE-DECLARATIONS@@ items, jobs, skills, quests (state/*Catalogue.cpp)
     // Items: name, value in gold, information text (with the smithing-material
     // line), picture sprite. Unknown numbers give "" / 0.
     std::string GetItemName(int itemNo) const;
@@ -104,7 +105,7 @@ public:
     // The progress as shown, without "%": "50", "0.3", "100".
     std::string GetQuestProgressText(int questNo) const;
 
-    // @@MONSTER-DECLARATIONS@@ monsters, bosses, drops (state/MonsterCatalogue.cpp)
+    // --- monsters, bosses, drops (state/MonsterCatalogue.cpp)
     // Monster names by number (group = number / 10, slot = number % 10); "" for
     // a number without a monster.
     std::string GetMonsterName(int MonId) const;

@@ -19,6 +19,10 @@ constexpr bool IsRegularQuest(std::int32_t state) { return state >= kFirstQuest 
 constexpr bool IsBonusQuest(std::int32_t state) { return state >= kFirstBonusQuest && state <= kLastBonusQuest; }
 constexpr bool IsBossState(std::int32_t state) { return state >= kBossState; }
 
+// The reincarnation shop opens with the 15th quest.
+inline constexpr std::int32_t kRebirthShopQuest = 15;
+constexpr bool RebirthShopOpen(std::int32_t questListMax) { return questListMax >= kRebirthShopQuest; }
+
 // Jobs: 0 is the guild master's alone, hired members have 1..6.
 enum Job : std::int32_t {
     kGuildMaster = 0,

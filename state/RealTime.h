@@ -5,6 +5,7 @@
 
 #include "platform/Clock.h"
 #include "platform/SaveStore.h"
+#include "state/StoredKeys.h"
 
 // Real time as the game's rules count it: the moments screens keep in the
 // preference store ("BonusDate_Home", "GuildShopDate", ...) and the time that
@@ -39,7 +40,7 @@ public:
     void Mark(const std::string& key);
     void MarkAt(const std::string& key, std::int64_t ticks);
 
-    static constexpr const char* kLatestSeenKey = "RealTime_LatestSeen";
+    static constexpr const char* kLatestSeenKey = stored_keys::Owned(stored_keys::Prefs, "RealTime_LatestSeen");
 
 private:
     PrefStore& prefs_;

@@ -1,10 +1,12 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "kit/PlaceScreen.h"
 #include "kit/effects/EffectList.h"
 #include "members/bar/BarCountdown.h"
 #include "members/bar/BarHiring.h"
+#include "members/bar/BarLayout.h"
 #include "state/Context.h"
 #include "state/RealTime.h"
 
@@ -46,14 +48,13 @@ protected:
     void OnClose() override;
 
 private:
-    void NodeUpdate(Widget& node, const CharaData& chara);
+    void NodeUpdate(const BarLayout::CandidateNode& node, const CharaData& chara);
     void FillDetails(const CharaData& chara);
     void ChangeMember();
     void StoreVisit();
-    Widget& Node(int slot);
-    Widget& Panel(const char* name) { return Root().Child(name); }
-    Widget& Window(const char* panel) { return Root().Child(std::string(panel) + "/Window"); }
+    const BarLayout::CandidateNode& Node(int slot) const { return ui_->list.nodes[slot - 1]; }
 
+    std::optional<BarLayout::Widgets> ui_;  // built by BuildContent
     EffectList effects_;
     RealTime time_;
     BarCountdown countdown_;

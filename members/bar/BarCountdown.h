@@ -3,6 +3,7 @@
 
 #include "platform/SaveStore.h"
 #include "state/RealTime.h"
+#include "state/StoredKeys.h"
 
 // The bar's renewal countdown: 30 minutes from each renewal, after which the
 // list renews for free; before that a renewal costs one manastone per started
@@ -16,8 +17,8 @@ class BarCountdown {
 public:
     static constexpr float kFullSeconds = 1800;
     static constexpr int kSecondsPerMana = 300;
-    static constexpr const char* kTimeKey = "BarTime";
-    static constexpr const char* kReloadKey = "BarReloadTime";
+    static constexpr const char* kTimeKey = stored_keys::Owned(stored_keys::Prefs, "BarTime");
+    static constexpr const char* kReloadKey = stored_keys::Owned(stored_keys::Prefs, "BarReloadTime");
 
     BarCountdown(RealTime& time, PrefStore& prefs) : time_(time), prefs_(prefs) {}
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "kit/Gains.h"
+#include "kit/Scenes.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "production/forest/ForestLayout.h"
 
 using namespace forest;
 
 ForestController::ForestController(Context& ctx)
-    : LevelUpScreen(ctx, "ForestForm", "Back/forest"),
-      ctx_(ctx),
+    : LevelUpScreen(ctx, scenes::kForest, "Back/forest"),
       status_(Status()),
       time_(ctx.prefs, ctx.clock),
       field_(ctx.random, Food_Case(1)) {}
@@ -26,7 +26,7 @@ void ForestController::BuildContent() {
     // Pop-ups lie over the figure and the leaves: a picture on top would
     // take the taps meant for the food under it.
     field.AddPanel("PopLayer").Fill().color = colors::Clear;
-    figure_ = &effects_.Add<Anime04Controller>(field.Child("Figure"), ctx_.random, 60.0f);
+    figure_ = &effects_.Add<Anime04Controller>(field.Child("Figure"), Ctx().random, 60.0f);
 
     auto bind = [&root](const std::string& path, std::function<void()> f) { root.Child(path).onClick = std::move(f); };
     for (int i = 1; i <= 5; ++i) bind("BtnPantry" + std::to_string(i), [this] { BtnPantryFood(); });
@@ -36,8 +36,8 @@ void ForestController::BuildContent() {
 }
 
 void ForestController::OnOpened() {
-    DataStorage& d = ctx_.data;
-    ctx_.audio.PlayMusic(kMusic, d.sound_volume);
+    DataStorage& d = Ctx().data;
+    Ctx().audio.PlayMusic(kMusic, d.sound_volume);
     Widget& root = Root();
     for (int i = 1; i <= 5; ++i) root.Child("BtnPantry" + std::to_string(i)).shown = false;
     root.Child("BtnHarvest").shown = false;
@@ -49,18 +49,18 @@ void ForestController::OnOpened() {
     Localize();
     ShowBreath();
 
-    levels_ = ReadLevels(ctx_.save);
+    levels_ = ReadLevels(Ctx().save);
     const CaseWeights weights = Food_Case(levels_.quality);
     field_.SetWeights(weights);
-    pantryFood_ = OpenPantry(ctx_.save, ctx_.prefs, time_, levels_, weights, ctx_.random);
+    pantryFood_ = OpenPantry(Ctx().save, Ctx().prefs, time_, levels_, weights, Ctx().random);
     ShowPantry();
-    field_.Open(ctx_.prefs.GetFloat(kHarvestTimeKey, 90));
+    field_.Open(Ctx().prefs.GetFloat(kHarvestTimeKey, 90));
 
     if (ConsumeFirstHelp("[Forest]")) BtnHelpOpen();
 }
 
 void ForestController::Localize() {
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Ctx().data;
     Widget& root = Root();
     root.Child("BreathPanel/NameText").text = d.GetItemName(kBreathItem);
     root.Child("BtnLevelUp/Text").text = d.Tr("Extension", "拡張");
@@ -77,7 +77,7 @@ void ForestController::Localize() {
 }
 
 void ForestController::ShowBreath() {
-    Root().Child("BreathPanel/CountText").text = std::to_string(ctx_.data.ItemList[kBreathItem]);
+    Root().Child("BreathPanel/CountText").text = std::to_string(Ctx().data.ItemList[kBreathItem]);
 }
 
 void ForestController::ShowPantry() {
@@ -123,7 +123,7 @@ void ForestController::Float(Widget& panel, const std::string& amount) {
 }
 
 void ForestController::BtnPopFood(int foodCase) {
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Ctx().data;
     if (foodCase == kBreathCase) {
         const long long before = d.ItemList[kBreathItem];
         d.ItemList[kBreathItem] = ClampedAdd(d.ItemList[kBreathItem], 1, DataStorage::kItemMax);
@@ -138,35 +138,35 @@ void ForestController::BtnPopFood(int foodCase) {
         status_.RefreshFood();
     }
     field_.Tapped(foodCase);
-    ctx_.audio.PlaySound(kPickSound, d.sound_volume);
+    Ctx().audio.PlaySound(kPickSound, d.sound_volume);
 }
 
 void ForestController::BtnPantryFood() {
     if (pantryFood_ <= 0) return;
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Ctx().data;
     const int before = d.food;
     const int offered = pantryFood_;
-    CollectPantry(d, ctx_.prefs, pantryFood_);
+    CollectPantry(d, Ctx().prefs, pantryFood_);
     Float(status_.FoodPanel(), kit::ShownGain(before, d.food, offered));
     status_.RefreshFood();
     ShowPantry();
-    ctx_.audio.PlaySound(kPickSound, d.sound_volume);
+    Ctx().audio.PlaySound(kPickSound, d.sound_volume);
 }
 
 void ForestController::BtnHarvest() {
     Widget& button = Root().Child("BtnHarvest");
     if (!button.shown) return;
     button.shown = false;
-    ctx_.audio.PauseMusic();
-    ctx_.audio.PlayMusic(kHarvestMusic, ctx_.data.sound_volume);
+    Ctx().audio.PauseMusic();
+    Ctx().audio.PlayMusic(kHarvestMusic, Ctx().data.sound_volume);
     field_.StartHarvest();
     figure_->SetHarvestMode(true);
     leaves_.Show(true);
 }
 
 void ForestController::EndHarvest() {
-    ctx_.audio.PauseMusic();
-    ctx_.audio.PlayMusic(kMusic, ctx_.data.sound_volume);
+    Ctx().audio.PauseMusic();
+    Ctx().audio.PlayMusic(kMusic, Ctx().data.sound_volume);
     figure_->SetHarvestMode(false);
     leaves_.Show(false);
 }
@@ -174,7 +174,7 @@ void ForestController::EndHarvest() {
 // --- levels
 
 LevelOffer ForestController::Offer(int kind) const {
-    const DataStorage& d = ctx_.data;
+    const DataStorage& d = Ctx().data;
     LevelOffer o;
     o.level = levels_.Of(kind);
     o.max = o.level >= kMaxLevel;
@@ -188,14 +188,14 @@ LevelOffer ForestController::Offer(int kind) const {
 }
 
 bool ForestController::CanLevelUp(int kind) const {
-    return CheckLevelUp(kind, levels_.Of(kind), ctx_.data) == Refusal::None;
+    return CheckLevelUp(kind, levels_.Of(kind), Ctx().data) == Refusal::None;
 }
 
-bool ForestController::BuyLevel(int kind) { return forest::BuyLevel(kind, levels_, ctx_.data, ctx_.save); }
+bool ForestController::BuyLevel(int kind) { return forest::BuyLevel(kind, levels_, Ctx().data, Ctx().save); }
 
 void ForestController::OnLevelBought(int kind, const LevelOffer& bought) {
     if (kind == kPantry) ShowPantry();
-    ctx_.audio.PlaySound(kLevelUpSound, ctx_.data.sound_volume);
+    Ctx().audio.PlaySound(kLevelUpSound, Ctx().data.sound_volume);
     Float(status_.MoneyPanel(), "-" + GroupThousands(bought.price));
     status_.RefreshMoney();
     ShowBreath();
@@ -203,7 +203,7 @@ void ForestController::OnLevelBought(int kind, const LevelOffer& bought) {
 
 // --- leaving
 
-void ForestController::LeaveForest() { Leave(ctx_.prefs, time_, field_, pantryFood_); }
+void ForestController::LeaveForest() { Leave(Ctx().prefs, time_, field_, pantryFood_); }
 
 void ForestController::OnClose() { LeaveForest(); }
 

@@ -55,7 +55,6 @@ private:
     bool BuyLevel(int kind) override;
     void OnLevelBought(int kind, const LevelOffer& bought) override;
 
-    Context& ctx_;
     StatusBar& status_;
     EffectList effects_;
     RealTime time_;

@@ -1,8 +1,13 @@
 #include "production/forest/ForestKeep.h"
 
+#include "state/StoredBounds.h"
+
 namespace forest {
 
-Levels ReadLevels(SaveStore& save) { return {save.GetInt(kQualityKey, 1), save.GetInt(kPantryKey, 1)}; }
+Levels ReadLevels(SaveStore& save) {
+    return {stored_bounds::Level(save.GetInt(kQualityKey, 1), 1, kMaxLevel),
+            stored_bounds::Level(save.GetInt(kPantryKey, 1), 1, kMaxLevel)};
+}
 
 int OpenPantry(SaveStore& save, PrefStore& prefs, RealTime& time, const Levels& levels, const CaseWeights& weights,
                Random& random) {

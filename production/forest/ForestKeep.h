@@ -3,6 +3,7 @@
 #include "production/forest/ForestField.h"
 #include "state/DataStorage.h"
 #include "state/RealTime.h"
+#include "state/StoredKeys.h"
 
 // What the forest keeps between visits: its two levels in the save store,
 // the pantry, the moment it was left and the harvest countdown in the
@@ -10,11 +11,11 @@
 // commit.
 namespace forest {
 
-inline constexpr const char* kQualityKey = "Food_Level1";
-inline constexpr const char* kPantryKey = "Food_Level2";
-inline constexpr const char* kPantryFoodKey = "PantryFood";
-inline constexpr const char* kLeaveDateKey = "FoodLeaveDate";
-inline constexpr const char* kHarvestTimeKey = "AdsFoodTime";
+inline constexpr const char* kQualityKey = stored_keys::Owned(stored_keys::Save, "Food_Level1");
+inline constexpr const char* kPantryKey = stored_keys::Owned(stored_keys::Save, "Food_Level2");
+inline constexpr const char* kPantryFoodKey = stored_keys::Owned(stored_keys::Prefs, "PantryFood");
+inline constexpr const char* kLeaveDateKey = stored_keys::Owned(stored_keys::Prefs, "FoodLeaveDate");
+inline constexpr const char* kHarvestTimeKey = stored_keys::Owned(stored_keys::Prefs, "AdsFoodTime");
 
 struct Levels {
     int quality = 1;

@@ -5,6 +5,7 @@
 #include "kit/ProgressBar.h"
 #include "kit/RowList.h"
 #include "kit/Gains.h"
+#include "kit/Scenes.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "production/mine/MineLayout.h"
 #include "production/mine/MineRules.h"
@@ -15,8 +16,7 @@ std::string Sprite(int item) { return "Item/" + kit::ThreeDigits(item); }
 }  // namespace
 
 MineController::MineController(Context& ctx)
-    : LevelUpScreen(ctx, "MineForm", "Back/mine"),
-      ctx_(ctx),
+    : LevelUpScreen(ctx, scenes::kMine, "Back/mine"),
       status_(Status()),
       time_(ctx.prefs, ctx.clock),
       slots_(ctx.data, ctx.save, ctx.prefs, time_) {}
@@ -38,7 +38,7 @@ void MineController::BuildContent() {
 }
 
 void MineController::BuildPanels() {
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Ctx().data;
     Widget& root = Root();
     Widget& seeds = Overlay(mine_layout::BuildSeedPanel(root));
     kit::AddCloseButton(seeds.Child("Window"), d, [this] { BtnSelectClose(); }, "BtnSelectClose");
@@ -65,8 +65,8 @@ void MineController::BuildPanels() {
 }
 
 void MineController::OnOpened() {
-    DataStorage& d = ctx_.data;
-    ctx_.audio.PlayMusic(kMusic, d.sound_volume);
+    DataStorage& d = Ctx().data;
+    Ctx().audio.PlayMusic(kMusic, d.sound_volume);
     Widget& root = Root();
     for (const char* panel : {"BtnBonus", "SeedPanel", "ShortPanel", "HelpPanel", "LevelUpPanel", "LevelUpConfPanel"})
         root.Child(panel).shown = false;
@@ -90,7 +90,7 @@ void MineController::OnOpened() {
 }
 
 void MineController::Localize() {
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Ctx().data;
     Widget& root = Root();
     root.Child("ItemPanel/TitleText").text = d.Tr("Possession ore :", "持っている鉱石：");
     root.Child("SoulPanel/NameText").text = d.GetItemName(mine::kOreSoul);
@@ -110,7 +110,7 @@ void MineController::Localize() {
 }
 
 void MineController::ShowCounters() {
-    const DataStorage& d = ctx_.data;
+    const DataStorage& d = Ctx().data;
     Root().Child("SoulPanel/CountText").text = std::to_string(d.ItemList[mine::kOreSoul]);
     for (int i = 0; i < 6; ++i) Root().Child("Text" + std::to_string(i)).text = std::to_string(d.ItemList[16 + i]);
     status_.RefreshMana();
@@ -148,13 +148,13 @@ void MineController::ShowSlot(int k) {
 }
 
 void MineController::MineUpdata(bool full) {
-    const bool ja = ctx_.data.IsJapanese();
+    const bool ja = Ctx().data.IsJapanese();
     for (int k = 0; k < MineSlots::kSlotCount; ++k) {
         if (!slots_.Usable(k)) continue;
         if (full) ShowSlot(k);
         if (slots_.Empty(k) || slots_.maxTime[k] < 1) continue;
         if (slots_.Ripen(k)) {
-            ctx_.audio.PlaySound(kReadySound, ctx_.data.sound_volume);
+            Ctx().audio.PlaySound(kReadySound, Ctx().data.sound_volume);
             ShowSlot(k);
             continue;
         }
@@ -179,7 +179,7 @@ void MineController::Float(Widget& panel, const std::string& amount) { AddTextCn
 
 void MineController::BtnSelect(int slot) {
     if (!slots_.Usable(slot) || !slots_.Empty(slot)) return;
-    const DataStorage& d = ctx_.data;
+    const DataStorage& d = Ctx().data;
     MineCase = slot;
     std::vector<int> inStock;
     for (int seed = mine::kFirstSeed; seed <= mine::kLastSeed; ++seed)
@@ -223,17 +223,17 @@ void MineController::BtnShort(int slot) {
     CostMana = slots_.ShortenCost(slot);
     Widget& cost = Root().Child("ShortPanel/Window/CostText");
     cost.text = std::to_string(CostMana);
-    cost.color = ctx_.data.mana < CostMana ? colors::Red : colors::White;
+    cost.color = Ctx().data.mana < CostMana ? colors::Red : colors::White;
     Root().Child("ShortPanel").shown = true;
 }
 
 void MineController::BtnShortTime() {
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Ctx().data;
     // Ripened while the panel was open: nothing left to shorten.
     if (!slots_.Growing(MineCase)) return BtnShortClose();
-    if (d.mana < CostMana) return;
+    if (d.mana < CostMana) return Refuse(Shortage::Manastones);
     if (!slots_.Shorten(MineCase, CostMana)) return;
-    ctx_.audio.PlaySound(kReadySound, d.sound_volume);
+    Ctx().audio.PlaySound(kReadySound, d.sound_volume);
     status_.RefreshMana();
     ShowSlot(MineCase);
     Float(status_.ManaPanel(), "-" + GroupThousands(CostMana));
@@ -249,10 +249,10 @@ void MineController::BtnShortClose() {
 // --- harvest
 
 void MineController::BtnMine(int slot) {
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Ctx().data;
     std::vector<std::int32_t> counts = d.ItemList;
     std::int32_t mana = d.mana;
-    std::vector<int> drops = slots_.Harvest(slot, ctx_.random);
+    std::vector<int> drops = slots_.Harvest(slot, Ctx().random);
     if (drops.empty()) return;
     std::vector<std::string> shown;
     for (int item : drops) {
@@ -267,7 +267,7 @@ void MineController::BtnMine(int slot) {
 }
 
 Task MineController::HarvestSequence(int slot, std::vector<int> drops, std::vector<std::string> shown) {
-    ctx_.audio.PlaySound(kDigSound, ctx_.data.sound_volume);
+    Ctx().audio.PlaySound(kDigSound, Ctx().data.sound_volume);
     Widget& button = SlotWidget(slot, "ObjBtnMine");
     button.interactable = false;
     for (float scale : {1.1f, 1.2f, 1.3f}) {
@@ -292,17 +292,17 @@ Task MineController::HarvestSequence(int slot, std::vector<int> drops, std::vect
 void MineController::BtnBonus() {
     Widget& button = Root().Child("BtnBonus");
     if (!button.shown) return;
-    slots_.GrantBonus(ctx_.random);
+    slots_.GrantBonus(Ctx().random);
     for (int k = 0; k < MineSlots::kSlotCount; ++k)
         if (slots_.Usable(k)) SlotWidget(k, "ObjBonus").shown = true;
     button.shown = false;
-    ctx_.audio.PlaySound(kBonusSound, ctx_.data.sound_volume);
+    Ctx().audio.PlaySound(kBonusSound, Ctx().data.sound_volume);
 }
 
 // --- levels
 
 LevelOffer MineController::Offer(int kind) const {
-    const DataStorage& d = ctx_.data;
+    const DataStorage& d = Ctx().data;
     LevelOffer o;
     o.level = slots_.Level(kind);
     o.max = o.level >= mine::kMaxLevel;
@@ -333,7 +333,7 @@ void MineController::OnLevelBought(int kind, const LevelOffer& bought) {
             ShowSlot(oldLevel);
         }
     }
-    ctx_.audio.PlaySound(kBonusSound, ctx_.data.sound_volume);
+    Ctx().audio.PlaySound(kBonusSound, Ctx().data.sound_volume);
     Float(status_.MoneyPanel(), "-" + GroupThousands(bought.price));
     status_.RefreshMoney();
     ShowCounters();

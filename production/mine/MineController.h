@@ -62,7 +62,6 @@ private:
     Widget& CounterFor(int item);
     void LeaveMine();
 
-    Context& ctx_;
     StatusBar& status_;
     EffectList effects_;
     RealTime time_;

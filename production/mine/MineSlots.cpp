@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "production/mine/MineRules.h"
+#include "state/StoredBounds.h"
 
 namespace {
 // The readable part of a stored list, cut or padded to ten entries; `read`
@@ -16,9 +17,9 @@ std::vector<std::int32_t> TenEntries(SaveStore& save, const char* key, std::size
 }  // namespace
 
 void MineSlots::Load() {
-    counter = std::clamp(prefs_.GetInt(kCounterKey, 10), 0, 12);
-    growth = save_.GetInt(kGrowthKey, 1);
-    field = save_.GetInt(kFieldKey, 1);
+    counter = stored_bounds::Count(prefs_.GetInt(kCounterKey, 10), 12);
+    growth = stored_bounds::Level(save_.GetInt(kGrowthKey, 1), 1, mine::kMaxLevel);
+    field = stored_bounds::Level(save_.GetInt(kFieldKey, 1), 1, mine::kMaxLevel);
     std::size_t seedsRead = 0, bonusRead = 0, timeRead = 0, maxRead = 0;
     seed = TenEntries(save_, kSeedKey, seedsRead);
     bonus = TenEntries(save_, kBonusKey, bonusRead);

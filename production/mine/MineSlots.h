@@ -7,6 +7,7 @@
 #include "production/mine/MineRules.h"
 #include "state/DataStorage.h"
 #include "state/RealTime.h"
+#include "state/StoredKeys.h"
 
 // The mine's ten slots as the save keeps them ("arMineSeedNo",
 // "arMineBonus", "arMineTime", "arMineMaxTime") and everything that changes
@@ -18,14 +19,14 @@
 // harvest or a bonus twice, loses one, or counts the time away twice.
 class MineSlots {
 public:
-    static constexpr const char* kSeedKey = "arMineSeedNo";
-    static constexpr const char* kBonusKey = "arMineBonus";
-    static constexpr const char* kTimeKey = "arMineTime";
-    static constexpr const char* kMaxTimeKey = "arMineMaxTime";
-    static constexpr const char* kGrowthKey = "Mine_Level1";
-    static constexpr const char* kFieldKey = "Mine_Level2";
-    static constexpr const char* kPassageKey = "MinePassageTime";
-    static constexpr const char* kCounterKey = "AdsMineCnt";
+    static constexpr const char* kSeedKey = stored_keys::Owned(stored_keys::Save, "arMineSeedNo");
+    static constexpr const char* kBonusKey = stored_keys::Owned(stored_keys::Save, "arMineBonus");
+    static constexpr const char* kTimeKey = stored_keys::Owned(stored_keys::Save, "arMineTime");
+    static constexpr const char* kMaxTimeKey = stored_keys::Owned(stored_keys::Save, "arMineMaxTime");
+    static constexpr const char* kGrowthKey = stored_keys::Owned(stored_keys::Save, "Mine_Level1");
+    static constexpr const char* kFieldKey = stored_keys::Owned(stored_keys::Save, "Mine_Level2");
+    static constexpr const char* kPassageKey = stored_keys::Owned(stored_keys::Prefs, "MinePassageTime");
+    static constexpr const char* kCounterKey = stored_keys::Owned(stored_keys::Prefs, "AdsMineCnt");
 
     MineSlots(DataStorage& data, SaveStore& save, PrefStore& prefs, RealTime& time)
         : data_(data), save_(save), prefs_(prefs), time_(time) {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/Scenes.h"
 #include "platform/RichText.h"
 #include "quests/battle/MemberLevelUp.h"
 #include "quests/dayend/DayEndLayout.h"
@@ -36,31 +37,31 @@ float ItemTextHeight(const std::string& text) {
 }  // namespace
 
 DayEndController::DayEndController(Context& ctx)
-    : StandardScreen(ctx, "DayEndForm",
+    : StandardScreen(ctx, scenes::kDayEnd,
                      // No status bar, no bottom bar: only the fade of the shell.
                      {.background = "Back/dayend",
                       .backgroundTint = Color::Rgb255(92, 64, 44),
                       .statusBar = false,
-                      .bottomBar = false}), ctx_(ctx), run_(ctx.data, ctx.random) {}
+                      .bottomBar = false}), run_(ctx.data, ctx.random) {}
 
 void DayEndController::OnOpening() {
-    const float volume = ctx_.data.sound_volume;
-    ctx_.audio.PlayMusic("bgm_dayend", volume);
-    ctx_.audio.SetMusicVolume(volume);
+    const float volume = Ctx().data.sound_volume;
+    Ctx().audio.PlayMusic("bgm_dayend", volume);
+    Ctx().audio.SetMusicVolume(volume);
 }
 
 void DayEndController::BuildContent() {
     Widget& root = Root();
-    DayEndLayout::Build(root, ctx_.data, {[this] { BtnEndConfYes(); }, [this] { BtnEndConfNo(); }});
+    DayEndLayout::Build(root, Ctx().data, {[this] { BtnEndConfYes(); }, [this] { BtnEndConfNo(); }});
     for (const char* overlay : {"SelectPanel", "LogPanel", "EndConfPanel", "QuestBonusPanel", "LoadAnimePanel"})
         Overlay(root.Child(overlay));
     root.Child("BtnNextPage1").onClick = [this] { BtnNextPage1(); };
     root.Child("BtnSelectLog").onClick = [this] { BtnSelectLog(); };
-    kit::WireCloseButton(root.Child("BtnSelectClose"), ctx_.data, [this] { BtnSelectClose(); });
-    kit::WireCloseButton(root.Child("BtnLogClose"), ctx_.data, [this] { BtnSelectLogClose(); });
+    kit::WireCloseButton(root.Child("BtnSelectClose"), Ctx().data, [this] { BtnSelectClose(); });
+    kit::WireCloseButton(root.Child("BtnLogClose"), Ctx().data, [this] { BtnSelectLogClose(); });
     root.Child("BtnBossLog").onClick = [this] { BtnBossLog(); };
     root.Child("BtnNextPage2").onClick = [this] { BtnNextPage2(); };
-    kit::WireCloseButton(root.Child("BtnNextPage3"), ctx_.data, [this] { BtnNextPage3(); });
+    kit::WireCloseButton(root.Child("BtnNextPage3"), Ctx().data, [this] { BtnNextPage3(); });
     root.Child("BtnContinueConf").onClick = [this] { BtnContinueConf(); };
     root.Child("BtnBonusAccept").onClick = [this] { BtnQuestBonusAccept(); };
     root.Child("BtnBonusQuit").onClick = [this] { BtnQuestBonusQuit(); };
@@ -78,10 +79,10 @@ void DayEndController::Update(float) {
 }
 
 bool DayEndController::MLevelUp(std::int32_t charaID, std::int64_t maxExp) {
-    return ::MLevelUp(ctx_.save, ctx_.random, charaID, maxExp);
+    return ::MLevelUp(Ctx().save, Ctx().random, charaID, maxExp);
 }
 
-void DayEndController::PlaySe(int index) { ctx_.audio.PlaySound(kSounds[index], ctx_.data.sound_volume); }
+void DayEndController::PlaySe(int index) { Ctx().audio.PlaySound(kSounds[index], Ctx().data.sound_volume); }
 
 // ---------------------------------------------------------------- sequence
 
@@ -109,9 +110,9 @@ Task DayEndController::CreateQuestResult() {
 
 void DayEndController::ShowLoading() {
     Widget& root = Root();
-    const int picture = ctx_.random.Int(1, 5);
+    const int picture = Ctx().random.Int(1, 5);
     for (int k = 1; k <= 5; ++k) root.Child("LoadImage" + std::to_string(k)).shown = k == picture;
-    root.Child("LoadText").text = ctx_.data.Tr("Quest running...", "クエスト実行中...");
+    root.Child("LoadText").text = Ctx().data.Tr("Quest running...", "クエスト実行中...");
     root.Child("LoadAnimePanel").shown = true;
     run_.load_pro = 0;
     DrawProgress(false);
@@ -128,14 +129,14 @@ void DayEndController::DrawProgress(bool finished) {
 void DayEndController::PrepareQuestPage() {
     Widget& root = Root();
     root.Child("BasePanel").shown = true;
-    root.Child("TitleText").text = ctx_.data.Tr("Quest result", "クエスト結果");
+    root.Child("TitleText").text = Ctx().data.Tr("Quest result", "クエスト結果");
     root.Child("QuestPanel").shown = true;
     for (const char* t : {"TotalText", "SuccessText", "FailureText"}) root.Child(t).text.clear();
     root.Child("ResultList").Content()->ClearChildren();
 }
 
 void DayEndController::AddResultNode(std::size_t row) {
-    const DataStorage& d = ctx_.data;
+    const DataStorage& d = Ctx().data;
     const DayRecord& day = run_.Record();
     const int ind = static_cast<int>(row) + 1;
     Widget& node = DayEndLayout::AddResultNode(*Root().Child("ResultList").Content(), "ResultNode" + TwoDigits(ind), d);
@@ -165,7 +166,7 @@ void DayEndController::AddResultNode(std::size_t row) {
 }
 
 void DayEndController::FillQuestTotals() {
-    const DataStorage& d = ctx_.data;
+    const DataStorage& d = Ctx().data;
     const DayRecord& day = run_.Record();
     Root().Child("TotalText").text = d.Tr("Quest result : ", "クエスト結果：");
     Root().Child("SuccessText").text = d.Tr("Success:", "成功：") + std::to_string(day.success);
@@ -182,7 +183,7 @@ void DayEndController::FillQuestTotals() {
 void DayEndController::BtnSelect(int ind) {
     const DayRecord& day = run_.Record();
     if (running_ || ind < 1 || static_cast<std::size_t>(ind) > day.QuestCount()) return;
-    const DataStorage& d = ctx_.data;
+    const DataStorage& d = Ctx().data;
     PlaySe(0);
     select_no = ind - 1;
     Widget& root = Root();
@@ -210,7 +211,7 @@ void DayEndController::BtnSelectLog() {
     const DayRecord& day = run_.Record();
     if (static_cast<std::size_t>(select_no) >= day.QuestCount()) return;
     PlaySe(0);
-    ShowLog(ctx_.data.Tr("Battle log : ", "戦闘ログ："), day.SelLogText[select_no]);
+    ShowLog(Ctx().data.Tr("Battle log : ", "戦闘ログ："), day.SelLogText[select_no]);
 }
 
 void DayEndController::BtnSelectLogClose() {
@@ -246,7 +247,7 @@ void DayEndController::BtnNextPage1() {
 // ---------------------------------------------------------------- boss page
 
 void DayEndController::ShowBossPage() {
-    const DataStorage& d = ctx_.data;
+    const DataStorage& d = Ctx().data;
     const DayRecord& day = run_.Record();
     Widget& root = Root();
     root.Child("TitleText").text = d.Tr("Boss battle", "ボス討伐");
@@ -262,7 +263,7 @@ void DayEndController::ShowBossPage() {
         Widget& slot = root.Child("Chara" + std::to_string(k));
         std::optional<MemberData> m;
         if (static_cast<std::size_t>(k) <= day.BossMemberIDList.size())
-            m = LoadMember(ctx_.save, day.BossMemberIDList[k - 1]);
+            m = LoadMember(Ctx().save, day.BossMemberIDList[k - 1]);
         slot.Child("Image").sprite = m ? MemberDisplay::PortraitSprite(m->charaNo) : "Others/NoneImage";
         slot.Child("Level").text = m ? MemberDisplay::LevelText(m->level) : "";
         slot.Child("Tensei").text = m ? MemberDisplay::RebirthMark(m->tensei) : "";
@@ -324,7 +325,7 @@ Task DayEndController::ResultTextAppear(Widget& text) {
 
 void DayEndController::BtnBossLog() {
     PlaySe(0);
-    ShowLog(ctx_.data.Tr("Battle log:", "戦闘ログ："), run_.Record().BossLogText);
+    ShowLog(Ctx().data.Tr("Battle log:", "戦闘ログ："), run_.Record().BossLogText);
 }
 
 void DayEndController::BtnNextPage2() {
@@ -336,7 +337,7 @@ void DayEndController::BtnNextPage2() {
 // ---------------------------------------------------------------- result page
 
 void DayEndController::ResultPage() {
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Ctx().data;
     DayRecord& day = run_.Record();
     Widget& root = Root();
     PlaySe(0);
@@ -372,15 +373,15 @@ void DayEndController::ResultPage() {
 void DayEndController::BtnNextPage3() {
     if (Shell().Changing()) return;
     PlaySe(0);
-    Shell().MLoadScene(ctx_.data.eventName.empty() ? "Guild_Home" : "EventForm", false);
+    Shell().MLoadScene(Ctx().data.eventName.empty() ? scenes::kHome : scenes::kEvent, false);
 }
 
 void DayEndController::BtnContinueConf() {
     if (Shell().Changing()) return;
-    if (ctx_.data.DayEndDialog <= 0) return BtnEndConfYes();
+    if (Ctx().data.DayEndDialog <= 0) return BtnEndConfYes();
     PlaySe(0);
     Widget& food = Root().Child("EndConfPanel/Window/FoodText");
-    food.text = ctx_.data.Tr("Required food : ", "必要な食料：") + std::to_string(run_.Record().food_ReCost);
+    food.text = Ctx().data.Tr("Required food : ", "必要な食料：") + std::to_string(run_.Record().food_ReCost);
     food.color = colors::White;
     Root().Child("EndConfPanel").shown = true;
 }
@@ -397,23 +398,23 @@ void DayEndController::BtnEndConfNo() {
 }
 
 void DayEndController::NextDayAtOnce() {
-    switch (DecideNextDay(ctx_.data, run_.Record().food_ReCost)) {
+    switch (DecideNextDay(Ctx().data, run_.Record().food_ReCost)) {
         case NextDayStep::NotEnoughFood: return;
         case NextDayStep::OfferQuestBonus: Root().Child("QuestBonusPanel").shown = true; return;
-        case NextDayStep::StartNextDay: Shell().MLoadScene("DayEndForm", false); return;
+        case NextDayStep::StartNextDay: Shell().MLoadScene(scenes::kDayEnd, false); return;
     }
 }
 
 void DayEndController::BtnQuestBonusAccept() {
     PlaySe(0);
-    AcceptQuestBonus(ctx_.data, ctx_.random);
+    AcceptQuestBonus(Ctx().data, Ctx().random);
     Hide(Root(), "QuestBonusPanel");
     NextDayAtOnce();
 }
 
 void DayEndController::BtnQuestBonusQuit() {
     PlaySe(0);
-    DeclineQuestBonus(ctx_.data, ctx_.random);
+    DeclineQuestBonus(Ctx().data, Ctx().random);
     Hide(Root(), "QuestBonusPanel");
     NextDayAtOnce();
 }

@@ -62,7 +62,6 @@ private:
     Task BossPageAnimation();
     Task ResultTextAppear(Widget& text);
 
-    Context& ctx_;
     DayEndRun run_;
     bool running_ = false;
 };

@@ -62,7 +62,7 @@ void BuildBase(Widget& root, const DataStorage& d) {
     base.color = colors::Clear;
     Widget& ribbon = base.AddPanel("TitleRibbon").Anchors(0, 1, 1, 1).Offsets(0, -96, 0, -16);
     ribbon.look = Look::Ribbon;
-    ribbon.color = Color::Rgb255(140, 47, 27);
+    ribbon.color = palette::kRibbon;
     Widget& title = ribbon.AddText("TitleText", d.Tr("Quest result", "クエスト結果"), 34).Fill(4);
     title.color = kGold;
     title.bold = true;
@@ -165,7 +165,7 @@ void BuildResultPanel(Widget& root, const DataStorage& d) {
     Widget& items = win.AddScroll("ResultItemScroll").Anchors(0, 0, 1, 1).Offsets(40, 20, -28, -304);
     Label(*items.Content(), "ResultItemValue", "", 26).valign = VAlign::Top;
     // What an empty day shows instead of a blank list.
-    Label(items, "ResultItemNone", kit::NoItemsText(d.IsJapanese()), 26).Anchors(0, 1, 1, 1).Offsets(0, -36, 0, 0).shown = false;
+    Label(items, "ResultItemNone", d.Tr("None", "なし"), 26).Anchors(0, 1, 1, 1).Offsets(0, -36, 0, 0).shown = false;
     Button(panel, "BtnNextPage3", " ", 30).Anchors(0.7f, 0.075f, 0.96f, 0.175f);
     Widget& cont = Button(panel, "BtnContinueConf", d.Tr("Continue\nthe quest", "クエストを\n続ける"), 26)
                        .Anchors(0.67f, 0.075f, 0.96f, 0.175f);
@@ -175,10 +175,15 @@ void BuildResultPanel(Widget& root, const DataStorage& d) {
 }
 
 void BuildEndConfPanel(Widget& root, const DataStorage& d, std::function<void()> yes, std::function<void()> no) {
-    Widget& shade = kit::AddConfirmDialog(root, "EndConfPanel",
-                                          {"", d.Tr("Continue quest?", "クエストを続行しますか？"), d.Tr("Yes", "はい"),
-                                           d.Tr("No", "いいえ"), std::move(yes), std::move(no), 560, 420});
-    Widget& win = shade.Child("Window");
+    Widget& win = kit::AddConfirmDialog(root, "EndConfPanel",
+                                        {.message = d.Tr("Continue quest?", "クエストを続行しますか？"),
+                                         .yes = d.Tr("Yes", "はい"),
+                                         .no = d.Tr("No", "いいえ"),
+                                         .onYes = std::move(yes),
+                                         .onNo = std::move(no),
+                                         .width = 560,
+                                         .height = 420})
+                       .window;
     win.Child("MsgText").Anchors(0, 0.62f, 1, 1);
     win.AddText("FoodText", "", 26).Anchors(0, 0.35f, 1, 0.62f).Offsets(24, 0, -24, 0);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "kit/Palette.h"
+#include "kit/Scenes.h"
 #include "kit/ScreenFrame.h"
 #include "kit/Timeline.h"
 #include "shell/event/GuildMasterName.h"
@@ -42,10 +43,10 @@ void DrawLast(Widget& w) {
 
 // The story draws its own hall and runs its own fades.
 EventController::EventController(Context& ctx)
-    : StandardScreen(ctx, "EventForm", {.statusBar = false, .bottomBar = false, .fade = false}), ctx_(ctx) {}
+    : StandardScreen(ctx, scenes::kEvent, {.statusBar = false, .bottomBar = false, .fade = false}) {}
 
 void EventController::BuildHomeView(Widget& root) {
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Ctx().data;
     // The guild's hall: its back wall, hearth and rug, seen whole.
     Widget& view = root.AddImage("HomeView", "Back/story").Fill();
     view.color = Color::Rgb255(215, 205, 195);
@@ -101,7 +102,7 @@ void EventController::BuildTextWindow(Widget& root) {
 }
 
 void EventController::BuildNameEntry(Widget& root) {
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Ctx().data;
     Widget& shade = root.AddPanel("InputPanel").Fill();
     shade.color = Color::Rgb255(0, 0, 0, 120);
     Widget& win = shade.AddPanel("Window").At(0.5f, 0.55f, 560, 420);
@@ -135,9 +136,9 @@ void EventController::BuildContent() {
 }
 
 void EventController::OnOpened() {
-    DataStorage& d = ctx_.data;
-    if (auto master = LoadMember(ctx_.save, 0)) charaName_ = master->name;
-    ctx_.audio.SetMusicVolume(d.sound_volume);
+    DataStorage& d = Ctx().data;
+    if (auto master = LoadMember(Ctx().save, 0)) charaName_ = master->name;
+    Ctx().audio.SetMusicVolume(d.sound_volume);
     script_ = FindEventScript(d.eventName);
     talkText_.clear();
     Sequences().Start(MStartScene());
@@ -165,7 +166,7 @@ void EventController::SwitchEvent() {
     // here: the home button would lead back to it forever.
     if (!step) return Leave();
     Widget& root = Root();
-    if (step->startMusic) ctx_.audio.PlayMusic(MusicTrack(script_->music), ctx_.data.sound_volume);
+    if (step->startMusic) Ctx().audio.PlayMusic(MusicTrack(script_->music), Ctx().data.sound_volume);
     if (step->showWindow) {
         root.Child("CharaPanel").shown = true;
         root.Child("TextWindow").shown = true;
@@ -175,7 +176,7 @@ void EventController::SwitchEvent() {
     SetFront(step->front);
     if (step->masterLeaves) Sequences().Start(Event01_08());
     switch (step->kind) {
-        case StepKind::Line: StartLine(ComposeLine(*step, charaName_, ctx_.data.IsJapanese())); break;
+        case StepKind::Line: StartLine(ComposeLine(*step, charaName_, Ctx().data.IsJapanese())); break;
         case StepKind::Entrance: Sequences().Start(EventStart()); break;
         case StepKind::NameEntry: OpenNameEntry(); break;
         case StepKind::Leave: Leave(); break;
@@ -255,11 +256,11 @@ void EventController::BtnInputName() {
     const std::string name = panel.Child("Window/NameInput").text;
     NameProblem problem = CheckGuildMasterName(name);
     if (problem != NameProblem::None) {
-        panel.Child("Window/ErrorText").text = NameProblemText(problem, ctx_.data.IsJapanese());
+        panel.Child("Window/ErrorText").text = NameProblemText(problem, Ctx().data.IsJapanese());
         return;
     }
     charaName_ = name;
-    WriteGuildMasterRecord(ctx_.save, name);
+    WriteGuildMasterRecord(Ctx().save, name);
     panel.shown = false;
     ++eventPoint_;
     SwitchEvent();
@@ -313,8 +314,8 @@ Task EventController::Event01_08() {
 
 Task EventController::MLoadScene() {
     // Cleared first: an event is never played twice once its end is reached.
-    ctx_.data.eventName.clear();
-    ctx_.data.Save("eventName");
+    Ctx().data.eventName.clear();
+    Ctx().data.Save("eventName");
     Widget& fade = Root().Child("FadeImage");
     fade.shown = true;
     kit::Timeline line(Sequences());
@@ -323,5 +324,5 @@ Task EventController::MLoadScene() {
         co_await line.After(0.01);
         if (alpha >= 255) break;
     }
-    ctx_.scenes.Load("Guild_Home");
+    Ctx().scenes.Load(scenes::kHome);
 }

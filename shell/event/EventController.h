@@ -53,7 +53,6 @@ private:
     Task MLoadScene();
     Task TextWrite(int serial);
 
-    Context& ctx_;
     const EventScript* script_ = nullptr;
     int eventPoint_ = 0;
     std::string talkText_;

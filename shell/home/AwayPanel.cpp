@@ -13,9 +13,10 @@ using Place = AwayLine::Place;
 constexpr Place kPlaces[] = {Place::TreasureBox, Place::Forest, Place::Mine, Place::GuildShop,
                              Place::Bar, Place::GeneralStore, Place::Exchange};
 constexpr float kWidth = 600;
-constexpr float kRowH = 104;
-constexpr float kTop = 90;      // the title
-constexpr float kBottom = 120;  // the close button
+// Seven rows still fit below the place title.
+constexpr float kRowH = 96;
+constexpr float kTop = 84;      // the title
+constexpr float kBottom = 108;  // the close button
 
 const char* Picture(Place p) {
     switch (p) {
@@ -53,35 +54,36 @@ std::string RowName(Place place) {
     return "";
 }
 
+// Two lines each, the place first: they fit the row in either language.
 std::string LineText(const AwayLine& l, const DataStorage& d) {
     const std::string n = GroupThousands(l.amount), x = GroupThousands(l.detail);
     switch (l.place) {
-        case Place::TreasureBox: return d.Tr("The treasure box can be opened.", "謎の宝箱が開けられます。");
+        case Place::TreasureBox: return d.Tr("Treasure box:\nready to open", "謎の宝箱：\n開けられます");
         case Place::Forest:
-            if (l.amount >= l.detail) return d.Tr("Forest pantry: " + n + " food (full)", "森の食料庫：食料 " + n + "（満杯）");
-            if (l.exact) return d.Tr("Forest pantry: " + n + " food", "森の食料庫：食料 " + n);
-            return d.Tr("Forest pantry: at least " + n + " food", "森の食料庫：食料 " + n + " 以上");
+            if (l.amount >= l.detail) return d.Tr("Forest pantry:\n" + n + " food (full)", "森の食料庫：\n食料 " + n + "（満杯）");
+            if (l.exact) return d.Tr("Forest pantry:\n" + n + " food", "森の食料庫：\n食料 " + n);
+            return d.Tr("Forest pantry:\nat least " + n + " food", "森の食料庫：\n食料 " + n + " 以上");
         case Place::Mine: {
-            std::string text = d.Tr("Mine: " + n + (l.amount == 1 ? " slot" : " slots") + " ready to harvest",
-                                    "鉱山：収穫できる場所 " + n);
-            if (l.detail > 0) text += d.Tr("\n(next in " + Wait(l.detail, d) + ")", "\n（次は" + Wait(l.detail, d) + "後）");
-            return text;
+            const std::string first = d.Tr("Mine: " + n + (l.amount == 1 ? " slot ready" : " slots ready"),
+                                           "鉱山：収穫できる場所 " + n);
+            if (l.detail <= 0) return first + d.Tr("\nto harvest", "\n収穫できます");
+            return first + d.Tr("\nnext in " + Wait(l.detail, d), "\n次は" + Wait(l.detail, d) + "後");
         }
         case Place::GuildShop:
-            if (l.exact) return d.Tr("Guild shop: " + n + " sold for " + x + " G", "ギルド商店：" + n + "個売れて " + x + "G");
+            if (l.exact) return d.Tr("Guild shop: " + n + " sold\nfor " + x + " G", "ギルド商店：" + n + "個売れて\n" + x + "G");
             return d.Tr("Guild shop: about " + n + " sold\nfor about " + x + " G", "ギルド商店：約" + n + "個売れて\n約" + x + "G");
-        case Place::Bar: return d.Tr("Bar: the list can be renewed\nfor free.", "酒場：無料で入れ替えられます。");
+        case Place::Bar: return d.Tr("Bar: the list renews\nfor free", "酒場：無料で\n入れ替えられます");
         case Place::GeneralStore:
-            return d.Tr("General store: food in stock " + n + " (+" + x + ")", "雑貨屋：食料の在庫 " + n + "（+" + x + "）");
+            return d.Tr("General store: food\nin stock " + n + " (+" + x + ")", "雑貨屋：食料の在庫\n" + n + "（+" + x + "）");
         case Place::Exchange:
-            return d.Tr("Exchange: food×10 in stock " + n + " (+" + x + ")", "交換屋：食料×10の在庫 " + n + "（+" + x + "）");
+            return d.Tr("Exchange: food×10\nin stock " + n + " (+" + x + ")", "交換屋：食料×10の在庫\n" + n + "（+" + x + "）");
     }
     return "";
 }
 
 void Build(Widget& root, const DataStorage& data, std::function<void()> onClose) {
     Widget& win = layout::AddModalWindow(root, "AwayPanel", kWidth, kTop + kBottom + kRowH);
-    Widget& title = win.AddText("TitleText", "", 32).Anchors(0, 1, 1, 1).Offsets(20, -76, -20, -20);
+    Widget& title = win.AddText("TitleText", "", 32).Anchors(0, 1, 1, 1).Offsets(20, -72, -20, -16);
     title.color = palette::kGold;
     title.bold = true;
     for (Place p : kPlaces) {
@@ -89,8 +91,8 @@ void Build(Widget& root, const DataStorage& data, std::function<void()> onClose)
         row.look = Look::Card;
         row.color = palette::kParchment;
         row.shown = false;
-        row.AddImage("Picture", Picture(p)).Anchors(0, 0.5f, 0, 0.5f).Offsets(10, -40, 90, 40);
-        Widget& text = row.AddText("Text", "", 23).Anchors(0, 0, 1, 1).Offsets(100, 6, -140, -6).Align(TextAlign::Left);
+        row.AddImage("Picture", Picture(p)).Anchors(0, 0.5f, 0, 0.5f).Offsets(10, -38, 86, 38);
+        Widget& text = row.AddText("Text", "", 23).Anchors(0, 0, 1, 1).Offsets(96, 4, -140, -4).Align(TextAlign::Left);
         text.color = colors::DarkText;
         row.AddButton("BtnGo", " ").Anchors(1, 0.5f, 1, 0.5f).Offsets(-130, -34, -10, 34);
     }
@@ -105,7 +107,7 @@ void Show(Widget& root, const AwayReport& report, const DataStorage& d, const st
     float y = -kTop;
     for (const AwayLine& line : report.lines) {
         Widget& row = win.Child(RowName(line.place));
-        row.Anchors(0, 1, 1, 1).Offsets(16, y - kRowH + 8, -16, y);
+        row.Anchors(0, 1, 1, 1).Offsets(16, y - kRowH + 6, -16, y);
         row.Child("Text").text = LineText(line, d);
         Widget& button = row.Child("BtnGo");
         button.Child("Text").text = line.place == Place::TreasureBox ? d.Tr("Look", "見る") : d.Tr("Go", "行く");

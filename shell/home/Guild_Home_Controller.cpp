@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "kit/Scenes.h"
 #include "platform/StoredTimestamp.h"
 #include "kit/Dialogs.h"
 #include "kit/NumberText.h"
@@ -22,7 +23,7 @@ constexpr int kManastoneItem = 201;
 }  // namespace
 
 Guild_Home_Controller::Guild_Home_Controller(Context& ctx, AwayReader readAway)
-    : StandardScreen(ctx, "Guild_Home",
+    : StandardScreen(ctx, scenes::kHome,
                      {.background = "Back/back_wood",
                       .backgroundTint = Color::Rgb255(92, 64, 44),
                       .titleEn = "Guild home",
@@ -44,9 +45,11 @@ void Guild_Home_Controller::BuildContent() {
                  [this] { BtnItemListClose(); }, [this] { BtnItemInfoClose(); });
     home_layout::BuildPanels(root, [this] { BtnEndConfYes(); }, [this] { BtnEndConfNo(); });
     away_panel::Build(root, ctx_.data, [this] { BtnAwayClose(); });
-    // On the first visit an arrow over the bar's quest button shows where the
-    // game begins (a tap on it is a tap on the button).
-    root.Child("Button2").AddImage("QuestPointer", "Icon/ArrowB").Anchors(0.5f, 1, 0.5f, 1).Offsets(-32, 10, 32, 74).shown =
+    // On the first visit an arrow on the top edge of the bar's quest button
+    // shows where the game begins (a tap on it is a tap on the button). It
+    // stays between the button's label and the hall's buttons above, so it
+    // covers no label.
+    root.Child("Button2").AddImage("QuestPointer", "Icon/ArrowB").Anchors(0.5f, 1, 0.5f, 1).Offsets(-20, -24, 20, 12).shown =
         false;
     // The dialogs cover the bottom bar too.
     for (const char* panel : {"ItemInfoPanel", "MaidPanel", "EndConfPanel", "BonusPanel", "AdsBonusPanel",
@@ -137,7 +140,7 @@ void Guild_Home_Controller::Update(float dt) {
     Widget& pointer = Root().Child("QuestPointer");
     if (pointer.shown) {
         pointerTime_ += dt;
-        pointer.localOffset.y = 8 * static_cast<float>(std::sin(pointerTime_ * 6));  // a gentle bob
+        pointer.localOffset.y = 3 * static_cast<float>(std::sin(pointerTime_ * 6));  // a gentle bob
     }
     RealTime time(ctx_.prefs, ctx_.clock);
     switch (box_.Update(time.Now())) {
@@ -182,14 +185,17 @@ void Guild_Home_Controller::BtnBonus() {
     if (box_.Running()) return;  // the box is not out yet
     DataStorage& d = ctx_.data;
     Root().Child("BtnBonus").shown = false;
-    // The moment is on disk before the reward is: a kill in between loses
-    // one box at worst, and can never pay one twice.
+    // The moment and the reward land in one group over both stores: a kill
+    // can neither pay a box twice nor lose one.
     RealTime time(ctx_.prefs, ctx_.clock);
     const std::int64_t now = time.Now();
-    time.MarkAt(kBonusDateKey, now);
-
     const TreasureReward reward = DrawTreasureReward(ctx_.random, d);
-    const Gains gains = Granted(reward.item, reward.mana, reward.food, reward.count, [&] { GrantTreasureReward(d, reward); });
+    Gains gains;
+    {
+        SaveGroup group(ctx_.save);
+        time.MarkAt(kBonusDateKey, now);
+        gains = Granted(reward.item, reward.mana, reward.food, reward.count, [&] { GrantTreasureReward(d, reward); });
+    }
     FloatAmount(status_.FoodPanel(), gains.food);
     status_.RefreshFood();
     FloatAmount(status_.ManaPanel(), gains.mana);
@@ -314,7 +320,12 @@ void Guild_Home_Controller::BtnEndConf() {
     const bool enough = d.food >= food_cost_;
     win.Child("BtnYes").shown = enough;
     if (enough) {
-        win.Child("MsgText").text = d.Tr("Do you want to finish the day?", "一日を終えますか？");
+        const bool anyoneOut = std::any_of(d.Guild_Member_State.begin(), d.Guild_Member_State.end(),
+                                           [](std::int32_t state) { return state > 0; });
+        win.Child("MsgText").text =
+            anyoneOut ? d.Tr("Do you want to finish the day?", "一日を終えますか？")
+                      : d.Tr("Nobody is on a quest.\nDo you want to finish the day?",
+                             "クエスト中のメンバーがいません。\n一日を終えますか？");
         win.Child("BtnYes/Text").text = d.Tr("Yes", "はい");
         win.Child("BtnNo/Text").text = d.Tr("No", "いいえ");
         food.color = colors::White;

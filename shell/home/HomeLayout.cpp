@@ -98,9 +98,11 @@ void BuildMaidPanel(Widget& root) {
 
 void BuildEndConfPanel(Widget& root, std::function<void()> yes, std::function<void()> no) {
     // The texts depend on the food at hand: the controller writes them when it opens.
-    Widget& panel = kit::AddConfirmDialog(root, "EndConfPanel", {"", "", " ", " ", std::move(yes), std::move(no), 560, 420});
-    panel.Child("Window/MsgText").Anchors(0, 0.5f, 1, 1);
-    panel.Child("Window").AddText("FoodText", "", 26).Anchors(0, 0.3f, 1, 0.5f).Offsets(24, 0, -24, 0);
+    const kit::ConfirmDialog panel = kit::AddConfirmDialog(
+        root, "EndConfPanel",
+        {.yes = " ", .no = " ", .onYes = std::move(yes), .onNo = std::move(no), .width = 560, .height = 420});
+    panel.message.Anchors(0, 0.5f, 1, 1);
+    panel.window.AddText("FoodText", "", 26).Anchors(0, 0.3f, 1, 0.5f).Offsets(24, 0, -24, 0);
 }
 
 void BuildTreasurePanel(Widget& root) {

@@ -9,6 +9,7 @@
 #include "kit/RowList.h"
 #include "kit/ScreenFrame.h"
 #include "kit/StatusBar.h"
+#include "kit/ScrollBar.h"
 
 namespace {
 constexpr ItemStorePanel::Category kCategoryTable[ItemStorePanel::kCategories] = {
@@ -38,7 +39,7 @@ void ItemStorePanel::Build(std::function<void(int)> onRow, std::function<void(in
     list.shown = false;
     Widget& title = list.AddPanel("TitlePanel").Anchors(0, 1, 1, 1).Offsets(0, -64, 0, 0);
     title.look = Look::Ribbon;
-    title.color = Color::Rgb255(140, 47, 27);
+    title.color = palette::kRibbon;
     title.AddText("TitleText", "", 32).Fill(4).WithColor(Color::Rgb255(245, 199, 90)).bold = true;
     Widget& sort = list.Add(std::make_unique<Widget>("DbSort", WidgetKind::Dropdown));
     sort.Anchors(0, 1, 0, 1).Offsets(16, -148, 340, -80);
@@ -48,6 +49,7 @@ void ItemStorePanel::Build(std::function<void(int)> onRow, std::function<void(in
     sort.onSelect = std::move(onCategory);
     kit::AddCloseButton(list, data_, std::move(onClose), "BtnItemListClose").Anchors(1, 1, 1, 1).Offsets(-196, -148, -16, -80);
     Widget& scroll = list.AddScroll("ItemScroll").Anchors(0, 0, 1, 1).Offsets(12, 12, -12, -160);
+    kit::AddScrollBar(scroll);
     scroll.color = colors::Clear;
     scroll.Content()->spacing = 8;
 

@@ -3,6 +3,7 @@
 
 #include "platform/Random.h"
 #include "state/DataStorage.h"
+#include "state/StoredKeys.h"
 
 // The guild home's treasure box: it can be opened once every 15 whole
 // minutes of real time, counted from the moment it was last opened.
@@ -10,7 +11,7 @@ class TreasureBoxTimer {
 public:
     static constexpr int kMinutes = 15;
     // The preference key of the moment the box was last opened.
-    static constexpr const char* kDateKey = "BonusDate_Home";
+    static constexpr const char* kDateKey = stored_keys::Owned(stored_keys::Prefs, "BonusDate_Home");
     static constexpr std::int64_t kTicksPerMinute = 60LL * 10'000'000;
 
     enum class Change { None, Hidden, Restarted, Shown };

@@ -4,6 +4,7 @@
 
 #include "kit/Dialogs.h"
 #include "kit/Palette.h"
+#include "kit/Scenes.h"
 
 using system_settings::Language;
 
@@ -22,7 +23,7 @@ const LanguageButton kLanguages[] = {
 }  // namespace
 
 SystemController::SystemController(Context& ctx)
-    : PlaceScreen(ctx, "SystemForm", "Back/back_wood"),
+    : PlaceScreen(ctx, scenes::kSystem, "Back/back_wood"),
       ctx_(ctx) {}
 
 void SystemController::OnOpened() {
@@ -34,7 +35,8 @@ void SystemController::OnOpened() {
     root.Child("LanguagePanel/Text").text = d.Tr("Language :", "言語：");
     for (const LanguageButton& b : kLanguages)
         root.Child("LanguagePanel/" + std::string(b.name) + "/Text").text = d.Tr(b.en, b.ja);
-    hint_ = d.Tr("The new language shows from the next screen on.", "次の画面から表示が切り替わります。");
+    root.Child("LanguagePanel/Hint").text =
+        d.Tr("System: the language of this computer", "端末の設定：このコンピューターの言語");
     ShowVolume();
     ShowDayEnd();
     ShowLanguage();
@@ -149,17 +151,13 @@ void SystemController::BtnLanguage(Language choice) {
     DataStorage& d = ctx_.data;
     ctx_.audio.PlaySound(kClick, d.sound_volume);
     system_settings::StoreLanguage(ctx_.prefs, choice);
-    // The texts of this screen stay in one language (a toggle pressed now
-    // must not switch alone); every screen opened from now on speaks the
-    // chosen one.
-    pendingLanguage_ =
+    const std::string chosen =
         system_settings::LanguageName(choice, system_settings::SystemLanguage(ctx_.prefs, ctx_.device.LanguageName()));
-    ShowLanguage();
-    Root().Child("LanguagePanel/Hint").text = hint_;
-}
-
-void SystemController::OnClose() {
-    if (!pendingLanguage_.empty()) ctx_.data.language = pendingLanguage_;
+    if (chosen == d.language) return ShowLanguage();
+    // The choice applies at once: this screen opens again in it, status bar
+    // and bottom bar included, and every screen after it speaks it too.
+    d.language = chosen;
+    ctx_.scenes.Load(SceneName());
 }
 
 void SystemController::BtnEscape() {

@@ -26,13 +26,10 @@ public:
 private:
     void BuildContent() override;
     void OnOpened() override;
-    void OnClose() override;
     void ShowVolume();
     void ShowDayEnd();
     void ShowAwaySummary();
     void ShowLanguage();
 
     Context& ctx_;
-    std::string hint_;  // in the language the screen opened in
-    std::string pendingLanguage_;  // chosen here, spoken from the next screen on
 };

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/SaveStore.h"
+#include "state/StoredKeys.h"
 
 // The player's settings, without widgets: the volume in six steps, the
 // day-end confirmation, and the language of the texts.
@@ -29,8 +30,8 @@ void StoreAwaySummary(PrefStore& prefs, bool on);
 // "Japanese"); it applies from the next screen on, and at start-up unless
 // the command line names a language.
 enum class Language { System = 0, English = 1, Japanese = 2 };
-inline constexpr const char* kLanguageKey = "Language";
-inline constexpr const char* kSystemLanguageKey = "LanguageOfSystem";
+inline constexpr const char* kLanguageKey = stored_keys::Owned(stored_keys::Prefs, "Language");
+inline constexpr const char* kSystemLanguageKey = stored_keys::Owned(stored_keys::Prefs, "LanguageOfSystem");
 Language StoredLanguage(PrefStore& prefs);
 void StoreLanguage(PrefStore& prefs, Language choice);
 // The language name ("English" / "Japanese") the choice stands for.

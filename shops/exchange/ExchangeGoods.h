@@ -6,6 +6,7 @@
 #include "kit/CountLimits.h"
 #include "kit/TimedStock.h"
 #include "state/DataStorage.h"
+#include "state/StoredKeys.h"
 
 // The exchange: what money cannot buy, for manastones. Food comes in packs
 // of 10 from a stock that refills over real time; the forest and mine
@@ -19,7 +20,8 @@ constexpr int kItemRows = 6;
 constexpr int kRowItems[kItemRows] = {13, 14, 10, 11, 12, 15};
 
 // 1 pack a minute up to 500; 50 on a first visit.
-inline constexpr TimedStock kPackStock{"ExchangeFoodDate", "ExFoodStock", 50, 1, 500};
+inline constexpr TimedStock kPackStock{stored_keys::Owned(stored_keys::Prefs, "ExchangeFoodDate"),
+                                      stored_keys::Owned(stored_keys::Prefs, "ExFoodStock"), 50, 1, 500};
 
 // Manastones per unit (per pack for food); 0 for what is not sold here.
 int GetItemPrice(int itemNo);

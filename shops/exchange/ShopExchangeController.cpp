@@ -1,5 +1,6 @@
 #include "shops/exchange/ShopExchangeController.h"
 
+#include "kit/Scenes.h"
 #include "shops/exchange/ExchangeGoods.h"
 
 namespace {
@@ -7,7 +8,7 @@ namespace {
 CountShop Exchange() {
     using namespace exchange;
     CountShop s;
-    s.scene = "ShopExchangeForm";
+    s.scene = scenes::kShopExchange;
     s.currency = CountShop::Currency::Mana;
     s.rowItems.assign(std::begin(kRowItems), std::end(kRowItems));
     s.foodStock = kPackStock;  // packs of 10 food

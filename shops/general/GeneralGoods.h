@@ -6,6 +6,7 @@
 #include "kit/CountLimits.h"
 #include "kit/TimedStock.h"
 #include "state/DataStorage.h"
+#include "state/StoredKeys.h"
 
 // The general store: food from a stock that refills over real time, the
 // five healing potions and three ore seeds, all for money.
@@ -17,7 +18,8 @@ constexpr int kItemRows = 8;
 constexpr int kRowItems[kItemRows] = {1, 2, 3, 4, 5, 22, 24, 26};
 
 // 10 food a minute up to 10,000; 300 on a first visit.
-inline constexpr TimedStock kFoodStock{"GeneralFoodDate", "FoodStock", 300, 10, 10'000};
+inline constexpr TimedStock kFoodStock{stored_keys::Owned(stored_keys::Prefs, "GeneralFoodDate"),
+                                      stored_keys::Owned(stored_keys::Prefs, "FoodStock"), 300, 10, 10'000};
 
 // The shop's unit price: 10 for food, the row prices for its goods, else 0.
 int GetItemPrice(int itemNo);

@@ -1,5 +1,6 @@
 #include "shops/general/ShopGeneralController.h"
 
+#include "kit/Scenes.h"
 #include "shops/general/GeneralGoods.h"
 
 namespace {
@@ -7,7 +8,7 @@ namespace {
 CountShop GeneralStore() {
     using namespace general_store;
     CountShop s;
-    s.scene = "ShopGeneralForm";
+    s.scene = scenes::kShopGeneral;
     s.rowItems.assign(std::begin(kRowItems), std::end(kRowItems));
     s.foodStock = kFoodStock;  // for money, the default currency
     s.purchaseSound = ShopGeneralController::kPurchaseSound;

@@ -8,13 +8,19 @@
 #include "kit/NumberText.h"
 #include "kit/PurchaseDialog.h"
 #include "kit/RowList.h"
+#include "kit/Scenes.h"
 #include "kit/ScreenFrame.h"
 #include "kit/effects/AddTextCntroller.h"
+#include "kit/ScrollBar.h"
 #include "shops/guildshop/ShopItemEntries.h"
 #include "shops/guildshop/ShopTexts.h"
 #include "state/ItemCatalogue.h"
+#include "state/StoredKeys.h"
 
 namespace {
+
+constexpr const char* kSortFlagKey = stored_keys::Owned(stored_keys::Prefs, "shopSortFlg");
+constexpr const char* kSortOrderKey = stored_keys::Owned(stored_keys::Prefs, "shopSortNo");
 
 constexpr float kHeaderTop = 64;      // the list title
 constexpr float kSortRow = 84;        // back, sort drop-down and direction (item list only)
@@ -27,7 +33,7 @@ std::string ItemNodeName(int itemNo) { return "ItemNode" + kit::ThreeDigits(item
 }  // namespace
 
 GuildShopController::GuildShopController(Context& ctx)
-    : PlaceScreen(ctx, "GuildShopForm", "Back/shop"),
+    : PlaceScreen(ctx, scenes::kGuildShop, "Back/shop"),
       time_(ctx.prefs, ctx.clock),
       count_([this] { return draft.Limit(); },
              [this](std::int32_t count) {
@@ -42,6 +48,7 @@ void GuildShopController::BuildContent() {
     Widget& content = Content();
     BuildHeader(content);
     Widget& list = content.AddScroll("ShopList").Fill();
+    kit::AddScrollBar(list);
     list.Content()->padding = 10;
     list.Content()->spacing = 8;
     Widget& buttons = content.AddPanel("ShelfButtons").Anchors(0, 0, 1, 0).Offsets(0, 0, 0, kButtonRow);
@@ -121,8 +128,8 @@ void GuildShopController::BuildConfPanel() {
     win.AddText("Price", "", 28).Anchors(0, 1, 1, 1).Offsets(220, -198, -20, -154).Align(TextAlign::Left);
     win.Child("MsgText").Anchors(0, 1, 1, 1).Offsets(24, -340, -24, -284);
     win.Child("MsgText").fontSize = 26;
-    Widget& entry = count_.Build(win, d).Anchors(0.5f, 1, 0.5f, 1).Offsets(-230, -440, 230, -356);
-    kit::AddCountButton(entry, [this] { BtnInputCnt(); });
+    count_.Build(win, d).Anchors(0.5f, 1, 0.5f, 1).Offsets(-230, -440, 230, -356);
+    count_.AddCountButton([this] { BtnInputCnt(); });
     Overlay(shade);
     Overlay(kit::AddCountInputPanel(Root(), d, [this] { BtnInputCntAccept(); }, [this] { BtnInputCntClose(); }));
 }
@@ -151,8 +158,8 @@ void GuildShopController::OnOpened() {
     Context& ctx = Ctx();
     DataStorage& d = Data();
     ctx.audio.PlayMusic(kMusic, d.sound_volume);
-    shopSortFlg = ctx.prefs.GetInt("shopSortFlg", 0);
-    shopSortNo = ctx.prefs.GetInt("shopSortNo", 0);
+    shopSortFlg = ctx.prefs.GetInt(kSortFlagKey, 0);
+    shopSortNo = ctx.prefs.GetInt(kSortOrderKey, 0);
     Root().Child("DbSort").selected = std::clamp(shopSortNo, 0, 2);
     DrawSortIcon();
     for (const char* panel : {"SalePanel", "ConfPanel", "InputPanel", "LevelConfPanel"}) Root().Child(panel).shown = false;
@@ -264,14 +271,14 @@ void GuildShopController::DrawSortIcon() {
 void GuildShopController::BtnSortFlg() {
     shopSortFlg = shopSortFlg == 0 ? 1 : 0;
     DrawSortIcon();
-    Ctx().prefs.SetInt("shopSortFlg", shopSortFlg);
+    Ctx().prefs.SetInt(kSortFlagKey, shopSortFlg);
     if (SelectShelf >= 0) CreateItemList();
 }
 
 void GuildShopController::DdSortChange(int value) {
     if (SelectShelf < 0) return;
     shopSortNo = value;
-    Ctx().prefs.SetInt("shopSortNo", shopSortNo);
+    Ctx().prefs.SetInt(kSortOrderKey, shopSortNo);
     CreateItemList();
 }
 
@@ -292,7 +299,7 @@ void GuildShopController::BtnSelectItem(int itemNo) {
 
 void GuildShopController::DrawDraft() {
     Root().Child("ConfPanel/Window/Icon/Text").text = std::to_string(draft.StockAfter());
-    Root().Child("ConfPanel/Window/CountPanel/BtnCnt/CntText").text = std::to_string(draft.SelectItemCnt);
+    count_.CountLabel().text = std::to_string(draft.SelectItemCnt);
 }
 
 void GuildShopController::BtnInputCnt() {

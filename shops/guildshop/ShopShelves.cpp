@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "state/ItemCatalogue.h"
+#include "state/StoredKeys.h"
 
 std::int64_t ShopShelves::Pieces() const {
     std::int64_t sum = 0;
@@ -14,8 +15,8 @@ std::int64_t ShopShelves::Pieces() const {
 namespace GuildShop {
 namespace {
 
-constexpr const char* kListKey = "ShopItemList";
-constexpr const char* kCntKey = "ShopItemCnt";
+constexpr const char* kListKey = stored_keys::Owned(stored_keys::Save, "ShopItemList");
+constexpr const char* kCntKey = stored_keys::Owned(stored_keys::Save, "ShopItemCnt");
 
 bool IsStockItem(const DataStorage& data, std::int32_t itemNo) {
     return itemNo > 0 && itemNo < static_cast<std::int32_t>(data.ItemList.size());

@@ -66,6 +66,8 @@ SaleReport SellFromShelves(ShopShelves& shelves, std::int64_t minutes, std::int3
 }
 
 SaleReport RunTimedSale(DataStorage& data, ShopShelves& shelves, RealTime& time, Random& random) {
+    // The moment and the sale it pays land in one group over both stores.
+    SaveGroup group(data.Store());
     const std::int64_t minutes = time.ElapsedMinutes(kDateKey);
     time.Mark(kDateKey);
     SaleReport report =

@@ -6,12 +6,13 @@
 #include "shops/guildshop/ShopShelves.h"
 #include "state/DataStorage.h"
 #include "state/RealTime.h"
+#include "state/StoredKeys.h"
 
 // What the guild shop sold while the player was away: each shop level sells
 // up to one piece a minute, for at most one day, at twice the catalogue price.
 namespace GuildShop {
 
-inline constexpr const char* kDateKey = "GuildShopDate";
+inline constexpr const char* kDateKey = stored_keys::Owned(stored_keys::Prefs, "GuildShopDate");
 inline constexpr std::int64_t kMaxMinutes = 1440;
 inline constexpr std::int64_t kMaxDraws = 200;
 

@@ -7,10 +7,17 @@
 #include "kit/ItemRow.h"
 #include "kit/NumberText.h"
 #include "kit/RowList.h"
+#include "kit/Scenes.h"
 #include "kit/effects/AddTextCntroller.h"
+#include "kit/ScrollBar.h"
 #include "shops/pawn/PawnRules.h"
+#include "state/StoredKeys.h"
 
 namespace {
+
+constexpr const char* kSortFlagKey = stored_keys::Owned(stored_keys::Prefs, "pawnSortFlg");
+constexpr const char* kSortOrderKey = stored_keys::Owned(stored_keys::Prefs, "pawnSortNo");
+constexpr const char* kTicksKey = stored_keys::Owned(stored_keys::Prefs, "pawnCheckList");
 
 constexpr float kRowHeight = 110;
 constexpr float kTopStrip = 150;
@@ -20,7 +27,7 @@ std::string NodeName(int itemNo) { return "PawnNode" + kit::ThreeDigits(itemNo);
 }  // namespace
 
 ShopPawnController::ShopPawnController(Context& ctx)
-    : PlaceScreen(ctx, "ShopPawnForm", "Back/shop") {}
+    : PlaceScreen(ctx, scenes::kShopPawn, "Back/shop") {}
 
 void ShopPawnController::BuildContent() {
     const DataStorage& d = Data();
@@ -43,6 +50,7 @@ void ShopPawnController::BuildContent() {
     content.AddButton("BtnSell", d.Tr("Sell", "売却する"), [this] { BtnSellConf(); })
         .Anchors(1, 1, 1, 1).Offsets(-172, -130, -16, -62);
     Widget& list = content.AddScroll("PawnList").Fill().Offsets(0, 0, 0, -kTopStrip + 8);
+    kit::AddScrollBar(list);
     list.Content()->padding = 10;
     list.Content()->spacing = 8;
 
@@ -65,9 +73,9 @@ void ShopPawnController::BuildContent() {
 void ShopPawnController::OnOpened() {
     PrefStore& prefs = Ctx().prefs;
     Root().Child("ConfPanel").shown = false;
-    pawnSortFlg = prefs.GetInt("pawnSortFlg", 0);
-    pawnSortNo = prefs.GetInt("pawnSortNo", 0);
-    pawnCheckList = prefs.GetString("pawnCheckList", "");
+    pawnSortFlg = prefs.GetInt(kSortFlagKey, 0);
+    pawnSortNo = prefs.GetInt(kSortOrderKey, 0);
+    pawnCheckList = prefs.GetString(kTicksKey, "");
     // A value outside the three options sorts by count, as the last option does.
     Root().Child("DbSort").selected = std::clamp(pawnSortNo, 0, 2);
     DrawSortIcon();
@@ -105,13 +113,13 @@ void ShopPawnController::CreateItemList() {
 void ShopPawnController::BtnSortFlg() {
     pawnSortFlg = pawnSortFlg == 0 ? 1 : 0;
     DrawSortIcon();
-    Ctx().prefs.SetInt("pawnSortFlg", pawnSortFlg);
+    Ctx().prefs.SetInt(kSortFlagKey, pawnSortFlg);
     CreateItemList();
 }
 
 void ShopPawnController::DdSortChange(int value) {
     pawnSortNo = value;
-    Ctx().prefs.SetInt("pawnSortNo", pawnSortNo);
+    Ctx().prefs.SetInt(kSortOrderKey, pawnSortNo);
     CreateItemList();
 }
 
@@ -119,7 +127,7 @@ void ShopPawnController::BtnSelectNode(int itemNo) {
     pawn::ToggleTick(pawnCheckList, itemNo);
     if (Widget* row = Root().Find(NodeName(itemNo)))
         row->Child("BoxImage/CheckImage").shown = pawn::IsTicked(pawnCheckList, itemNo);
-    Ctx().prefs.SetString("pawnCheckList", pawnCheckList);
+    Ctx().prefs.SetString(kTicksKey, pawnCheckList);
 }
 
 void ShopPawnController::BtnSellConf() {

@@ -2,8 +2,10 @@
 
 #include "kit/Dialogs.h"
 #include "kit/MemberList.h"
+#include "kit/Scenes.h"
 #include "kit/ScreenFrame.h"
 #include "kit/effects/AddTextCntroller.h"
+#include "kit/ScrollBar.h"
 #include "shops/smithy/SmithyBlock.h"
 #include "shops/smithy/SmithyRules.h"
 #include "state/MemberDisplay.h"
@@ -17,7 +19,7 @@ constexpr float kKajiBottomBar = 0.11f;
 
 }  // namespace
 
-ShopKajiController::ShopKajiController(Context& ctx) : PlaceScreen(ctx, "ShopKajiForm", "Back/shop") {}
+ShopKajiController::ShopKajiController(Context& ctx) : PlaceScreen(ctx, scenes::kShopKaji, "Back/shop") {}
 
 // ---------------------------------------------------------------- layout
 
@@ -33,6 +35,7 @@ void ShopKajiController::BuildContent() {
         .Anchors(0, 0.5f, 1, 1).Offsets(16, 0, -16, -4).bold = true;
     strip.AddText("KajiLevel", "", 24).Anchors(0, 0, 1, 0.5f).Offsets(16, 4, -16, 0).WithColor(palette::kGold);
     Widget& list = content.AddScroll("MemberList").Fill().Offsets(0, 0, 0, -kHeader - 4);
+    kit::AddScrollBar(list);
     list.Content()->padding = 10;
     list.Content()->spacing = 8;
     BuildConfPanel();
@@ -141,7 +144,13 @@ void ShopKajiController::BtnConfAccept(int equip) {
     if (!m) return;
     const int kind = equip == 0 ? Smithy::kWeapon : Smithy::kArmor;
     const int price = Smithy::GetRequiredPrice(m->job, kind, Smithy::EquipLevel(*m, kind));
-    if (Smithy::Upgrade(d, memberNo, *m, kind) != Smithy::Refusal::None) return;
+    switch (Smithy::Upgrade(d, memberNo, *m, kind)) {
+        case Smithy::Refusal::None: break;
+        case Smithy::Refusal::Money: return Refuse(Shortage::Money);
+        case Smithy::Refusal::Ore:
+        case Smithy::Refusal::Material: return Refuse(Shortage::Materials);
+        default: return;  // at the highest level: nothing to buy
+    }
     kajiFlg = 0;
     if (Widget* row = Root().Find(kit::MemberNodeName(SelectNode)))
         row->Child(kind == Smithy::kWeapon ? "Equip1/Text" : "Equip2/Text").text =

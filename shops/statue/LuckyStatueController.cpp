@@ -1,6 +1,7 @@
 #include "shops/statue/LuckyStatueController.h"
 
 #include "kit/Palette.h"
+#include "kit/Scenes.h"
 #include "shops/statue/LuckyWishes.h"
 
 namespace {
@@ -26,7 +27,7 @@ constexpr float kRowHeight = 128;
 
 }  // namespace
 
-LuckyStatueController::LuckyStatueController(Context& ctx) : PlaceScreen(ctx, "LuckyStatueForm", "Back/guild_home", Color::Rgb255(120, 110, 130)) {}
+LuckyStatueController::LuckyStatueController(Context& ctx) : PlaceScreen(ctx, scenes::kLuckyStatue, "Back/guild_home", Color::Rgb255(120, 110, 130)) {}
 
 void LuckyStatueController::BuildContent() {
     Widget& content = Content();

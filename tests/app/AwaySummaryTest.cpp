@@ -6,6 +6,7 @@
 #include "platform/MemoryStores.h"
 #include "platform/StoredTimestamp.h"
 #include "state/RealTime.h"
+#include "tests/support/ScreenGeometry.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -209,12 +210,55 @@ TEST(AwayPanel, ComesAfterTheMaidAndNotWhenSwitchedOff) {
     t.Do("tap BtnMaidClose");
     EXPECT_TRUE(t.W("AwayPanel").shown);
     EXPECT_EQ(t.W("AwayPanel/Window/TitleText").text, "留守の間に");
-    EXPECT_EQ(t.W("AwayTreasureBox/Text").text, "謎の宝箱が開けられます。");
+    EXPECT_EQ(t.W("AwayTreasureBox/Text").text, "謎の宝箱：\n開けられます");
 
     t.Prefs().SetInt(kAwaySettingKey, 0);
     t.Prefs().SetString(kHomeLeftKey, stored_timestamp::Encode(t.clock.NowTicks() - 3600 * ticks::kPerSecond));
     t.Open("Guild_Home");
     EXPECT_FALSE(t.W("AwayPanel").shown);
+}
+
+// All seven places waiting at once, in both languages: every row and text on
+// the screen, readable, and apart from its neighbours.
+TEST(AwayPanel, SevenRowsFitInBothLanguages) {
+    for (const char* language : {"English", "Japanese"}) {
+        SCOPED_TRACE(language);
+        TestGame t(language);
+        const std::int64_t now = t.clock.NowTicks();
+        const auto ago = [now](int minutes) { return stored_timestamp::Encode(now - minutes * 60 * ticks::kPerSecond); };
+        for (const char* k : {"eventName", "HelpFlg"}) t.Save().SetString(k, "");
+        t.Save().SetInt("Total_Day", 2);
+        t.Save().SetInt("QuestBossMax", 3);
+        t.Save().SetInt("GuildShopLevel", 5);
+        t.Save().SetInt("Mine_Level2", 3);
+        t.Save().SetIntList("arMineSeedNo", {22, 24, 27, 0, 0, 0, 0, 0, 0, 0});
+        t.Save().SetIntList("arMineBonus", List(10, 0));
+        t.Save().SetIntList("arMineTime", {600, 900, 99000, 0, 0, 0, 0, 0, 0, 0});
+        t.Save().SetIntList("arMineMaxTime", {1200, 12000, 99000, 0, 0, 0, 0, 0, 0, 0});
+        t.Save().SetIntList("ShopItemList", {115, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        t.Save().SetIntList("ShopItemCnt", {99999, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        t.Prefs().SetInt("FoodStock", 0);
+        t.Prefs().SetInt("ExFoodStock", 0);
+        for (const char* k : {"FoodLeaveDate", "MinePassageTime", "GuildShopDate", "BarTime", "GeneralFoodDate",
+                              "ExchangeFoodDate", "BonusDate_Home", kHomeLeftKey})
+            t.Prefs().SetString(k, ago(600));
+        t.Open("Guild_Home");
+        ASSERT_TRUE(t.W("AwayPanel").shown);
+        ScreenGeometry geo(t.Current().Root());
+        const char* rows[] = {"AwayTreasureBox", "AwayForest", "AwayMine", "AwayGuildShop",
+                              "AwayBar", "AwayGeneralStore", "AwayExchange"};
+        for (const char* row : rows) {
+            SCOPED_TRACE(row);
+            EXPECT_TRUE(t.W(row).shown);
+            EXPECT_TRUE(geo.OnScreen(t.W(row)));
+            EXPECT_TRUE(geo.FitsItsText(t.W(std::string(row) + "/Text")));
+            EXPECT_TRUE(geo.FitsItsText(t.W(std::string(row) + "/BtnGo/Text")));
+        }
+        for (std::size_t i = 0; i + 1 < std::size(rows); ++i) EXPECT_TRUE(geo.Apart(t.W(rows[i]), t.W(rows[i + 1])));
+        EXPECT_TRUE(geo.Apart(t.W(rows[6]), t.W("BtnAwayClose")));
+        EXPECT_TRUE(geo.OnScreen(t.W("BtnAwayClose")));
+        EXPECT_TRUE(geo.Apart(t.W("AwayPanel/Window"), t.W("StatePanel")));
+    }
 }
 
 // The same save, played with the summary and without it, ends the same key

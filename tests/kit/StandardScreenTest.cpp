@@ -56,7 +56,7 @@ TEST_F(StandardScreenTest, LayersFollowRolesNotInsertionOrder) {
     OpenSample();
     EXPECT_EQ(TopNames(screen->Root()),
               (std::vector<std::string>{"Background", "PlaceTitle", "ContentPanel", "PlainPanel", "StatePanel", "BtnPanel",
-                                        "FirstOverlay", "SecondOverlay", "image_Fade"}));
+                                        "FirstOverlay", "SecondOverlay", "RefusalNotice", "image_Fade"}));
     EXPECT_EQ(t->W("PlaceTitle/Text").text, "Forest of grace");
     EXPECT_EQ(t->W("ContentPanel/Line").text, "content");
 

@@ -76,6 +76,8 @@ TEST_F(BarScreenTest, ShortMoneyDrawsThePriceRedAndHiresNobodyAFullDormitorySays
     EXPECT_EQ(f.W("ConfPanel/Window/BtnYes/PricePanel/Price").color, colors::Red);
     f.Tap("ConfPanel/Window/BtnYes");
     EXPECT_FALSE(f.W("ConfPanel").shown);
+    EXPECT_TRUE(f.W("RefusalNotice").shown);
+    EXPECT_EQ(f.W("RefusalNotice/Text").text, "Not enough money");
     EXPECT_FALSE(f.W("EndPanel").shown);
     EXPECT_FALSE(f.W("ChangePanel").shown);
     EXPECT_EQ(f.Data().Guild_Member_ID.size(), 1u);

@@ -10,6 +10,7 @@
 #include "platform/SaveBackups.h"
 #include "platform/SqliteStores.h"
 #include "tests/platform/ScratchDir.h"
+#include "tests/support/KillRounds.h"
 
 namespace {
 
@@ -70,6 +71,42 @@ TEST(SaveBackupsKill, AKillWhileADateIsBackedUpAgainLeavesThatDatesBackupWhole) 
         }
         EXPECT_EQ(entries, std::vector<std::string>{"2026-12-24"}) << "round " << round;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Nine dated backups, of which the thinning drops one (2026-12-17: neither
+// among the 7 newest nor the first of its week).
+void NineBackups(const std::string& backups) {
+    ScratchDir source;
+    SqliteStores s = OpenSqliteStores(source.Path());
+    for (int n = 0; n < 20; ++n) s.save->SetString("MemberData" + std::to_string(n), std::string(300, 'm'));
+    for (int day = 16; day <= 24; ++day)
+        save_backups::CopyInto(s.save->Database(), s.prefs->Database(), backups + "/2026-12-" + std::to_string(day));
+}
+
+// The dated folders a restore would offer, each whole or not.
+KillRounds::Snapshot DatedFolders(const std::string& backups) {
+    KillRounds::Snapshot seen;
+    for (const std::string& date : save_backups::Dates(backups))
+        seen[date] = save_backups::IsGood(backups + "/" + date) ? "whole" : "half deleted";
+    return seen;
+}
+
+long Prune(const std::string& backups, long killAt) {
+    long steps = 0;
+    save_backups::Prune(backups, [&] {
+        if (++steps == killAt) raise(SIGKILL);
+    });
+    return steps;
+}
+
+TEST(SaveBackupsKill, AKillWhileOldBackupsAreDroppedLeavesEachWholeOrGone) {
+    const KillRounds::Outcome outcome = KillRounds{NineBackups, Prune, DatedFolders}.Check("thinning");
+    EXPECT_GE(outcome.writes, 3);  // the rename, then each file and the folder
+    EXPECT_EQ(outcome.keptBefore, 1);  // only a kill before the rename keeps it
 }
 
 }  // namespace

@@ -39,10 +39,4 @@ TEST(StoredTimestamp, RejectsTextThatIsNotAStoredMoment) {
         EXPECT_EQ(stored_timestamp::Decode(text), std::nullopt) << '"' << text << '"';
 }
 
-TEST(StoredTimestamp, ElapsedTimeIsNowMinusStored) {
-    const std::int64_t stored = kNewYear2026;
-    EXPECT_DOUBLE_EQ(stored_timestamp::ElapsedSeconds(stored, stored + 90 * ticks::kPerSecond), 90.0);
-    EXPECT_DOUBLE_EQ(stored_timestamp::ElapsedSeconds(stored, stored - 5 * ticks::kPerSecond), -5.0);
-}
-
 }  // namespace

@@ -118,6 +118,25 @@ TEST_F(TextRendering, RightToLeftRunsStandInTheirVisualOrder) {
     EXPECT_LT(joined, apart);
 }
 
+TEST_F(TextRendering, OneFacePerWeightServesEverySize) {
+    FontLibrary& fonts = Sdl().Fonts();
+    TextCache& texts = Sdl().Texts();
+    int lastHeight = 0;
+    for (int size = 12; size <= 60; size += 4)
+        for (bool bold : {false, true}) {
+            TextCache::Request r;
+            r.text = "ギルド Guild 123";
+            r.pixelSize = size;
+            r.bold = bold;
+            const TextCache::Entry& e = texts.Get(r);
+            if (!bold) {
+                EXPECT_GT(e.h, lastHeight) << "size " << size << " is drawn larger than the one before";
+                lastHeight = e.h;
+            }
+        }
+    EXPECT_EQ(fonts.OpenFaces(), 2) << "regular and bold, each resized, and no fallback for this text";
+}
+
 TEST_F(TextRendering, MarkupInANameStaysText) {
     TextShaper shaper(Sdl().Fonts());
     auto pieces = shaper.Pieces("<color=red>" + kPig + "</color>");

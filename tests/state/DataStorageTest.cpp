@@ -159,7 +159,9 @@ TEST(DataStorageLoad, CurrentVersionIsNotMigratedAgain) {
     const auto commits = store.CommitCount();
     DataStorage data(store);
     data.Load("English");
-    EXPECT_EQ(data.GuildShopLevel, 9);
+    // Not migrated: the save keeps its 9; the game reads the level within its range.
+    EXPECT_EQ(store.GetInt("GuildShopLevel", 0), 9);
+    EXPECT_EQ(data.GuildShopLevel, 5);
     EXPECT_EQ(store.GetIntList("ShopItemList", {}), Count(12));
     EXPECT_EQ(data.FirstFormFlg, "");
     EXPECT_EQ(store.CommitCount(), commits);  // loading wrote nothing

@@ -14,13 +14,15 @@ TEST(SystemGeometry, LabelsFitInBothLanguages) {
         g.Do("tap BtnLangEnglish");
         ScreenGeometry geo(g.Current().Root());
         for (const char* path : {"SoundPanel/Text", "BtnDayEnd/Text", "LanguagePanel/Text", "LanguagePanel/Hint",
-                                 "BtnLangSystem/Text", "BtnLangEnglish/Text", "BtnLangJapanese/Text", "BtnEscape/Text"}) {
+                                 "BtnLangSystem/Text", "BtnLangEnglish/Text", "BtnLangJapanese/Text", "BtnEscape/Text",
+                                 "BtnAwaySummary/Text"}) {
             Widget& w = g.W(path);
             EXPECT_TRUE(geo.OnScreen(w)) << language;
             EXPECT_TRUE(geo.FitsItsText(w)) << language;
         }
         EXPECT_TRUE(geo.Apart(g.W("SoundPanel"), g.W("BtnDayEnd")));
-        EXPECT_TRUE(geo.Apart(g.W("BtnDayEnd"), g.W("LanguagePanel")));
+        EXPECT_TRUE(geo.Apart(g.W("BtnDayEnd"), g.W("BtnAwaySummary")));
+        EXPECT_TRUE(geo.Apart(g.W("BtnAwaySummary"), g.W("LanguagePanel")));
         EXPECT_TRUE(geo.Apart(g.W("LanguagePanel"), g.W("BtnEscape")));
     }
 }

@@ -59,6 +59,26 @@ TEST(SystemScreen, DayEndToggleSavedBothTimes) {
     EXPECT_EQ(clicks, 2);
 }
 
+// The home's "While you were away" panel: on by default, switched off and on
+// again, each change durable at once in the preference store.
+TEST(SystemScreen, AwaySummaryToggleIsDurableAtOnce) {
+    SystemScreen g;
+    g.OpenSystem();
+    EXPECT_EQ(g.W("BtnAwaySummary/Text").text, "While you were away panel[ON]");
+    const int saves = g.Prefs().SaveCount();
+    g.Do("tap BtnAwaySummary");
+    EXPECT_EQ(g.Prefs().GetInt("AwaySummary", -1), 0);
+    EXPECT_EQ(g.W("BtnAwaySummary/Text").text, "While you were away panel[OFF]");
+    EXPECT_EQ(g.Prefs().SaveCount(), saves + 1);
+    EXPECT_TRUE(g.Prefs().Unsaved().empty());
+    g.Do("tap BtnAwaySummary");
+    EXPECT_EQ(g.Prefs().GetInt("AwaySummary", -1), 1);
+    SystemScreen ja("Japanese");
+    ja.Prefs().SetInt("AwaySummary", 0);
+    ja.OpenSystem();
+    EXPECT_EQ(ja.W("BtnAwaySummary/Text").text, "「留守の間に」の表示[しない]");
+}
+
 TEST(SystemScreen, OddDayEndValueCountsAsOffAndTurnsOn) {
     SystemScreen g;
     g.Save().SetInt("DayEndDialog", -2);
@@ -83,28 +103,36 @@ TEST(SystemScreen, DayEndValueAboveOneCountsAsOnAndTurnsOff) {
     EXPECT_EQ(g.W("BtnDayEnd/Text").text, "一日の終わり確認画面の表示[しない]");
 }
 
-TEST(SystemScreen, LanguageAppliesFromTheNextScreenAndIsKept) {
+TEST(SystemScreen, LanguageAppliesAtOnceAndIsKept) {
     SystemScreen g;
     g.OpenSystem();
     EXPECT_EQ(g.W("BtnLangSystem").look, Look::PrimaryButton);
     g.Do("tap BtnLangJapanese");
     EXPECT_EQ(g.Prefs().GetString("Language", ""), "Japanese");
     EXPECT_GE(g.Prefs().SaveCount(), 1);
+    // This screen speaks it at once: its own texts, the status bar and the bottom bar.
+    g.Do("expect-scene SystemForm");
+    EXPECT_EQ(g.W("PlaceTitle/Text").text, "システム");
+    EXPECT_EQ(g.W("SoundPanel/Text").text, "音量設定：");
+    EXPECT_EQ(g.W("MoneyTitle").text, "所持金");
+    EXPECT_EQ(g.W("Button1/Text").text, "ホーム");
     EXPECT_EQ(g.W("BtnLangJapanese").look, Look::PrimaryButton);
     EXPECT_EQ(g.W("BtnLangSystem").look, Look::SecondaryButton);
-    EXPECT_EQ(g.W("PlaceTitle/Text").text, "System");  // this screen stays as it was
-    g.Do("tap BtnDayEnd");  // a text redrawn now keeps the screen's language
-    EXPECT_EQ(g.W("BtnDayEnd/Text").text, "End of the day confirmation screen[OFF]");
+    g.Do("tap BtnDayEnd");
+    EXPECT_EQ(g.W("BtnDayEnd/Text").text, "一日の終わり確認画面の表示[しない]");
     g.Do("tap BtnDayEnd");
     g.Do("tap Button2");
     g.Do("expect-scene QuestForm");
     g.Do("expect クエスト");
-    // Back to the system's language (English here).
+    // Back to the system's language (English here), again at once.
     g.Do("tap Button5");
     g.Do("expect-scene SystemForm");
-    g.Do("expect システム");
     g.Do("tap BtnLangSystem");
     EXPECT_EQ(g.Prefs().GetString("Language", "?"), "");
+    EXPECT_EQ(g.W("PlaceTitle/Text").text, "System");
+    g.Do("tap BtnLangEnglish");  // the language already spoken: nothing to redraw
+    EXPECT_EQ(g.Prefs().GetString("Language", "?"), "English");
+    EXPECT_EQ(g.W("BtnLangEnglish").look, Look::PrimaryButton);
     g.Do("tap Button2");
     g.Do("expect-scene QuestForm");
     g.Do("expect Quest");
