@@ -120,10 +120,12 @@ constexpr const Key* Find(Store store, std::string_view name) {
 
 // The name of a key of the table, checked while compiling: an owner names
 // its key as `stored_keys::Owned(Prefs, "BarTime")`.
+// (It walks the table itself: a found pointer tested against null is not a
+// constant expression for GCC under UndefinedBehaviorSanitizer.)
 consteval const char* Owned(Store store, std::string_view name) {
-    const Key* k = Find(store, name);
-    if (!k) throw "a stored key must be in the table of stored keys";
-    return k->name.data();
+    for (const Key& k : kTable)
+        if (k.store == store && k.name == name) return k.name.data();
+    throw "a stored key must be in the table of stored keys";
 }
 
 inline std::span<const Key> All() { return kTable; }
