@@ -11,6 +11,7 @@
 const char* const kUsage =
     "usage: pigtail [--headless] [--data-dir DIR] [--lang en|ja] [--seed N]\n"
     "               [--now YYYY-MM-DDTHH:MM:SS] [--script FILE|-] [--offscreen]\n"
+    "               [--renderer auto|gl|software]\n"
     "       pigtail [--data-dir DIR] --export FILE | --import FILE | --restore BACKUP\n"
     "       pigtail --version | --help\n"
     "       pigtail sim [--days N] [--seed S] [--strategy idle|steady|greedy] [--data-dir DIR]\n"
@@ -24,6 +25,7 @@ const char* const kOptionHelp =
     "  --now TIME          start a scripted run at TIME (YYYY-MM-DDTHH:MM:SS)\n"
     "  --script FILE|-     run driver commands from FILE, or from standard input\n"
     "  --offscreen         draw a scripted run without a display (for screenshots)\n"
+    "  --renderer WAY      how the window draws: auto (the default: the graphics card, and Mesa's software OpenGL held to one thread, its cheapest), gl (OpenGL as its driver sets it up) or software (SDL's own renderer)\n"
     "  --export FILE       write the whole save into FILE, to carry or keep it\n"
     "  --import FILE       check FILE completely, then make it the save (the old one is kept in backups/)\n"
     "  --restore BACKUP    make a backup folder from backups/ the save (the old one is kept)\n"
@@ -66,6 +68,10 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
         std::string v;
         if (a == "--headless") {
             out.headless = true;
+        } else if (a == "--renderer") {
+            if (!value(out.renderer)) return false;
+            if (out.renderer != "auto" && out.renderer != "gl" && out.renderer != "software")
+                return error = "--renderer takes auto, gl or software", false;
         } else if (a == "--offscreen") {
             out.offscreen = true;
         } else if (a == "--help" || a == "-h") {

@@ -15,6 +15,7 @@ enum class SaveAction { None, Export, Import, Restore };
 struct CommandLine {
     bool headless = false;
     bool offscreen = false;
+    std::string renderer = "auto";       // auto, gl or software (see --help)
     std::string dataDir;                 // empty: the XDG data folder
     std::string language;                // "Japanese"/"English"; empty: from the locale
     std::optional<std::uint64_t> seed;

@@ -7,10 +7,14 @@
 #ifdef PIGTAIL_WITH_SDL
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <sstream>
@@ -21,6 +25,7 @@
 #include "app/ScriptDriver.h"
 #include "app/sdl/SdlFrontEnd.h"
 #include "platform/MemoryStores.h"
+#include "production/forest/ForestController.h"
 
 namespace {
 
@@ -28,6 +33,16 @@ double CpuMs(clockid_t clock) {
     timespec t{};
     clock_gettime(clock, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The process's resident memory now, in megabytes.
+double ResidentMb() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 double Median(std::vector<double> v) {
@@ -44,6 +59,9 @@ FrontEndOptions BenchWindow() {
     const char* display = std::getenv("DISPLAY");
     o.offscreen = !display || !*display;
     o.assetDir = PIGTAIL_ASSET_DIR;
+    // PIGTAIL_RENDERER=gl|software measures the other ways of drawing (with
+    // LP_NUM_THREADS for llvmpipe's threads); the game's own choice otherwise.
+    if (const char* r = std::getenv("PIGTAIL_RENDERER"); r && *r) o.renderer = r;
     return o;
 }
 
@@ -121,44 +139,132 @@ std::string DayEndLog() {
            "expect Battle log : \nwait 0.5\n";
 }
 
-// Runs `frames` frames of the rig's screen, `each` changing what a player
-// would change between two frames (nothing, for a still screen).
-void MeasureFrames(benchmark::State& state, const std::string& setup, const std::function<void(Game&, int)>& each) {
+// 32 members in the guild (the roster and the selection list show them all).
+std::string Members32() {
+    std::string ids, states, lines;
+    for (int i = 0; i < 32; ++i) {
+        ids += (i ? "," : "") + std::to_string(i);
+        states += i ? ",0" : "0";
+        lines += "save MemberData" + std::to_string(i) + " " + MemberJson(i) + "\n";
+    }
+    return "save Max_Member 32\nsave Guild_Member_ID [" + ids + "]\nsave Guild_Member_State [" + states + "]\n" + lines;
+}
+
+std::string AtHome() { return "wait 0.5\nsave eventName \"\"\nsave HelpFlg \"\"\n"; }
+
+std::string Roster32() { return AtHome() + Members32() + "tap button_Start\nexpect-scene Guild_Home\nwait 0.5\n"; }
+
+// 86 kinds of item held, each a few pieces, for the pawn shop's list.
+std::string PawnShop86() {
+    std::string items;
+    for (int i = 0; i < 116; ++i) items += std::string(i ? "," : "") + (i >= 1 && i <= 86 ? std::to_string(i % 7 + 1) : "0");
+    return AtHome() + "save ItemList [" + items + "]\ntap button_Start\nexpect-scene Guild_Home\nwait 0.5\n";
+}
+
+std::string GuildShop10() {
+    return AtHome() + "save GuildShopLevel 5\ntap button_Start\nexpect-scene Guild_Home\nwait 0.5\n";
+}
+
+std::string ForestVisit() {
+    return AtHome() + "tap button_Start\nexpect-scene Guild_Home\nwait 0.5\n";
+}
+
+// Frames of one drag down a list and back up.
+constexpr int kDragPeriod = 120;
+
+// What a frame's heap and memory map cost: bytes in use by malloc and the
+// page faults so far.
+struct MemoryMark {
+    double heapBytes = 0, minorFaults = 0;
+    static MemoryMark Now() {
+        MemoryMark m;
+        m.heapBytes = static_cast<double>(mallinfo2().uordblks);
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        m.minorFaults = static_cast<double>(u.ru_minflt + u.ru_majflt);
+        return m;
+    }
+};
+
+// A busy screen as a player keeps it: reached by driver lines, then (when
+// `scene` is named) that scene opened directly, `ready` run once, and
+// `each` changing what a player would change between two frames (nothing,
+// for a still screen).
+struct BusyScreen {
+    std::string setup;
+    std::string scene;
+    std::function<void(Game&)> ready;
+    std::function<void(Game&, int)> each;
+};
+
+void MeasureFrames(benchmark::State& state, const BusyScreen& screen) {
     ScreenRig rig;
-    if (!rig.Open(setup)) {
+    if (!rig.Open(screen.setup)) {
         state.SkipWithError(("cannot reach the screen: " + rig.error).c_str());
         return;
     }
-    std::vector<double> mainMs, processMs, wallMs;
-    auto& sdl = static_cast<SdlFrontEnd&>(*rig.front);
-    const std::uint64_t drawnBefore = sdl.FramesDrawn();
-    int frame = 0;
-    for (auto _ : state) {
-        double m0 = CpuMs(CLOCK_THREAD_CPUTIME_ID), p0 = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
-        auto w0 = std::chrono::steady_clock::now();
-        if (each) each(*rig.game, frame);
+    auto frame = [&rig](const std::function<void(Game&, int)>& each, int n) {
+        if (each) each(*rig.game, n);
         rig.game->Frame(Game::kFrame);
         rig.clock->AdvanceSeconds(Game::kFrame);
         rig.front->Render(*rig.game);
+    };
+    if (!screen.scene.empty()) {
+        rig.game->Scenes().Load(screen.scene);
+        rig.game->Scenes().ApplyPendingLoad();
+        for (int i = 0; i < 15; ++i) frame({}, 0);
+    }
+    if (screen.ready) screen.ready(*rig.game);
+    // The first seconds warm the caches (pictures, texts, the pictures of
+    // every row a drag reaches: one whole drag down and back); from then on
+    // a busy frame should neither grow the heap nor fault in pages.
+    for (int i = 0; i < kDragPeriod; ++i) frame(screen.each, i);
+    std::vector<double> mainMs, processMs, wallMs;
+    // Reserved ahead, so the measurement itself does not grow the heap.
+    const auto planned = static_cast<std::size_t>(state.max_iterations);
+    mainMs.reserve(planned);
+    processMs.reserve(planned);
+    wallMs.reserve(planned);
+    auto& sdl = static_cast<SdlFrontEnd&>(*rig.front);
+    const std::uint64_t drawnBefore = sdl.FramesDrawn();
+    const MemoryMark before = MemoryMark::Now();
+    int n = kDragPeriod;
+    std::size_t rowsPainted = 0, rowsCopied = 0;
+    for (auto _ : state) {
+        double m0 = CpuMs(CLOCK_THREAD_CPUTIME_ID), p0 = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        auto w0 = std::chrono::steady_clock::now();
+        frame(screen.each, n);
+        rowsPainted += sdl.Rows().RowsPainted();
+        rowsCopied += sdl.Rows().RowsCopied();
         mainMs.push_back(CpuMs(CLOCK_THREAD_CPUTIME_ID) - m0);
         processMs.push_back(CpuMs(CLOCK_PROCESS_CPUTIME_ID) - p0);
         wallMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count());
-        ++frame;
+        ++n;
     }
+    const MemoryMark after = MemoryMark::Now();
+    const double frames = static_cast<double>(std::max<std::size_t>(1, mainMs.size()));
+    const double drawn = static_cast<double>(sdl.FramesDrawn() - drawnBefore);
     state.counters["main_cpu_ms"] = Median(mainMs);
     state.counters["process_cpu_ms"] = Median(processMs);
     state.counters["wall_ms"] = Median(wallMs);
-    state.counters["frames_drawn"] = static_cast<double>(sdl.FramesDrawn() - drawnBefore);
+    state.counters["frames_drawn"] = drawn;
+    state.counters["drawn_fps"] = drawn * 30 / frames;  // at the game's 30 frames a second
     state.counters["widgets_painted"] = static_cast<double>(sdl.WidgetsPaintedLastFrame());
+    state.counters["heap_growth_per_frame"] = (after.heapBytes - before.heapBytes) / frames;
+    state.counters["faults_per_frame"] = (after.minorFaults - before.minorFaults) / frames;
+    state.counters["resident_mb"] = ResidentMb();
+    state.counters["rows_painted_per_frame"] = static_cast<double>(rowsPainted) / frames;
+    state.counters["rows_copied_per_frame"] = static_cast<double>(rowsCopied) / frames;
 }
 
-void ScrollLog(Game& game, int frame) {
-    Widget* log = game.Scenes().Current()->Root().FindShown("LogScroll");
-    if (!log) return;
-    // Down and back up at 12 canvas units a frame: a finger dragging the log.
-    int period = 120;
-    int step = frame % period;
-    log->scroll = 12.f * static_cast<float>(step < period / 2 ? step : period - step);
+// A finger dragging a list down and back up at 12 canvas units a frame.
+std::function<void(Game&, int)> Drag(const std::string& list) {
+    return [list](Game& game, int frame) {
+        Widget* view = game.Scenes().Current()->Root().FindShown(list);
+        if (!view) return;
+        const int period = kDragPeriod, step = frame % period;
+        view->scroll = 12.f * static_cast<float>(step < period / 2 ? step : period - step);
+    };
 }
 
 // The guild home's figures stroll across the hall floor: one moves a few
@@ -173,18 +279,66 @@ void WalkFigure(Game& game, int frame) {
         }
 }
 
-void BM_StillQuestSelection32(benchmark::State& s) { MeasureFrames(s, QuestSelection(), {}); }
-void BM_StillQuestBoard(benchmark::State& s) { MeasureFrames(s, QuestBoard(), {}); }
-void BM_StillDayEndLog(benchmark::State& s) { MeasureFrames(s, DayEndLog(), {}); }
-void BM_ScrollingDayEndLog(benchmark::State& s) { MeasureFrames(s, DayEndLog(), ScrollLog); }
-void BM_GuildHomeWalking(benchmark::State& s) { MeasureFrames(s, GuildHome(), WalkFigure); }
+ForestController* Forest(Game& game) { return dynamic_cast<ForestController*>(game.Scenes().Current()); }
+
+// A harvest under way with the field full: two minutes of pop-ups stored,
+// one harvest played out, the next one started.
+void FullField(Game& game) {
+    ForestController* forest = Forest(game);
+    if (!forest) return;
+    for (int i = 0; i < 3; ++i) {
+        for (int f = 0; f < 4000 && !game.Scenes().Current()->Root().Child("BtnHarvest").shown; ++f) game.Frame(Game::kFrame);
+        forest->BtnHarvest();
+        if (i < 2) for (int f = 0; f < 4000 && forest->Field().Harvesting(); ++f) game.Frame(Game::kFrame);
+    }
+}
+
+void KeepHarvesting(Game& game, int) {
+    ForestController* forest = Forest(game);
+    if (forest && !forest->Field().Harvesting() && game.Scenes().Current()->Root().Child("BtnHarvest").shown)
+        forest->BtnHarvest();
+}
+
+void StoreHarvestTime(Game& game) { game.Svc().prefs->SetFloat("AdsFoodTime", 120); }
+
+const BusyScreen kStillSelection{QuestSelection(), "", {}, {}};
+const BusyScreen kStillBoard{QuestBoard(), "", {}, {}};
+const BusyScreen kStillLog{DayEndLog(), "", {}, {}};
+const BusyScreen kStillHome{GuildHome(), "", {}, {}};
+
+void BM_StillQuestSelection32(benchmark::State& s) { MeasureFrames(s, kStillSelection); }
+void BM_StillQuestBoard(benchmark::State& s) { MeasureFrames(s, kStillBoard); }
+void BM_StillDayEndLog(benchmark::State& s) { MeasureFrames(s, kStillLog); }
+void BM_StillGuildHome(benchmark::State& s) { MeasureFrames(s, kStillHome); }
+void BM_GuildHomeWalking(benchmark::State& s) { MeasureFrames(s, {GuildHome(), "", {}, WalkFigure}); }
+void BM_ScrollingDayEndLog(benchmark::State& s) { MeasureFrames(s, {DayEndLog(), "", {}, Drag("LogScroll")}); }
+void BM_ScrollingQuestBoard(benchmark::State& s) { MeasureFrames(s, {QuestBoard(), "", {}, Drag("QuestList")}); }
+void BM_ScrollingQuestSelection32(benchmark::State& s) { MeasureFrames(s, {QuestSelection(), "", {}, Drag("MemberList")}); }
+void BM_ScrollingRoster32(benchmark::State& s) { MeasureFrames(s, {Roster32(), "MemberForm", {}, Drag("MemberList")}); }
+void BM_ScrollingPawnShop86(benchmark::State& s) { MeasureFrames(s, {PawnShop86(), "ShopPawnForm", {}, Drag("PawnList")}); }
+void BM_ScrollingGuildShop10(benchmark::State& s) { MeasureFrames(s, {GuildShop10(), "GuildShopForm", {}, Drag("ShopList")}); }
+void BM_ForestHarvest100(benchmark::State& s) {
+    BusyScreen forest{ForestVisit(), "", {}, KeepHarvesting};
+    forest.ready = [](Game& game) {
+        StoreHarvestTime(game);
+        game.Scenes().Load("ForestForm");
+        game.Scenes().ApplyPendingLoad();
+        FullField(game);
+    };
+    MeasureFrames(s, forest);
+}
 BENCHMARK(BM_StillQuestSelection32)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_StillQuestBoard)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_StillDayEndLog)->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK(BM_ScrollingDayEndLog)->Unit(benchmark::kMillisecond)->Iterations(300);
-void BM_StillGuildHome(benchmark::State& s) { MeasureFrames(s, GuildHome(), {}); }
 BENCHMARK(BM_StillGuildHome)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_GuildHomeWalking)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_ScrollingDayEndLog)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_ScrollingQuestBoard)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_ScrollingQuestSelection32)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_ScrollingRoster32)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_ScrollingPawnShop86)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_ScrollingGuildShop10)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_ForestHarvest100)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // From nothing to the title drawn in a window: SDL, the window and renderer,
 // the fonts, the game's first scene with its music asked for, the first frame.

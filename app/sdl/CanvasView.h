@@ -6,6 +6,12 @@
 
 #include "platform/Widget.h"
 
+// A place in pixels to the pixel edge nearest it. Exact halves, frequent at
+// scales such as 27/32, go down, and so do places a hair either side of
+// them (a margin wider than the float noise of the layout's sums), so a row
+// moved by whole pixels rounds every edge the same way wherever it is.
+inline int PixelRound(float v) { return static_cast<int>(std::floor(v + 0.5f - 1.f / 256)); }
+
 // Maps the logical canvas (640 x 1136, y up) onto the window's pixels with
 // letterboxing. `scale` is pixels per canvas unit, so HiDPI outputs draw
 // texts and frames at their full resolution.
@@ -32,8 +38,8 @@ struct CanvasView {
     // Whole pixels: edges are rounded rather than the size, so neighbours meet.
     SDL_Rect ToPixelRect(const Rect& r) const {
         SDL_FRect f = ToPixels(r);
-        int x0 = static_cast<int>(std::lround(f.x)), y0 = static_cast<int>(std::lround(f.y));
-        int x1 = static_cast<int>(std::lround(f.x + f.w)), y1 = static_cast<int>(std::lround(f.y + f.h));
+        int x0 = PixelRound(f.x), y0 = PixelRound(f.y);
+        int x1 = PixelRound(f.x + f.w), y1 = PixelRound(f.y + f.h);
         return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     }
     Vec2 ToCanvas(float px, float py) const {

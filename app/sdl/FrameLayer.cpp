@@ -23,12 +23,19 @@ bool FrameLayer::BeginPainting(int w, int h) {
         if (!texture_) return false;
         // The bottom layer replaces what lies below pixel for pixel; the top
         // one is premultiplied colour laid over it.
-        SDL_SetTextureBlendMode(texture_, place_ == Place::Bottom
-                                              ? SDL_BLENDMODE_NONE
-                                              : SDL_ComposeCustomBlendMode(
-                                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+        const int set = SDL_SetTextureBlendMode(texture_, place_ == Place::Bottom
+                                                              ? SDL_BLENDMODE_NONE
+                                                              : SDL_ComposeCustomBlendMode(
+                                                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+        if (set != 0) {
+            // SDL's software renderer has no custom blending: without it the
+            // top layer would darken every smoothed edge, so it is not kept.
+            Drop();
+            enabled_ = false;
+            return false;
+        }
         SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
         w_ = w;
         h_ = h;
@@ -48,11 +55,14 @@ bool FrameLayer::BeginPainting(int w, int h) {
 }
 
 void FrameLayer::EndPainting(const std::vector<std::uint64_t>& hashes, std::size_t from, std::size_t to,
-                             std::vector<SDL_Rect> areas) {
+                             const std::vector<SDL_Rect>& areas) {
     SDL_SetRenderTarget(renderer_, nullptr);
-    areas_ = std::move(areas);
+    // Room kept ahead, so a screen that grows a little does not reallocate each frame.
+    if (areas_.capacity() < areas.size()) areas_.reserve(areas.size() * 2);
+    areas_.assign(areas.begin(), areas.end());
     to = std::min(to, hashes.size());
     from = std::min(from, to);
+    if (hashes_.capacity() < to - from) hashes_.reserve((to - from) * 2);
     hashes_.assign(hashes.begin() + static_cast<std::ptrdiff_t>(from), hashes.begin() + static_cast<std::ptrdiff_t>(to));
 }
 

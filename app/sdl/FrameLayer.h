@@ -34,7 +34,7 @@ public:
     // Back to the window; the layer now stands for hashes[from, to), and
     // holds pixels only within `areas` (none given: anywhere).
     void EndPainting(const std::vector<std::uint64_t>& hashes, std::size_t from, std::size_t to,
-                     std::vector<SDL_Rect> areas = {});
+                     const std::vector<SDL_Rect>& areas = {});
     // Lays the layer over the output (only its painted areas).
     void Draw();
     // Forgets the picture (its screen closed, or the renderer lost its targets).

@@ -41,13 +41,15 @@ struct Hasher {
     }
 };
 
-std::uint64_t HashOf(const Placed& p, const InteractionState& ui) {
+// `place` stands for where the widget is; `withClip` false leaves the clip
+// out (a row's own picture is painted unclipped).
+std::uint64_t HashOf(const Placed& p, const InteractionState& ui, const Rect& place, bool withClip) {
     const Widget& w = *p.widget;
     Hasher h;
     h.Pointer(&w);
     h.Pointer(w.parent);
-    h.RectOf(p.rect);
-    h.RectOf(p.clip);
+    h.RectOf(place);
+    if (withClip) h.RectOf(p.clip);
     h.Word(static_cast<std::uint64_t>(w.kind) | static_cast<std::uint64_t>(w.look) << 8 |
            static_cast<std::uint64_t>(w.align) << 16 | static_cast<std::uint64_t>(w.valign) << 24 |
            static_cast<std::uint64_t>(w.wrap) << 32 | static_cast<std::uint64_t>(w.bold) << 33 |
@@ -89,7 +91,7 @@ void FrameSignature::Compute(const std::vector<Placed>& placed, const Interactio
     widgets.resize(placed.size());
     Hasher all;
     for (std::size_t i = 0; i < placed.size(); ++i) {
-        widgets[i] = HashOf(placed[i], ui);
+        widgets[i] = HashOf(placed[i], ui, placed[i].rect, true);
         all.Word(widgets[i]);
     }
     Hasher o;
@@ -112,4 +114,20 @@ std::size_t FrameSignature::CommonPrefix(const std::vector<std::uint64_t>& other
     std::size_t i = 0;
     while (i < n && widgets[i] == other[i]) ++i;
     return i;
+}
+
+std::uint64_t RowContentHash(const std::vector<Placed>& placed, std::size_t begin, std::size_t end,
+                             const InteractionState& ui, const CanvasView& view, int x, int y, float fracX, float fracY) {
+    Hasher h;
+    h.Float(view.scale);
+    h.Float(fracX);
+    h.Float(fracY);
+    for (std::size_t i = begin; i < end; ++i) {
+        // In whole pixels from the row's place: free of the float noise of
+        // the layout's sums, which differs from one scroll position to the next.
+        SDL_Rect r = view.ToPixelRect(placed[i].rect);
+        Rect place{static_cast<float>(r.x - x), static_cast<float>(r.y - y), static_cast<float>(r.w), static_cast<float>(r.h)};
+        h.Word(HashOf(placed[i], ui, place, false));
+    }
+    return h.h;
 }

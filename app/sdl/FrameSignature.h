@@ -23,3 +23,10 @@ struct FrameSignature {
     // The number of leading widgets `other` shares with this signature.
     std::size_t CommonPrefix(const std::vector<std::uint64_t>& other) const;
 };
+
+// What a scroll list's row [begin, end) shows wherever it is moved by whole
+// pixels: every entry's fields with its pixel rect counted from (x, y), the
+// row's whole-pixel place, the output's scale and where within a pixel the
+// row starts.
+std::uint64_t RowContentHash(const std::vector<Placed>& placed, std::size_t begin, std::size_t end,
+                             const InteractionState& ui, const CanvasView& view, int x, int y, float fracX, float fracY);

@@ -13,6 +13,10 @@ struct FrontEndOptions {
     int width = 540;          // initial window size (portrait 9:16)
     int height = 960;
     std::string assetDir;     // folder of the pictures (sprite name + ".png")
+    // "auto": the graphics card, and Mesa's software OpenGL (llvmpipe) held
+    // to its cheapest thread count when that is what draws; "gl": OpenGL as
+    // the driver sets it up; "software": SDL's own software renderer.
+    std::string renderer = "auto";
     // The place the window had when the game last closed (a real window
     // opens there while it lies on a display, else fitted to the screen;
     // an offscreen one keeps width x height).
@@ -42,4 +46,7 @@ public:
     virtual bool SaveScreenshot(Game& game, const std::string& path, std::string& error) = 0;
     // Sleeps to hold 30 frames per second.
     virtual void WaitForNextFrame() = 0;
+    // True while the game is paused in the background (a page's frames go
+    // on there without it: a page cannot wait).
+    virtual bool InBackground() const = 0;
 };

@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/sdl/SdlAudio.h"
@@ -48,6 +50,13 @@ bool SafeOutputPath(const std::string& path) {
 
 std::unique_ptr<FrontEnd> FrontEnd::Create(const FrontEndOptions& options, std::string& error) {
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Mesa's software OpenGL (llvmpipe, what a machine without a GPU driver
+    // draws with) spreads each frame over every core, and waking them costs
+    // more than the game's few changed pixels: one thread is its cheapest
+    // (see the README's frame table). A GPU's driver never reads the
+    // variable, and a player's own setting stays.
+    if (options.renderer == "auto") ::setenv("LP_NUM_THREADS", "1", 0);
+    if (options.renderer == "software") SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     // The mouse drives the single touch itself; no synthetic duplicates.
@@ -86,7 +95,8 @@ std::unique_ptr<FrontEnd> FrontEnd::Create(const FrontEndOptions& options, std::
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, 270, 480);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    SDL_Renderer* renderer = SDL_CreateRenderer(
+        window, -1, options.renderer == "software" ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         error = SDL_GetError();
@@ -115,11 +125,13 @@ SdlFrontEnd::SdlFrontEnd(SDL_Window* window, SDL_Renderer* renderer, const std::
       input_(ui_),
       bottom_(renderer, FrameLayer::Place::Bottom),
       top_(renderer, FrameLayer::Place::Top),
+      rows_(renderer, painter_),
       offscreen_(offscreen) {
     SDL_RendererInfo info{};
     if (offscreen_ && SDL_GetRendererInfo(renderer_, &info) == 0 && std::string(info.name).rfind("opengl", 0) == 0)
         finishFrame_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     FitView();
+    areas_.reserve(32);
     SetTextMeasure(&measure_);
     if (!offscreen_) place_ = sdl_window::CurrentPlace(window_);
 }
@@ -216,6 +228,14 @@ bool SdlFrontEnd::PumpEvents(Game& game) {
             closed_ = true;
             continue;
         }
+#ifdef __EMSCRIPTEN__
+        // A page cannot wait for events: while it is in the background its
+        // frames run without the game, and a touch brings it back.
+        if (background_ && (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN || e.type == SDL_KEYDOWN))
+            LeaveBackground(game);
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_HIDDEN) EnterBackground(game);
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SHOWN) LeaveBackground(game);
+#endif
         if (e.type == SDL_WINDOWEVENT) {
             if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 if (std::optional<WindowRect> now = sdl_window::CurrentPlace(window_)) place_ = now;
@@ -231,13 +251,16 @@ bool SdlFrontEnd::PumpEvents(Game& game) {
         if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
             bottom_.Drop();
             top_.Drop();
+            rows_.Drop();
             redraw_ = true;
             continue;
         }
         if (HandleWindowKey(e, game)) continue;
         input_.Handle(e, game, view_);
     }
+#ifndef __EMSCRIPTEN__
     if (background_ && !closed_) WaitInBackground(game);
+#endif
     if (closed_) KeepPlace(game);
     return !closed_;
 }
@@ -264,7 +287,30 @@ void SdlFrontEnd::Prepare(Game& game) {
     }
     if (screen) LayoutTree(screen->Root(), {0, 0, CanvasView::kWidth, CanvasView::kHeight}, placed_);
     else placed_.clear();
+    SnapScrolls();
     signature_.Compute(placed_, ui_, view_, screen);
+}
+
+void SdlFrontEnd::SnapScrolls() {
+    const float scale = view_.scale;
+    for (std::size_t k = 0; k + 1 < placed_.size(); ++k) {
+        const Widget& scroll = *placed_[k].widget;
+        if (scroll.kind != WidgetKind::ScrollView || scroll.children.empty()) continue;
+        const Widget* content = scroll.children.front().get();
+        if (placed_[k + 1].widget != content) continue;
+        // The layout moved the content by the (clamped) scroll; by a whole
+        // number of pixels instead, the rows' pixels repeat as they move.
+        const float snapped = std::round(scroll.scroll * scale) / scale;
+        const float delta = scroll.horizontalScroll ? scroll.scroll - snapped : snapped - scroll.scroll;
+        if (delta == 0) continue;
+        for (std::size_t j = k + 1; j < placed_.size(); ++j) {
+            const Widget* w = placed_[j].widget;
+            bool inside = w == content;
+            for (const Widget* p = w->parent; p && !inside; p = p->parent) inside = p == content;
+            if (!inside) break;
+            (scroll.horizontalScroll ? placed_[j].rect.x : placed_[j].rect.y) += delta;
+        }
+    }
 }
 
 void SdlFrontEnd::ClearCanvas() {
@@ -289,10 +335,11 @@ std::size_t CommonSuffix(const std::vector<std::uint64_t>& a, const std::vector<
 }
 }  // namespace
 
-std::vector<SDL_Rect> SdlFrontEnd::PaintedAreas(std::size_t begin, std::size_t end) {
+const std::vector<SDL_Rect>& SdlFrontEnd::PaintedAreas(std::size_t begin, std::size_t end) {
     // Every widget's painted bounds in pixels, overlapping ones merged: a few
     // bands (the status bar, the bottom bar) instead of the whole window.
-    std::vector<SDL_Rect> areas;
+    std::vector<SDL_Rect>& areas = areas_;
+    areas.clear();
     for (std::size_t i = begin; i < end; ++i) {
         const Placed& p = placed_[i];
         if (!InsideClip(p)) continue;
@@ -328,8 +375,13 @@ void SdlFrontEnd::Draw(bool exact) {
     // since it was painted. When this frame shares more with the last drawn
     // one, that larger part becomes the layer, on the bet that the next
     // frame changes the same place again (a list scrolling, a fade).
+    // Rows of scroll lists come from their pictures, except in screenshots,
+    // which stay exact to the last bit.
+    rows_.Prepare(placed_, view_, ui_, ui_.screen);
+    const bool rowPictures = !exact && rows_.Enabled();
     std::size_t fromLayer = bottom_.Covers(hashes, w, h);
     std::size_t shared = signature_.CommonPrefix(drawnHashes_);
+    if (rowPictures) shared = rows_.RowStartBefore(shared);
     if (shared > fromLayer && bottom_.BeginPainting(w, h)) {
         ClearCanvas();
         painter_.PaintRange(placed_, 0, shared);
@@ -347,6 +399,7 @@ void SdlFrontEnd::Draw(bool exact) {
             toLayer = n - kept;
         } else {
             std::size_t tail = std::min(CommonSuffix(hashes, drawnHashes_), n - fromLayer);
+            if (rowPictures) tail = n - std::min(n, rows_.RowEndAfter(n - tail));
             if (tail >= kMinTopLayer && top_.BeginPainting(w, h)) {
                 painter_.PaintRange(placed_, n - tail, n);
                 coveredLastFrame_ += painter_.CoveredLastRange();
@@ -357,7 +410,9 @@ void SdlFrontEnd::Draw(bool exact) {
     }
     if (fromLayer > 0) bottom_.Draw();
     else ClearCanvas();
+    if (rowPictures) painter_.SetRowStandIn(&rows_);
     painter_.PaintRange(placed_, fromLayer, toLayer);
+    painter_.SetRowStandIn(nullptr);
     if (fromLayer < toLayer) coveredLastFrame_ += painter_.CoveredLastRange();
     if (toLayer < n) top_.Draw();
     painter_.PaintOverlays(placed_);
@@ -369,7 +424,10 @@ void SdlFrontEnd::Draw(bool exact) {
     }
     sprites_.EndFrame();
     texts_.EndFrame();
-    drawnHashes_ = hashes;
+    // Room to grow kept ahead, so a screen adding widgets now and then does
+    // not reallocate the copy each time it has one more.
+    if (drawnHashes_.capacity() < hashes.size()) drawnHashes_.reserve(hashes.size() * 2);
+    drawnHashes_.assign(hashes.begin(), hashes.end());
     drawnWhole_ = signature_.whole;
     redraw_ = false;
     if (ui_.focusedInput) {

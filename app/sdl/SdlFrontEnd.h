@@ -13,6 +13,7 @@
 #include "app/sdl/InputRouter.h"
 #include "app/sdl/InteractionState.h"
 #include "app/sdl/PanelPainter.h"
+#include "app/sdl/ScrollRowCache.h"
 #include "app/sdl/SpriteStore.h"
 #include "app/sdl/TextCache.h"
 #include "app/sdl/TtfTextMeasure.h"
@@ -32,6 +33,7 @@ public:
     void Render(Game& game) override;
     bool SaveScreenshot(Game& game, const std::string& path, std::string& error) override;
     void WaitForNextFrame() override;
+    bool InBackground() const override { return background_; }
 
     // Draws and presents whether or not anything changed.
     void DrawAndPresent(Game& game);
@@ -48,6 +50,8 @@ public:
     // The cached layers below and above the widgets a frame changes.
     FrameLayer& Layer() { return bottom_; }
     FrameLayer& TopLayer() { return top_; }
+    // The pictures of scroll lists' rows.
+    ScrollRowCache& Rows() { return rows_; }
     WidgetPainter& Painter() { return painter_; }
     FontLibrary& Fonts() { return fonts_; }
     TextCache& Texts() { return texts_; }
@@ -60,8 +64,12 @@ private:
     // lays no top layer over, so its pixels are those of a whole painting.
     void Draw(bool exact);
     void Present();
-    std::vector<SDL_Rect> PaintedAreas(std::size_t begin, std::size_t end);
+    // Fills areas_ with where widgets [begin, end) paint, merged into bands.
+    const std::vector<SDL_Rect>& PaintedAreas(std::size_t begin, std::size_t end);
     void ClearCanvas();
+    // Moves every scroll list's content to the nearest whole pixel, so a
+    // scrolled row keeps its picture.
+    void SnapScrolls();
     void FitView();
     // Writes the window's place into the preference store and saves it.
     void KeepPlace(Game& game);
@@ -93,6 +101,8 @@ private:
     std::vector<Placed> placed_;
     FrameSignature signature_;
     FrameLayer bottom_, top_;
+    ScrollRowCache rows_;
+    std::vector<SDL_Rect> areas_;  // kept between frames: no allocation per frame
     std::vector<std::uint64_t> drawnHashes_;  // the last drawn frame's widgets
     std::uint64_t drawnWhole_ = 0;
     bool redraw_ = true;  // the window needs a frame whatever the signature says

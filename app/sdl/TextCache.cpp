@@ -43,13 +43,22 @@ void TextCache::Clear() {
     scratch_ = {};
 }
 
-std::string TextCache::KeyOf(const Request& r) {
+void TextCache::KeyInto(const Request& r, std::string& key) {
     SDL_Color c = ToSdl(r.color);
-    std::string key;
+    key.clear();
     key.reserve(r.text.size() + 24);
-    key += std::to_string(r.pixelSize);
+    // Numbers written by hand: std::to_string would allocate on every lookup.
+    auto number = [&key](int v) {
+        char digits[12];
+        int n = 0;
+        unsigned u = v < 0 ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v);
+        do digits[n++] = static_cast<char>('0' + u % 10); while ((u /= 10) != 0);
+        if (v < 0) key += '-';
+        while (n > 0) key += digits[--n];
+    };
+    number(r.pixelSize);
     key += '|';
-    key += std::to_string(r.wrapWidth);
+    number(r.wrapWidth);
     key += '|';
     key += static_cast<char>(c.r);
     key += static_cast<char>(c.g);
@@ -58,7 +67,6 @@ std::string TextCache::KeyOf(const Request& r) {
     key += static_cast<char>('0' + static_cast<int>(r.align) + (r.bold ? 4 : 0) + (r.shadow ? 8 : 0) +
                              (r.outline ? 16 : 0) + (r.wideOutline ? 32 : 0));
     key += r.text;
-    return key;
 }
 
 const TextCache::Entry& TextCache::Get(const Request& r) {
@@ -67,10 +75,11 @@ const TextCache::Entry& TextCache::Get(const Request& r) {
         scratch_ = Render(r);
         return scratch_;
     }
-    std::string key = KeyOf(r);
-    auto it = entries_.find(key);
+    // The key is built in a kept buffer: a frame's lookups allocate nothing.
+    KeyInto(r, key_);
+    auto it = entries_.find(key_);
     if (it == entries_.end()) {
-        it = entries_.emplace(std::move(key), Render(r)).first;
+        it = entries_.emplace(key_, Render(r)).first;
         bytes_ += static_cast<std::size_t>(it->second.w) * it->second.h * 4;
     }
     it->second.lastFrame = frame_;

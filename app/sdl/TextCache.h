@@ -62,7 +62,7 @@ public:
     std::uint64_t Renders() const { return renders_; }
 
 private:
-    static std::string KeyOf(const Request& r);
+    static void KeyInto(const Request& r, std::string& key);
     Entry Render(const Request& r);
 
     SDL_Renderer* renderer_;
@@ -70,6 +70,7 @@ private:
     TextShaper shaper_;
     std::unordered_map<std::string, Entry> entries_;
     Entry scratch_;
+    std::string key_;
     std::uint64_t frame_ = 1;
     std::uint64_t renders_ = 0;
     std::size_t bytes_ = 0;

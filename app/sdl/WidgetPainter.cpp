@@ -111,6 +111,10 @@ void WidgetPainter::FillRect(const SDL_Rect& r, Color c) {
 }
 
 void WidgetPainter::SetClip(const Rect& clip) {
+    if (unclipped_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
     SDL_Rect c = view_->ToPixelRect(clip);
     SDL_Rect canvas = view_->CanvasPixels();
     SDL_Rect out;
@@ -168,10 +172,26 @@ bool WidgetPainter::PaintedBounds(const Placed& p, Rect& bounds) {
             bounds = Intersection({r.x - k, r.y - k, r.w + 2 * k, r.h + 2 * k}, p.clip);
             return true;
         }
-        case WidgetKind::Button:
-            if (w.children.empty() && !w.text.empty()) return false;
+        case WidgetKind::Button: {
             bounds = FrameBounds(p);
+            SDL_Rect dst;
+            SDL_Color tint;
+            if (!w.children.empty() || !PlaceText(w, p.rect, w.text, colors::White, dst, tint)) return true;
+            // Its own label may run past the frame: the two together.
+            float k = 1.f / std::max(0.01f, view_->scale);
+            Rect r{(dst.x - view_->originX) * k - k, CanvasView::kHeight - (dst.y + dst.h - view_->originY) * k - k,
+                   dst.w * k + 2 * k, dst.h * k + 2 * k};
+            Rect label = Intersection(r, p.clip);
+            if (label.w <= 0 || label.h <= 0) return true;
+            if (bounds.w <= 0 || bounds.h <= 0) {
+                bounds = label;
+                return true;
+            }
+            float x0 = std::min(bounds.x, label.x), y0 = std::min(bounds.y, label.y);
+            float x1 = std::max(bounds.x + bounds.w, label.x + label.w), y1 = std::max(bounds.y + bounds.h, label.y + label.h);
+            bounds = {x0, y0, x1 - x0, y1 - y0};
             return true;
+        }
         case WidgetKind::Dropdown:
         case WidgetKind::InputField: return false;  // their labels may run past the box
         default: bounds = FrameBounds(p); return true;
@@ -205,11 +225,13 @@ bool WidgetPainter::OpaqueArea(const Placed& p, Rect& area) {
 }
 
 void WidgetPainter::MarkCovered(const std::vector<Placed>& placed, std::size_t begin, std::size_t end) {
+    if (covered_.capacity() < end - begin) covered_.reserve((end - begin) * 2);  // room ahead: no allocation per frame
     covered_.assign(end - begin, 0);
     coveredCount_ = 0;
     if (!culling_) return;
     // Walking back from the top, the opaque areas seen so far hide what lies below them.
-    std::vector<Rect> above;
+    std::vector<Rect>& above = above_;
+    above.clear();
     for (std::size_t i = end; i-- > begin;) {
         const Placed& p = placed[i];
         if (!InsideClip(p)) continue;
@@ -235,6 +257,16 @@ void WidgetPainter::PaintRange(const std::vector<Placed>& placed, std::size_t be
     for (std::size_t i = begin; i < end; ++i) {
         const Placed& p = placed[i];
         if (!InsideClip(p) || covered_[i - begin]) continue;
+        if (std::size_t rowEnd = rows_ ? rows_->RowEnd(i) : i; rowEnd > i && rowEnd <= end) {
+            // A row wholly hidden under opaque widgets is skipped like any of them.
+            bool hidden = true;
+            for (std::size_t k = i; k < rowEnd && hidden; ++k) hidden = covered_[k - begin] || !InsideClip(placed[k]);
+            if (hidden || rows_->DrawRow(placed, i, rowEnd)) {
+                lastClip = {-1, -1, -1, -1};
+                i = rowEnd - 1;
+                continue;
+            }
+        }
         if (p.clip.x != lastClip.x || p.clip.y != lastClip.y || p.clip.w != lastClip.w || p.clip.h != lastClip.h) {
             SetClip(p.clip);
             lastClip = p.clip;
@@ -243,6 +275,21 @@ void WidgetPainter::PaintRange(const std::vector<Placed>& placed, std::size_t be
         PaintWidget(p, p.widget == ui_->pressed, p.widget == ui_->focusedInput);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void WidgetPainter::PaintUnclipped(const std::vector<Placed>& placed, std::size_t begin, std::size_t end,
+                                   const CanvasView& view) {
+    const CanvasView* windowView = view_;
+    view_ = &view;
+    unclipped_ = true;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    for (std::size_t i = begin; i < std::min(end, placed.size()); ++i) {
+        const Placed& p = placed[i];
+        hasChildren_ = !p.widget->children.empty();
+        PaintWidget(p, p.widget == ui_->pressed, p.widget == ui_->focusedInput);
+    }
+    unclipped_ = false;
+    view_ = windowView;
 }
 
 void WidgetPainter::PaintOverlays(const std::vector<Placed>& placed) {
@@ -348,8 +395,10 @@ const TextCache::Entry* WidgetPainter::PlaceText(const Widget& w, const Rect& re
                                                  SDL_Rect& dst, SDL_Color& tint) {
     if (text.empty() || color.a <= 0.f) return nullptr;
     float scale = view_->scale;
-    TextCache::Request req;
-    req.text = text;
+    // One kept request: assigning the text reuses its buffer, so painting
+    // the same texts again allocates nothing.
+    TextCache::Request& req = request_;
+    req.text.assign(text);
     req.pixelSize = std::max(6, static_cast<int>(std::lround(w.fontSize * scale)));
     req.color = color;
     req.bold = w.bold;
@@ -380,7 +429,7 @@ const TextCache::Entry* WidgetPainter::PlaceText(const Widget& w, const Rect& re
     float dw = e.w * k, dh = e.h * k;
     float x = w.align == TextAlign::Left ? box.x : w.align == TextAlign::Right ? box.x + box.w - dw : box.x + (box.w - dw) / 2;
     float y = w.valign == VAlign::Top ? box.y : w.valign == VAlign::Bottom ? box.y + box.h - dh : box.y + (box.h - dh) / 2;
-    dst = {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), static_cast<int>(std::lround(dw)),
+    dst = {PixelRound(x), PixelRound(y), static_cast<int>(std::lround(dw)),
            static_cast<int>(std::lround(dh))};
     return &e;
 }

@@ -10,6 +10,17 @@
 #include "app/sdl/TextCache.h"
 #include "platform/Widget.h"
 
+// Stands in for whole rows of scroll lists (see ScrollRowCache): a row's
+// entries are drawn in one go, from a picture of the row kept between frames.
+class RowStandIn {
+public:
+    virtual ~RowStandIn() = default;
+    // The end of the row whose first entry is `i`, or `i` when no row starts there.
+    virtual std::size_t RowEnd(std::size_t i) const = 0;
+    // Draws the row's entries [begin, end); false to have them painted one by one.
+    virtual bool DrawRow(const std::vector<Placed>& placed, std::size_t begin, std::size_t end) = 0;
+};
+
 // Draws a laid-out widget tree: frames by visual role, pictures, texts,
 // bars, and the controls' states (pressed, disabled, focused, open).
 class WidgetPainter {
@@ -31,6 +42,12 @@ public:
     // clip); false when that cannot be known beforehand. Call after Begin.
     bool PaintedBounds(const Placed& p, Rect& bounds);
     void PaintOverlays(const std::vector<Placed>& placed);
+    // Rows of scroll lists drawn by `rows` (nullptr: every entry painted).
+    void SetRowStandIn(RowStandIn* rows) { rows_ = rows; }
+    // Paints entries [begin, end) into the current target, unclipped and
+    // seen through `view` (a row's own picture), then goes back to the
+    // window's view. Nothing is culled.
+    void PaintUnclipped(const std::vector<Placed>& placed, std::size_t begin, std::size_t end, const CanvasView& view);
 
 private:
     void PaintWidget(const Placed& p, bool pressed, bool focused);
@@ -62,7 +79,11 @@ private:
     const InteractionState* ui_ = nullptr;
     bool hasChildren_ = false;
     bool culling_ = true;
+    bool unclipped_ = false;
+    RowStandIn* rows_ = nullptr;
     std::vector<char> covered_;
+    std::vector<Rect> above_;       // opaque areas seen so far, kept between frames
+    TextCache::Request request_;    // the text being placed, kept between frames
     std::size_t coveredCount_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "kit/effects/Anime04Controller.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace {
@@ -39,7 +40,9 @@ void Anime04Controller::StartMove() {
     int direction = random_.Int(0, 3);
     while (!Allowed(direction)) direction = random_.Int(0, 3);
     moveTime = harvestMode_ ? 0.0f : kNormalWait;
-    animetor.SetInteger("anime04_direction", direction);
+    // A kept name: the figure turns every step, and a new key each time would allocate.
+    static const std::string kDirection = "anime04_direction";
+    animetor.SetInteger(kDirection, direction);
     static constexpr float kDx[] = {0, kStep, -kStep, 0};
     static constexpr float kDy[] = {-kStep, 0, 0, kStep};
     walk_.Start(kDx[direction], kDy[direction], kSteps, kStepPause);

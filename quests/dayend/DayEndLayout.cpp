@@ -165,7 +165,7 @@ void BuildResultPanel(Widget& root, const DataStorage& d) {
     Widget& items = win.AddScroll("ResultItemScroll").Anchors(0, 0, 1, 1).Offsets(40, 20, -28, -304);
     Label(*items.Content(), "ResultItemValue", "", 26).valign = VAlign::Top;
     // What an empty day shows instead of a blank list.
-    Label(items, "ResultItemNone", kit::NoItemsText(d.IsJapanese()), 26).Anchors(0, 1, 1, 1).Offsets(0, -36, 0, 0).shown = false;
+    Label(items, "ResultItemNone", d.Tr("None", "なし"), 26).Anchors(0, 1, 1, 1).Offsets(0, -36, 0, 0).shown = false;
     Button(panel, "BtnNextPage3", " ", 30).Anchors(0.7f, 0.075f, 0.96f, 0.175f);
     Widget& cont = Button(panel, "BtnContinueConf", d.Tr("Continue\nthe quest", "クエストを\n続ける"), 26)
                        .Anchors(0.67f, 0.075f, 0.96f, 0.175f);

@@ -27,6 +27,8 @@ void RecordQuest(DataStorage& data, DayRecord& day, const QuestBattleResult& r) 
         kept.Merge(r.drops);
         kept.SortByItem();
         itemText = kept.Text(data);
+        // Nothing picked up reads as a failed quest's drops do.
+        if (itemText.empty()) itemText = data.Tr("None", "なし");
         day.drops.Merge(kept);
         gold = data.GetQuestReward(q);
         gold += gold * SkillLevels(r.member)[kGoldSkill] / 100;

@@ -318,7 +318,12 @@ void Guild_Home_Controller::BtnEndConf() {
     const bool enough = d.food >= food_cost_;
     win.Child("BtnYes").shown = enough;
     if (enough) {
-        win.Child("MsgText").text = d.Tr("Do you want to finish the day?", "一日を終えますか？");
+        const bool anyoneOut = std::any_of(d.Guild_Member_State.begin(), d.Guild_Member_State.end(),
+                                           [](std::int32_t state) { return state > 0; });
+        win.Child("MsgText").text =
+            anyoneOut ? d.Tr("Do you want to finish the day?", "一日を終えますか？")
+                      : d.Tr("Nobody is on a quest.\nDo you want to finish the day?",
+                             "クエスト中のメンバーがいません。\n一日を終えますか？");
         win.Child("BtnYes/Text").text = d.Tr("Yes", "はい");
         win.Child("BtnNo/Text").text = d.Tr("No", "いいえ");
         food.color = colors::White;

@@ -38,6 +38,9 @@ void ShopBuildController::BuildContent() {
         mask.shown = false;
     };
     kit::FillRows(list, {1, 2, 3, 4, 5}, row);
+    // Once every facility stands the list is empty: it says so.
+    list.AddText("AllBuiltText", d.Tr("Everything is built.", "すべて建築済みです。"), 28)
+        .Anchors(0, 1, 1, 1).Offsets(20, -120, -20, -30).WithColor(colors::DarkText).shown = false;
 
     ConfirmSpec dialog;
     dialog.title = " ";
@@ -59,7 +62,16 @@ void ShopBuildController::OnOpened() {
     Root().Child("ConfPanel").shown = false;
     SelectBuild = 0;
     SelectPrice = 0;
-    for (int row = 1; row <= build_rules::kRows; ++row) DrawRow(row);
+    DrawRows();
+}
+
+void ShopBuildController::DrawRows() {
+    bool anyRow = false;
+    for (int row = 1; row <= build_rules::kRows; ++row) {
+        DrawRow(row);
+        anyRow = anyRow || Root().Child(RowName(row)).shown;
+    }
+    Root().Child("AllBuiltText").shown = !anyRow;
 }
 
 void ShopBuildController::DrawRow(int row) {
@@ -92,7 +104,7 @@ void ShopBuildController::BtnBuildAccept() {
     if (d.money < SelectPrice) return Refuse(Shortage::Money);
     const std::optional<std::int32_t> paid = build_rules::BuyBuild(d, SelectBuild);
     if (!paid) return;
-    DrawRow(SelectBuild);
+    DrawRows();
     std::string amount = "-";  // appended, not "-" + ...: GCC 12 warns falsely on that form
     amount += GroupThousands(*paid);
     AddTextCntroller::Spawn(effects_, Status().MoneyPanel(), amount);

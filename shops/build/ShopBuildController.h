@@ -24,5 +24,6 @@ protected:
 
 private:
     void DrawRow(int row);
+    void DrawRows();  // and the line of a list with nothing left to build
     EffectList effects_;
 };

@@ -26,6 +26,10 @@ TEST(CommandLine, TakesEveryDocumentedOption) {
     EXPECT_EQ(cl.seed, 42u);
     EXPECT_EQ(cl.nowTicks, ticks::FromCivil(2026, 3, 4, 5, 6, 7));
     EXPECT_EQ(cl.script, "-");
+    EXPECT_EQ(cl.renderer, "auto") << "the game picks how to draw unless told";
+    CommandLine software;
+    ASSERT_TRUE(Parse({"--renderer", "software"}, software, error)) << error;
+    EXPECT_EQ(software.renderer, "software");
     CommandLine en;
     ASSERT_TRUE(Parse({"--lang", "en"}, en, error));
     EXPECT_EQ(en.language, "English");
@@ -60,6 +64,8 @@ TEST(CommandLine, RefusesWrongValues) {
         {"--now", "2026-01-01T-1:00:00"},
         {"--now", "2026-1-01T01:00:00"},
         {"--now", "2026-01-01T01:00:00Z"},
+        {"--renderer", "vulkan"},
+        {"--renderer"},
     };
     for (const auto& args : cases) {
         CommandLine cl;
@@ -128,7 +134,8 @@ TEST(CommandLine, SaveActionsTakeTheirFileAndGoAlone) {
 TEST(CommandLine, HelpHasOneLineForEveryOption) {
     const std::string help = kOptionHelp;
     const char* const options[] = {"--headless", "--data-dir", "--lang",    "--seed",    "--now",     "--script",
-                                   "--offscreen", "--export",  "--import",  "--restore", "--version", "--help"};
+                                   "--offscreen", "--export",  "--import",  "--restore", "--version", "--help",
+                                   "--renderer"};
     std::size_t lines = 0;
     for (char c : help) lines += c == '\n';
     EXPECT_EQ(lines, std::size(options));
@@ -142,7 +149,8 @@ TEST(CommandLine, HelpHasOneLineForEveryOption) {
         if (std::string(option) != "--headless" && std::string(option) != "--offscreen" &&
             std::string(option) != "--version" && std::string(option) != "--help")
             args.push_back(std::string(option) == "--lang" ? "ja" : std::string(option) == "--seed" ? "1"
-                           : std::string(option) == "--now" ? "2026-01-01T00:00:00" : "x");
+                           : std::string(option) == "--now" ? "2026-01-01T00:00:00"
+                           : std::string(option) == "--renderer" ? "gl" : "x");
         EXPECT_TRUE(Parse(args, cl, error)) << option << ": " << error;
     }
 }

@@ -9,7 +9,7 @@ TEST(DayEndEmptyStates, NoItemsFoundSaysSo) {
     struct Case {
         const char* language;
         const char* line;
-    } cases[] = {{"English", "No items"}, {"Japanese", "アイテムがありません"}};
+    } cases[] = {{"English", "None"}, {"Japanese", "なし"}};
     for (const Case& c : cases) {
         DayEndFixture f(c.language);
         f.Roster({{DayEndFixture::Champion("Master", 0), 0}});  // nobody on a quest

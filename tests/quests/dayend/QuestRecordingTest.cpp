@@ -116,6 +116,16 @@ TEST(QuestRecording, FailureKeepsNothingButKillsExperienceAndLog) {
     EXPECT_EQ(g.data.QuestClearList[3], 0);
 }
 
+// A won quest that picked up nothing uses the failed quest's word.
+TEST(QuestRecording, AWinWithoutDropsReadsNone) {
+    for (const char* language : {"English", "Japanese"}) {
+        Guild g(language);
+        DayRecord day;
+        RecordQuest(g.data, day, Won(2));
+        EXPECT_EQ(day.SelItemText.at(0), std::string(language) == "English" ? "None" : "なし");
+    }
+}
+
 TEST(QuestRecording, SuccessSortsDropsIntoTheDayAndColoursLowHp) {
     Guild g;
     DayRecord day;
@@ -132,7 +142,7 @@ TEST(QuestRecording, SuccessSortsDropsIntoTheDayAndColoursLowHp) {
 
     RecordQuest(g.data, day, Won(3, 20, 100));
     EXPECT_EQ(day.SelHP.at(1), "20 / 100");
-    EXPECT_EQ(day.SelItemText.at(1), "");  // nothing dropped
+    EXPECT_EQ(day.SelItemText.at(1), "None");  // nothing dropped: the word of a failed quest
     // A fallen member who still won quest 50.
     RecordQuest(g.data, day, Won(50, 0, 100));
     EXPECT_EQ(day.SelHP.at(2), "<color=red>0 / 100</color>");

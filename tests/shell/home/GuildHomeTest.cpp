@@ -53,6 +53,22 @@ TEST(GuildHomeDayEnd, ConfirmationAsksFirst) {
     EXPECT_EQ(h.Scene(), "DayEndForm");
 }
 
+TEST(GuildHomeDayEnd, ConfirmationSaysWhenNobodyIsOnAQuest) {
+    struct Case {
+        const char* language;
+        const char* message;
+    } cases[] = {{"English", "Nobody is on a quest.\nDo you want to finish the day?"},
+                 {"Japanese", "クエスト中のメンバーがいません。\n一日を終えますか？"}};
+    for (const Case& c : cases) {
+        HomeFixture h(c.language);
+        h.Open();
+        h.Home().BtnEndConf();
+        ASSERT_TRUE(h.W("EndConfPanel").shown);
+        EXPECT_EQ(h.W("EndConfPanel/Window/MsgText").text, c.message);
+        EXPECT_TRUE(h.W("EndConfPanel/Window/BtnYes").shown) << "the day may still end";
+    }
+}
+
 TEST(GuildHomeDayEnd, NotEnoughFoodIsRefusedEvenWithConfirmationsOff) {
     HomeFixture h("Japanese");
     AssignQuest(h.Data());

@@ -80,6 +80,24 @@ TEST(ShopBuildScreen, TheLastDormitoryLevelRemovesTheRow) {
     EXPECT_EQ(t.W("MoneyText").text, "20,000");
 }
 
+// The last building bought leaves a list that says everything stands.
+TEST(ShopBuildScreen, EverythingBuiltSaysSo) {
+    for (const char* language : {"English", "Japanese"}) {
+        ShopScreen t(language);
+        t.Data().money = 2'600'000;
+        t.Data().DormitoryLevel = 9;
+        t.Data().BlacksmithLevel = 10;
+        t.Data().TrainingRoom = t.Data().GuildShopLevel = t.Data().LuckyStatue = 1;
+        t.Open("ShopBuildForm");
+        EXPECT_FALSE(t.W("AllBuiltText").shown);
+        t.Do("tap BuildNode1");
+        t.Do("tap BtnYes");
+        EXPECT_TRUE(t.W("AllBuiltText").shown) << language;
+        EXPECT_EQ(t.W("AllBuiltText").text,
+                  std::string(language) == "English" ? "Everything is built." : "すべて建築済みです。");
+    }
+}
+
 TEST(ShopBuildScreen, TheTrainingRoomAppearsOnTheGuildHome) {
     ShopScreen t;
     t.Data().money = 150'000;
