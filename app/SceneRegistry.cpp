@@ -27,7 +27,7 @@
 namespace {
 template <class S>
 void Add(Context& ctx, const char* name) {
-    ctx.scenes.Register(name, [&ctx, name] { return std::make_unique<S>(ctx); });
+    ctx.scenes.Register(name, [&ctx] { return std::make_unique<S>(ctx); });
 }
 }  // namespace
 

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <random>
 
 #include "app/AboutText.h"
 #include "app/CommandLine.h"
 #include "app/DesktopDevice.h"
 #include "app/Game.h"
+#include "app/HeadlessRun.h"
 #include "app/RefusalNotice.h"
 #include "app/SaveCommands.h"
 #include "app/ScriptDriver.h"
@@ -17,7 +17,6 @@
 #include "app/sim/SimCommand.h"
 #include "platform/DataDir.h"
 #include "platform/SaveFileError.h"
-#include "platform/SqliteStores.h"
 #include "shell/system/SystemSettings.h"
 
 #ifdef PIGTAIL_WITH_SDL
@@ -26,15 +25,6 @@
 #endif
 
 namespace {
-// The save and the preferences of one data folder, with the day backups in
-// place; the services' clock must be set, the backups are dated by it.
-void OpenStores(Game::Services& services, const std::string& folder) {
-    SqliteStores stores = OpenSqliteStores(folder);
-    InstallDayBackups(*stores.save, *stores.prefs, folder, *services.clock, std::cerr);
-    services.save = std::move(stores.save);
-    services.prefs = std::move(stores.prefs);
-}
-
 // A refusal on the error output, and in a message box for a player who
 // started the game from a desktop menu; `status` is returned.
 int Refuse(int status, const std::string& text, const CommandLine& cl, const std::string& language) {
@@ -44,10 +34,6 @@ int Refuse(int status, const std::string& text, const CommandLine& cl, const std
         ShowErrorBox(refusal_notice::Title(language), refusal_notice::InLanguage(text, language));
 #endif
     return status;
-}
-
-std::unique_ptr<Random> NewRandom(const CommandLine& cl) {
-    return std::make_unique<SeededRandom>(cl.seed ? *cl.seed : std::random_device{}());
 }
 }  // namespace
 
@@ -104,31 +90,7 @@ int main(int argc, char** argv) {
     const std::string playLanguage = services.device->LanguageName();
 
     try {
-        if (cl.headless) {
-            std::string folder = dataDir;
-            while (true) {
-                services.audio = std::make_unique<RecordingAudio>();
-                Game game(std::move(services));
-                game.Start();
-                std::string restartDir;
-                ScriptDriver driver(game, *scriptClock, std::cout, std::cerr, SaveHooks(game, folder, restartDir));
-                const int rc = driver.Run(*script);
-                if (rc == 3) return rc;  // a save failed: nothing more is written
-                game.Scenes().Pause();   // the app leaves: screens write their timers
-                if (rc != 0 || restartDir.empty()) return rc;
-                // `import`: the same script goes on with the game started again
-                // on the imported save, at the same moment of the clock.
-                const std::int64_t now = scriptClock->NowTicks();
-                services = Game::Services{};
-                auto clock = std::make_unique<FakeClock>(now);
-                scriptClock = clock.get();
-                services.clock = std::move(clock);
-                folder = restartDir;
-                OpenStores(services, folder);
-                services.random = NewRandom(cl);
-                services.device = std::make_unique<DesktopDevice>(game.Ctx().device.LanguageName());
-            }
-        }
+        if (cl.headless) return RunHeadless(std::move(services), scriptClock, cl, dataDir, *script, std::cout, std::cerr);
 #ifdef PIGTAIL_WITH_SDL
         FrontEndOptions options;
         options.offscreen = cl.offscreen;

@@ -23,3 +23,50 @@ foreach(script ${DRIVER_SCRIPTS})
     COMMAND ${CMAKE_SOURCE_DIR}/tests/web/same_as_desktop.sh ${CMAKE_BINARY_DIR}/pigtail-node
             "${PIGTAIL_DESKTOP_BINARY}" ${script})
 endforeach()
+
+# The page: the desktop's SDL front end in a canvas, with the pictures and
+# the fonts packed beside it. Its folder (page/) is what a static host serves.
+set(PAGE_DIR ${CMAKE_BINARY_DIR}/page)
+set(PAGE_FONTS ${CMAKE_BINARY_DIR}/page-fonts)
+set(CJK_FONTS /usr/share/fonts/opentype/noto)
+file(GLOB_RECURSE PAGE_TEXT_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/shell/*.cpp ${CMAKE_SOURCE_DIR}/kit/*.cpp ${CMAKE_SOURCE_DIR}/quests/*.cpp
+  ${CMAKE_SOURCE_DIR}/members/*.cpp ${CMAKE_SOURCE_DIR}/shops/*.cpp ${CMAKE_SOURCE_DIR}/production/*.cpp
+  ${CMAKE_SOURCE_DIR}/state/*.cpp ${CMAKE_SOURCE_DIR}/app/*.cpp)
+add_custom_command(OUTPUT ${PAGE_FONTS}/chars.txt ${PAGE_FONTS}/regular.otf ${PAGE_FONTS}/bold.otf
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PAGE_FONTS}
+  COMMAND ${CMAKE_SOURCE_DIR}/scripts/web-font-chars ${CMAKE_SOURCE_DIR} ${PAGE_FONTS}/chars.txt
+  COMMAND /usr/bin/python3 -m fontTools.subset ${CJK_FONTS}/NotoSansCJK-Regular.ttc --font-number=0
+          --text-file=${PAGE_FONTS}/chars.txt --output-file=${PAGE_FONTS}/regular.otf --layout-features=* --no-hinting
+  COMMAND /usr/bin/python3 -m fontTools.subset ${CJK_FONTS}/NotoSansCJK-Bold.ttc --font-number=0
+          --text-file=${PAGE_FONTS}/chars.txt --output-file=${PAGE_FONTS}/bold.otf --layout-features=* --no-hinting
+  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/web-font-chars ${PAGE_TEXT_SOURCES}
+  COMMENT "Cutting the Japanese font down to the game's characters")
+add_custom_target(page_fonts DEPENDS ${PAGE_FONTS}/regular.otf ${PAGE_FONTS}/bold.otf)
+
+file(GLOB_RECURSE PAGE_SDL_SOURCES CONFIGURE_DEPENDS app/sdl/*.cpp)
+list(FILTER PAGE_SDL_SOURCES EXCLUDE REGEX ".*/SystemFonts\\.cpp$")
+add_executable(pigtail_page app/web/PageMain.cpp app/web/PageFonts.cpp app/web/PlainUnicode.cpp ${PAGE_SDL_SOURCES})
+add_dependencies(pigtail_page page_fonts)
+target_compile_definitions(pigtail_page PRIVATE PIGTAIL_WITH_SDL=1)
+target_include_directories(pigtail_page PRIVATE
+  ${PIGTAIL_WEB_PREFIX}/include/SDL2 ${PIGTAIL_WEB_PREFIX}/include/harfbuzz ${PIGTAIL_WEB_PREFIX}/include/freetype2)
+set(WEB_LIB ${PIGTAIL_WEB_PREFIX}/lib)
+target_link_libraries(pigtail_page PRIVATE pigtail_game ${WEB_LIB}/libSDL2_ttf.a ${WEB_LIB}/libSDL2_image.a
+  ${WEB_LIB}/libSDL2_mixer.a ${WEB_LIB}/libharfbuzz.a ${WEB_LIB}/libfreetype.a ${WEB_LIB}/libSDL2.a)
+target_link_options(pigtail_page PRIVATE -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web
+  -sMAX_WEBGL_VERSION=2 -lidbfs.js -sFORCE_FILESYSTEM=1
+  # SDL starts the sound on the first touch or key through this helper.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/app/web/page/sdl-js-helpers.json
+  "-sEXPORTED_RUNTIME_METHODS=[ccall,UTF8ToString,FS,addRunDependency,removeRunDependency]"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/generated@/assets/generated"
+  "SHELL:--preload-file ${PAGE_FONTS}/regular.otf@/fonts/regular.otf"
+  "SHELL:--preload-file ${PAGE_FONTS}/bold.otf@/fonts/bold.otf")
+set_target_properties(pigtail_page PROPERTIES OUTPUT_NAME index SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${PAGE_DIR})
+# The page's own files beside it; the service worker's cache is named after the build.
+add_custom_command(TARGET pigtail_page POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/app/web/page/index.html ${CMAKE_SOURCE_DIR}/app/web/page/page.js
+          ${CMAKE_SOURCE_DIR}/app/web/page/manifest.webmanifest ${PAGE_DIR}/
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/assets/generated/Guild/figure05.png ${PAGE_DIR}/icon.png
+  COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_SOURCE_DIR}/app/web/page/sw.js.in -DOUT=${PAGE_DIR}/sw.js
+          -DSTAMP=${PAGE_DIR}/index.wasm -P ${CMAKE_SOURCE_DIR}/cmake/web_stamp.cmake)

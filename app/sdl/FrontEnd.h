@@ -46,4 +46,7 @@ public:
     virtual bool SaveScreenshot(Game& game, const std::string& path, std::string& error) = 0;
     // Sleeps to hold 30 frames per second.
     virtual void WaitForNextFrame() = 0;
+    // True while the game is paused in the background (a page's frames go
+    // on there without it: a page cannot wait).
+    virtual bool InBackground() const = 0;
 };

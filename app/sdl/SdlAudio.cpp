@@ -4,7 +4,12 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace {
 constexpr int kMusicChannel = 0;  // reserved: one looping track at a time
@@ -35,6 +40,9 @@ DeviceCloser& Closer() {
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 void QuietAlsa() {
+#ifdef __EMSCRIPTEN__
+    return;  // no ALSA in a browser, and no dynamic loading to look for it
+#endif
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     static void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
     if (!library) return;
@@ -80,7 +88,11 @@ SdlAudio::~SdlAudio() {
         effects_.clear();
         tunes_.clear();
         Closer().Wait();
+#ifdef __EMSCRIPTEN__
+        Mix_CloseAudio();  // the page has no threads; the browser closes at once
+#else
         Closer().thread = std::thread([] { Mix_CloseAudio(); });
+#endif
     }
 }
 
@@ -154,7 +166,16 @@ void SdlAudio::PlayMusic(const std::string& track, float volume) {
         return;
     }
     Mix_PlayChannel(kMusicChannel, silence_.chunk.get(), -1);
+#ifdef __EMSCRIPTEN__
+    // The page has no threads: the tune is made right after this frame, on
+    // the main thread, while the stand-in silence plays.
+    if (making_.insert(key).second)
+        emscripten_async_call([](void* k) {
+            if (SdlAudio* a = SdlAudio::Active()) a->MakeTune(static_cast<int>(reinterpret_cast<std::intptr_t>(k)));
+        }, reinterpret_cast<void*>(static_cast<std::intptr_t>(key)), 0);
+#else
     if (making_.insert(key).second) workers_.emplace_back([this, key] { MakeTune(key); });
+#endif
 }
 
 void SdlAudio::StopMusic() {

@@ -228,6 +228,14 @@ bool SdlFrontEnd::PumpEvents(Game& game) {
             closed_ = true;
             continue;
         }
+#ifdef __EMSCRIPTEN__
+        // A page cannot wait for events: while it is in the background its
+        // frames run without the game, and a touch brings it back.
+        if (background_ && (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN || e.type == SDL_KEYDOWN))
+            LeaveBackground(game);
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_HIDDEN) EnterBackground(game);
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SHOWN) LeaveBackground(game);
+#endif
         if (e.type == SDL_WINDOWEVENT) {
             if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 if (std::optional<WindowRect> now = sdl_window::CurrentPlace(window_)) place_ = now;
@@ -250,7 +258,9 @@ bool SdlFrontEnd::PumpEvents(Game& game) {
         if (HandleWindowKey(e, game)) continue;
         input_.Handle(e, game, view_);
     }
+#ifndef __EMSCRIPTEN__
     if (background_ && !closed_) WaitInBackground(game);
+#endif
     if (closed_) KeepPlace(game);
     return !closed_;
 }

@@ -33,6 +33,7 @@ public:
     void Render(Game& game) override;
     bool SaveScreenshot(Game& game, const std::string& path, std::string& error) override;
     void WaitForNextFrame() override;
+    bool InBackground() const override { return background_; }
 
     // Draws and presents whether or not anything changed.
     void DrawAndPresent(Game& game);
