@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "kit/ScreenFrame.h"
+#include "kit/ScrollBar.h"
 #include "members/MemberPanels.h"
 
 namespace RosterLayout {
@@ -21,6 +22,7 @@ List BuildList(Widget& content) {
     room.align = TextAlign::Right;
     room.wrap = false;
     Widget& list = content.AddScroll("MemberList").Anchors(0, 0, 1, 1).Offsets(kListMargin, 6, -kListMargin, -78);
+    kit::AddScrollBar(list);
     list.Content()->padding = 6;
     list.Content()->spacing = 8;
     Widget& up = content.AddButton("BtnSortUP").Anchors(1, 0.5f, 1, 0.5f).Offsets(-kSortColumn + 6, 12, -8, 104);

@@ -1,6 +1,7 @@
 #include "members/training/TrainingLayout.h"
 
 #include "kit/ScreenFrame.h"
+#include "kit/ScrollBar.h"
 #include "members/MemberPanels.h"
 
 namespace TrainingLayout {
@@ -53,6 +54,7 @@ Lists BuildLists(Widget& content) {
     menu.spacing = 12;
     const MenuRow r1 = AddMenuRow(menu, 1), r2 = AddMenuRow(menu, 2), r3 = AddMenuRow(menu, 3), r4 = AddMenuRow(menu, 4);
     Widget& members = content.AddScroll("MemberList").Anchors(0, 0, 1, 1).Offsets(6, 6, -6, -70);
+    kit::AddScrollBar(members);
     members.Content()->padding = 6;
     members.Content()->spacing = 8;
     return {title, back, back.Child("Text"), menu, {r1, r2, r3, r4}, members};
