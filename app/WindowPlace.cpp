@@ -3,14 +3,16 @@
 #include <algorithm>
 
 #include "platform/SaveStore.h"
+#include "state/StoredKeys.h"
 
 namespace window_place {
 namespace {
 
-constexpr const char* kKeyX = "WindowX";
-constexpr const char* kKeyY = "WindowY";
-constexpr const char* kKeyW = "WindowWidth";
-constexpr const char* kKeyH = "WindowHeight";
+using stored_keys::Prefs;
+constexpr const char* kKeyX = stored_keys::Owned(Prefs, "WindowX");
+constexpr const char* kKeyY = stored_keys::Owned(Prefs, "WindowY");
+constexpr const char* kKeyW = stored_keys::Owned(Prefs, "WindowWidth");
+constexpr const char* kKeyH = stored_keys::Owned(Prefs, "WindowHeight");
 
 // Whether the window's title bar (its top edge) lies on the area, so the
 // player can reach it to move the window.

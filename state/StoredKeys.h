@@ -107,6 +107,11 @@ inline constexpr Key kTable[] = {
     {"RealTime_LatestSeen", Prefs, kString, "RealTime"},
     {"Language", Prefs, kString, "SystemSettings"},
     {"LanguageOfSystem", Prefs, kString, "SystemSettings"},
+    // The desktop window's place as the player left it (app/WindowPlace).
+    {"WindowX", Prefs, kInt, "WindowPlace"},
+    {"WindowY", Prefs, kInt, "WindowPlace"},
+    {"WindowWidth", Prefs, kInt, "WindowPlace"},
+    {"WindowHeight", Prefs, kInt, "WindowPlace"},
     // The save group over both stores (platform/SaveStore): the preference
     // values of the last group, and the number of the last one applied.
     {"GroupPrefs", Save, kString, "SaveStore"},
