@@ -14,6 +14,7 @@ Widget& AddScrollBar(Widget& view) {
     Widget& thumb = track.AddPanel("Thumb");
     thumb.color = palette::kGold;
     track.shown = false;
+    track.scrollIndicator = true;  // the layout keeps it up to date
     return track;
 }
 

@@ -164,6 +164,18 @@ static Rect AnchoredRect(const Widget& w, const Rect& p) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// A scroll bar: shown while the content is taller than the view; its first
+// child (the thumb) is the visible share, at the share scrolled past.
+static void ShowWhereTheViewIs(Widget& bar, float height, float extent, float scroll) {
+    bar.shown = height > 0 && extent > height + 0.5f;
+    if (!bar.shown || bar.children.empty()) return;
+    const float share = height / extent;
+    const float top = std::clamp(scroll / extent, 0.f, 1.f - share);
+    Widget& thumb = *bar.children.front();
+    thumb.anchorMin = {0, 1 - top - share};
+    thumb.anchorMax = {1, 1 - top};
+}
+
 static void Place(Widget& w, const Rect& rect, const Rect& clip, std::vector<Placed>& out) {
     Rect r = rect;
     r.x += w.localOffset.x;
@@ -182,6 +194,8 @@ static void Place(Widget& w, const Rect& rect, const Rect& clip, std::vector<Pla
             w.scroll = std::clamp(w.scroll, 0.f, std::max(0.f, extent - r.h));
             Rect cr{r.x, r.y + r.h - extent + w.scroll, r.w, extent};
             if (content.shown) Place(content, cr, inner, out);
+            for (std::size_t i = 1; i < w.children.size(); ++i)
+                if (w.children[i]->scrollIndicator) ShowWhereTheViewIs(*w.children[i], r.h, extent, w.scroll);
         }
         for (std::size_t i = 1; i < w.children.size(); ++i)
             if (w.children[i]->shown) Place(*w.children[i], AnchoredRect(*w.children[i], r), clip, out);

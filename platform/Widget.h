@@ -103,6 +103,9 @@ public:
     // --- ScrollView: the first child is the content; scroll moves it up.
     float scroll = 0;             // 0 = top; grows as the content moves up
     bool horizontalScroll = false;
+    // On a child of a vertical scroll view: the layout shows it only while
+    // the content overflows and sizes its first child to where the view is.
+    bool scrollIndicator = false;
 
     // --- building
     Widget& Add(std::unique_ptr<Widget> child);

@@ -4,6 +4,7 @@
 #include "kit/MemberCard.h"
 #include "kit/ProgressBar.h"
 #include "kit/ScreenFrame.h"
+#include "kit/ScrollBar.h"
 
 namespace QuestBoardLayout {
 namespace {
@@ -36,6 +37,7 @@ void BuildBoard(Widget& content) {
     boss.shown = false;
 
     Widget& list = content.AddScroll("QuestList").Fill();
+    kit::AddScrollBar(list);
     Widget& items = *list.Content();
     items.padding = 12;
     items.spacing = 10;

@@ -32,9 +32,11 @@ consteval stored_type::Code TypeOf() {
 // give to DataStorage with this field's type does not compile.
 template <class T>
 consteval SavedField Field(std::string_view key, T DataStorage::*field) {
-    const stored_keys::Key* k = stored_keys::Find(stored_keys::Store::Save, key);
-    if (!k || k->owner != "DataStorage" || k->type != TypeOf<T>()) throw "not a DataStorage key of this type";
-    return {k->name.data(), field};
+    const int i = stored_keys::IndexOf(stored_keys::Store::Save, key);
+    if (i < 0) throw "not a stored key";
+    const stored_keys::Key& k = stored_keys::kTable[i];
+    if (k.owner != "DataStorage" || k.type != TypeOf<T>()) throw "not a DataStorage key of this type";
+    return {k.name.data(), field};
 }
 
 // Every saved field with its key, in declaration order. Defaults are the

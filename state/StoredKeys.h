@@ -1,4 +1,5 @@
 #pragma once
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -112,18 +113,25 @@ inline constexpr Key kTable[] = {
     {"GroupPrefsNo", Prefs, kString, "SaveStore"},
 };
 
-constexpr const Key* Find(Store store, std::string_view name) {
-    for (const Key& k : kTable)
-        if (k.store == store && k.name == name) return &k;
-    return nullptr;
+// The place of a key in the table, -1 when it has none. (An index rather than
+// a pointer: a pointer compared while compiling trips the sanitizer build.)
+constexpr int IndexOf(Store store, std::string_view name) {
+    for (int i = 0; i < static_cast<int>(std::size(kTable)); ++i)
+        if (kTable[i].store == store && kTable[i].name == name) return i;
+    return -1;
+}
+
+inline const Key* Find(Store store, std::string_view name) {
+    const int i = IndexOf(store, name);
+    return i < 0 ? nullptr : &kTable[i];
 }
 
 // The name of a key of the table, checked while compiling: an owner names
 // its key as `stored_keys::Owned(Prefs, "BarTime")`.
 consteval const char* Owned(Store store, std::string_view name) {
-    const Key* k = Find(store, name);
-    if (!k) throw "a stored key must be in the table of stored keys";
-    return k->name.data();
+    const int i = IndexOf(store, name);
+    if (i < 0) throw "a stored key must be in the table of stored keys";
+    return kTable[i].name.data();
 }
 
 inline std::span<const Key> All() { return kTable; }

@@ -18,15 +18,13 @@
 
 namespace {
 
-constexpr const char* kPanels[] = {"ConfPanel", "InputPanel", "BreakConfPanel", "EndPanel"};
-
 int NodeNumberOf(const Widget& node) { return std::stoi(node.name.substr(9)); }
 
 }  // namespace
 
 MemberController::MemberController(Context& ctx) : PlaceScreen(ctx, scenes::kMember, "Back/back_wood", Color::Rgb255(120, 90, 66)) {}
 
-Widget& MemberController::ListContent() { return *Root().Child("MemberList").Content(); }
+Widget& MemberController::ListContent() { return *ui_->list.members.Content(); }
 
 int MemberController::PlaceOf(int nodeNumber) {
     const std::string name = kit::MemberNodeName(nodeNumber);
@@ -65,40 +63,47 @@ std::string MemberController::RoomLine(bool afterDismissal) { return RosterRules
 void MemberController::BuildContent() {
     Widget& root = Root();
     DataStorage& d = Data();
-    RosterLayout::BuildList(Content());
-    root.Child("BtnSortUP").onClick = [this] { BtnSortUPAccept(); };
-    root.Child("BtnSortDown").onClick = [this] { BtnSortDownAccept(); };
-
-    Widget& conf = RosterLayout::BuildConfPanel(root);
-    conf.Child("BtnBreak").onClick = [this] { BtnBreakConf(); };
-    conf.Child("BtnName").onClick = [this] { BtnInputConf(); };
-    conf.Child("BtnBreak/Text").text = d.Tr("Break up", "別れる");
-    conf.Child("BtnName/Text").text = d.Tr("Change\nname", "名前変更");
-    kit::WireCloseButton(conf.Child("BtnClose"), d, [this] { BtnConfClose(); });
-    Widget& input = RosterLayout::BuildInputPanel(root);
-    input.Child("BtnInputName").onClick = [this] { BtnInputName(); };
-    kit::WireNameField(input.Child("NameInput"), input.Child("ErrorText"), [this] { BtnInputName(); });
-    kit::WireCloseButton(input.Child("BtnInputClose"), d, [this] { BtnInputClose(); });
-    ConfirmSpec ask{.title = d.Tr("- Break up with fellow -", "- 仲間と別れる -"),
-                    .message = d.Tr("Do you really want to\nbreak up with fellow?", "本当にお別れしますか？"),
-                    .yes = d.Tr("Break up", "別れる"),
-                    .no = d.Tr("Quit", "やめる"),
-                    .onYes = [this] { BtnBreakYes(); },
-                    .onNo = [this] { BtnBreakNo(); }};
-    kit::AddConfirmDialog(root, "BreakConfPanel", std::move(ask));
-    kit::AddCloseButton(RosterLayout::BuildEndPanel(root), d, [this] { BtnEndClose(); }, "BtnEndClose");
-    for (const char* panel : kPanels) Overlay(Panel(panel));
+    ui_.emplace(Widgets{
+        .list = RosterLayout::BuildList(Content()),
+        .conf = RosterLayout::BuildConfPanel(root),
+        .input = RosterLayout::BuildInputPanel(root),
+        .breakUp = kit::AddConfirmDialog(root, "BreakConfPanel",
+                                         {.title = d.Tr("- Break up with fellow -", "- 仲間と別れる -"),
+                                          .message = d.Tr("Do you really want to\nbreak up with fellow?", "本当にお別れしますか？"),
+                                          .yes = d.Tr("Break up", "別れる"),
+                                          .no = d.Tr("Quit", "やめる"),
+                                          .onYes = [this] { BtnBreakYes(); },
+                                          .onNo = [this] { BtnBreakNo(); }}),
+        .end = RosterLayout::BuildEndPanel(root),
+    });
+    Widgets& ui = *ui_;
+    ui.list.sortUp.onClick = [this] { BtnSortUPAccept(); };
+    ui.list.sortDown.onClick = [this] { BtnSortDownAccept(); };
+    ui.conf.breakUp.onClick = [this] { BtnBreakConf(); };
+    ui.conf.rename.onClick = [this] { BtnInputConf(); };
+    ui.conf.breakUpText.text = d.Tr("Break up", "別れる");
+    ui.conf.renameText.text = d.Tr("Change\nname", "名前変更");
+    kit::WireCloseButton(ui.conf.close, d, [this] { BtnConfClose(); });
+    ui.input.ok.onClick = [this] { BtnInputName(); };
+    kit::WireNameField(ui.input.field, ui.input.error, [this] { BtnInputName(); });
+    kit::WireCloseButton(ui.input.close, d, [this] { BtnInputClose(); });
+    kit::AddCloseButton(ui.end.modal.window, d, [this] { BtnEndClose(); }, "BtnEndClose");
+    for (Widget* panel : {&ui.conf.modal.shade, &ui.input.modal.shade, &ui.breakUp.shade, &ui.end.modal.shade})
+        Overlay(*panel);
 }
 
 void MemberController::OnOpened() {
     DataStorage& d = Data();
+    Widgets& ui = *ui_;
     Ctx().audio.PlayMusic(kMusic, d.sound_volume);
-    Widget& root = Root();
-    root.Child("ListTitle").text = d.Tr("Guild member (Sort by long press)", "ギルドメンバー（長押しで並び替え）");
-    root.Child("RoomText").text = RoomLine(false);
-    root.Child("BtnSortUP").shown = false;
-    root.Child("BtnSortDown").shown = false;
-    for (const char* panel : kPanels) Panel(panel).shown = false;
+    ui.list.title.text = d.Tr("Guild member (Sort by long press)", "ギルドメンバー（長押しで並び替え）");
+    ui.list.room.text = RoomLine(false);
+    ui.list.sortUp.shown = false;
+    ui.list.sortDown.shown = false;
+    ui.conf.modal.Hide();
+    ui.input.modal.Hide();
+    ui.breakUp.Hide();
+    ui.end.modal.Hide();
     BuildList();
     SelectNode = SelectID = 0;
     SortFlg = 0;
@@ -111,7 +116,7 @@ void MemberController::BuildList() {
     DataStorage& d = Data();
     nodeMember_.clear();
     // Rows are pressed and held rather than tapped: the trigger reports both ends of a press.
-    Widget& rows = kit::FillMemberRows(Root().Child("MemberList"), d, [](const MemberData&) { return true; }, nullptr);
+    Widget& rows = kit::FillMemberRows(ui_->list.members, d, [](const MemberData&) { return true; }, nullptr);
     for (auto& node : rows.children) {
         const int pos = NodeNumberOf(*node);
         CharaNodeEventTrigger::AttachTo(*node, this).num = pos;
@@ -165,24 +170,24 @@ void MemberController::StartSortMode() {
     NodeAt(place)->sprite = MemberRow::kHighlighted;
     const int pos = RosterPositionOf(SelectNode);
     // The list makes room for the sort buttons at its right edge.
-    Root().Child("MemberList").offsetMax.x = -RosterLayout::kSortColumn;
+    ui_->list.members.offsetMax.x = -RosterLayout::kSortColumn;
     SortFlg = 2;
     ShowSortButtons(pos);
 }
 
 void MemberController::EndSortMode() {
     if (Widget* node = NodeAt(PlaceOf(SelectNode))) node->sprite = MemberRow::kBackground;
-    Root().Child("BtnSortUP").shown = false;
-    Root().Child("BtnSortDown").shown = false;
-    Root().Child("MemberList").offsetMax.x = -RosterLayout::kListMargin;
+    ui_->list.sortUp.shown = false;
+    ui_->list.sortDown.shown = false;
+    ui_->list.members.offsetMax.x = -RosterLayout::kListMargin;
     SortFlg = 0;
     SelectNode = 0;
 }
 
 void MemberController::ShowSortButtons(int pos) {
     const int last = static_cast<int>(Data().Guild_Member_ID.size()) - 1;
-    Root().Child("BtnSortUP").shown = pos > 0;
-    Root().Child("BtnSortDown").shown = pos < last;
+    ui_->list.sortUp.shown = pos > 0;
+    ui_->list.sortDown.shown = pos < last;
 }
 
 // ---------------------------------------------------------------- sorting
@@ -207,7 +212,7 @@ void MemberController::MoveSelected(bool up) {
 }
 
 void MemberController::ScrollTo(int place) {
-    Widget& list = Root().Child("MemberList");
+    Widget& list = ui_->list.members;
     const int members = static_cast<int>(ListContent().children.size());
     const std::optional<float> v = RosterRules::ScrollAfterMove(place, members);
     if (!v) return;
@@ -228,22 +233,22 @@ void MemberController::BtnSelectChara(int ind) {
     SelectID = ind;
     const MemberData m = LoadMemberOrDefault(Ctx().save, d.Guild_Member_ID[ind]);
     FillDetails(m);
-    Window("ConfPanel").Child("BtnBreak").shown = d.Guild_Member_ID[ind] != 0;
-    Panel("ConfPanel").shown = true;
+    ui_->conf.breakUp.shown = d.Guild_Member_ID[ind] != 0;
+    ui_->conf.modal.Show();
 }
 
 void MemberController::FillDetails(const MemberData& m) {
     DataStorage& d = Data();
-    Widget& win = Window("ConfPanel");
-    kit::FillMemberCard(win, m, d);
-    win.Child("MsgTitle").text = d.Tr("- Status -", "- ステータス -");
-    win.Child("Tensei").text = m.tensei == 0 ? "" : MemberPanels::RebirthLine(d, m.tensei);
-    win.Child("Exp").text = d.Tr("Next Lv : ", "次のLvまで：") + std::to_string(m.exp) + " Exp";
-    MemberPanels::FillSkillLines(win, d, m.job, {m.skill1, m.skill2, m.skill3});
+    const RosterLayout::ConfPanel& win = ui_->conf;
+    win.card.Fill(m, d);
+    win.title.text = d.Tr("- Status -", "- ステータス -");
+    win.card.tensei.text = m.tensei == 0 ? "" : MemberPanels::RebirthLine(d, m.tensei);
+    win.exp.text = d.Tr("Next Lv : ", "次のLvまで：") + std::to_string(m.exp) + " Exp";
+    win.skills.Fill(d, m.job, {m.skill1, m.skill2, m.skill3});
 }
 
 void MemberController::BtnConfClose() {
-    Panel("ConfPanel").shown = false;
+    ui_->conf.modal.Hide();
     SelectNode = 0;
 }
 
@@ -251,24 +256,24 @@ void MemberController::BtnConfClose() {
 
 void MemberController::BtnInputConf() {
     DataStorage& d = Data();
-    Widget& win = Window("InputPanel");
-    win.Child("Title").text = d.Tr("Please enter the name.", "名前を入力してください。");
-    win.Child("Note").text = d.Tr("If the name is too long,\nit will not display properly.", "※名前が長すぎると表示が切れます。");
-    win.Child("BtnInputName/Text").text = d.Tr("OK", "決定");
-    kit::WireCloseButton(win.Child("BtnInputClose"), d, [this] { BtnInputClose(); });  // labelled in the language of now
-    win.Child("ErrorText").text.clear();
-    win.Child("NameInput").text = LoadMemberOrDefault(Ctx().save, d.Guild_Member_ID[SelectID]).name;
-    Root().Child("InputPanel").shown = true;
+    const RosterLayout::InputPanel& win = ui_->input;
+    win.title.text = d.Tr("Please enter the name.", "名前を入力してください。");
+    win.note.text = d.Tr("If the name is too long,\nit will not display properly.", "※名前が長すぎると表示が切れます。");
+    win.okText.text = d.Tr("OK", "決定");
+    kit::WireCloseButton(win.close, d, [this] { BtnInputClose(); });  // labelled in the language of now
+    win.error.text.clear();
+    win.field.text = LoadMemberOrDefault(Ctx().save, d.Guild_Member_ID[SelectID]).name;
+    win.modal.Show();
 }
 
 void MemberController::BtnInputName() {
     DataStorage& d = Data();
-    Widget& win = Window("InputPanel");
-    const std::string name = win.Child("NameInput").text;
+    const RosterLayout::InputPanel& win = ui_->input;
+    const std::string name = win.field.text;
     const NameProblem problem = CheckName(name);
     if (problem != NameProblem::None) {
         // The roster words a missing name its own way; the other refusals are shared.
-        win.Child("ErrorText").text = problem == NameProblem::Empty
+        win.error.text = problem == NameProblem::Empty
                                           ? d.Tr("A name has not been entered.", "名前が入力されていません。")
                                           : NameProblemText(problem, d.IsJapanese());
         return;
@@ -278,16 +283,16 @@ void MemberController::BtnInputName() {
     MemberData m = LoadMemberOrDefault(Ctx().save, memberNo);
     m.name = name;
     SaveMember(Ctx().save, memberNo, m);
-    Window("ConfPanel").Child("Name").text = d.Tr("Name : ", "名前：") + EscapeRichText(m.name);
+    ui_->conf.card.name.text = d.Tr("Name : ", "名前：") + EscapeRichText(m.name);
     if (Widget* node = NodeOfPosition(SelectID)) MemberRow::FillName(*node, m, d);
-    Root().Child("InputPanel").shown = false;
+    win.modal.Hide();
 }
 
-void MemberController::BtnInputClose() { Root().Child("InputPanel").shown = false; }
+void MemberController::BtnInputClose() { ui_->input.modal.Hide(); }
 
 // ---------------------------------------------------------------- dismissal
 
-void MemberController::BtnBreakConf() { Panel("BreakConfPanel").shown = true; }
+void MemberController::BtnBreakConf() { ui_->breakUp.Show(); }
 
 void MemberController::BtnBreakYes() {
     DataStorage& d = Data();
@@ -295,14 +300,14 @@ void MemberController::BtnBreakYes() {
     Widget* node = NodeOfPosition(pos);
     const std::optional<MemberData> gone = RosterRules::DismissMember(d, pos);
     if (!gone) return;
-    Widget& end = Window("EndPanel");
-    end.Child("Image").sprite = MemberDisplay::PortraitSprite(gone->charaNo);
-    end.Child("Text").text =
+    const Widgets& ui = *ui_;
+    ui.end.message.image.sprite = MemberDisplay::PortraitSprite(gone->charaNo);
+    ui.end.message.text.text =
         EscapeRichText(gone->name) + d.Tr(":\n", "：\n") + RosterRules::GetEndText(Ctx().random, gone->charaNo % 2, d.IsJapanese());
-    Root().Child("EndPanel").shown = true;
-    Root().Child("RoomText").text = RoomLine(true);
-    Panel("BreakConfPanel").shown = false;
-    Panel("ConfPanel").shown = false;
+    ui.end.modal.Show();
+    ui.list.room.text = RoomLine(true);
+    ui.breakUp.Hide();
+    ui.conf.modal.Hide();
     if (node) {
         nodeMember_.erase(NodeNumberOf(*node));
         ListContent().RemoveChild(node);
@@ -312,5 +317,5 @@ void MemberController::BtnBreakYes() {
     Status().RefreshMembers();
 }
 
-void MemberController::BtnBreakNo() { Root().Child("BreakConfPanel").shown = false; }
-void MemberController::BtnEndClose() { Root().Child("EndPanel").shown = false; }
+void MemberController::BtnBreakNo() { ui_->breakUp.Hide(); }
+void MemberController::BtnEndClose() { ui_->end.modal.Hide(); }

@@ -1,11 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
+#include "kit/Dialogs.h"
 #include "kit/PlaceScreen.h"
 #include "kit/TouchJudge.h"
 #include "kit/effects/CharaNodeEventTrigger.h"
+#include "members/roster/RosterLayout.h"
 #include "state/Context.h"
 #include "state/MemberData.h"
 
@@ -65,8 +68,15 @@ private:
     Widget* NodeOfPosition(int pos);
     std::string RoomLine(bool afterDismissal);
 
-    Widget& Panel(const char* name) { return Root().Child(name); }
-    Widget& Window(const char* panel) { return Root().Child(std::string(panel) + "/Window"); }
+    // What the screen holds of what it built, in the order it is built.
+    struct Widgets {
+        RosterLayout::List list;
+        RosterLayout::ConfPanel conf;
+        RosterLayout::InputPanel input;
+        kit::ConfirmDialog breakUp;
+        RosterLayout::EndPanel end;
+    };
+    std::optional<Widgets> ui_;  // built by BuildContent
 
     std::map<int, std::int32_t> nodeMember_;  // node number -> member number
 

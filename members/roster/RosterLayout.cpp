@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "kit/ScreenFrame.h"
+#include "kit/ScrollBar.h"
 #include "members/MemberPanels.h"
 
 namespace RosterLayout {
@@ -11,57 +12,63 @@ namespace {
 using palette::kGold;
 using MemberPanels::LeftText;
 
-
-
 }  // namespace
 
-void BuildList(Widget& content) {
-    LeftText(content, "ListTitle", 22, kGold).Anchors(0, 1, 0.64f, 1).Offsets(16, -72, 0, -6).bold = true;
+List BuildList(Widget& content) {
+    Widget& title = LeftText(content, "ListTitle", 22, kGold).Anchors(0, 1, 0.64f, 1).Offsets(16, -72, 0, -6);
+    title.bold = true;
     // Two lines of its own ("Dormitory Lv10" / "Room status(15/30)"), never wrapped further.
     Widget& room = content.AddText("RoomText", "", 20).Anchors(0.64f, 1, 1, 1).Offsets(0, -72, -16, -6);
     room.align = TextAlign::Right;
     room.wrap = false;
     Widget& list = content.AddScroll("MemberList").Anchors(0, 0, 1, 1).Offsets(kListMargin, 6, -kListMargin, -78);
+    kit::AddScrollBar(list);
     list.Content()->padding = 6;
     list.Content()->spacing = 8;
     Widget& up = content.AddButton("BtnSortUP").Anchors(1, 0.5f, 1, 0.5f).Offsets(-kSortColumn + 6, 12, -8, 104);
     up.sprite = "Icon/ArrowT";
     Widget& down = content.AddButton("BtnSortDown").Anchors(1, 0.5f, 1, 0.5f).Offsets(-kSortColumn + 6, -104, -8, -12);
     down.sprite = "Icon/ArrowB";
+    return {title, room, list, up, down};
 }
 
-Widget& BuildConfPanel(Widget& root) {
-    Widget& win = layout::AddModalWindow(root, "ConfPanel", 600, 960);
-    MemberPanels::AddTitle(win);
-    MemberPanels::AddCard(win);
-    LeftText(win, "Exp", 26, colors::White).Anchors(0, 1, 1, 1).Offsets(28, -414, -16, -380);
-    MemberPanels::AddSkillLines(
+ConfPanel BuildConfPanel(Widget& root) {
+    const layout::ModalWindow modal = layout::AddModal(root, "ConfPanel", 600, 960);
+    Widget& win = modal.window;
+    Widget& title = MemberPanels::AddTitle(win);
+    const kit::MemberCard card = MemberPanels::AddCard(win);
+    Widget& exp = LeftText(win, "Exp", 26, colors::White).Anchors(0, 1, 1, 1).Offsets(28, -414, -16, -380);
+    const MemberPanels::SkillTexts skills = MemberPanels::AddSkillLines(
         win, {.jobTop = -422, .skillTop = -516, .pitch = 90, .lineHeight = 34, .jobTextHeight = 52, .skillTextHeight = 52});
     Widget& brk = win.AddButton("BtnBreak", " ").Anchors(0.04f, 0, 0.34f, 0).Offsets(0, 24, -4, 120);
     brk.color = Color::Rgb255(160, 52, 36);
-    win.AddButton("BtnName", " ").Anchors(0.35f, 0, 0.65f, 0).Offsets(2, 24, -2, 120);
-    win.AddButton("BtnClose", " ").Anchors(0.66f, 0, 0.96f, 0).Offsets(4, 24, 0, 120).look = Look::SecondaryButton;
-    for (const char* b : {"BtnBreak", "BtnName", "BtnClose"}) win.Child(std::string(b) + "/Text").fontSize = 24;
-    return win;
+    Widget& name = win.AddButton("BtnName", " ").Anchors(0.35f, 0, 0.65f, 0).Offsets(2, 24, -2, 120);
+    Widget& close = win.AddButton("BtnClose", " ").Anchors(0.66f, 0, 0.96f, 0).Offsets(4, 24, 0, 120);
+    close.look = Look::SecondaryButton;
+    for (Widget* b : {&brk, &name, &close}) b->Child("Text").fontSize = 24;
+    return {modal, title, card, exp, skills, brk, brk.Child("Text"), name, name.Child("Text"), close};
 }
 
-Widget& BuildInputPanel(Widget& root) {
-    Widget& win = layout::AddModalWindow(root, "InputPanel", 580, 520);
-    win.AddText("Title", "", 30).Anchors(0, 1, 1, 1).Offsets(20, -76, -20, -20).WithColor(kGold).bold = true;
+InputPanel BuildInputPanel(Widget& root) {
+    const layout::ModalWindow modal = layout::AddModal(root, "InputPanel", 580, 520);
+    Widget& win = modal.window;
+    Widget& title = win.AddText("Title", "", 30).Anchors(0, 1, 1, 1).Offsets(20, -76, -20, -20).WithColor(kGold);
+    title.bold = true;
     Widget& field = win.Add(std::make_unique<Widget>("NameInput", WidgetKind::InputField));
     field.Anchors(0, 1, 1, 1).Offsets(40, -170, -40, -92);
     field.fontSize = 30;
-    win.AddText("Note", "", 22).Anchors(0, 1, 1, 1).Offsets(20, -240, -20, -176);
-    win.AddText("ErrorText", "", 26).Anchors(0, 1, 1, 1).Offsets(20, -300, -20, -246).WithColor(colors::Red).bold = true;
-    win.AddButton("BtnInputName", " ").Anchors(0.06f, 0, 0.47f, 0).Offsets(0, 28, 0, 112);
-    win.AddButton("BtnInputClose", " ").Anchors(0.53f, 0, 0.94f, 0).Offsets(0, 28, 0, 112).look = Look::SecondaryButton;
-    return win;
+    Widget& note = win.AddText("Note", "", 22).Anchors(0, 1, 1, 1).Offsets(20, -240, -20, -176);
+    Widget& error = win.AddText("ErrorText", "", 26).Anchors(0, 1, 1, 1).Offsets(20, -300, -20, -246).WithColor(colors::Red);
+    error.bold = true;
+    Widget& ok = win.AddButton("BtnInputName", " ").Anchors(0.06f, 0, 0.47f, 0).Offsets(0, 28, 0, 112);
+    Widget& close = win.AddButton("BtnInputClose", " ").Anchors(0.53f, 0, 0.94f, 0).Offsets(0, 28, 0, 112);
+    close.look = Look::SecondaryButton;
+    return {modal, title, field, note, error, ok, ok.Child("Text"), close};
 }
 
-Widget& BuildEndPanel(Widget& root) {
-    Widget& win = layout::AddModalWindow(root, "EndPanel", 560, 600);
-    MemberPanels::AddPortraitMessage(win, 28, 24);
-    return win;
+EndPanel BuildEndPanel(Widget& root) {
+    const layout::ModalWindow modal = layout::AddModal(root, "EndPanel", 560, 600);
+    return {modal, MemberPanels::AddPortraitMessage(modal.window, 28, 24)};
 }
 
 }  // namespace RosterLayout

@@ -18,8 +18,6 @@ namespace {
 
 using namespace TrainingRules;
 
-constexpr const char* kPanels[] = {"LevelUpPanel", "SkillPanel", "SkillConfPanel", "RankConfPanel", "ResultPanel"};
-
 struct MenuText {
     const char* nameEn;
     const char* infoEn;
@@ -50,36 +48,44 @@ TraningController::TraningController(Context& ctx) : PlaceScreen(ctx, scenes::kT
 void TraningController::BuildContent() {
     Widget& root = Root();
     DataStorage& d = Data();
-    TrainingLayout::BuildLists(Content());
+    ui_.emplace(TrainingLayout::Widgets{
+        .lists = TrainingLayout::BuildLists(Content()),
+        .levelUp = TrainingLayout::BuildLevelUpPanel(root),
+        .skills = TrainingLayout::BuildSkillPanel(root),
+        .skillConf = TrainingLayout::BuildSkillConfPanel(root),
+        .rankConf = TrainingLayout::BuildRankConfPanel(root),
+        .result = TrainingLayout::BuildResultPanel(root),
+    });
+    TrainingLayout::Widgets& ui = *ui_;
     for (int m = 1; m <= TrainingLayout::kMenus; ++m) {
-        Widget& row = root.Child("KunrenNode" + std::to_string(m));
-        row.onClick = [this, m] { BtnSelectMenu(m); };
-        row.Child("Name").text = d.Tr(kMenus[m - 1].nameEn, kMenus[m - 1].nameJa);
-        row.Child("Info").text = d.Tr(kMenus[m - 1].infoEn, kMenus[m - 1].infoJa);
+        const TrainingLayout::MenuRow& row = ui.lists.rows[m - 1];
+        row.row.onClick = [this, m] { BtnSelectMenu(m); };
+        row.name.text = d.Tr(kMenus[m - 1].nameEn, kMenus[m - 1].nameJa);
+        row.info.text = d.Tr(kMenus[m - 1].infoEn, kMenus[m - 1].infoJa);
     }
-    root.Child("BtnBack").onClick = [this] { BtnBackMenu(); };
-    root.Child("BtnBack/Text").text = d.Tr("Back", "戻る");
+    ui.lists.back.onClick = [this] { BtnBackMenu(); };
+    ui.lists.backText.text = d.Tr("Back", "戻る");
+    ui.levelUp.answer.yes.onClick = [this] { BtnLevelUpAccept(); };
+    ui.levelUp.answer.no.onClick = [this] { BtnLevelUpClose(); };
+    for (int slot = 1; slot <= TrainingLayout::kSkillSlots; ++slot)
+        ui.skills.slots[slot - 1].button.onClick = [this, slot] { BtnSkillConf(slot); };
+    kit::AddCloseButton(ui.skills.modal.window, d, [this] { BtnSkillClose(); });
+    ui.skillConf.answer.yes.onClick = [this] { BtnSkillConfAccept(); };
+    ui.skillConf.answer.no.onClick = [this] { BtnSkillConfClose(); };
+    ui.rankConf.answer.yes.onClick = [this] { BtnRankUpAccept(); };
+    ui.rankConf.answer.no.onClick = [this] { BtnRankUpClose(); };
+    kit::AddCloseButton(ui.result.modal.window, d, [this] { BtnResultClose(); });
+    for (const layout::ModalWindow* panel : Panels()) Overlay(panel->shade);
+}
 
-    Widget& level = TrainingLayout::BuildLevelUpPanel(root);
-    level.Child("BtnYES").onClick = [this] { BtnLevelUpAccept(); };
-    level.Child("BtnNo").onClick = [this] { BtnLevelUpClose(); };
-    Widget& skills = TrainingLayout::BuildSkillPanel(root);
-    for (int slot = 1; slot <= 3; ++slot)
-        skills.Child("BtnSkill" + std::to_string(slot)).onClick = [this, slot] { BtnSkillConf(slot); };
-    kit::AddCloseButton(skills, d, [this] { BtnSkillClose(); });
-    Widget& conf = TrainingLayout::BuildSkillConfPanel(root);
-    conf.Child("BtnYES").onClick = [this] { BtnSkillConfAccept(); };
-    conf.Child("BtnNo").onClick = [this] { BtnSkillConfClose(); };
-    Widget& rank = TrainingLayout::BuildRankConfPanel(root);
-    rank.Child("BtnYES").onClick = [this] { BtnRankUpAccept(); };
-    rank.Child("BtnNo").onClick = [this] { BtnRankUpClose(); };
-    kit::AddCloseButton(TrainingLayout::BuildResultPanel(root), d, [this] { BtnResultClose(); });
-    for (const char* panel : kPanels) Overlay(Panel(panel));
+std::vector<const layout::ModalWindow*> TraningController::Panels() const {
+    const TrainingLayout::Widgets& ui = *ui_;
+    return {&ui.levelUp.modal, &ui.skills.modal, &ui.skillConf.modal, &ui.rankConf.modal, &ui.result.modal};
 }
 
 void TraningController::OnOpened() {
     Ctx().audio.PlayMusic(kMusic, Data().sound_volume);
-    for (const char* panel : kPanels) Panel(panel).shown = false;
+    for (const layout::ModalWindow* panel : Panels()) panel->Hide();
     SelectMenu = SelectNode = SelectSkillNo = 0;
     LevelUpPrice = 0;
     ShowMenu();
@@ -92,36 +98,36 @@ void TraningController::PlaySource(const char* sound) { Ctx().audio.PlaySound(so
 // ---------------------------------------------------------------- menu and list
 
 void TraningController::ShowMenu() {
-    Widget& root = Root();
-    root.Child("ListTitle").text = Data().Tr("Please select the training menu.", "訓練メニューを選択してください。");
-    root.Child("BtnBack").shown = false;
-    root.Child("MenuList").shown = true;
-    root.Child("MemberList").shown = false;
+    const TrainingLayout::Lists& lists = ui_->lists;
+    lists.title.text = Data().Tr("Please select the training menu.", "訓練メニューを選択してください。");
+    lists.back.shown = false;
+    lists.menu.shown = true;
+    lists.members.shown = false;
 }
 
 void TraningController::BtnSelectMenu(int menu) {
     if (menu < 1 || menu > TrainingLayout::kMenus) return;
     SelectMenu = menu;
-    Widget& root = Root();
-    root.Child("BtnBack").shown = true;
-    root.Child("MenuList").shown = false;
-    root.Child("MemberList").shown = true;
-    root.Child("ListTitle").text = Data().Tr("Please select a character.", "キャラクターを選択してください。");
+    const TrainingLayout::Lists& lists = ui_->lists;
+    lists.back.shown = true;
+    lists.menu.shown = false;
+    lists.members.shown = true;
+    lists.title.text = Data().Tr("Please select a character.", "キャラクターを選択してください。");
     CreateMemberList();
 }
 
 void TraningController::BtnBackMenu() {
     SelectMenu = 0;
-    kit::ClearRows(Root().Child("MemberList"));
+    kit::ClearRows(ui_->lists.members);
     ShowMenu();
 }
 
 void TraningController::CreateMemberList() {
-    kit::FillMemberRows(Root().Child("MemberList"), Data(), MemberDisplay::IsListed, [this](int pos) { BtnSelectConf(pos); });
+    kit::FillMemberRows(ui_->lists.members, Data(), MemberDisplay::IsListed, [this](int pos) { BtnSelectConf(pos); });
 }
 
 void TraningController::SelectNodeUpload(int ind) {
-    Widget* node = Root().Child("MemberList").Content()->Find(kit::MemberNodeName(ind));
+    Widget* node = ui_->lists.members.Content()->Find(kit::MemberNodeName(ind));
     if (node) MemberRow::Fill(*node, LoadMemberOrDefault(Ctx().save, MemberNo()), Data());
 }
 
@@ -142,17 +148,17 @@ void TraningController::BtnSelectConf(int ind) {
     switch (SelectMenu) {
         case 1:
             FillLevelUpPanel(*m);
-            Panel("LevelUpPanel").shown = true;
+            ui_->levelUp.modal.Show();
             break;
         case 2:
         case 3:
             FillSkillPanel(*m);
-            Panel("SkillPanel").shown = true;
+            ui_->skills.modal.Show();
             break;
         case 4:
             if (m->rank < 1) return;
             FillRankConfPanel(*m);
-            Panel("RankConfPanel").shown = true;
+            ui_->rankConf.modal.Show();
             break;
         default: break;
     }
@@ -162,19 +168,19 @@ void TraningController::BtnSelectConf(int ind) {
 
 void TraningController::FillLevelUpPanel(const MemberData& m) {
     DataStorage& d = Data();
-    Widget& win = Window("LevelUpPanel");
-    kit::FillMemberCard(win, m, d);
-    win.Child("MsgTitle").text = d.Tr("- Status -", "- ステータス -");
-    win.Child("Tensei").text = MemberPanels::RebirthLine(d, m.tensei);
-    win.Child("Exp").text = d.Tr("Next Lv : ", "次のLvまで：") + std::to_string(m.exp) + " Exp";
+    const TrainingLayout::LevelUpPanel& win = ui_->levelUp;
+    win.card.Fill(m, d);
+    win.title.text = d.Tr("- Status -", "- ステータス -");
+    win.card.tensei.text = MemberPanels::RebirthLine(d, m.tensei);
+    win.exp.text = d.Tr("Next Lv : ", "次のLvまで：") + std::to_string(m.exp) + " Exp";
     LevelUpPrice = TrainingRules::LevelUpPrice(m);
     const Color c = Affordable(d.money >= LevelUpPrice);
-    win.Child("PriceText").text = d.Tr("Required : ", "必要な金額：");
-    win.Child("PriceText").color = c;
-    win.Child("Price").text = GroupThousands(LevelUpPrice);
-    win.Child("Price").color = c;
-    win.Child("BtnYES/Text").text = d.Tr("Level up", "レベルアップする");
-    win.Child("BtnNo/Text").text = d.Tr("Close", "しない");
+    win.price.label.text = d.Tr("Required : ", "必要な金額：");
+    win.price.label.color = c;
+    win.price.price.text = GroupThousands(LevelUpPrice);
+    win.price.price.color = c;
+    win.answer.yesText.text = d.Tr("Level up", "レベルアップする");
+    win.answer.noText.text = d.Tr("Close", "しない");
 }
 
 void TraningController::BtnLevelUpAccept() {
@@ -190,26 +196,26 @@ void TraningController::BtnLevelUpAccept() {
     PlaySource(kChimeSound);
 }
 
-void TraningController::BtnLevelUpClose() { Panel("LevelUpPanel").shown = false; }
+void TraningController::BtnLevelUpClose() { ui_->levelUp.modal.Hide(); }
 
 // ---------------------------------------------------------------- skills
 
 void TraningController::FillSkillPanel(const MemberData& m) {
     DataStorage& d = Data();
     const bool ja = d.IsJapanese();
-    Widget& win = Window("SkillPanel");
-    win.Child("MsgTitle").text =
+    const TrainingLayout::SkillPanel& win = ui_->skills;
+    win.title.text =
         SelectMenu == 2 ? d.Tr("- Skill arousal -", "- スキル覚醒 -") : d.Tr("- Skill effect change -", "- スキル効果変更 -");
-    win.Child("Name").text = d.Tr("Name : ", "名前：") + EscapeRichText(m.name);
+    win.name.text = d.Tr("Name : ", "名前：") + EscapeRichText(m.name);
     const int potion = Potion();
-    win.Child("ItemName").text = d.GetItemName(potion) + d.Tr(" : ", "：");
-    win.Child("Item").sprite = d.GetItemPicture(potion);
-    win.Child("ItemCnt").text = std::to_string(Held(d, potion));
-    for (int slot = 1; slot <= 3; ++slot) {
-        Widget& b = win.Child("BtnSkill" + std::to_string(slot));
-        b.Child("Title").text = (ja ? "スキル[" : "Skill[") + std::to_string(slot) + "]";
-        b.Child("Name").text = d.GetSkillName(SkillOf(m, slot), LevelOf(m, slot));
-        b.Child("Info").text = d.GetSkillText(SkillOf(m, slot));
+    win.itemName.text = d.GetItemName(potion) + d.Tr(" : ", "：");
+    win.item.sprite = d.GetItemPicture(potion);
+    win.itemCount.text = std::to_string(Held(d, potion));
+    for (int slot = 1; slot <= TrainingLayout::kSkillSlots; ++slot) {
+        const TrainingLayout::SkillSlot& b = win.slots[slot - 1];
+        b.title.text = (ja ? "スキル[" : "Skill[") + std::to_string(slot) + "]";
+        b.name.text = d.GetSkillName(SkillOf(m, slot), LevelOf(m, slot));
+        b.info.text = d.GetSkillText(SkillOf(m, slot));
     }
 }
 
@@ -217,30 +223,30 @@ void TraningController::FillSkillConfPanel(const MemberData& m) {
     DataStorage& d = Data();
     const bool ja = d.IsJapanese();
     const bool arousal = SelectMenu == 2;
-    Widget& win = Window("SkillConfPanel");
-    win.Child("MsgTitle").text = arousal ? d.Tr("- Learn new skill -", "- 新たなスキルを覚える -")
+    const TrainingLayout::SkillConfPanel& win = ui_->skillConf;
+    win.title.text = arousal ? d.Tr("- Learn new skill -", "- 新たなスキルを覚える -")
                                          : d.Tr("- Change skill effect -", "- スキル効果を変更する -");
-    win.Child("Title").text = (ja ? "現在のスキル[" : "Current skill[") + std::to_string(SelectSkillNo) + "]";
+    win.current.text = (ja ? "現在のスキル[" : "Current skill[") + std::to_string(SelectSkillNo) + "]";
     const int skill = SkillOf(m, SelectSkillNo);
-    win.Child("SkillName").text = d.GetSkillName(skill, LevelOf(m, SelectSkillNo));
-    win.Child("SkillInfo").text = d.GetSkillText(skill);
-    win.Child("SkillEffect").text = arousal ? "" : d.Tr("Skill effect range : ", "スキル効果範囲：") + GetSkillRange(skill);
-    win.Child("Icon").sprite = d.GetItemPicture(Potion());
+    win.skillName.text = d.GetSkillName(skill, LevelOf(m, SelectSkillNo));
+    win.skillInfo.text = d.GetSkillText(skill);
+    win.skillEffect.text = arousal ? "" : d.Tr("Skill effect range : ", "スキル効果範囲：") + GetSkillRange(skill);
+    win.price.icon.sprite = d.GetItemPicture(Potion());
     const std::int32_t held = Held(d, Potion());
     const Color c = Affordable(held >= 1);
-    win.Child("PriceText").text = d.Tr("Required item : ", "必要なアイテム：");
-    win.Child("PriceText").color = c;
-    win.Child("Price").text = "1 [" + std::to_string(held) + "]";
-    win.Child("Price").color = c;
-    win.Child("BtnYES/Text").text = arousal ? d.Tr("Learn", "覚える") : d.Tr("Change", "変更する");
-    win.Child("BtnNo/Text").text = d.Tr("Close", "しない");
+    win.price.label.text = d.Tr("Required item : ", "必要なアイテム：");
+    win.price.label.color = c;
+    win.price.price.text = "1 [" + std::to_string(held) + "]";
+    win.price.price.color = c;
+    win.answer.yesText.text = arousal ? d.Tr("Learn", "覚える") : d.Tr("Change", "変更する");
+    win.answer.noText.text = d.Tr("Close", "しない");
 }
 
 void TraningController::BtnSkillConf(int slot) {
     if (slot < 1 || slot > 3) return;
     SelectSkillNo = slot;
     FillSkillConfPanel(LoadMemberOrDefault(Ctx().save, MemberNo()));
-    Panel("SkillConfPanel").shown = true;
+    ui_->skillConf.modal.Show();
 }
 
 void TraningController::BtnSkillConfAccept() {
@@ -253,26 +259,26 @@ void TraningController::BtnSkillConfAccept() {
     PlaySource(kChimeSound);
 }
 
-void TraningController::BtnSkillConfClose() { Panel("SkillConfPanel").shown = false; }
-void TraningController::BtnSkillClose() { Panel("SkillPanel").shown = false; }
+void TraningController::BtnSkillConfClose() { ui_->skillConf.modal.Hide(); }
+void TraningController::BtnSkillClose() { ui_->skills.modal.Hide(); }
 
 // ---------------------------------------------------------------- rank-up
 
 void TraningController::FillRankConfPanel(const MemberData& m) {
     DataStorage& d = Data();
-    Widget& win = Window("RankConfPanel");
-    win.Child("MsgTitle").text = d.Tr("- Rank up -", "- ランクアップ -");
-    win.Child("Rank").sprite = MemberDisplay::RankIconSprite(m.rank);
-    win.Child("Name").text = d.Tr("Name : ", "名前：") + EscapeRichText(m.name);
-    win.Child("RateText").text = d.Tr("Success rate : ", "成功率：") + RankUpRateText(m.rank);
+    const TrainingLayout::RankConfPanel& win = ui_->rankConf;
+    win.title.text = d.Tr("- Rank up -", "- ランクアップ -");
+    win.rank.sprite = MemberDisplay::RankIconSprite(m.rank);
+    win.name.text = d.Tr("Name : ", "名前：") + EscapeRichText(m.name);
+    win.rate.text = d.Tr("Success rate : ", "成功率：") + RankUpRateText(m.rank);
     const std::int32_t held = Held(d, kRankUpPotion);
     const Color c = Affordable(held >= 1);
-    win.Child("PriceText").text = d.Tr("Required : ", "必要なアイテム：");
-    win.Child("PriceText").color = c;
-    win.Child("Price").text = "1 [" + std::to_string(held) + "]";
-    win.Child("Price").color = c;
-    win.Child("BtnYES/Text").text = d.Tr("Rank up", "ランクアップする");
-    win.Child("BtnNo/Text").text = d.Tr("Close", "しない");
+    win.price.label.text = d.Tr("Required : ", "必要なアイテム：");
+    win.price.label.color = c;
+    win.price.price.text = "1 [" + std::to_string(held) + "]";
+    win.price.price.color = c;
+    win.answer.yesText.text = d.Tr("Rank up", "ランクアップする");
+    win.answer.noText.text = d.Tr("Close", "しない");
 }
 
 void TraningController::BtnRankUpAccept() {
@@ -281,16 +287,16 @@ void TraningController::BtnRankUpAccept() {
     if (outcome == Outcome::Refused) return;
     const MemberData m = LoadMemberOrDefault(Ctx().save, MemberNo());
     FillRankConfPanel(m);
-    Widget& result = Window("ResultPanel");
+    const TrainingLayout::ResultPanel& result = ui_->result;
     const bool success = outcome == Outcome::Done;
-    result.Child("MsgTitle").text = success ? d.Tr("Success!!", "成功！") : d.Tr("Failure!!", "失敗！");
-    result.Child("MsgTitle").color = success ? colors::Yellow : colors::FailBlue;
-    result.Child("Rank").sprite = MemberDisplay::RankIconSprite(m.rank);
-    result.Child("Name").text = d.Tr("Name : ", "名前：") + EscapeRichText(m.name);
-    Panel("ResultPanel").shown = true;
+    result.title.text = success ? d.Tr("Success!!", "成功！") : d.Tr("Failure!!", "失敗！");
+    result.title.color = success ? colors::Yellow : colors::FailBlue;
+    result.rank.sprite = MemberDisplay::RankIconSprite(m.rank);
+    result.name.text = d.Tr("Name : ", "名前：") + EscapeRichText(m.name);
+    result.modal.Show();
     if (success) SelectNodeUpload(SelectNode);
     PlaySource(success ? kSuccessSound : kFailureSound);
 }
 
-void TraningController::BtnRankUpClose() { Panel("RankConfPanel").shown = false; }
-void TraningController::BtnResultClose() { Panel("ResultPanel").shown = false; }
+void TraningController::BtnRankUpClose() { ui_->rankConf.modal.Hide(); }
+void TraningController::BtnResultClose() { ui_->result.modal.Hide(); }

@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "kit/PlaceScreen.h"
 #include "kit/effects/EffectList.h"
+#include "members/training/TrainingLayout.h"
 #include "state/Context.h"
 #include "state/MemberData.h"
 
@@ -53,9 +56,10 @@ private:
     int Potion() const;
     std::int32_t MemberNo();
     void PlaySource(const char* sound);
-    Widget& Panel(const char* name) { return Root().Child(name); }
-    Widget& Window(const char* panel) { return Root().Child(std::string(panel) + "/Window"); }
+    // The five panels, in the order they are declared overlays.
+    std::vector<const layout::ModalWindow*> Panels() const;
 
+    std::optional<TrainingLayout::Widgets> ui_;  // built by BuildContent
     EffectList effects_;
     int SelectMenu = 0;
     int SelectNode = 0;

@@ -45,9 +45,11 @@ void Guild_Home_Controller::BuildContent() {
                  [this] { BtnItemListClose(); }, [this] { BtnItemInfoClose(); });
     home_layout::BuildPanels(root, [this] { BtnEndConfYes(); }, [this] { BtnEndConfNo(); });
     away_panel::Build(root, ctx_.data, [this] { BtnAwayClose(); });
-    // On the first visit an arrow over the bar's quest button shows where the
-    // game begins (a tap on it is a tap on the button).
-    root.Child("Button2").AddImage("QuestPointer", "Icon/ArrowB").Anchors(0.5f, 1, 0.5f, 1).Offsets(-32, 10, 32, 74).shown =
+    // On the first visit an arrow on the top edge of the bar's quest button
+    // shows where the game begins (a tap on it is a tap on the button). It
+    // stays between the button's label and the hall's buttons above, so it
+    // covers no label.
+    root.Child("Button2").AddImage("QuestPointer", "Icon/ArrowB").Anchors(0.5f, 1, 0.5f, 1).Offsets(-20, -24, 20, 12).shown =
         false;
     // The dialogs cover the bottom bar too.
     for (const char* panel : {"ItemInfoPanel", "MaidPanel", "EndConfPanel", "BonusPanel", "AdsBonusPanel",
@@ -138,7 +140,7 @@ void Guild_Home_Controller::Update(float dt) {
     Widget& pointer = Root().Child("QuestPointer");
     if (pointer.shown) {
         pointerTime_ += dt;
-        pointer.localOffset.y = 8 * static_cast<float>(std::sin(pointerTime_ * 6));  // a gentle bob
+        pointer.localOffset.y = 3 * static_cast<float>(std::sin(pointerTime_ * 6));  // a gentle bob
     }
     RealTime time(ctx_.prefs, ctx_.clock);
     switch (box_.Update(time.Now())) {

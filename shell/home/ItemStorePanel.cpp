@@ -9,6 +9,7 @@
 #include "kit/RowList.h"
 #include "kit/ScreenFrame.h"
 #include "kit/StatusBar.h"
+#include "kit/ScrollBar.h"
 
 namespace {
 constexpr ItemStorePanel::Category kCategoryTable[ItemStorePanel::kCategories] = {
@@ -48,6 +49,7 @@ void ItemStorePanel::Build(std::function<void(int)> onRow, std::function<void(in
     sort.onSelect = std::move(onCategory);
     kit::AddCloseButton(list, data_, std::move(onClose), "BtnItemListClose").Anchors(1, 1, 1, 1).Offsets(-196, -148, -16, -80);
     Widget& scroll = list.AddScroll("ItemScroll").Anchors(0, 0, 1, 1).Offsets(12, 12, -12, -160);
+    kit::AddScrollBar(scroll);
     scroll.color = colors::Clear;
     scroll.Content()->spacing = 8;
 

@@ -11,6 +11,7 @@
 #include "kit/Scenes.h"
 #include "kit/ScreenFrame.h"
 #include "kit/effects/AddTextCntroller.h"
+#include "kit/ScrollBar.h"
 #include "shops/guildshop/ShopItemEntries.h"
 #include "shops/guildshop/ShopTexts.h"
 #include "state/ItemCatalogue.h"
@@ -47,6 +48,7 @@ void GuildShopController::BuildContent() {
     Widget& content = Content();
     BuildHeader(content);
     Widget& list = content.AddScroll("ShopList").Fill();
+    kit::AddScrollBar(list);
     list.Content()->padding = 10;
     list.Content()->spacing = 8;
     Widget& buttons = content.AddPanel("ShelfButtons").Anchors(0, 0, 1, 0).Offsets(0, 0, 0, kButtonRow);

@@ -9,6 +9,7 @@
 #include "kit/RowList.h"
 #include "kit/Scenes.h"
 #include "kit/effects/AddTextCntroller.h"
+#include "kit/ScrollBar.h"
 #include "shops/pawn/PawnRules.h"
 #include "state/StoredKeys.h"
 
@@ -49,6 +50,7 @@ void ShopPawnController::BuildContent() {
     content.AddButton("BtnSell", d.Tr("Sell", "売却する"), [this] { BtnSellConf(); })
         .Anchors(1, 1, 1, 1).Offsets(-172, -130, -16, -62);
     Widget& list = content.AddScroll("PawnList").Fill().Offsets(0, 0, 0, -kTopStrip + 8);
+    kit::AddScrollBar(list);
     list.Content()->padding = 10;
     list.Content()->spacing = 8;
 

@@ -5,6 +5,7 @@
 #include "kit/MemberList.h"
 #include "kit/Scenes.h"
 #include "kit/ScreenFrame.h"
+#include "kit/ScrollBar.h"
 #include "shops/reborn/RebirthRules.h"
 #include "state/ItemCatalogue.h"
 #include "state/MemberDisplay.h"
@@ -23,6 +24,7 @@ void ShopRebornController::BuildContent() {
     Widget& content = Content();
     BuildHeader(content);
     Widget& list = content.AddScroll("MemberList").Fill().Offsets(0, 0, 0, -kHeader - 4);
+    kit::AddScrollBar(list);
     list.Content()->padding = 10;
     list.Content()->spacing = 8;
     BuildConfPanel();

@@ -5,6 +5,7 @@
 #include "kit/Scenes.h"
 #include "kit/ScreenFrame.h"
 #include "kit/effects/AddTextCntroller.h"
+#include "kit/ScrollBar.h"
 #include "shops/smithy/SmithyBlock.h"
 #include "shops/smithy/SmithyRules.h"
 #include "state/MemberDisplay.h"
@@ -34,6 +35,7 @@ void ShopKajiController::BuildContent() {
         .Anchors(0, 0.5f, 1, 1).Offsets(16, 0, -16, -4).bold = true;
     strip.AddText("KajiLevel", "", 24).Anchors(0, 0, 1, 0.5f).Offsets(16, 4, -16, 0).WithColor(palette::kGold);
     Widget& list = content.AddScroll("MemberList").Fill().Offsets(0, 0, 0, -kHeader - 4);
+    kit::AddScrollBar(list);
     list.Content()->padding = 10;
     list.Content()->spacing = 8;
     BuildConfPanel();

@@ -36,6 +36,7 @@ TEST(HomePanels, SeleneIsDrawnAboveTheSpeechBubble) {
 }  // namespace
 
 #include "tests/shell/home/HomeFixture.h"
+#include "tests/support/ScreenGeometry.h"
 
 namespace {
 
@@ -47,6 +48,25 @@ TEST(HomeFirstVisit, AnArrowPointsAtTheQuestBoard) {
     EXPECT_TRUE(arrow.ShownInTree());
     EXPECT_EQ(arrow.sprite, "Icon/ArrowB");
     EXPECT_TRUE(first.W("HelpPanel").shown) << "with the help";
+
+    // Over its whole bob it covers no label: not the quest button's, not the guild information's.
+    first.Home().BtnHelpClose();
+    for (int frame = 0; frame < 40; ++frame) {
+        first.Frames(1);
+        const ScreenGeometry g(first.game.Scenes().Current()->Root());
+        const Rect drawn = g.Of(arrow);
+        std::vector<Widget*> texts;
+        std::vector<Widget*> todo{&first.game.Scenes().Current()->Root()};
+        while (!todo.empty()) {
+            Widget* w = todo.back();
+            todo.pop_back();
+            if (!w->shown) continue;
+            if (w->kind == WidgetKind::Text && !w->text.empty()) texts.push_back(w);
+            for (auto& c : w->children) todo.push_back(c.get());
+        }
+        for (Widget* t : texts)
+            EXPECT_FALSE(ScreenGeometry::Overlap(drawn, g.DrawnText(*t))) << "frame " << frame << ": over " << t->Path();
+    }
 
     HomeFixture later;  // no first-visit flag left
     later.Open();
