@@ -156,6 +156,10 @@ bool ScrollRowCache::Paint(Slot& slot, const std::vector<Placed>& placed, std::s
     }
     SDL_Rect px = any ? view_->ToPixelRect(all) : SDL_Rect{0, 0, 0, 0};
     px = {px.x - 1, px.y - 1, px.w + 2, px.h + 2};
+    // A row taller than a few screens (the day end's whole log is one text)
+    // is painted as it is: its text is one picture already, and a copy of it
+    // could pass the texture size the driver allows.
+    if (static_cast<std::size_t>(px.w) * static_cast<std::size_t>(px.h) * 4 > kLargestRowBytes) return false;
     if (slot.texture && (slot.texW < px.w || slot.texH < px.h)) Release(slot);
     if (!slot.texture) {
         const int tw = std::max(px.w, 1), th = std::max(px.h, 1);

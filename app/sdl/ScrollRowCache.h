@@ -49,6 +49,7 @@ public:
     // shown one is painted over for a new row.
     static constexpr std::size_t kMaxRows = 64;
     static constexpr std::size_t kBudgetBytes = 32u << 20;
+    static constexpr std::size_t kLargestRowBytes = 4u << 20;
 
 private:
     struct Slot {

@@ -364,9 +364,10 @@ void DayEndController::ResultPage() {
     day.food_ReCost = d.GetQuestTotalFood();
     const bool canContinue = day.BossResult != 1 && d.food >= day.food_ReCost && day.food_ReCost != 0;
     root.Child("BtnContinueConf").shown = canContinue;
+    // Alone, Close is centred like the first page's Next.
     Widget& close = root.Child("BtnNextPage3");
-    const float right = canContinue ? 0.63f : 0.96f;
-    close.Anchors(right - 0.26f, 0.075f, right, 0.175f);
+    if (canContinue) close.Anchors(0.53f, 0, 0.96f, 0).Offsets(0, 24, 0, 116);
+    else close.Anchors(0.5f, 0, 0.5f, 0).Offsets(-150, 24, 150, 116);
     root.Child("ResultPanel").shown = true;
 }
 

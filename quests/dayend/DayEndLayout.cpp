@@ -166,9 +166,11 @@ void BuildResultPanel(Widget& root, const DataStorage& d) {
     Label(*items.Content(), "ResultItemValue", "", 26).valign = VAlign::Top;
     // What an empty day shows instead of a blank list.
     Label(items, "ResultItemNone", d.Tr("None", "なし"), 26).Anchors(0, 1, 1, 1).Offsets(0, -36, 0, 0).shown = false;
-    Button(panel, "BtnNextPage3", " ", 30).Anchors(0.7f, 0.075f, 0.96f, 0.175f);
+    // The buttons sit where every other page of the day end has them: at the
+    // bottom, Continue where the boss page's Log is, Close where its Next is.
+    Button(panel, "BtnNextPage3", " ", 30).Anchors(0.53f, 0, 0.96f, 0).Offsets(0, 24, 0, 116);
     Widget& cont = Button(panel, "BtnContinueConf", d.Tr("Continue\nthe quest", "クエストを\n続ける"), 26)
-                       .Anchors(0.67f, 0.075f, 0.96f, 0.175f);
+                       .Anchors(0.04f, 0, 0.47f, 0).Offsets(0, 24, 0, 116);
     cont.look = Look::SecondaryButton;
     cont.shown = false;
     panel.shown = false;

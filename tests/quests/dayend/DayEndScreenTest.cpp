@@ -455,23 +455,31 @@ TEST(DayEndScreen, NotEnoughFoodForTheNextDayHidesContinue) {
 // The close button steps aside for the continue button: its right edge at
 // 63 % of the screen's width with it (403.2 of 640), at 96 % without (614.4),
 // its top edge at 17.5 % of the height (198.8 of 1136) either way.
+// Close sits where the other pages have their buttons: at the height of the
+// quest page's Next, centred like it when alone, on the right beside Continue.
 TEST(DayEndScreen, CloseStepsAsideForContinue) {
     struct Case {
         std::int32_t food;  // quest 1 costs 5 a day
         bool continues;
         float right;
-    } cases[] = {{1000, true, 403.2f}, {5, false, 614.4f}};
+    } cases[] = {{1000, true, 614.4f}, {5, false, 470.0f}};
     for (const Case& c : cases) {
         DayEndFixture f;
         f.Data().food = c.food;
         f.Roster({{DayEndFixture::Champion("Master", 0), 1}});
         f.Open();
         f.RunDay();
+        const Rect next = ScreenGeometry(f.game.Scenes().Current()->Root()).Of(f.W("BtnNextPage1"));
         f.Tap("BtnNextPage1");
         ASSERT_EQ(f.Shown("BtnContinueConf"), c.continues) << c.food;
-        const Rect close = ScreenGeometry(f.game.Scenes().Current()->Root()).Of(f.W("BtnNextPage3"));
+        const ScreenGeometry g(f.game.Scenes().Current()->Root());
+        const Rect close = g.Of(f.W("BtnNextPage3"));
         EXPECT_NEAR(close.x + close.w, c.right, 0.01f) << c.food;
-        EXPECT_NEAR(close.y + close.h, 198.8f, 0.01f) << c.food;
+        EXPECT_NEAR(close.y, next.y, 0.01f) << c.food;
+        EXPECT_NEAR(close.h, next.h, 0.01f) << c.food;
+        if (c.continues) {
+            EXPECT_TRUE(g.Apart(f.W("BtnNextPage3"), f.W("BtnContinueConf")));
+        }
     }
 }
 
