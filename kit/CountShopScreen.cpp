@@ -45,14 +45,16 @@ void CountShopScreen::BuildContent() {
     std::vector<int> rows;
     for (int r = 0; r <= static_cast<int>(shop_.rowItems.size()); ++r) rows.push_back(r);
     kit::FillRows(list, rows, row);
-    Overlay(kit::AddPurchaseDialog(Root(), d, count_, priceIcon, [this] { BtnItemAccept(); }, [this] { BtnItemClose(); },
-                                   [this] { BtnInputCnt(); }));
-    Overlay(kit::AddCountInputPanel(Root(), d, [this] { BtnInputCntAccept(); }, [this] { BtnInputCntClose(); }));
+    dialog_.emplace(kit::AddPurchaseDialog(Root(), d, count_, priceIcon, [this] { BtnItemAccept(); }, [this] { BtnItemClose(); },
+                                           [this] { BtnInputCnt(); }));
+    Overlay(dialog_->modal.shade);
+    input_.emplace(kit::AddCountInputPanel(Root(), d, [this] { BtnInputCntAccept(); }, [this] { BtnInputCntClose(); }));
+    Overlay(input_->modal.shade);
 }
 
 void CountShopScreen::OnOpened() {
-    Root().Child("ConfPanel").shown = false;
-    Root().Child("InputPanel").shown = false;
+    dialog_->modal.Hide();
+    input_->Close();
     FoodStock = shop_.foodStock.Refill(time_, Ctx().prefs);
     DrawRows();
     SelectItem = 0;
@@ -85,17 +87,17 @@ void CountShopScreen::BtnItemSelect(int itemNo) {
     if (!shop_.rules.canOpen(d, itemNo, FoodStock)) return;
     SelectItem = itemNo;
     SelectPrice = GetItemPrice(itemNo);
-    Widget& win = Root().Child("ConfPanel/Window");
-    win.Child("MsgTitle").text = "- " + d.GetItemName(itemNo) + " -";
-    win.Child("Icon").sprite = itemNo == kFood ? "Icon/food1" : d.GetItemPicture(itemNo);
-    win.Child("Icon/Caption").text = itemNo == kFood ? shop_.foodCaption : "";
-    win.Child("InfoText").text = shop_.rules.dialogInfo(d, itemNo);
+    const kit::PurchaseDialog& win = *dialog_;
+    win.title.text = "- " + d.GetItemName(itemNo) + " -";
+    win.icon.sprite = itemNo == kFood ? "Icon/food1" : d.GetItemPicture(itemNo);
+    win.caption.text = itemNo == kFood ? shop_.foodCaption : "";
+    win.info.text = shop_.rules.dialogInfo(d, itemNo);
     count_.Reset(1);
     SelectCnt = 1;
     ShowCount();
-    win.Child("Price").text = GroupThousands(SelectPrice);
-    win.Child("Price").color = Budget() >= SelectPrice ? colors::White : colors::Red;
-    Root().Child("ConfPanel").shown = true;
+    win.price.text = GroupThousands(SelectPrice);
+    win.price.color = Budget() >= SelectPrice ? colors::White : colors::Red;
+    win.modal.Show();
 }
 
 void CountShopScreen::ShowCount() { count_.CountLabel().text = std::to_string(SelectCnt); }
@@ -103,7 +105,7 @@ void CountShopScreen::ShowCount() { count_.CountLabel().text = std::to_string(Se
 void CountShopScreen::CountChanged(std::int32_t count) {
     SelectCnt = count;
     ShowCount();
-    Widget& price = Root().Child("ConfPanel/Window/Price");
+    Widget& price = dialog_->price;
     const std::int64_t total = static_cast<std::int64_t>(SelectCnt) * SelectPrice;
     price.text = GroupThousands(total);
     price.color = total > Budget() ? colors::Red : colors::White;
@@ -111,18 +113,15 @@ void CountShopScreen::CountChanged(std::int32_t count) {
 }
 
 void CountShopScreen::BtnInputCnt() {
-    Root().Child("InputPanel/Window/CntInput").text = std::to_string(SelectCnt);
-    Root().Child("InputPanel").shown = true;
+    input_->Open(SelectCnt);
     Ctx().audio.PlaySound(kClickSound, Data().sound_volume);
 }
 
 void CountShopScreen::BtnInputCntAccept() {
-    // Text with no number in it leaves the panel open and the count as it was.
-    if (!count_.Typed(Root().Child("InputPanel/Window/CntInput").text)) return;
-    Root().Child("InputPanel").shown = false;
+    input_->Accept(count_);  // no number in the text: the panel stays, the count too
 }
 
-void CountShopScreen::BtnInputCntClose() { Root().Child("InputPanel").shown = false; }
+void CountShopScreen::BtnInputCntClose() { input_->Close(); }
 
 void CountShopScreen::BtnItemAccept() {
     DataStorage& d = Data();
@@ -145,7 +144,7 @@ void CountShopScreen::BtnItemAccept() {
         Status().RefreshFood();
     }
     Ctx().audio.PlaySound(shop_.purchaseSound, d.sound_volume);
-    Root().Child("ConfPanel").shown = false;
+    dialog_->modal.Hide();
 }
 
-void CountShopScreen::BtnItemClose() { Root().Child("ConfPanel").shown = false; }
+void CountShopScreen::BtnItemClose() { dialog_->modal.Hide(); }

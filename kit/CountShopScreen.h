@@ -8,6 +8,7 @@
 #include "kit/CountLimits.h"
 #include "kit/CountSale.h"
 #include "kit/PlaceScreen.h"
+#include "kit/PurchaseDialog.h"
 #include "kit/TimedStock.h"
 #include "kit/effects/EffectList.h"
 #include "state/RealTime.h"
@@ -88,4 +89,6 @@ private:
     EffectList effects_;
     RealTime time_;
     kit::CountEntry count_;
+    std::optional<kit::PurchaseDialog> dialog_;  // built by BuildContent
+    std::optional<kit::CountInputPanel> input_;
 };

@@ -131,7 +131,8 @@ void GuildShopController::BuildConfPanel() {
     count_.Build(win, d).Anchors(0.5f, 1, 0.5f, 1).Offsets(-230, -440, 230, -356);
     count_.AddCountButton([this] { BtnInputCnt(); });
     Overlay(shade);
-    Overlay(kit::AddCountInputPanel(Root(), d, [this] { BtnInputCntAccept(); }, [this] { BtnInputCntClose(); }));
+    input_.emplace(kit::AddCountInputPanel(Root(), d, [this] { BtnInputCntAccept(); }, [this] { BtnInputCntClose(); }));
+    Overlay(input_->modal.shade);
 }
 
 void GuildShopController::BuildLevelPanel() {
@@ -303,17 +304,15 @@ void GuildShopController::DrawDraft() {
 }
 
 void GuildShopController::BtnInputCnt() {
-    Root().Child("InputPanel/Window/CntInput").text = std::to_string(draft.SelectItemCnt);
-    Root().Child("InputPanel").shown = true;
+    input_->Open(draft.SelectItemCnt);
     Play(kClickSound);
 }
 
 void GuildShopController::BtnInputCntAccept() {
-    if (!count_.Typed(Root().Child("InputPanel/Window/CntInput").text)) return;
-    Root().Child("InputPanel").shown = false;
+    input_->Accept(count_);
 }
 
-void GuildShopController::BtnInputCntClose() { Root().Child("InputPanel").shown = false; }
+void GuildShopController::BtnInputCntClose() { input_->Close(); }
 
 void GuildShopController::BtnConfAccept() {
     if (!GuildShop::Place(Data(), shelves_, SelectShelf, draft)) return;

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "kit/CountEntry.h"
 #include "kit/PlaceScreen.h"
+#include "kit/PurchaseDialog.h"
 #include "kit/effects/EffectList.h"
 #include "shops/guildshop/PlacingDraft.h"
 #include "shops/guildshop/ShopShelves.h"
@@ -75,5 +77,6 @@ private:
     RealTime time_;
     ShopShelves shelves_;
     kit::CountEntry count_;
+    std::optional<kit::CountInputPanel> input_;  // built by BuildConfPanel
     EffectList effects_;
 };
