@@ -193,7 +193,9 @@ EMSCRIPTEN_KEEPALIVE int pigtail_run(const char* args, const char* scriptText) {
             services.clock = std::move(clock);
             OpenStores(services, folder);
             services.random = NewRandom(cl);
-            services.device = std::make_unique<DesktopDevice>(cl.language.empty() ? "English" : cl.language);
+            // As the desktop's headless game in an English environment.
+            services.device = std::make_unique<DesktopDevice>(
+                cl.language.empty() ? system_settings::StartLanguage(*services.prefs, "English") : cl.language);
             std::istringstream script(scriptText ? scriptText : "");
             rc = RunHeadless(std::move(services), scriptClock, cl, folder, script, out, err);
         } catch (const SaveFileError& e) {

@@ -31,6 +31,14 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+// The no-throw forms too, so every plain allocation and its release pair up.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++allocations;
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -156,6 +164,7 @@ TEST_F(ScrollRows, ABusyFrameAllocatesNothingAfterTheFirstSecond) {
     EXPECT_EQ(scrolling, 0u) << "scrolling the sample list";
 
     // The forest during a harvest, its field full of pop-ups.
+    game_->Data().Load("English");  // as the title screen does before any place opens
     game_->Svc().prefs->SetFloat("AdsFoodTime", 120);
     game_->Scenes().Load("ForestForm");
     game_->Scenes().ApplyPendingLoad();

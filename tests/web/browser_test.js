@@ -51,7 +51,12 @@ class Player {
       return { x: left + (r.x + r.w / 2) * scale, y: top + (1136 - r.y - r.h / 2) * scale };
     }, widget);
     if (!at) throw new Error(`no shown widget '${widget}' on ${await this.scene()}`);
-    await this.page.touchscreen.tap(at.x, at.y);
+    // Down for a few frames, then up: as a finger does.
+    if (!this.cdp) this.cdp = await this.page.target().createCDPSession();
+    const point = [{ x: at.x, y: at.y, id: 1 }];
+    await this.cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point });
+    await sleep(100);
+    await this.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     await sleep(250);
   }
   async waitFor(what, test, seconds = 10) {
@@ -65,7 +70,8 @@ class Player {
   async tapUntil(widget, what, test, times = 60) {
     for (let i = 0; i < times; i++) {
       if (await test()) return;
-      if (await this.shown(widget)) await this.tap(widget); else await sleep(200);
+      // The screen may change between the look and the touch.
+      if (await this.shown(widget)) await this.tap(widget).catch(() => {}); else await sleep(200);
     }
     throw new Error(`tapping ${widget} never reached ${what} (on ${await this.scene()})`);
   }
@@ -120,13 +126,14 @@ async function playFirstDay(url, lang) {
     await p.shot("home");
     await p.tap("Button2");
     await p.waitFor("the quest board", () => p.shown("QuestNode01"));
+    await sleep(800);
+    if (await p.shown("HelpPanel/Window/BtnClose")) await p.tap("HelpPanel/Window/BtnClose");  // its help, the first time
     await p.tap("QuestNode01");
     await p.waitFor("the members", () => p.shown("SelectNode00/Panel1"));
     await p.tap("SelectNode00/Panel1");
     await p.shot("quest");
-    await p.tap("ConfPanel/BtnClose");
-    await p.tap("Button1");
-    await p.waitFor("the guild home", async () => (await p.scene()) === "Guild_Home" && p.shown("BtnEndConf"));
+    await p.tapUntil("ConfPanel/BtnClose", "the board again", async () => !(await p.shown("ConfPanel/BtnClose")), 5);
+    await p.tapUntil("Button1", "the guild home", async () => (await p.scene()) === "Guild_Home" && p.shown("BtnEndConf"), 10);
     await sleep(800);
     await p.tap("BtnEndConf");
     await p.waitFor("the day end question", () => p.shown("EndConfPanel/Window/BtnYes"));
