@@ -112,7 +112,8 @@ void MineController::Localize() {
 void MineController::ShowCounters() {
     const DataStorage& d = Ctx().data;
     Root().Child("SoulPanel/CountText").text = std::to_string(d.ItemList[mine::kOreSoul]);
-    for (int i = 0; i < 6; ++i) Root().Child("Text" + std::to_string(i)).text = std::to_string(d.ItemList[16 + i]);
+    for (int i = 0; i < mine::kOreKinds; ++i)
+        Root().Child("Text" + std::to_string(i)).text = std::to_string(d.ItemList[mine::OreItem(i)]);
     status_.RefreshMana();
 }
 
@@ -123,7 +124,7 @@ Widget& MineController::SlotWidget(int slot, const char* child) {
 Widget& MineController::CounterFor(int item) {
     if (item == mine::kManastone) return status_.ManaPanel();
     if (item == mine::kOreSoul) return Root().Child("SoulPanel");
-    return Root().Child("Ore" + std::to_string(item - 16));
+    return Root().Child("Ore" + std::to_string(mine::OreCell(item)));
 }
 
 void MineController::ShowSlot(int k) {

@@ -6,6 +6,7 @@
 #include "kit/Palette.h"
 #include "kit/ProgressBar.h"
 #include "kit/ScreenFrame.h"
+#include "production/mine/MineRules.h"
 
 namespace mine_layout {
 
@@ -60,10 +61,10 @@ void BuildContent(Widget& content) {
     items.look = Look::DarkWindow;
     items.color = palette::kWood;
     Label(items, "TitleText", 22, palette::kGold).Anchors(0, 1, 1, 1).Offsets(14, -38, -14, -4).Align(TextAlign::Left);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < mine::kOreKinds; ++i) {
         Widget& cell = items.AddPanel("Ore" + std::to_string(i)).Anchors(i / 6.0f, 0, (i + 1) / 6.0f, 0).Offsets(4, 6, -4, 84);
         cell.color = colors::Clear;
-        cell.AddImage("Image", "Item/0" + std::to_string(16 + i)).Anchors(0, 0, 0, 1).Offsets(0, 10, 52, -10);
+        cell.AddImage("Image", "Item/0" + std::to_string(mine::OreItem(i))).Anchors(0, 0, 0, 1).Offsets(0, 10, 52, -10);
         // The count sits low, as on every counter, so the "+1" of a harvest
         // rises into the free space above it.
         Label(cell, "Text" + std::to_string(i), 24).Anchors(0, 0, 1, 0.55f).Offsets(50, 0, 0, 0).Align(TextAlign::Right);

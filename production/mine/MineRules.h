@@ -17,6 +17,15 @@ inline constexpr int kGrowth = 1, kField = 2;  // the two level kinds
 
 inline bool IsSeed(int item) { return item >= kFirstSeed && item <= kLastSeed; }
 
+// The six ores a harvest gives, items 16..21, each with its counter cell
+// Ore0..Ore5 on the screen.
+inline constexpr int kFirstOre = 16, kOreKinds = 6;
+constexpr int OreItem(int cell) { return kFirstOre + cell; }
+constexpr int OreCell(int item) { return item - kFirstOre; }
+
+// Harvests until the next bonus round: drawn from 6..12 after each bonus.
+inline constexpr int kBonusDrawMin = 6, kBonusDrawMax = 12;
+
 // Base growth time of a seed in seconds; 0 for anything else.
 int BaseMineTime(int seed);
 // Growth time at a growth level: 10 % less per level above 1, fraction

@@ -17,7 +17,7 @@ std::vector<std::int32_t> TenEntries(SaveStore& save, const char* key, std::size
 }  // namespace
 
 void MineSlots::Load() {
-    counter = stored_bounds::Count(prefs_.GetInt(kCounterKey, 10), 12);
+    counter = stored_bounds::Count(prefs_.GetInt(kCounterKey, 10), mine::kBonusDrawMax);
     growth = stored_bounds::Level(save_.GetInt(kGrowthKey, 1), 1, mine::kMaxLevel);
     field = stored_bounds::Level(save_.GetInt(kFieldKey, 1), 1, mine::kMaxLevel);
     std::size_t seedsRead = 0, bonusRead = 0, timeRead = 0, maxRead = 0;
@@ -116,7 +116,7 @@ void MineSlots::GrantBonus(Random& random) {
     for (int k = 0; k < kSlotCount; ++k)
         if (Usable(k)) bonus[k] = 1;
     WriteLists();
-    counter = random.Int(6, 12);
+    counter = random.Int(mine::kBonusDrawMin, mine::kBonusDrawMax);
     prefs_.SetInt(kCounterKey, counter);
 }
 
