@@ -93,19 +93,24 @@ void FillMemberCard(Widget& win, const MemberData& m, const DataStorage& d) { Me
 void BuildMemberTile(Widget& p) {
     p.look = Look::Card;
     p.color = palette::kParchment;
-    p.AddImage("Image").Anchors(0.5f, 1, 0.5f, 1).Offsets(-56, -124, 56, -12);
-    p.AddImage("Rank").Anchors(0, 1, 0, 1).Offsets(4, -48, 48, -4);
-    // Large enough to tell the quest at a glance (its picture is 4:3).
-    p.AddImage("Quest").Anchors(1, 1, 1, 1).Offsets(-80, -64, -4, -4);
-    p.AddText("Level", "", 24).Anchors(0, 0, 0.7f, 0).Offsets(8, 6, 0, 46).Align(TextAlign::Left).WithColor(colors::DarkText).bold =
+    p.AddImage("Image").Anchors(0.5f, 1, 0.5f, 1).Offsets(-48, -104, 48, -8);
+    p.AddImage("Rank").Anchors(0, 1, 0, 1).Offsets(4, -40, 40, -4);
+    p.AddText("Tensei", "", 20).Anchors(1, 1, 1, 1).Offsets(-44, -34, -6, -4).Align(TextAlign::Right).WithColor(palette::kRibbon);
+    p.AddText("Name", "", 20).Anchors(0, 1, 1, 1).Offsets(4, -134, -4, -104).WithColor(colors::DarkText).bold = true;
+    p.AddText("Job", "", 18).Anchors(0, 1, 1, 1).Offsets(4, -161, -4, -134).WithColor(colors::DarkText);
+    p.AddText("Level", "", 24).Anchors(0, 0, 1, 0).Offsets(8, 6, -70, 46).Align(TextAlign::Left).WithColor(colors::DarkText).bold =
         true;
-    p.AddText("Tensei", "", 22).Anchors(0.6f, 0, 1, 0).Offsets(0, 6, -8, 46).Align(TextAlign::Right).WithColor(palette::kRibbon);
+    // Beside the level, below the portrait: it never hides the face. Large
+    // enough to tell the quest at a glance (its picture is 4:3).
+    p.AddImage("Quest").Anchors(1, 0, 1, 0).Offsets(-68, 4, -4, 52);
 }
 
 void HighlightMemberTile(Widget& tile, bool chosen) { tile.color = chosen ? kChosenTile : palette::kParchment; }
 
-void FillMemberTile(Widget& p, const MemberData& m) {
+void FillMemberTile(Widget& p, const MemberData& m, const DataStorage& d) {
     p.Child("Image").sprite = MemberDisplay::PortraitSprite(m.charaNo);
+    p.Child("Name").text = m.name;
+    p.Child("Job").text = d.GetJobName(m.job);
     p.Child("Level").text = MemberDisplay::LevelText(m.level);
     p.Child("Tensei").text = MemberDisplay::RebirthMark(m.tensei);
     p.Child("Rank").sprite = MemberDisplay::RankIconSprite(m.rank);

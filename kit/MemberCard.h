@@ -30,11 +30,11 @@ MemberCard BuildMemberCard(Widget& window);
 MemberCard MemberCardIn(Widget& window);
 void FillMemberCard(Widget& window, const MemberData& m, const DataStorage& data);
 
-// The small tile of a member grid (a card about 150 x 170): Image, Rank,
-// Quest (a badge the screen fills, over the portrait's top-right corner),
-// Level and Tensei.
+// The small tile of a member grid (a card about 150 x 230): Image, Rank,
+// Tensei, Name and Job under the portrait, Level and Quest (a badge the
+// screen fills, beside the level) at the bottom.
 void BuildMemberTile(Widget& tile);
-void FillMemberTile(Widget& tile, const MemberData& m);
+void FillMemberTile(Widget& tile, const MemberData& m, const DataStorage& data);
 // Marks a tile as chosen (a gold card) or not (parchment).
 void HighlightMemberTile(Widget& tile, bool chosen);
 inline const Color kChosenTile = Color::Rgb255(250, 206, 96);

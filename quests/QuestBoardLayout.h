@@ -11,7 +11,7 @@
 namespace QuestBoardLayout {
 
 constexpr float kNodeHeight = 170;
-constexpr float kSelectRowHeight = 180;
+constexpr float kSelectRowHeight = 240;
 constexpr float kBossButtonHeight = 120;
 
 // ButtonBoss and the QuestList scroll view (holding the bonus nodes

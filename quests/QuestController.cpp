@@ -264,7 +264,7 @@ void QuestController::FillMemberPanel(Widget& panel, int ind, int Sel) {
         panel.shown = false;
         return;
     }
-    kit::FillMemberTile(panel, m);
+    kit::FillMemberTile(panel, m, d);
     SelectNodeEventTrigger& trigger = SelectNodeEventTrigger::AttachTo(panel, this);
     trigger.Sel = Sel;
     trigger.num = ind;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/JsonText.h"
+#include "state/StoredBounds.h"
 
 namespace {
 
@@ -88,6 +89,18 @@ void DrawStats(MemberData& m, const JobStatRanges& r, Random& random, bool add) 
     m.spd = add ? AddStat(m.spd, spd) : spd;
 }
 
+// A damaged record reads as the nearest sound one before any screen counts
+// with it. A level below 1 stays below 1 (such a record is not listed).
+void BoundRecord(MemberData& m) {
+    using namespace stored_bounds;
+    BoundAbilities(m);
+    m.level = Level(m.level, 0, kMemberTop);
+    m.exp = Count(m.exp, kExpTop);
+    m.weapon = Level(m.weapon, 1, kEquipmentTop);
+    m.armor = Level(m.armor, 1, kEquipmentTop);
+    m.tensei = Count(m.tensei, kRebirthTop);
+}
+
 }  // namespace
 
 std::string MemberKey(std::int32_t memberNo) { return "MemberData" + std::to_string(memberNo); }
@@ -107,6 +120,7 @@ MemberData MemberFromJson(const std::string& text) {
     ReadIntKeys(*obj, m, kKeysBeforeName);
     json_text::ReadString(*obj, "name", m.name);
     ReadIntKeys(*obj, m, kKeysAfterName);
+    BoundRecord(m);
     return m;
 }
 

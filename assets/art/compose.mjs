@@ -273,7 +273,8 @@ backdrop('MainTitle/title_back', '#2A3A6A', '#8C2F1B', stars + emoji('castle', 1
   `<path d="M0 1000 Q320 930 640 1000 V1136 H0 Z" fill="#3A2618"/>`);
 backdrop('Back/guild_home', '#F6E7C8', '#B08850', planks.replaceAll('#6B4A30', '#C8A070').replaceAll('#5E4129', '#BA9464').replaceAll('#3A2618', '#8A6A48'));
 backdrop('Back/town', '#9FD3F5', '#E8D8B0', `<path d="M0 700 Q320 640 640 700 V1136 H0 Z" fill="#B8A078"/>` + emoji('house', 60, 560, 160) + emoji('houses', 380, 540, 200));
-backdrop('Back/forest', '#BFE6A8', '#3E7D3A', [40, 200, 380, 520].map((x, i) => emoji(i % 2 ? 'deciduous-tree' : 'evergreen-tree', x - 40, 300 + i * 120, 180)).join(''));
+// The trees stand inside the forest's pop-up field (x 16..624, y 300..732 from the top).
+backdrop('Back/forest', '#BFE6A8', '#3E7D3A', [80, 200, 340, 480].map((x, i) => emoji(i % 2 ? 'deciduous-tree' : 'evergreen-tree', x - 50, 300 + i * 80, 180)).join(''));
 backdrop('Back/mine', '#4A3A30', '#1E1612', Array.from({ length: 14 }, (_, k) => `<circle cx="${(k * 151) % 640}" cy="${(k * 223) % 1136}" r="${10 + (k % 4) * 6}" fill="#6A5A4A" opacity="0.5"/>`).join(''));
 backdrop('Back/bar', '#7A4A28', '#2A1A10', emoji('beer-mug', 420, 160, 160) + emoji('candle', 80, 180, 120));
 // No picture on the shops' backdrop: every shop lays a title and a header strip

@@ -1,6 +1,8 @@
 #include "members/bar/CharaData.h"
 
 #include "platform/JsonText.h"
+#include "state/DataStorage.h"
+#include "state/StoredBounds.h"
 
 namespace {
 
@@ -49,6 +51,9 @@ std::optional<CharaData> CharaFromJson(const std::string& text, const CharaData&
     for (const IntKey& k : kKeysBeforeName) json_text::ReadInt(*obj, k.key, c.*(k.field));
     json_text::ReadString(*obj, "name", c.name);
     for (const IntKey& k : kKeysAfterName) json_text::ReadInt(*obj, k.key, c.*(k.field));
+    // A damaged candidate reads as the nearest sound one.
+    stored_bounds::BoundAbilities(c);
+    c.price = stored_bounds::Count(c.price, DataStorage::kMoneyMax);
     return c;
 }
 

@@ -4,6 +4,7 @@
 
 #include "kit/Gains.h"
 #include "kit/Scenes.h"
+#include "kit/ScreenFrame.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "production/forest/ForestLayout.h"
 
@@ -26,6 +27,9 @@ void ForestController::BuildContent() {
     // Pop-ups lie over the figure and the leaves: a picture on top would
     // take the taps meant for the food under it.
     field.AddPanel("PopLayer").Fill().color = colors::Clear;
+    using namespace forest_layout;
+    const float margin = kPopUpSize / 2 + kPopUpLabelReach;
+    field_.SetArea({(layout::kCanvasW - 2 * kFieldInset) / 2 - margin, (kFieldTop - kFieldBottom) / 2 - margin});
     figure_ = &effects_.Add<Anime04Controller>(field.Child("Figure"), Ctx().random, 60.0f);
 
     auto bind = [&root](const std::string& path, std::function<void()> f) { root.Child(path).onClick = std::move(f); };
@@ -102,7 +106,10 @@ void ForestController::Update(float dt) {
                   popUps_.end());
     leaves_.Update(dt);
 
-    const ForestField::Step step = field_.Update(dt, PopFoodCnt());
+    spots_.clear();
+    for (const auto& p : popUps_)
+        if (!p->Finished()) spots_.push_back({0, p->Button()->localOffset.x, p->Button()->localOffset.y});
+    const ForestField::Step step = field_.Update(dt, PopFoodCnt(), spots_);
     if (step.popUp) SpawnPopUp(step.item);
     if (step.harvestButtonShows) Root().Child("BtnHarvest").shown = true;
     if (step.harvestEnded) EndHarvest();

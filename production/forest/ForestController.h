@@ -60,6 +60,7 @@ private:
     RealTime time_;
     forest::Levels levels_;
     ForestField field_;
+    std::vector<ForestField::PopUp> spots_;  // kept: refilled every frame without allocating
     std::vector<std::unique_ptr<PopFoodController>> popUps_;
     Anime04Controller* figure_ = nullptr;
     LeafPar leaves_;

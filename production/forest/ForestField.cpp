@@ -12,15 +12,45 @@ void ForestField::Open(float storedHarvestCountdown) {
     countdownRunning_ = true;
 }
 
-ForestField::Step ForestField::Update(float dt, int onField) {
+namespace {
+constexpr int kSpotCandidates = 8;
+
+float NearestSquared(const ForestField::PopUp& at, const std::vector<ForestField::PopUp>& taken) {
+    float best = 1e30f;
+    for (const ForestField::PopUp& t : taken) {
+        const float dx = t.x - at.x, dy = t.y - at.y;
+        best = std::min(best, dx * dx + dy * dy);
+    }
+    return best;
+}
+}  // namespace
+
+ForestField::PopUp ForestField::DrawSpot(const std::vector<PopUp>& taken) {
+    PopUp best;
+    float bestDistance = -1;
+    const int candidates = taken.empty() ? 1 : kSpotCandidates;
+    for (int i = 0; i < candidates; ++i) {
+        PopUp c;
+        c.x = random_.Real(-area_.halfWidth, area_.halfWidth);
+        c.y = random_.Real(-area_.halfHeight, area_.halfHeight);
+        const float d = NearestSquared(c, taken);
+        if (d > bestDistance) {
+            bestDistance = d;
+            best = c;
+        }
+    }
+    return best;
+}
+
+ForestField::Step ForestField::Update(float dt, int onField, const std::vector<PopUp>& taken) {
     Step step;
     if (onField < PopFoodMax) {
         FoodTime -= dt;
         if (FoodTime <= 0) {
             step.popUp = true;
-            step.item.foodCase = forest::GetFoodCase(random_, weights_);
-            step.item.x = random_.Real(-200, 200);
-            step.item.y = random_.Real(-120, 150);
+            const int foodCase = forest::GetFoodCase(random_, weights_);
+            step.item = DrawSpot(taken);
+            step.item.foodCase = foodCase;
             FoodTime = FoodMaxTime;
             PopFoodCnt1 += forest::GetFood(step.item.foodCase);
         }

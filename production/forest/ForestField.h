@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/Random.h"
 #include "production/forest/ForestRules.h"
 
@@ -32,8 +34,17 @@ public:
     // The weights read when the screen opened (a level bought during the
     // visit changes them only for the next one).
     void SetWeights(const forest::CaseWeights& weights) { weights_ = weights; }
-    // One frame; `onField` is the number of pop-ups on the field now.
-    Step Update(float dt, int onField);
+    // Where a pop-up's centre may land, as offsets from the field's centre.
+    struct Area {
+        float halfWidth = 200, halfHeight = 150;
+    };
+    // The screen gives the field's free area once it knows its size.
+    void SetArea(Area area) { area_ = area; }
+    // One frame; `onField` is the number of pop-ups on the field now and
+    // `taken` where they lie: a new one lands inside the area, at the best of
+    // a few drawn spots (farthest from the others), so a harvest's hundred
+    // cover the field instead of piling up in one place.
+    Step Update(float dt, int onField, const std::vector<PopUp>& taken = {});
     // The harvest button: 30 s of pop-ups every 0.5 s, at most 100; the
     // button's next countdown is drawn at once (60 to 130 s).
     void StartHarvest();
@@ -57,6 +68,8 @@ public:
 private:
     Random& random_;
     forest::CaseWeights weights_;
+    PopUp DrawSpot(const std::vector<PopUp>& taken);
+    Area area_;
     float harvestCountdown_ = 0;
     bool countdownRunning_ = false;
 };

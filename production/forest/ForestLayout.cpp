@@ -10,7 +10,7 @@ namespace forest_layout {
 void BuildContent(Widget& content) {
     level_up_panels::AddSiteBar(content, "BreathPanel", "Item/013");
 
-    Widget& field = content.AddPanel("PopFoodPanel").Anchors(0, 1, 1, 1).Offsets(16, -520, -16, -86);
+    Widget& field = content.AddPanel("PopFoodPanel").Anchors(0, 1, 1, 1).Offsets(kFieldInset, -kFieldTop, -kFieldInset, -kFieldBottom);
     field.look = Look::Plain;
     field.color = Color::Rgb255(40, 90, 40, 70);
     field.AddImage("Figure", "Guild/figure05").At(0.5f, 0.5f, 96, 96);

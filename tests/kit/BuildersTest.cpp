@@ -133,7 +133,7 @@ TEST_F(Builders, MemberCardShowsBoostsRankJobAndRebirth) {
     kit::BuildMemberTile(tile);
     m.tensei = 0;
     m.rank = 0;
-    kit::FillMemberTile(tile, m);
+    kit::FillMemberTile(tile, m, ja);
     EXPECT_EQ(tile.Child("Level").text, "Lv13");
     EXPECT_EQ(tile.Child("Tensei").text, "");
     EXPECT_EQ(tile.Child("Rank").sprite, "Others/NoneImage");

@@ -5,6 +5,7 @@
 
 #include "quests/QuestController.h"
 #include "state/MemberData.h"
+#include "tests/support/ScreenGeometry.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -79,6 +80,33 @@ TEST(QuestBoard, JapaneseTexts) {
     b.t.Do("tap QuestNode02");
     EXPECT_EQ(b.W("ConfPanel/Title").text, "クエストを受けるメンバーを選んでください。");
     EXPECT_EQ(b.W("ConfPanel/BtnClose/Text").text, "とじる");
+}
+
+// Each member's tile tells who it is (name and job beside the portrait and
+// level, readable in both languages) and a member's quest badge never lies
+// over the portrait.
+TEST(QuestBoard, MemberTilesShowNameAndJobAndKeepTheFaceClear) {
+    for (const char* language : {"English", "Japanese"}) {
+        Board b(language);
+        b.t.Data().QuestListMax = 2;
+        b.t.Data().QuestClearList = {0, 3};
+        b.Roster({2, 0, 2, 0, 2});
+        b.Open();
+        b.t.Do("tap QuestNode02");
+        ScreenGeometry geo(b.t.Current().Root());
+        for (const char* panel : {"SelectNode00/Panel1", "SelectNode00/Panel2", "SelectNode01/Panel1"}) {
+            Widget& tile = b.W(panel);
+            EXPECT_FALSE(tile.Child("Name").text.empty()) << language;
+            EXPECT_FALSE(tile.Child("Job").text.empty()) << language;
+            for (const char* part : {"Image", "Name", "Job", "Level", "Quest"})
+                EXPECT_TRUE(ScreenGeometry::Inside(geo.Of(tile.Child(part)), geo.Of(tile))) << panel << " " << part;
+            for (const char* text : {"Name", "Job", "Level"}) EXPECT_TRUE(geo.FitsItsText(tile.Child(text))) << language;
+            for (const char* other : {"Name", "Job", "Level", "Quest"}) EXPECT_TRUE(geo.Apart(tile.Child("Image"), tile.Child(other)));
+            EXPECT_TRUE(geo.Apart(tile.Child("Quest"), tile.Child("Level")));
+            EXPECT_TRUE(geo.Apart(tile.Child("Name"), tile.Child("Job")));
+        }
+        EXPECT_EQ(b.W("SelectNode00/Panel1/Name").text, "Member0");
+    }
 }
 
 TEST(QuestBoard, TapAssignsAndSecondTapFrees) {

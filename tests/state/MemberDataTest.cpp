@@ -96,7 +96,7 @@ TEST(MemberData, DamagedTextGivesConstructedRecordOrKeepsGoodFields) {
     EXPECT_EQ(m.job, 0);
     EXPECT_EQ(m.hp, 120);
     EXPECT_EQ(m.weapon, 1);
-    EXPECT_EQ(m.spd, -3);
+    EXPECT_EQ(m.spd, 0);  // a stat never goes below 0
     EXPECT_EQ(m.armor, 1);  // missing key
 }
 
