@@ -7,10 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
-
 namespace {
 constexpr int kMusicChannel = 0;  // reserved: one looping track at a time
 SdlAudio* gActive = nullptr;
@@ -82,11 +78,9 @@ SdlAudio::SdlAudio() {
 
 SdlAudio::~SdlAudio() {
     if (gActive == this) gActive = nullptr;
-    FinishTunes();
     if (open_) {
         Mix_HaltChannel(-1);
         effects_.clear();
-        tunes_.clear();
         Closer().Wait();
 #ifdef __EMSCRIPTEN__
         Mix_CloseAudio();  // the page has no threads; the browser closes at once
@@ -118,36 +112,26 @@ Mix_Chunk* SdlAudio::Effect(int key) {
     return it->second.chunk.get();
 }
 
-void SdlAudio::MakeTune(int key) {
-    Clip clip = MakeClip(ToneSynth(rate_).MakeTune(static_cast<ToneSynth::Tune>(key)));
+void SdlAudio::FillMusic(std::int16_t* out, std::size_t frames) {
     std::lock_guard<std::mutex> lock(mutex_);
-    Mix_Chunk* chunk = tunes_.emplace(key, std::move(clip)).first->second.chunk.get();
-    making_.erase(key);
-    // Take over from the stand-in silence, paused if the game (or the
-    // background) paused it meanwhile; a stopped or changed track stays so.
-    if (key != wantedTune_ || Mix_GetChunk(kMusicChannel) != silence_.chunk.get() || !Mix_Playing(kMusicChannel)) return;
-    bool paused = Mix_Paused(kMusicChannel) != 0;
-    Mix_PlayChannel(kMusicChannel, chunk, -1);
-    if (paused) Mix_Pause(kMusicChannel);
-}
-
-void SdlAudio::FinishTunes() {
-    std::vector<std::thread> workers;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        workers.swap(workers_);
+    if (!tune_) {
+        std::fill(out, out + frames * 2, std::int16_t{0});
+        return;
     }
-    for (std::thread& t : workers) t.join();
+    bool wasMeasured = tune_->Measured();
+    tune_->Fill(out, frames);
+    if (!wasMeasured && tune_->Measured()) peaks_[tuneKey_] = tune_->Peak();
 }
 
-const Mix_Chunk* SdlAudio::MusicChunk() const {
+void SdlAudio::MusicEffect(int, void* stream, int len, void* self) {
+    static_cast<SdlAudio*>(self)->FillMusic(static_cast<std::int16_t*>(stream),
+                                            static_cast<std::size_t>(len) / (2 * sizeof(std::int16_t)));
+}
+
+const TuneStream* SdlAudio::Tune() const {
+    if (!open_ || !Mix_Playing(kMusicChannel)) return nullptr;
     std::lock_guard<std::mutex> lock(mutex_);
-    return open_ && Mix_Playing(kMusicChannel) ? Mix_GetChunk(kMusicChannel) : nullptr;
-}
-
-bool SdlAudio::MusicIsStandIn() const {
-    const Mix_Chunk* c = MusicChunk();
-    return c && c == silence_.chunk.get();
+    return tune_.get();
 }
 
 void SdlAudio::PlayMusic(const std::string& track, float volume) {
@@ -156,44 +140,39 @@ void SdlAudio::PlayMusic(const std::string& track, float volume) {
     musicPaused_ = false;
     if (!open_) return;
     Mix_Volume(kMusicChannel, MixVolume(volume));
-    std::lock_guard<std::mutex> lock(mutex_);
     if (same && Mix_Playing(kMusicChannel)) return;  // already playing: carry on without a restart
-    int key = static_cast<int>(ToneSynth::TuneFor(track));
-    wantedTune_ = key;
-    auto it = tunes_.find(key);
-    if (it != tunes_.end()) {
-        Mix_PlayChannel(kMusicChannel, it->second.chunk.get(), -1);
-        return;
-    }
+    // Restarting the channel drops its effect (under the mixer's lock), so
+    // the mixer is done with the old tune before it is replaced. The lock on
+    // the tune is never held while calling the mixer, which holds its own
+    // lock while it calls back.
     Mix_PlayChannel(kMusicChannel, silence_.chunk.get(), -1);
-#ifdef __EMSCRIPTEN__
-    // The page has no threads: the tune is made right after this frame, on
-    // the main thread, while the stand-in silence plays.
-    if (making_.insert(key).second)
-        emscripten_async_call([](void* k) {
-            if (SdlAudio* a = SdlAudio::Active()) a->MakeTune(static_cast<int>(reinterpret_cast<std::intptr_t>(k)));
-        }, reinterpret_cast<void*>(static_cast<std::intptr_t>(key)), 0);
-#else
-    if (making_.insert(key).second) workers_.emplace_back([this, key] { MakeTune(key); });
-#endif
+    int key = static_cast<int>(ToneSynth::TuneFor(track));
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto known = peaks_.find(key);
+        tune_ = std::make_unique<TuneStream>(rate_, static_cast<ToneSynth::Tune>(key),
+                                             known == peaks_.end() ? -1.f : known->second);
+        tuneKey_ = key;
+    }
+    Mix_RegisterEffect(kMusicChannel, MusicEffect, nullptr, this);
 }
 
 void SdlAudio::StopMusic() {
     music_.clear();
     musicPaused_ = false;
+    if (!open_) return;
+    Mix_HaltChannel(kMusicChannel);  // outside the lock, as in PlayMusic
     std::lock_guard<std::mutex> lock(mutex_);
-    if (open_) Mix_HaltChannel(kMusicChannel);
+    tune_.reset();
 }
 
 void SdlAudio::PauseMusic() {
     musicPaused_ = true;
-    std::lock_guard<std::mutex> lock(mutex_);
     if (open_) Mix_Pause(kMusicChannel);
 }
 
 void SdlAudio::ResumeMusic() {
     musicPaused_ = false;
-    std::lock_guard<std::mutex> lock(mutex_);
     if (open_) Mix_Resume(kMusicChannel);
 }
 
@@ -209,12 +188,10 @@ void SdlAudio::PlaySound(const std::string& sound, float volume) {
 }
 
 void SdlAudio::Suspend() {
-    std::lock_guard<std::mutex> lock(mutex_);
     if (open_) Mix_Pause(-1);
 }
 
 void SdlAudio::Wake() {
-    std::lock_guard<std::mutex> lock(mutex_);
     if (!open_) return;
     Mix_Resume(-1);
     if (musicPaused_) Mix_Pause(kMusicChannel);

@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <thread>
 #include <string>
 #include <vector>
@@ -13,12 +12,12 @@
 #include "platform/Audio.h"
 
 // Music and effects through SDL_mixer, all made by ToneSynth: an effect the
-// first time it is played, a music loop on a worker thread the first time it
-// is asked for (a loop takes tens of milliseconds to make, which no frame
-// waits for). Until the loop is made, a short silence loops on the music
-// channel in its place, so pausing, volume and stopping act as on the tune;
-// the tune then takes over where the game left it. Without an audio device
-// it stays silent but keeps track of what would play.
+// first time it is played, music as it plays. A short silence loops on the
+// music channel, so pausing, volume and stopping are the channel's own, and a
+// channel effect writes the tune's next slice over it from a TuneStream each
+// time the mixer asks (SDL's audio thread, or the page's main loop in a
+// browser). Without an audio device it stays silent but keeps track of what
+// would play.
 class SdlAudio final : public Audio {
 public:
     SdlAudio();
@@ -44,11 +43,11 @@ public:
     // Waits until a device closed by a destroyed SdlAudio has finished closing
     // (before SDL quits).
     static void WaitForClose();
-    // Waits until every music loop asked for so far is made (tests, benchmarks).
-    void FinishTunes();
-    // The chunk on the music channel: a tune, the stand-in silence or null.
-    const Mix_Chunk* MusicChunk() const;
-    bool MusicIsStandIn() const;
+    // The tune now on the music channel, or null when the music is stopped.
+    const TuneStream* Tune() const;
+    // Renders the next frames of the music channel's tune as the mixer would
+    // (tests: what the channel effect writes).
+    void FillMusic(std::int16_t* out, std::size_t frames);
 
 private:
     struct Clip {
@@ -57,18 +56,17 @@ private:
     };
     static Clip MakeClip(std::vector<std::int16_t> pcm);
     Mix_Chunk* Effect(int key);
-    void MakeTune(int key);  // on a worker thread
+    static void MusicEffect(int channel, void* stream, int len, void* self);
 
     bool open_ = false;
     int rate_ = 44100;
     std::string music_;
     bool musicPaused_ = false;
     std::map<int, Clip> effects_;
-    // The music state the worker threads share with the game's thread.
-    mutable std::mutex mutex_;
-    std::map<int, Clip> tunes_;
-    std::set<int> making_;
-    int wantedTune_ = -1;
     Clip silence_;
-    std::vector<std::thread> workers_;
+    // Shared with the mixer's callback.
+    mutable std::mutex mutex_;
+    std::unique_ptr<TuneStream> tune_;
+    int tuneKey_ = -1;
+    std::map<int, float> peaks_;  // loudness of every tune measured so far
 };

@@ -36,66 +36,161 @@ double FastSine(double p) {
     return table[i] + (table[i + 1] - table[i]) * f;
 }
 
-// A mono float buffer that voices are mixed into, then turned into stereo.
-struct Mix {
-    int rate;
-    std::vector<float> data;
-    Mix(int r, double seconds) : rate(r), data(static_cast<std::size_t>(seconds * r) + 1, 0.f) {}
+enum class Wave { Sine, Triangle, Square, Saw };
 
-    enum class Wave { Sine, Triangle, Square, Saw };
-    static double Osc(Wave w, double phase) {
-        double p = phase - std::floor(phase);
-        switch (w) {
-            case Wave::Sine: return FastSine(p);
-            case Wave::Triangle: return 4 * std::fabs(p - 0.5) - 1;
-            case Wave::Square: return p < 0.5 ? 0.6 : -0.6;
-            case Wave::Saw: return (2 * p - 1) * 0.6;
-        }
-        return 0;
+double Osc(Wave w, double phase) {
+    double p = phase - std::floor(phase);
+    switch (w) {
+        case Wave::Sine: return FastSine(p);
+        case Wave::Triangle: return 4 * std::fabs(p - 0.5) - 1;
+        case Wave::Square: return p < 0.5 ? 0.6 : -0.6;
+        case Wave::Saw: return (2 * p - 1) * 0.6;
     }
-    // A note with a quick attack and an exponential decay; `slide` bends the pitch.
-    void Note(double start, double length, double freq, double gain, Wave w, double decay = 6, double slide = 0) {
-        auto s0 = static_cast<std::size_t>(start * rate);
-        auto n = static_cast<std::size_t>(length * rate);
-        double phase = 0;
-        // exp(-decay * t), stepped by one sample's factor instead of recomputed.
-        const double step = std::exp(-decay / rate);
-        double fall = 1;
-        for (std::size_t i = 0; i < n && s0 + i < data.size(); ++i, fall *= step) {
-            double t = static_cast<double>(i) / rate;
-            double env = std::min(1.0, t * 400) * fall * std::min(1.0, (length - t) * 60);
-            phase += (freq * (1 + slide * t / length)) / rate;
-            data[s0 + i] += static_cast<float>(gain * env * Osc(w, phase));
-        }
-    }
-    void Noise(double start, double length, double gain, double decay, std::uint32_t seed, double lowpass = 0.3) {
-        auto s0 = static_cast<std::size_t>(start * rate);
-        auto n = static_cast<std::size_t>(length * rate);
-        double y = 0;
-        const double step = std::exp(-decay / rate);
-        double fall = 1;
-        for (std::size_t i = 0; i < n && s0 + i < data.size(); ++i, fall *= step) {
-            seed = seed * 1664525u + 1013904223u;
-            double white = static_cast<double>(seed >> 8) / (1u << 24) * 2 - 1;
-            y += lowpass * (white - y);
-            double t = static_cast<double>(i) / rate;
-            data[s0 + i] += static_cast<float>(gain * y * fall * std::min(1.0, (length - t) * 80));
-        }
-    }
-    std::vector<std::int16_t> Stereo(double master) const {
-        float peak = 0.001f;
-        for (float v : data) peak = std::max(peak, std::fabs(v));
-        double k = master / std::max(1.0, static_cast<double>(peak));
-        std::vector<std::int16_t> out(data.size() * 2);
-        for (std::size_t i = 0; i < data.size(); ++i) {
-            auto s = static_cast<std::int16_t>(std::clamp(data[i] * k, -1.0, 1.0) * 32000);
-            out[2 * i] = out[2 * i + 1] = s;
-        }
-        return out;
+    return 0;
+}
+
+// One voice of a score: a note with a quick attack and an exponential decay
+// (`slide` bends the pitch), or a burst of low-passed noise.
+struct Event {
+    bool noise;
+    std::size_t s0, n;
+    double length, freq, gain, decay, slide, lowpass;
+    Wave wave;
+    std::uint32_t seed;
+};
+
+}  // namespace
+
+// What a piece is made of: its voices in the order they were written, which is
+// also the order they are summed in, so any slicing gives the same floats.
+struct ToneScore {
+    int rate;
+    std::size_t frames;
+    std::vector<Event> events;
+    std::vector<std::size_t> byStart;  // event indices ordered by first sample
+    double master = 1;
+
+    void Seal() {
+        byStart.resize(events.size());
+        for (std::size_t i = 0; i < events.size(); ++i) byStart[i] = i;
+        std::stable_sort(byStart.begin(), byStart.end(),
+                         [this](std::size_t a, std::size_t b) { return events[a].s0 < events[b].s0; });
     }
 };
 
-using Wave = Mix::Wave;
+namespace {
+
+// A voice being played: how far into its event it is, and its running state.
+struct Sounding {
+    std::size_t event, i = 0;
+    double phase = 0, y = 0, fall = 1, step = 1;
+    std::uint32_t seed = 0;
+};
+
+// Walks one pass of a score, mixing the next samples into a slice; only the
+// voices sounding now are held.
+class Cursor {
+public:
+    explicit Cursor(const ToneScore& score) : score_(&score) {}
+    std::size_t Pos() const { return pos_; }
+    bool Done() const { return pos_ >= score_->frames; }
+    void Restart() {
+        pos_ = next_ = 0;
+        sounding_.clear();
+    }
+    std::size_t Voices() const { return sounding_.capacity(); }
+
+    // Mixes samples [Pos, Pos + n) into `out` (n zeroed floats); n stays within the pass.
+    void Render(float* out, std::size_t n) {
+        const std::size_t end = pos_ + n;
+        const auto& ev = score_->events;
+        while (next_ < score_->byStart.size() && ev[score_->byStart[next_]].s0 < end) {
+            Sounding v;
+            v.event = score_->byStart[next_++];
+            const Event& e = ev[v.event];
+            v.step = std::exp(-e.decay / score_->rate);
+            v.seed = e.seed;
+            auto at = std::upper_bound(sounding_.begin(), sounding_.end(), v.event,
+                                       [](std::size_t k, const Sounding& s) { return k < s.event; });
+            sounding_.insert(at, v);
+        }
+        const double rate = score_->rate;
+        for (Sounding& v : sounding_) {
+            const Event& e = ev[v.event];
+            for (; v.i < e.n && e.s0 + v.i < score_->frames && e.s0 + v.i < end; ++v.i, v.fall *= v.step) {
+                double t = static_cast<double>(v.i) / rate;
+                float& slot = out[e.s0 + v.i - pos_];
+                if (e.noise) {
+                    v.seed = v.seed * 1664525u + 1013904223u;
+                    double white = static_cast<double>(v.seed >> 8) / (1u << 24) * 2 - 1;
+                    v.y += e.lowpass * (white - v.y);
+                    slot += static_cast<float>(e.gain * v.y * v.fall * std::min(1.0, (e.length - t) * 80));
+                } else {
+                    double env = std::min(1.0, t * 400) * v.fall * std::min(1.0, (e.length - t) * 60);
+                    v.phase += (e.freq * (1 + e.slide * t / e.length)) / rate;
+                    slot += static_cast<float>(e.gain * env * Osc(e.wave, v.phase));
+                }
+            }
+        }
+        sounding_.erase(std::remove_if(sounding_.begin(), sounding_.end(),
+                                       [&](const Sounding& v) {
+                                           const Event& e = ev[v.event];
+                                           return v.i >= e.n || e.s0 + v.i >= score_->frames;
+                                       }),
+                        sounding_.end());
+        pos_ = end;
+    }
+
+private:
+    const ToneScore* score_;
+    std::size_t pos_ = 0, next_ = 0;
+    std::vector<Sounding> sounding_;
+};
+
+double GainFor(double master, float peak) { return master / std::max(1.0, static_cast<double>(peak)); }
+
+std::int16_t ToSample(float v, double gain) {
+    return static_cast<std::int16_t>(std::clamp(v * gain, -1.0, 1.0) * 32000);
+}
+
+// A whole pass of a score at once, scaled by its loudest sample.
+std::vector<std::int16_t> WholeStereo(const ToneScore& sc) {
+    std::vector<float> data(sc.frames, 0.f);
+    Cursor(sc).Render(data.data(), data.size());
+    float peak = 0.001f;
+    for (float v : data) peak = std::max(peak, std::fabs(v));
+    double k = GainFor(sc.master, peak);
+    std::vector<std::int16_t> out(data.size() * 2);
+    for (std::size_t i = 0; i < data.size(); ++i) out[2 * i] = out[2 * i + 1] = ToSample(data[i], k);
+    return out;
+}
+
+// Writes a piece's voices as a score; Stereo renders it whole (effects and
+// whole tunes), TuneStream slice by slice.
+struct Mix {
+    ToneScore score;
+    Mix(int r, double seconds) {
+        score.rate = r;
+        score.frames = static_cast<std::size_t>(seconds * r) + 1;
+    }
+    using Wave = ::Wave;
+    void Note(double start, double length, double freq, double gain, Wave w, double decay = 6, double slide = 0) {
+        score.events.push_back({false, static_cast<std::size_t>(start * score.rate),
+                                static_cast<std::size_t>(length * score.rate), length, freq, gain, decay, slide, 0, w, 0});
+    }
+    void Noise(double start, double length, double gain, double decay, std::uint32_t seed, double lowpass = 0.3) {
+        score.events.push_back({true, static_cast<std::size_t>(start * score.rate),
+                                static_cast<std::size_t>(length * score.rate), length, 0, gain, decay, 0, lowpass,
+                                Wave::Sine, seed});
+    }
+    ToneScore Sealed(double master) {
+        score.master = master;
+        score.Seal();
+        return std::move(score);
+    }
+    std::vector<std::int16_t> Stereo(double master) { return WholeStereo(Sealed(master)); }
+};
+
 
 struct Style {
     double bpm;
@@ -255,7 +350,9 @@ std::vector<std::int16_t> ToneSynth::MakeEffect(Effect e) const {
     return {};
 }
 
-std::vector<std::int16_t> ToneSynth::MakeTune(Tune t) const {
+std::vector<std::int16_t> ToneSynth::MakeTune(Tune t) const { return TuneStream(rate_, t).Whole(); }
+
+ToneScore ToneSynth::TuneScore(Tune t) const {
     Style s = StyleOf(t);
     double beat = 60.0 / s.bpm;
     int bars = 8;  // four chords, two bars each
@@ -302,5 +399,73 @@ std::vector<std::int16_t> ToneSynth::MakeTune(Tune t) const {
             }
         }
     }
-    return m.Stereo(0.45);
+    return m.Sealed(0.45);
 }
+
+struct TuneStream::State {
+    ToneScore score;
+    Cursor play, measure;
+    std::vector<float> slice;
+    float peak = 0.001f;
+    bool measured = false;
+    explicit State(ToneScore sc) : score(std::move(sc)), play(score), measure(score), slice(kSliceFrames) {}
+    void Advance(std::size_t frames) {
+        while (frames > 0 && !measure.Done()) {
+            std::size_t n = std::min({frames, kSliceFrames, score.frames - measure.Pos()});
+            std::fill(slice.begin(), slice.begin() + n, 0.f);
+            measure.Render(slice.data(), n);
+            for (std::size_t i = 0; i < n; ++i) peak = std::max(peak, std::fabs(slice[i]));
+            frames -= n;
+        }
+        if (measure.Done()) {
+            measured = true;
+            measure.Restart();  // lets go of its voices
+        }
+    }
+};
+
+TuneStream::TuneStream(int rate, ToneSynth::Tune tune, float knownPeak)
+    : s_(std::make_unique<State>(ToneSynth(rate).TuneScore(tune))) {
+    if (knownPeak > 0) {
+        s_->peak = knownPeak;
+        s_->measured = true;
+    }
+}
+TuneStream::~TuneStream() = default;
+TuneStream::TuneStream(TuneStream&&) noexcept = default;
+TuneStream& TuneStream::operator=(TuneStream&&) noexcept = default;
+
+bool TuneStream::Measured() const { return s_->measured; }
+float TuneStream::Peak() const { return s_->peak; }
+std::size_t TuneStream::LoopFrames() const { return s_->score.frames; }
+
+void TuneStream::Measure() {
+    while (!s_->measured) s_->Advance(s_->score.frames);
+}
+
+std::size_t TuneStream::HeldBytes() const {
+    return sizeof(State) + s_->score.events.capacity() * sizeof(Event) +
+           s_->score.byStart.capacity() * sizeof(std::size_t) + s_->slice.capacity() * sizeof(float) +
+           (s_->play.Voices() + s_->measure.Voices()) * sizeof(Sounding);
+}
+
+void TuneStream::Fill(std::int16_t* out, std::size_t frames) {
+    State& s = *s_;
+    if (!s.measured) {
+        s.Advance(frames * kMeasureAhead);
+        std::fill(out, out + frames * 2, std::int16_t{0});
+        return;
+    }
+    const double gain = GainFor(s.score.master, s.peak);
+    while (frames > 0) {
+        if (s.play.Done()) s.play.Restart();
+        std::size_t n = std::min({frames, kSliceFrames, s.score.frames - s.play.Pos()});
+        std::fill(s.slice.begin(), s.slice.begin() + n, 0.f);
+        s.play.Render(s.slice.data(), n);
+        for (std::size_t i = 0; i < n; ++i) out[2 * i] = out[2 * i + 1] = ToSample(s.slice[i], gain);
+        out += 2 * n;
+        frames -= n;
+    }
+}
+
+std::vector<std::int16_t> TuneStream::Whole() { return WholeStereo(s_->score); }

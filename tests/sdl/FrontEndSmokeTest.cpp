@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -413,6 +414,54 @@ TEST(ToneSynth, EveryEffectAndTuneIsAudibleAndTunesLoopForSeconds) {
     }
 }
 
+TEST(ToneSynth, ATuneMadeInSlicesIsTheWholeLoopSampleForSampleAcrossTheSeam) {
+    constexpr int kRate = 22050;
+    for (auto tune : {ToneSynth::Tune::Title, ToneSynth::Tune::Boss, ToneSynth::Tune::Forest}) {
+        const std::vector<std::int16_t> whole = ToneSynth(kRate).MakeTune(tune);
+        TuneStream stream(kRate, tune);
+        stream.Measure();
+        ASSERT_EQ(stream.LoopFrames() * 2, whole.size());
+        // Odd slice sizes, so slices straddle notes and the loop's end.
+        const std::size_t sizes[] = {1, 333, 1024, 4999, 17};
+        const std::size_t total = stream.LoopFrames() * 5 / 2;
+        std::vector<std::int16_t> out(2 * 4999);
+        std::size_t at = 0, mismatches = 0, largestHold = 0;
+        for (std::size_t k = 0; at < total; ++k) {
+            std::size_t n = std::min(sizes[k % 5], total - at);
+            stream.Fill(out.data(), n);
+            largestHold = std::max(largestHold, stream.HeldBytes());
+            for (std::size_t i = 0; i < 2 * n; ++i)
+                mismatches += out[i] != whole[(2 * at + i) % whole.size()];
+            at += n;
+        }
+        EXPECT_EQ(mismatches, 0u) << "tune " << static_cast<int>(tune);
+        // Held memory is the slice, the score and a few voices: a sliver of the loop.
+        EXPECT_LT(largestHold, 96u * 1024) << "tune " << static_cast<int>(tune);
+        EXPECT_LT(largestHold * 20, whole.size() * sizeof(std::int16_t));
+    }
+}
+
+TEST(ToneSynth, AnUnmeasuredTuneIsSilentUntilMeasuredThenStartsFromItsTop) {
+    constexpr int kRate = 22050;
+    const std::vector<std::int16_t> whole = ToneSynth(kRate).MakeTune(ToneSynth::Tune::Home);
+    TuneStream stream(kRate, ToneSynth::Tune::Home);
+    std::vector<std::int16_t> out(2 * TuneStream::kSliceFrames);
+    std::size_t calls = 0;
+    while (!stream.Measured()) {
+        stream.Fill(out.data(), TuneStream::kSliceFrames);
+        ASSERT_TRUE(std::all_of(out.begin(), out.end(), [](std::int16_t v) { return v == 0; }));
+        ++calls;
+    }
+    EXPECT_LE(calls * TuneStream::kSliceFrames * TuneStream::kMeasureAhead, stream.LoopFrames() + TuneStream::kSliceFrames * TuneStream::kMeasureAhead);
+    stream.Fill(out.data(), TuneStream::kSliceFrames);
+    EXPECT_TRUE(std::equal(out.begin(), out.end(), whole.begin()));
+    // The peak carries over: a second stream of the tune needs no measuring.
+    TuneStream again(kRate, ToneSynth::Tune::Home, stream.Peak());
+    EXPECT_TRUE(again.Measured());
+    again.Fill(out.data(), TuneStream::kSliceFrames);
+    EXPECT_TRUE(std::equal(out.begin(), out.end(), whole.begin()));
+}
+
 TEST(ToneSynth, ScreenNamesMapToFittingSounds) {
     using E = ToneSynth::Effect;
     using T = ToneSynth::Tune;
@@ -468,45 +517,43 @@ TEST(SdlAudioDevice, MusicAndSoundsFollowTheGame) {
     EXPECT_FALSE(Mix_Playing(0));
 }
 
-TEST(SdlAudioDevice, ANewTuneIsMadeAsideAndTakesOverWhereTheGameLeftIt) {
+TEST(SdlAudioDevice, TunesPlayAsTheyAreMadeAndStartAtOnceOnceMeasured) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudio audio;
+    ASSERT_TRUE(audio.HasDevice());
     int freq = 0, channels = 0;
     Uint16 format = 0;
-    {
-        SdlAudio audio;
-        ASSERT_TRUE(audio.HasDevice());
-        ASSERT_TRUE(Mix_QuerySpec(&freq, &format, &channels));
-        const Uint32 titleBytes =
-            static_cast<Uint32>(ToneSynth(freq).MakeTune(ToneSynth::Tune::Title).size() * sizeof(std::int16_t));
+    ASSERT_TRUE(Mix_QuerySpec(&freq, &format, &channels));
+    const std::vector<std::int16_t> title = ToneSynth(freq).MakeTune(ToneSynth::Tune::Title);
 
-        audio.PlayMusic("title", 0.5f);
-        EXPECT_TRUE(audio.MusicIsStandIn()) << "the first frame does not wait for the tune";
-        EXPECT_TRUE(Mix_Playing(0));
-        audio.FinishTunes();
-        ASSERT_NE(audio.MusicChunk(), nullptr);
-        EXPECT_FALSE(audio.MusicIsStandIn());
-        EXPECT_EQ(audio.MusicChunk()->alen, titleBytes);
+    // The first frame does not wait: the tune is measured while silence plays.
+    audio.PlayMusic("title", 0.5f);
+    audio.PauseMusic();  // the mixer leaves a paused channel alone: the test plays it here
+    ASSERT_NE(audio.Tune(), nullptr);
+    EXPECT_TRUE(Mix_Playing(0));
+    std::vector<std::int16_t> got(title.size());
+    const std::size_t frames = title.size() / 2;
+    audio.FillMusic(got.data(), frames);
+    EXPECT_TRUE(audio.Tune()->Measured()) << "measured well within one loop's time";
+    audio.FillMusic(got.data(), frames);
+    EXPECT_EQ(got, title) << "then the tune plays from its start";
+    audio.ResumeMusic();
+    EXPECT_FALSE(Mix_Paused(0));
 
-        // Paused while the boss tune is made: it arrives paused.
-        audio.PlayMusic("boss", 0.5f);
-        audio.PauseMusic();
-        audio.FinishTunes();
-        EXPECT_FALSE(audio.MusicIsStandIn());
-        EXPECT_TRUE(Mix_Paused(0));
-        audio.ResumeMusic();
-        EXPECT_FALSE(Mix_Paused(0));
+    // Paused and stopped music stays so; the channel holds its volume.
+    audio.PlayMusic("boss", 0.5f);
+    audio.PauseMusic();
+    EXPECT_TRUE(Mix_Paused(0));
+    EXPECT_EQ(Mix_Volume(0, -1), static_cast<int>(0.5f * MIX_MAX_VOLUME + 0.5f));
+    audio.StopMusic();
+    EXPECT_EQ(audio.Tune(), nullptr);
+    EXPECT_FALSE(Mix_Playing(0));
 
-        // Stopped while the forest tune is made: the music stays stopped.
-        audio.PlayMusic("forest", 0.5f);
-        audio.StopMusic();
-        audio.FinishTunes();
-        EXPECT_EQ(audio.MusicChunk(), nullptr);
-
-        // A tune made once plays at once the next time.
-        audio.PlayMusic("title", 0.5f);
-        EXPECT_FALSE(audio.MusicIsStandIn());
-        EXPECT_EQ(audio.MusicChunk()->alen, titleBytes);
-    }
+    // A tune measured once starts at once the next time.
+    audio.PlayMusic("title", 0.5f);
+    ASSERT_NE(audio.Tune(), nullptr);
+    EXPECT_TRUE(audio.Tune()->Measured());
+    EXPECT_LT(audio.Tune()->HeldBytes(), title.size() * sizeof(std::int16_t) / 20);
 }
 
 }  // namespace
