@@ -1,5 +1,6 @@
 #include "shell/home/HomeLayout.h"
 
+#include <algorithm>
 
 #include "kit/Dialogs.h"
 #include "kit/NumberText.h"
@@ -32,14 +33,20 @@ struct FacilitySpot {
     float x, y, w, h;
     const char* sprite;
 };
+// Two rows, each tile of a row as tall as the others so their labels line up:
+// the forest, the guild shop and the mine along the top; the training room
+// and the statue on either side of the counter, clear of it and above the
+// hearth.
 constexpr FacilitySpot kFacilitySpots[kMoveButtons] = {
     {0.50f, 0.44f, 120, 96, "Guild/treasure_box"},
-    {0.17f, 0.84f, 180, 150, "Guild/move_05"},
-    {0.83f, 0.84f, 180, 150, "Guild/move_07"},
-    {0.15f, 0.58f, 170, 140, "Guild/guild_home_step"},
-    {0.84f, 0.58f, 170, 160, "Guild/guild_lucky1"},
-    {0.50f, 0.86f, 170, 130, "Guild/move_08"},
+    {0.17f, 0.84f, 180, 140, "Guild/move_05"},
+    {0.83f, 0.84f, 180, 140, "Guild/move_07"},
+    {0.13f, 0.60f, 150, 130, "Guild/guild_home_step"},
+    {0.87f, 0.60f, 150, 130, "Guild/guild_lucky1"},
+    {0.50f, 0.84f, 180, 140, "Guild/move_08"},
 };
+// A label may reach this far past its tile's sides, but never off the hall.
+constexpr float kLabelReach = 24, kLabelEdge = 4;
 
 Widget& LabelledButton(Widget& parent, const char* name, Look look) {
     Widget& b = parent.AddButton(name, " ");
@@ -178,7 +185,14 @@ void BuildHall(Widget& hall) {
         b.shown = false;
         if (i > 0) {
             // Under the picture, not on its frame.
-            Widget& label = b.AddText("Text", "", 22).Anchors(0, 0, 1, 0).Offsets(-24, -40, 24, -4);
+            const float left = s.x * layout::kCanvasW - s.w / 2, right = left + s.w;
+            const float reachLeft = std::min(kLabelReach, left - kLabelEdge);
+            const float reachRight = std::min(kLabelReach, layout::kCanvasW - kLabelEdge - right);
+            // The statue's long name leans inwards rather than leaving the screen.
+            const float shift = reachLeft < kLabelReach ? kLabelReach - reachLeft : 0;
+            const float shiftIn = reachRight < kLabelReach ? kLabelReach - reachRight : 0;
+            Widget& label = b.AddText("Text", "", 22).Anchors(0, 0, 1, 0).Offsets(-kLabelReach + shift - shiftIn, -40,
+                                                                                  kLabelReach + shift - shiftIn, -4);
             label.look = Look::Ribbon;
             label.bold = true;
         }
