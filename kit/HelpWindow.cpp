@@ -7,7 +7,7 @@
 namespace help_window {
 
 Widget& Build(Widget& root, const DataStorage& data, std::function<void()> onClose, float width, float height) {
-    Widget& win = layout::AddModalWindow(root, "HelpPanel", width, height);
+    Widget& win = layout::AddHelpModal(root, width, height).window;
     Widget& title = win.AddText("TitleText", data.Tr("- Help -", "- ヘルプ -"), 32)
                         .Anchors(0, 1, 1, 1)
                         .Offsets(16, -80, -16, -20)

@@ -8,6 +8,7 @@ std::string ShortageText(Shortage what, const DataStorage& data) {
         case Shortage::Manastones: return data.Tr("Not enough manastones", "魔石が足りません");
         case Shortage::Food: return data.Tr("Not enough food", "食料が足りません");
         case Shortage::Materials: return data.Tr("Not enough materials", "素材が足りません");
+        case Shortage::Items: return data.Tr("Not enough items", "アイテムが足りません");
     }
     return "";
 }

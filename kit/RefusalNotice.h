@@ -7,7 +7,7 @@
 #include "state/DataStorage.h"
 
 // What an action the player cannot afford lacked.
-enum class Shortage { Money, Manastones, Food, Materials };
+enum class Shortage { Money, Manastones, Food, Materials, Items };
 
 // "Not enough money" / 「お金が足りません」 and the like.
 std::string ShortageText(Shortage what, const DataStorage& data);

@@ -1,5 +1,7 @@
 #include "kit/ScreenFrame.h"
 
+#include <algorithm>
+
 namespace layout {
 
 Widget& AddContentArea(Widget& root, const std::string& name) {
@@ -37,6 +39,13 @@ ModalWindow AddModal(Widget& root, const std::string& name, float width, float h
     win.look = Look::DarkWindow;
     win.color = palette::kWood;
     return {shade, win};
+}
+
+ModalWindow AddHelpModal(Widget& root, float width, float height) {
+    ModalWindow modal = AddModal(root, "HelpPanel", width, height);
+    const float bottom = kBottomBar * kCanvasH, top = kCanvasH - kStatusBarH - kPlaceTitleH;
+    modal.window.At(0.5f, (bottom + top) / 2 / kCanvasH, width, std::min(height, kHelpMaxH));
+    return modal;
 }
 
 Widget& AddModalWindow(Widget& root, const std::string& name, float width, float height) {

@@ -28,5 +28,10 @@ struct ModalWindow {
 // below it (and below the place title when it fits).
 ModalWindow AddModal(Widget& root, const std::string& name, float width, float height);
 // The same, for a caller that only fills the window.
+// A screen's help, "HelpPanel": the shade covers both bars, and the window
+// (at most kHelpMaxH tall) stands between the place title and the bottom
+// bar, alike on every screen.
+constexpr float kHelpMaxH = 792;
+ModalWindow AddHelpModal(Widget& root, float width, float height);
 Widget& AddModalWindow(Widget& root, const std::string& name, float width, float height);
 }  // namespace layout

@@ -124,7 +124,7 @@ void BuildEventPanel(Widget& root) {
 }
 
 void BuildHelpPanel(Widget& root) {
-    Widget& win = layout::AddModalWindow(root, "HelpPanel", 600, 780);
+    Widget& win = layout::AddHelpModal(root, 600, 780).window;
     win.AddText("Title", "", 32).Anchors(0, 1, 1, 1).Offsets(16, -74, -16, -16).WithColor(kGold).bold = true;
     Widget& text = win.AddText("Text", "", 26).Anchors(0, 0, 1, 1).Offsets(28, 120, -28, -90);
     text.align = TextAlign::Left;

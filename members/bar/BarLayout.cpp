@@ -89,7 +89,7 @@ ChangePanel BuildChangePanel(Widget& root) {
 }
 
 HelpPanel BuildHelpPanel(Widget& root) {
-    const layout::ModalWindow modal = layout::AddModal(root, "HelpPanel", 600, 820);
+    const layout::ModalWindow modal = layout::AddHelpModal(root, 600, layout::kHelpMaxH);
     Widget& title = MemberPanels::AddTitle(modal.window, "Title");
     Widget& text = modal.window.AddText("Text", "", 26).Anchors(0, 0, 1, 1).Offsets(28, 120, -28, -90);
     text.align = TextAlign::Left;

@@ -84,7 +84,7 @@ Outcome ChangeSkill(DataStorage& data, std::int32_t memberNo, int slot, bool aro
 Outcome TryRankUp(DataStorage& data, std::int32_t memberNo, Random& random) {
     SaveStore& save = data.Store();
     std::optional<MemberData> m = LoadMember(save, memberNo);
-    if (!m || m->rank < 1 || m->rank > 3 || Held(data, kRankUpPotion) < 1) return Outcome::Refused;
+    if (!m || !CanTryRankUp(m->rank) || Held(data, kRankUpPotion) < 1) return Outcome::Refused;
     const bool success = random.Int(0, 99) < 70 - 20 * m->rank;
     SaveGroup group(save);
     if (success) {
@@ -95,6 +95,8 @@ Outcome TryRankUp(DataStorage& data, std::int32_t memberNo, Random& random) {
     data.Save("ItemList");
     return success ? Outcome::Done : Outcome::Failed;
 }
+
+bool CanTryRankUp(int rank) { return rank >= 1 && rank <= 3; }
 
 std::string RankUpRateText(int rank) {
     switch (rank) {

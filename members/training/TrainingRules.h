@@ -46,6 +46,8 @@ Outcome ChangeSkill(DataStorage& data, std::int32_t memberNo, int slot, bool aro
 // in 0..99 is below 70 - 20 x rank (50 %, 30 %, 10 %). The potion is used
 // either way. Done on success, Failed on failure.
 Outcome TryRankUp(DataStorage& data, std::int32_t memberNo, Random& random);
+// Ranks C, B and A can try; rank S (and no rank) cannot.
+bool CanTryRankUp(int rank);
 // "50%", "30%", "10%" for ranks 1..3, "---" otherwise.
 std::string RankUpRateText(int rank);
 

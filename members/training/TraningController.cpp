@@ -251,6 +251,7 @@ void TraningController::BtnSkillConf(int slot) {
 
 void TraningController::BtnSkillConfAccept() {
     DataStorage& d = Data();
+    if (Held(d, Potion()) < 1) return Refuse(Shortage::Items);
     if (ChangeSkill(d, MemberNo(), SelectSkillNo, SelectMenu == 2, Ctx().random) != Outcome::Done) return;
     const MemberData m = LoadMemberOrDefault(Ctx().save, MemberNo());
     FillSkillPanel(m);
@@ -283,6 +284,9 @@ void TraningController::FillRankConfPanel(const MemberData& m) {
 
 void TraningController::BtnRankUpAccept() {
     DataStorage& d = Data();
+    // A member at rank S is refused quietly: no potion would help there.
+    const bool canTry = CanTryRankUp(LoadMemberOrDefault(Ctx().save, MemberNo()).rank);
+    if (canTry && Held(d, kRankUpPotion) < 1) return Refuse(Shortage::Items);
     const Outcome outcome = TryRankUp(d, MemberNo(), Ctx().random);
     if (outcome == Outcome::Refused) return;
     const MemberData m = LoadMemberOrDefault(Ctx().save, MemberNo());

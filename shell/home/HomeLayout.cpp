@@ -140,7 +140,7 @@ void BuildGuildInfoPanel(Widget& root) {
 }
 
 void BuildHelpPanel(Widget& root) {
-    Widget& win = layout::AddModalWindow(root, "HelpPanel", 620, 860);
+    Widget& win = layout::AddHelpModal(root, 620, layout::kHelpMaxH).window;
     AddTitle(win);
     Widget& text = win.AddText("HelpText", "", 22).Anchors(0, 0, 1, 1).Offsets(24, 120, -24, -90).Align(TextAlign::Left);
     text.valign = VAlign::Top;

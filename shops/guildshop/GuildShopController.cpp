@@ -350,6 +350,8 @@ void GuildShopController::BtnLevelConf() {
 }
 
 void GuildShopController::BtnLevelAccept() {
+    const DataStorage& d = Data();
+    if (d.GuildShopLevel < GuildShop::kMaxLevel && d.money < GuildShop::kLevelUpPrice) return Refuse(Shortage::Money);
     if (!GuildShop::LevelUp(Data(), shelves_)) return;
     Status().RefreshMoney();
     Root().Child("LevelConfPanel").shown = false;

@@ -145,6 +145,7 @@ void ShopRebornController::BtnConfAccept() {
     if (SelectNode < 0 || SelectNode >= static_cast<int>(d.Guild_Member_ID.size())) return;
     const std::int32_t memberNo = d.Guild_Member_ID[SelectNode];
     std::optional<MemberData> m = LoadMember(d.Store(), memberNo);
+    if (m && Rebirth::CanBeReborn(*m) && Rebirth::StonesHeld(d) < 1) return Refuse(Shortage::Items);
     if (!m || !Rebirth::Reborn(d, memberNo, *m)) return;
     DrawStones();
     if (Widget* row = Root().Find(kit::MemberNodeName(SelectNode))) row->parent->RemoveChild(row);
