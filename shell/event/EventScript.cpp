@@ -6,7 +6,7 @@ namespace {
 
 constexpr const char* kNone = "Others/NoneImage";
 constexpr const char* kBruno = "Member/chara17";
-constexpr const char* kSelene = "Chara/npc01";
+constexpr const char* kSelene = "Guild/maid";  // the same framed portrait as in her notices
 constexpr const char* kKing = "Chara/npc03";
 
 using K = StepKind;

@@ -262,7 +262,8 @@ TEST(StoryEvent, BossScenesShowSeleneAndTheKingThenLeave) {
         Story s("English", c.event);
         EXPECT_EQ(s.t.Audio().CurrentMusic(), c.music) << c.event;
         EXPECT_EQ(s.FrontFigure(), "CharaR");
-        EXPECT_EQ(s.t.W("CharaR_Image").sprite, "Chara/npc01");
+        // Selene is drawn as in her notices on the guild home.
+        EXPECT_EQ(s.t.W("CharaR_Image").sprite, "Guild/maid");
         bool kingSpoke = false;
         for (int i = 0; i < c.lines; ++i) {
             s.Scene().BtnTextWin();
