@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/AboutText.h"
 
 #include "state/DataStorage.h"

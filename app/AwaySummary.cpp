@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/AwaySummary.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/DesktopDevice.h"
 
 #include <cstdlib>

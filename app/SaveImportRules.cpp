@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/SaveImportRules.h"
 
 #include "platform/JsonText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/WindowPlace.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The day end runs one quest battle per member and one boss fight; a guild of
 // thirty members must end its day without a visible pause. Targets: a quest
 // battle within 0.2 ms, a boss fight within 1 ms, battle log included.

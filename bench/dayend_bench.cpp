@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The day end's computation for a late-game guild: 32 members, 27 of them on
 // quest 23 and a party of five against boss 23, run straight through without
 // the screen's waits. The player sees it behind the loading bar, one member

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The forest is kept open for minutes and tapped constantly: one frame with
 // 100 pop-ups on the field during a harvest (leaves falling, the figure
 // walking, pop-ups counted and stepped) must leave the 33 ms frame nearly

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CPU cost of one desktop frame on a text-heavy screen (status bar, bottom
 // bar, 30 member rows of Japanese or English text), with the text cache and
 // with every text rendered afresh, drawn whole every frame; and as the game

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CPU per frame of the game's busiest screens as a player runs them: the
 // game's frame (updates, timers, sequences) and the front end's Render, 30
 // times a "second" without sleeping. Two figures per frame, each the median

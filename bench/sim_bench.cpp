@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Days per second of `pigtail sim` with the steady strategy and a guild of
 // 32 members on the SQLite stores in a temporary folder: each day is one
 // commit of the save store, the preference store is written every 100 days,

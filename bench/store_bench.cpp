@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up cost of the save file: opening it (with its integrity check) and
 // DataStorage::Load, on a new guild and on a full one. The title screen waits
 // for this, so it must stay far below a third of a second.

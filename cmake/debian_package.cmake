@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # `cmake --build BUILD --target package`: a Debian package made by CPack.
 # Debian's hardening flags come from the configure's CFLAGS/CXXFLAGS/LDFLAGS
 # (scripts/package sets them from dpkg-buildflags).

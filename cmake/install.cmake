@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake --install: the game, its pictures, its desktop entry, icons, metainfo,
 # man page and documents; and `--target package`, a Debian package of them.
 set(PIGTAIL_APP_ID io.github.pigtailguild.PigTailGuild)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The desktop front end's own checks, which need SDL: a smoke-test program
 # (offscreen video, dummy audio) and the SDL parts of the frame benchmark.
 # Include this from the top-level CMakeLists.txt; its work is deferred to the

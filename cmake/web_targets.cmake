@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The browser version's programs.
 
 # The whole headless game under Node, on the real file system: the driver

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Compiler settings and libraries of the browser version (emcmake cmake with
 # -DPIGTAIL_WEB_PREFIX=the folder scripts/web-deps prints).
 set(PIGTAIL_WEB_PREFIX "" CACHE PATH "The browser libraries built by scripts/web-deps")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/ButtonController.h"
 
 #include <algorithm>

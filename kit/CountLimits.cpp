@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/CountLimits.h"
 
 #include <algorithm>

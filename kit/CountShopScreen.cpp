@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/CountShopScreen.h"
 
 #include "kit/GoodsRow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/Dialogs.h"
 
 #include "kit/ScreenFrame.h"

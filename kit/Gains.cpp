@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/Gains.h"
 
 namespace kit {

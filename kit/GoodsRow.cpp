@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/GoodsRow.h"
 
 #include "kit/ItemRow.h"

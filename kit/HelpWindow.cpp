@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/HelpWindow.h"
 
 #include "kit/Dialogs.h"

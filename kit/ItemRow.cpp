@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/ItemRow.h"
 
 #include "kit/StatusBar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/LevelUpPanels.h"
 
 #include "kit/Dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/LevelUpScreen.h"
 
 #include "kit/HelpWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/ListScroll.h"
 #include "kit/ScrollBar.h"
 

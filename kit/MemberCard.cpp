@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/MemberCard.h"
 
 #include "kit/Palette.h"

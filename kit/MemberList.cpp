@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/MemberList.h"
 
 #include <map>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/NameEntry.h"
 
 #include "platform/Utf8Text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/PlaceNames.h"
 
 #include "kit/Scenes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/PlaceholderScreen.h"
 
 #include "kit/Palette.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/RefusalNotice.h"
 
 #include "kit/Palette.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/RowList.h"
 
 #include <memory>

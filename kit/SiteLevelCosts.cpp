@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/SiteLevelCosts.h"
 
 namespace site_levels {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/TimedStock.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/TouchJudge.h"
 
 #include <cmath>

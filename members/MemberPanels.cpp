@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "members/MemberPanels.h"
 
 #include "kit/MemberCard.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the built game into a fresh prefix and runs the installed copy:
 # headless through a short driver script, and (desktop builds) drawing the
 # title from the installed pictures, with one of them taken away to show

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks the Debian package, its desktop entry and its AppStream metainfo
 # the way a distribution does: lintian (no error, no warning but the false
 # positives named below and in the README), desktop-file-validate and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/DataDir.h"
 
 #include <pwd.h>

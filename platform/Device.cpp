@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/Device.h"
 
 std::string LanguageFromLocale(const std::string& locale) {

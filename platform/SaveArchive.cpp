@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/SaveArchive.h"
 
 #include <sqlite3.h>

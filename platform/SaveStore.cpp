@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/SaveStore.h"
 
 #include <exception>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/Task.h"
 
 #include <algorithm>

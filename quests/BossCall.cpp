@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quests/BossCall.h"
 
 bool CallDueBoss(DataStorage& d) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quests/QuestBoardLayout.h"
 
 #include "kit/Dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quests/QuestController.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/MainTitle.h"
 
 #include "kit/Dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/ItemCatalogue.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/JobSkillCatalogue.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/MemberData.h"
 
 #include <array>

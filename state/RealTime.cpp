@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/RealTime.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/StoredBounds.h"
 
 #include "state/DataStorage.h"

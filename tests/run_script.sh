@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs one driver script headless on a fresh save folder. A line
 # "# args: ..." in the script adds options (e.g. --lang ja --now ...).
 set -euo pipefail

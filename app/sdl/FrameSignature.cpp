@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/sdl/FrameSignature.h"
 
 #include "app/sdl/WidgetPainter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/sdl/MessageBox.h"
 
 #include <SDL.h>

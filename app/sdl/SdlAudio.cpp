@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/sdl/SdlAudio.h"
 
 #include <SDL.h>

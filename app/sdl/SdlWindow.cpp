@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/sdl/SdlWindow.h"
 
 #include <SDL_image.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/sdl/TextCache.h"
 
 #include <SDL_ttf.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/sdl/TtfTextMeasure.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/sim/CachedSaveStore.h"
 
 void CachedSaveStore::Delete(const std::string& key) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/sim/SimGame.h"
 #include "shops/guildshop/PlacingDraft.h"
 #include "shops/guildshop/ShopShelves.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/sim/SimGame.h"
 #include "production/mine/MineSlots.h"
 

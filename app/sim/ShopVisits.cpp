@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/sim/SimGame.h"
 #include "shops/exchange/ExchangeGoods.h"
 #include "shops/pawn/PawnRules.h"

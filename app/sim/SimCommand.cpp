@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/sim/SimCommand.h"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/sim/SimPrefs.h"
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/sim/Strategy.h"
 #include "members/training/TrainingRules.h"
 #include "shops/build/BuildRules.h"

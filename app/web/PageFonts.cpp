@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/sdl/FontFiles.h"
 
 // The page carries its own fonts (the Japanese face cut down to the

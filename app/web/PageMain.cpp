@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game in a web page: the desktop's SDL front end drawing into the page's
 // canvas, one game frame per 1/30 s from the browser's animation frames, the
 // save in the browser's storage, and the headless driver for page scripts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "unicode/plain_unicode.h"
 
 namespace icu {

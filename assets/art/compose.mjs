@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Composes every picture the game names as an SVG file: open-licensed
 // emoji and game icons on our own tokens, frames, backgrounds and colours.
 // Usage: node compose.mjs ICON_PACKAGES_DIR OUT_DIR

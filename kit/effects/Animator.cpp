@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/effects/Animator.h"
 
 void Animator::SetInteger(const std::string& name, int value) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/effects/Anime04Controller.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/effects/Anime05Controller.h"
 
 #include <cmath>

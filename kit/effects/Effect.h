@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A small self-running piece of a screen: a floating amount, a walking figure,

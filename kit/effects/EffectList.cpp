@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/effects/EffectList.h"
 
 #include <algorithm>

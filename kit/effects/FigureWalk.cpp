@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/effects/FigureWalk.h"
 
 void FigureWalk::Start(float dx, float dy, int steps, float pause) {

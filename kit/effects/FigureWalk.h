@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A figure's walk: a fixed number of equal steps, a pause apart. The first

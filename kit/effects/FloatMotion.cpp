@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/effects/FloatMotion.h"
 
 FloatMotion::FloatMotion(Widget& widget, FloatMotionParams params, int direction)

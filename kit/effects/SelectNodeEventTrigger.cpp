@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/effects/SelectNodeEventTrigger.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/effects/TextColor_Boss.h"
 
 void TextColor_Boss::Update(float dt) {

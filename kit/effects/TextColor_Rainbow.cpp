@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/effects/TextColor_Rainbow.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "members/bar/BarController.h"
 
 #include "kit/Dialogs.h"

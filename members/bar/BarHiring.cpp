@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "members/bar/BarHiring.h"
 
 #include <algorithm>

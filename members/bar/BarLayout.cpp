@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "members/bar/BarLayout.h"
 
 #include "kit/ScreenFrame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "members/bar/BarTexts.h"
 
 #include "platform/RichText.h"

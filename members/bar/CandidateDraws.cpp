@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "members/bar/CandidateDraws.h"
 
 #include "members/SkillLevels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "members/bar/CharaData.h"
 
 #include "platform/JsonText.h"

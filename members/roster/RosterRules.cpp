@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "members/roster/RosterRules.h"
 
 #include <algorithm>

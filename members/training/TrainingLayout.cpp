@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "members/training/TrainingLayout.h"
 
 #include "kit/ScreenFrame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "members/training/TrainingRules.h"
 
 #include "members/SkillLevels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "members/training/TraningController.h"
 
 #include "kit/Dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "production/forest/ForestController.h"
 
 #include <algorithm>

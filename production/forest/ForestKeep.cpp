@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "production/forest/ForestKeep.h"
 
 #include "state/StoredBounds.h"

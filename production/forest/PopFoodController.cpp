@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "production/forest/PopFoodController.h"
 
 #include "production/forest/ForestLayout.h"

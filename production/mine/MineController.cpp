@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "production/mine/MineController.h"
 
 #include "kit/Dialogs.h"

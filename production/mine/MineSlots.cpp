@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "production/mine/MineSlots.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "production/mine/PopMineController.h"
 
 #include "kit/NumberText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quests/battle/DropSkills.h"
 
 #include "state/ItemCatalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 #include "quests/battle/BattleContext.h"
 #include "quests/battle/BattleDrops.h"

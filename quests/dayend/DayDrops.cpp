@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quests/dayend/DayDrops.h"
 
 void DayDrops::Merge(const BattleDrops& other) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quests/dayend/DayEndRun.h"
 
 #include <exception>

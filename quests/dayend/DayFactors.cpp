@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quests/dayend/DayFactors.h"
 
 bool WishesApply(const DataStorage& data) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quests/dayend/LogLines.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quests/dayend/NextDayRule.h"
 
 NextDayStep DecideNextDay(const DataStorage& data, std::int64_t foodNeeded) {

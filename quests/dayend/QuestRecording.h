@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 #include "quests/battle/QuestBattle.h"
 #include "quests/dayend/DayRecord.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/event/EventScript.h"
 
 #include "platform/RichText.h"

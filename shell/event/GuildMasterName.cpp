@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/event/GuildMasterName.h"
 
 #include "state/MemberData.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/home/AwayPanel.h"
 
 #include "kit/Dialogs.h"

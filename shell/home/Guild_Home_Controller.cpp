@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/home/Guild_Home_Controller.h"
 
 #include <algorithm>

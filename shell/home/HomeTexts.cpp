@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/home/HomeTexts.h"
 
 #include "state/MemberData.h"

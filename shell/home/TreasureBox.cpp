@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/home/TreasureBox.h"
 
 #include <algorithm>

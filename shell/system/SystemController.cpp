@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/system/SystemController.h"
 
 #include <cmath>

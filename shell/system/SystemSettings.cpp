@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/system/SystemSettings.h"
 
 #include <algorithm>

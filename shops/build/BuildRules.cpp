@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shops/build/BuildRules.h"
 
 namespace build_rules {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shops/build/BuildTexts.h"
 
 #include "shops/build/BuildRules.h"

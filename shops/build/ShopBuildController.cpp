@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shops/build/ShopBuildController.h"
 
 #include "kit/Dialogs.h"

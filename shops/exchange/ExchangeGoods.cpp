@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shops/exchange/ExchangeGoods.h"
 
 #include "kit/CountSale.h"

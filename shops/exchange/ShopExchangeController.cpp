@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shops/exchange/ShopExchangeController.h"
 
 #include "kit/Scenes.h"

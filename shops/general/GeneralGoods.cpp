@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shops/general/GeneralGoods.h"
 
 #include "kit/CountSale.h"

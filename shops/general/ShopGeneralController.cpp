@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shops/general/ShopGeneralController.h"
 
 #include "kit/Scenes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shops/guildshop/GuildShopController.h"
 
 #include <algorithm>

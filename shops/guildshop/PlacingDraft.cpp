@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shops/guildshop/PlacingDraft.h"
 
 #include <algorithm>

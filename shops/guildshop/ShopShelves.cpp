@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shops/guildshop/ShopShelves.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shops/guildshop/ShopTexts.h"
 
 #include "kit/StatusBar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shops/guildshop/TimedSale.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shops/hub/ShopController.h"
 
 #include <memory>

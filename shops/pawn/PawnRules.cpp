@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shops/pawn/PawnRules.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shops/reborn/RebirthRules.h"
 
 #include <algorithm>

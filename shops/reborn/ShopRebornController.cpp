@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shops/reborn/ShopRebornController.h"
 
 #include "kit/Dialogs.h"

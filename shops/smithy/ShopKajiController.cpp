@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shops/smithy/ShopKajiController.h"
 
 #include "kit/Dialogs.h"

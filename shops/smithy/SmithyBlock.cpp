@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shops/smithy/SmithyBlock.h"
 
 #include "kit/CountSale.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shops/smithy/SmithyRules.h"
 
 #include <array>

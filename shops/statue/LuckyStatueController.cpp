@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shops/statue/LuckyStatueController.h"
 
 #include "kit/Palette.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shops/statue/LuckyWishes.h"
 
 namespace LuckyWishes {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The front end draws a frame only when something visible changed, and a
 // frame drawn from the cached layer shows the same pixels as one painted
 // whole.

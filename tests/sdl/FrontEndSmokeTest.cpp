@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop front end on SDL's offscreen driver: built into its own test
 // program (cmake/sdl_tests.cmake), so the main test suite needs no SDL.
 #ifdef PIGTAIL_SDL_SMOKE

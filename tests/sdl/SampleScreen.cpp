@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/sdl/SampleScreen.h"
 
 namespace {

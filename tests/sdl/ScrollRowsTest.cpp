@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A scrolling list copies the pictures of its rows instead of painting them
 // again: a row is painted only when what it shows changed, every scroll
 // position shows what a whole painting shows, and a busy frame allocates

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Before main: the front-end tests draw offscreen and play into SDL's dummy
 // audio device, whatever display the machine has.
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the fonts draw names in any script and break the game's long texts.
 #ifdef PIGTAIL_SDL_SMOKE
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page in Debian's Chromium (headless, software GL), played with real
 // touch events at the widgets' places: node browser_test.js PAGE_DIR
 // DESKTOP_GAME SHOT_DIR. Prints one line per check and "N passed, N failed".

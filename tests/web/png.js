@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads a PNG screenshot's pixels (8-bit RGB or RGBA, not interlaced), enough
 // to tell the game's screen from a blank page or the loading bar.
 "use strict";

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Plays one driver script with the browser version under Node and, when the
 # desktop game is given, with it too: the output and the exit status must be
 # the same, line for line.

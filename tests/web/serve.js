@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A static server for the built page on 127.0.0.1 (or the address given):
 // node serve.js FOLDER PORT [HOST]. Prints the address to open.
 "use strict";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page around the game: loading bar, the save in the browser's storage,
 // back button, sound after the first touch, offline play, window.pigtail.
 "use strict";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/sim/CachedSaveStore.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/MonsterCatalogue.h"
 
 #include <gtest/gtest.h>

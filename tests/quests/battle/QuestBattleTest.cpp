@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quests/battle/QuestBattle.h"
 
 #include <gtest/gtest.h>

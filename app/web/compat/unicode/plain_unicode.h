@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The few Unicode services the text drawing asks ICU for, answered from small
 // built-in tables: the browser version carries no ICU (its data alone would
