@@ -84,6 +84,14 @@ Widget* ScriptDriver::Locate(const std::string& path) {
     return s->Root().FindPath(path);
 }
 
+Vec2 ScriptDriver::CentreOf(const Widget& w) {
+    std::vector<Placed> placed;
+    LayoutTree(game_.Scenes().Current()->Root(), {0, 0, kCanvasW, kCanvasH}, placed);
+    for (auto& p : placed)
+        if (p.widget == &w) return {p.rect.x + p.rect.w / 2, p.rect.y + p.rect.h / 2};
+    return {kCanvasW / 2, kCanvasH / 2};
+}
+
 bool ScriptDriver::Press(Widget& w, float seconds, float dx, float dy, std::string& error) {
     const std::string quoted = std::string(1, '\'').append(w.Path()).append(1, '\'');
     if (!w.ShownInTree()) return error = quoted + " is hidden", false;
@@ -92,13 +100,10 @@ bool ScriptDriver::Press(Widget& w, float seconds, float dx, float dy, std::stri
         return error = quoted + " is not a button", false;
 
     Screen* screen = game_.Scenes().Current();
-    std::vector<Placed> placed;
-    LayoutTree(screen->Root(), {0, 0, kCanvasW, kCanvasH}, placed);
-    Rect r{kCanvasW / 2, kCanvasH / 2, 0, 0};
-    for (auto& p : placed)
-        if (p.widget == &w) r = p.rect;
+    const Vec2 centre = CentreOf(w);
     TouchState& t = game_.Input().touch;
-    t = {TouchPhase::Began, r.x + r.w / 2, r.y + r.h / 2};
+    t = {TouchPhase::Began, centre.x, centre.y};
+    std::vector<Placed> placed;
     Widget* target = &w;
     if (target->onPressDown) target->onPressDown();
     Step();
@@ -158,12 +163,9 @@ bool ScriptDriver::DragScroll(Widget& view, float dx, float dy, std::string& err
     if (!view.ShownInTree()) return error = "'" + view.Path() + "' is hidden", false;
     Screen* screen = game_.Scenes().Current();
     std::vector<Placed> placed;
-    LayoutTree(screen->Root(), {0, 0, kCanvasW, kCanvasH}, placed);
-    Rect r{kCanvasW / 2, kCanvasH / 2, 0, 0};
-    for (auto& p : placed)
-        if (p.widget == &view) r = p.rect;
+    const Vec2 centre = CentreOf(view);
     TouchState& t = game_.Input().touch;
-    t = {TouchPhase::Began, r.x + r.w / 2, r.y + r.h / 2};
+    t = {TouchPhase::Began, centre.x, centre.y};
     Step();
     // The content follows the finger: a drag up (y up) moves it up, which
     // is a larger scroll; a drag left does the same for a sideways view.
@@ -236,11 +238,7 @@ bool ScriptDriver::Execute(const std::string& rawLine, std::string& error) {
         if (!w) return error = "no shown widget '" + path + "'", false;
         if (!w->Clickable()) return error = "'" + w->Path() + "' is hidden or disabled", false;
         Screen* screen = game_.Scenes().Current();
-        std::vector<Placed> placed;
-        LayoutTree(screen->Root(), {0, 0, kCanvasW, kCanvasH}, placed);
-        Vec2 centre{kCanvasW / 2, kCanvasH / 2};
-        for (auto& p : placed)
-            if (p.widget == w) centre = {p.rect.x + p.rect.w / 2, p.rect.y + p.rect.h / 2};
+        const Vec2 centre = CentreOf(*w);
         TapAt(centre);  // two frames: press, release
         Step();         // a third frame: the second tap comes 0.1 s after the first
         if (game_.Scenes().Current() == screen) TapAt(centre);

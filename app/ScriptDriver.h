@@ -62,6 +62,8 @@ public:
 
 private:
     Widget* Locate(const std::string& path);
+    // The centre of the widget where the current screen lays it out (the canvas's centre if it is not laid out).
+    Vec2 CentreOf(const Widget& w);
     bool Press(Widget& w, float seconds, float dx, float dy, std::string& error);
     // A tap at a canvas point that lands on what a finger would hit there.
     void TapAt(Vec2 p);

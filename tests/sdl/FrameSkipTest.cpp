@@ -15,6 +15,7 @@
 #include "app/sdl/SdlFrontEnd.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "kit/effects/EffectList.h"
+#include "tests/sdl/OffscreenFrontEnd.h"
 #include "tests/sdl/SampleScreen.h"
 
 namespace {
@@ -24,16 +25,10 @@ namespace fs = std::filesystem;
 class FrameSkip : public ::testing::Test {
 protected:
     void SetUp() override {
-        FrontEndOptions o;
-        o.offscreen = true;
-        o.assetDir = PIGTAIL_ASSET_DIR;
         std::string error;
-        front_ = FrontEnd::Create(o, error);
+        front_ = OpenOffscreenFrontEnd(error);
         ASSERT_TRUE(front_) << error;
-        game_ = std::make_unique<Game>(MemoryServices("English"));
-        game_->Scenes().Register("SampleForm", [] { return std::make_unique<SampleScreen>(false, 30); });
-        game_->Scenes().Load("SampleForm");
-        game_->Scenes().ApplyPendingLoad();
+        game_ = SampleGame(30);
     }
     SdlFrontEnd& Sdl() { return static_cast<SdlFrontEnd&>(*front_); }
     Widget& Root() { return game_->Scenes().Current()->Root(); }

@@ -19,6 +19,7 @@
 #include "app/sdl/SdlAudio.h"
 #include "app/sdl/SdlFrontEnd.h"
 #include "app/sdl/ToneSynth.h"
+#include "tests/sdl/OffscreenFrontEnd.h"
 #include "tests/sdl/SampleScreen.h"
 
 namespace {
@@ -34,11 +35,8 @@ struct Shot {
 class FrontEndSmoke : public ::testing::Test {
 protected:
     void SetUp() override {
-        FrontEndOptions o;
-        o.offscreen = true;
-        o.assetDir = PIGTAIL_ASSET_DIR;
         std::string error;
-        front_ = FrontEnd::Create(o, error);
+        front_ = OpenOffscreenFrontEnd(error);
         ASSERT_TRUE(front_) << error;
         dir_ = fs::temp_directory_path() / ("pigtail_front_" + std::to_string(::getpid()));
         fs::create_directories(dir_);

@@ -14,6 +14,7 @@
 #include "app/Game.h"
 #include "app/sdl/SdlFrontEnd.h"
 #include "production/forest/ForestController.h"
+#include "tests/sdl/OffscreenFrontEnd.h"
 #include "tests/sdl/SampleScreen.h"
 
 namespace {
@@ -46,16 +47,10 @@ namespace {
 class ScrollRows : public ::testing::Test {
 protected:
     void SetUp() override {
-        FrontEndOptions o;
-        o.offscreen = true;
-        o.assetDir = PIGTAIL_ASSET_DIR;
         std::string error;
-        front_ = FrontEnd::Create(o, error);
+        front_ = OpenOffscreenFrontEnd(error);
         ASSERT_TRUE(front_) << error;
-        game_ = std::make_unique<Game>(MemoryServices("English"));
-        game_->Scenes().Register("SampleForm", [] { return std::make_unique<SampleScreen>(false, 30); });
-        game_->Scenes().Load("SampleForm");
-        game_->Scenes().ApplyPendingLoad();
+        game_ = SampleGame(30);
     }
     SdlFrontEnd& Sdl() { return static_cast<SdlFrontEnd&>(*front_); }
     Widget& Root() { return game_->Scenes().Current()->Root(); }

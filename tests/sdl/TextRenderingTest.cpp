@@ -10,6 +10,7 @@
 #include "app/sdl/FrontEnd.h"
 #include "app/sdl/LineBreaks.h"
 #include "app/sdl/SdlFrontEnd.h"
+#include "tests/sdl/OffscreenFrontEnd.h"
 #include "app/sdl/TextShaper.h"
 #include "shell/event/EventScript.h"
 #include "state/ItemCatalogue.h"
@@ -20,11 +21,8 @@ namespace {
 class TextRendering : public ::testing::Test {
 protected:
     void SetUp() override {
-        FrontEndOptions o;
-        o.offscreen = true;
-        o.assetDir = PIGTAIL_ASSET_DIR;
         std::string error;
-        front_ = FrontEnd::Create(o, error);
+        front_ = OpenOffscreenFrontEnd(error);
         ASSERT_TRUE(front_) << error;
     }
     SdlFrontEnd& Sdl() { return static_cast<SdlFrontEnd&>(*front_); }
