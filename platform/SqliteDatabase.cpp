@@ -2,6 +2,7 @@
 #include "platform/SqliteDatabase.h"
 
 #include "platform/PrivateFolders.h"
+#include "platform/SaveWrites.h"
 #include "platform/SqlitePath.h"
 
 #include <fcntl.h>
@@ -194,7 +195,12 @@ bool SqliteDatabase::InTransaction() const { return db_ && sqlite3_get_autocommi
 
 bool SqliteDatabase::Checkpoint() {
     if (!db_ || InTransaction()) return false;
+    // A truncating checkpoint reports no frame counts: an empty log is what
+    // shows that nothing moved into the file.
+    std::error_code ec;
+    const bool hadFrames = std::filesystem::file_size(path_ + "-wal", ec) > 0 && !ec;
     int logFrames = 0, moved = 0;
     const int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &moved);
+    if (rc == SQLITE_OK && hadFrames) TellSaveWritten(path_);
     return rc == SQLITE_OK && logFrames <= moved;
 }

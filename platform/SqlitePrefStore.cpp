@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include "platform/SaveWrites.h"
 #include "platform/StoredType.h"
 
 namespace {
@@ -85,4 +86,5 @@ void SqlitePrefStore::SaveNow() {
     }
     changed_.clear();
     ++commits_;
+    TellSaveWritten(db_.Path());
 }

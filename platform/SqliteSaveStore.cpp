@@ -6,6 +6,7 @@
 #include <exception>
 #include <limits>
 
+#include "platform/SaveWrites.h"
 #include "platform/StoredList.h"
 #include "platform/StoredType.h"
 
@@ -131,7 +132,10 @@ void SqliteSaveStore::Write(SqliteStatement& st) {
     const int rc = st.Step();
     st.Reset();
     if (rc != SQLITE_DONE) FailWrite(rc);
-    if (depth_ == 0) ++commits_;
+    if (depth_ == 0) {
+        ++commits_;
+        TellSaveWritten(db_.Path());
+    }
 }
 
 void SqliteSaveStore::FailWrite(int rc) {
@@ -167,6 +171,7 @@ void SqliteSaveStore::EndTransaction() {
         throw SaveFileError(path, SaveFileProblem::WriteFailed, "the group of saves was not committed");
     }
     ++commits_;
+    TellSaveWritten(db_.Path());
 }
 
 void SqliteSaveStore::KeepSafe() {

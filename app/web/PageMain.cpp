@@ -16,6 +16,7 @@
 #include "app/SaveCommands.h"
 #include "app/sdl/FrontEnd.h"
 #include "platform/SaveFileError.h"
+#include "platform/SaveWrites.h"
 #include "platform/TextMeasure.h"
 #include "platform/Widget.h"
 #include "shell/system/SystemSettings.h"
@@ -37,6 +38,19 @@ EM_JS(void, TellPage, (const char* kind, const char* text), {
 EM_JS(void, PersistSave, (), {
     if (Module.pigtailPersist) Module.pigtailPersist();
 });
+
+EM_JS(void, WriteThrough, (const char* path), {
+    if (Module.pigtailWriteThrough) Module.pigtailWriteThrough(UTF8ToString(path));
+});
+
+// Every commit to the player's save goes to the browser's storage at once,
+// before the frame that shows it is drawn (driver scripts played in the page
+// save in folders of their own, kept in memory only).
+void WriteEachCommitThrough() {
+    ListenForSaveWrites([](const std::string& path) {
+        if (path.rfind(std::string(kSaveDir) + "/", 0) == 0) WriteThrough(path.c_str());
+    });
+}
 
 // What the save's files looked like when they were last handed to storage.
 struct FileMark {
@@ -78,6 +92,7 @@ std::array<FileMark, 4> Page::Marks() const {
 bool Page::Start(std::string& error) {
     Game::Services services;
     services.clock = std::make_unique<SystemClock>();
+    WriteEachCommitThrough();
     try {
         OpenStores(services, kSaveDir);
     } catch (const SaveFileError& e) {
@@ -120,7 +135,8 @@ void Page::Frame() {
         }
         if (steps > 0) front_->Render(*game_);
     }
-    // Every commit goes to the browser's storage the frame it was made.
+    // Anything else written in the save's folder (the day end's backups, a
+    // log folded away) goes to the browser's storage the frame it was made.
     std::array<FileMark, 4> marks = Marks();
     if (marks != stored_) {
         stored_ = marks;

@@ -106,8 +106,7 @@ async function phonePage(browser) {
 
 // Title, story, the master's name, home, a quest, the day's end and its
 // results; then a reload finds the next day kept.
-async function playFirstDay(url, lang) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "pigtail-chromium-"));
+async function playFirstDay(url, lang, profile) {
   const browser = await launch(profile);
   try {
     const p = new Player(await phonePage(browser), lang, url);
@@ -129,8 +128,8 @@ async function playFirstDay(url, lang) {
     await p.waitFor("the quest board", () => p.shown("QuestNode01"));
     await sleep(800);
     if (await p.shown("HelpPanel/Window/BtnClose")) await p.tap("HelpPanel/Window/BtnClose");  // its help, the first time
-    await p.tap("QuestNode01");
-    await p.waitFor("the members", () => p.shown("SelectNode00/Panel1"));
+    // A panel closed a moment ago keeps the next taps off the screen beneath.
+    await p.tapUntil("QuestNode01", "the members", () => p.shown("SelectNode00/Panel1"), 10);
     await p.tap("SelectNode00/Panel1");
     await p.shot("quest");
     await p.tapUntil("ConfPanel/BtnClose", "the board again", async () => !(await p.shown("ConfPanel/BtnClose")), 5);
@@ -154,12 +153,67 @@ async function playFirstDay(url, lang) {
     await sleep(1000);
     await p.shot("home-after-reload");
     const after = await p.texts();
-    const money = t => t.split("\n").filter(l => /^[\d,]+$/.test(l.trim())).join(" ");
+    const money = figures;
     if (money(before) !== money(after)) throw new Error(`the home showed ${money(before)} before the reload, ${money(after)} after`);
     if (!money(after)) throw new Error("the home shows no figures");
   } finally {
     await browser.close();
-    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+// The figures of the top bar (money, food, manastones...), as shown.
+const figures = t => t.split("\n").filter(l => /^[\d,]+$/.test(l.trim())).join(" ");
+const stockLine = t => (t.split("\n").find(l => /\[(Stock|在庫)/.test(l)) || "").trim();
+
+// A pack of food bought for manastones at the exchange, and the tab killed
+// the moment the shop shows it: the browser opened again finds it bought.
+async function purchaseThenClose(url, lang, profile) {
+  let browser = await launch(profile);
+  let bought;
+  try {
+    const p = new Player(await phonePage(browser), lang, url);
+    await p.open();
+    await p.tap("button_Start");
+    await p.waitFor("the guild home", async () => (await p.scene()) === "Guild_Home", 15);
+    await sleep(800);
+    await p.tapUntil("Button4", "the shops", () => p.shown("ShopNode5"), 10);
+    await sleep(800);
+    if (await p.shown("HelpPanel/Window/BtnClose")) await p.tap("HelpPanel/Window/BtnClose");
+    await p.tapUntil("ShopNode5", "the exchange", async () => (await p.scene()) === "ShopExchangeForm" && p.shown("FoodNode"), 10);
+    await sleep(800);
+    if (await p.shown("HelpPanel/Window/BtnClose")) await p.tap("HelpPanel/Window/BtnClose");
+    await p.tapUntil("FoodNode", "the pack's count", () => p.shown("BtnYes"), 10);
+    const before = stockLine(await p.texts());
+    if (!before) throw new Error("the exchange shows no stock of food packs");
+    await p.tap("BtnYes");
+    // Killed (as a phone ends a background tab: no pagehide, nothing after)
+    // on the first animation frame that shows the purchase.
+    const shown = await p.page.waitForFunction(b => {
+      const t = pigtail.texts();
+      return !t.includes(b) && t;
+    }, { polling: "raf", timeout: 5000 }, before);
+    p.cdp.send("Page.crash").catch(() => {});
+    const t = await shown.jsonValue();
+    bought = { stock: stockLine(t), figures: figures(t) };
+    await sleep(300);
+    await p.page.close().catch(() => {});
+    await browser.close();
+    if (bought.stock === before) throw new Error(`the stock stayed '${before}'`);
+    browser = await launch(profile);
+    const again = new Player(await phonePage(browser), lang, url);
+    await again.open();
+    await again.tap("button_Start");
+    await again.waitFor("the guild home", async () => (await again.scene()) === "Guild_Home", 15);
+    await sleep(800);
+    await again.tapUntil("Button4", "the shops", () => again.shown("ShopNode5"), 10);
+    await again.tapUntil("ShopNode5", "the exchange", async () => (await again.scene()) === "ShopExchangeForm", 10);
+    await sleep(800);
+    await again.shot("exchange-after-close");
+    const kept = { stock: stockLine(await again.texts()), figures: figures(await again.texts()) };
+    if (kept.stock !== bought.stock || kept.figures !== bought.figures)
+      throw new Error(`bought: '${bought.stock}' with ${bought.figures}; after the close: '${kept.stock}' with ${kept.figures}`);
+  } finally {
+    await browser.close();
   }
 }
 
@@ -196,8 +250,15 @@ async function driverScripts(url) {
   fs.mkdirSync(shotDir, { recursive: true });
   const { url, server } = await serve();
   try {
-    await check("English: a first day played by touch, kept after a reload", () => playFirstDay(url, "en"));
-    await check("Japanese: a first day played by touch, kept after a reload", () => playFirstDay(url, "ja"));
+    for (const [lang, name] of [["en", "English"], ["ja", "Japanese"]]) {
+      const profile = fs.mkdtempSync(path.join(os.tmpdir(), "pigtail-chromium-"));
+      try {
+        await check(`${name}: a first day played by touch, kept after a reload`, () => playFirstDay(url, lang, profile));
+        await check(`${name}: a purchase kept when the tab is killed right after it`, () => purchaseThenClose(url, lang, profile));
+      } finally {
+        fs.rmSync(profile, { recursive: true, force: true });
+      }
+    }
     await check("driver scripts in the page give the desktop's output", () => driverScripts(url));
   } finally {
     server.kill();

@@ -16,17 +16,55 @@
     syncing = true;
     FS.syncfs(false, function (err) {
       syncing = false;
-      if (err) {
-        if (storageOk) tell(say("The save could not be stored on this device (storage refused or full). The game goes on; free some space to keep it.",
-                               "このデバイスにセーブを保存できませんでした（容量不足または拒否）。ゲームは続けられます。空き容量を確保してください。"));
-        storageOk = false;
-      } else if (!storageOk) {
-        storageOk = true;
-        notice.style.display = "none";
-      }
+      if (err) storageFailed(); else storageWorks();
       if (again) { again = false; persist(); }
-      else if (Module.pigtailSynced) Module.pigtailSynced();
+      else written();
     });
+  }
+  function storageFailed() {
+    if (storageOk) tell(say("The save could not be stored on this device (storage refused or full). The game goes on; free some space to keep it.",
+                           "このデバイスにセーブを保存できませんでした（容量不足または拒否）。ゲームは続けられます。空き容量を確保してください。"));
+    storageOk = false;
+  }
+  function storageWorks() {
+    if (storageOk) return;
+    storageOk = true;
+    notice.style.display = "none";
+  }
+
+  // Right after each commit the committed store's files go to IndexedDB in
+  // one transaction of their own, started before the game draws the frame
+  // that shows the action and committed at once: a tab closed after that
+  // keeps it. (FS.syncfs, above, first reads what IndexedDB holds and so
+  // writes only a moment later.) The entries are the ones FS.syncfs writes,
+  // so it finds these files stored already.
+  var writesInFlight = 0;
+  function writeThrough(path) {
+    var db = IDBFS.dbs["/save"];
+    if (!db) return persist();
+    var entries = [];
+    [path, path + "-wal"].forEach(function (file) {
+      var node;
+      try { node = FS.lookupPath(file).node; } catch (e) { return; }
+      var st = FS.stat(file);
+      entries.push([file, { timestamp: st.mtime, mode: st.mode, contents: MEMFS.getFileDataAsTypedArray(node) }]);
+    });
+    if (!entries.length) return;
+    var tx;
+    try {
+      tx = db.transaction([IDBFS.DB_STORE_NAME], "readwrite");
+      var files = tx.objectStore(IDBFS.DB_STORE_NAME);
+      entries.forEach(function (e) { files.put(e[1], e[0]); });
+    } catch (e) {
+      return storageFailed();
+    }
+    writesInFlight++;
+    tx.oncomplete = function () { writesInFlight--; storageWorks(); written(); };
+    tx.onabort = function () { writesInFlight--; storageFailed(); written(); };
+    if (tx.commit) tx.commit();
+  }
+  function written() {
+    if (!syncing && !writesInFlight && Module.pigtailSynced) Module.pigtailSynced();
   }
 
   var fill = document.getElementById("fill");
@@ -49,6 +87,7 @@
     print: function (t) { console.log(t); },
     printErr: function (t) { console.warn(t); },
     pigtailPersist: persist,
+    pigtailWriteThrough: writeThrough,
     pigtailTell: function (kind, text) {
       if (kind === "ready") {
         document.getElementById("loading").style.display = "none";
@@ -65,6 +104,8 @@
   function leave() { if (ready) Module._pigtail_leave(); }
   document.addEventListener("visibilitychange", function () { if (document.hidden) leave(); });
   window.addEventListener("pagehide", leave);
+  // Closing the tab: whatever is not stored yet goes now (the commits went already).
+  window.addEventListener("beforeunload", function () { if (ready) persist(); });
 
   // The browser's back is the game's back key: the page keeps one history
   // entry of its own in front and puts it back each time.
@@ -99,7 +140,7 @@
     },
     synced: function () {
       return new Promise(function (resolve) {
-        if (!syncing) return resolve();
+        if (!syncing && !writesInFlight) return resolve();
         Module.pigtailSynced = function () { Module.pigtailSynced = null; resolve(); };
       });
     },
