@@ -16,8 +16,17 @@ struct ItemRowData {
 
 namespace kit {
 
+// What FillItemRow added to the row, for a screen that moves or refills a part.
+struct ItemRowParts {
+    Widget& picture;  // ItemImage
+    Widget& count;    // CntText
+    Widget& name;     // NameText
+    Widget& priceIcon;
+    Widget& price;    // PriceText
+};
+
 // Fills a list row (see RowList) with ItemImage (CntText on it), NameText,
 // PriceIcon and PriceText, laid out for rows about 120 high.
-void FillItemRow(Widget& row, const ItemRowData& item);
+ItemRowParts FillItemRow(Widget& row, const ItemRowData& item);
 
 }  // namespace kit
