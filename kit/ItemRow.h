@@ -16,17 +16,17 @@ struct ItemRowData {
 
 namespace kit {
 
-// What FillItemRow added to the row, for a screen that moves or refills a part.
-struct ItemRowParts {
-    Widget& picture;  // ItemImage
-    Widget& count;    // CntText
-    Widget& name;     // NameText
+// What an item row is made of, for a screen that writes it again later.
+struct ItemRow {
+    Widget& picture;
+    Widget& count;
+    Widget& name;
     Widget& priceIcon;
-    Widget& price;    // PriceText
+    Widget& price;
 };
 
 // Fills a list row (see RowList) with ItemImage (CntText on it), NameText,
 // PriceIcon and PriceText, laid out for rows about 120 high.
-ItemRowParts FillItemRow(Widget& row, const ItemRowData& item);
+ItemRow FillItemRow(Widget& row, const ItemRowData& item);
 
 }  // namespace kit

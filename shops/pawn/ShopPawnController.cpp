@@ -101,7 +101,7 @@ void ShopPawnController::CreateItemList() {
     row.name = NodeName;
     row.onTap = [this](int no) { BtnSelectNode(no); };
     row.fill = [this, &d](Widget& node, int no) {
-        const kit::ItemRowParts parts =
+        const kit::ItemRow parts =
             kit::FillItemRow(node, {d.GetItemPicture(no), d.ItemList[no], d.GetItemName(no), d.GetItemPrice(no)});
         parts.name.offsetMax.x = -96;
         parts.price.offsetMax.x = -96;
