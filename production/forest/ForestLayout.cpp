@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "kit/LabelledButton.h"
 #include "kit/LevelUpPanels.h"
 #include "kit/Palette.h"
 
@@ -39,16 +40,15 @@ Content BuildContent(Widget& content) {
     count.bold = true;
     Widget& hint = pantry.AddText("HintText", "", 22).Anchors(0, 1, 1, 1).Offsets(300, -150, -12, -112).Align(TextAlign::Left);
 
-    Widget& harvest = pantry.AddButton("BtnHarvest", " ").Anchors(1, 0, 1, 0).Offsets(-250, 16, -14, 106);
-    Widget& harvestText = harvest.Child("Text");
-    harvestText.fontSize = 30;
-    harvestText.bold = true;
+    const kit::LabelledButton harvest = kit::AddLabelledButton(pantry, "BtnHarvest", " ", 30);
+    harvest.button.Anchors(1, 0, 1, 0).Offsets(-250, 16, -14, 106);
+    harvest.text.bold = true;
     return {site,
             field,
             figure,
             {{buttons[0], buttons[1], buttons[2], buttons[3], buttons[4]}, title, count, hint},
-            harvest,
-            harvestText};
+            harvest.button,
+            harvest.text};
 }
 
 }  // namespace ForestLayout
