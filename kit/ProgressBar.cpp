@@ -7,7 +7,8 @@
 
 namespace kit {
 
-Widget& AddProgressBar(Widget& parent, const std::string& name, const std::string& fillName, const std::string& textName) {
+ProgressBar BuildProgressBar(Widget& parent, const std::string& name, const std::string& fillName,
+                             const std::string& textName) {
     Widget& bar = parent.AddPanel(name);
     bar.look = Look::Track;
     bar.color = kProgressTrack;
@@ -18,7 +19,11 @@ Widget& AddProgressBar(Widget& parent, const std::string& name, const std::strin
     fill.preserveAspect = false;
     Widget& text = bar.AddText(textName, "", 22).Fill().WithColor(colors::DarkText);
     text.bold = true;
-    return bar;
+    return {bar, fill, text};
+}
+
+Widget& AddProgressBar(Widget& parent, const std::string& name, const std::string& fillName, const std::string& textName) {
+    return BuildProgressBar(parent, name, fillName, textName).track;
 }
 
 void SetProgress(Widget& bar, float fraction, const std::string& caption) {
