@@ -11,12 +11,8 @@ namespace ForestLayout {
 
 namespace {
 SiteBar BuildSiteBar(Widget& content) {
-    level_up_panels::AddSiteBar(content, "BreathPanel", "Item/013");
-    // The kit's strip, reached once here by the names it gives its parts.
-    Widget& breath = content.Child("BreathPanel");
-    Widget& levelUp = content.Child("BtnLevelUp");
-    return {breath, breath.Child("NameText"), breath.Child("CountText"), levelUp, levelUp.Child("Text"),
-            content.Child("BtnHelpOpen")};
+    const level_up_panels::SiteBar bar = level_up_panels::AddSiteBar(content, "BreathPanel", "Item/013");
+    return {bar.counter, bar.name, bar.count, bar.levelUp.button, bar.levelUp.text, bar.help.button};
 }
 }  // namespace
 

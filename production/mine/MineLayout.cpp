@@ -46,12 +46,8 @@ Slot BuildSlot(Widget& grid, int k) {
 }
 
 SiteBar BuildSiteBar(Widget& content) {
-    level_up_panels::AddSiteBar(content, "SoulPanel", "Item/014");
-    // The kit's strip, reached once here by the names it gives its parts.
-    Widget& soul = content.Child("SoulPanel");
-    Widget& levelUp = content.Child("BtnLevelUp");
-    return {soul, soul.Child("NameText"), soul.Child("CountText"), levelUp, levelUp.Child("Text"),
-            content.Child("BtnHelpOpen")};
+    const level_up_panels::SiteBar bar = level_up_panels::AddSiteBar(content, "SoulPanel", "Item/014");
+    return {bar.counter, bar.name, bar.count, bar.levelUp.button, bar.levelUp.text, bar.help.button};
 }
 
 OreCounter BuildOre(Widget& items, int i) {
