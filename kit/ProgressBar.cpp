@@ -26,9 +26,13 @@ Widget& AddProgressBar(Widget& parent, const std::string& name, const std::strin
     return BuildProgressBar(parent, name, fillName, textName).track;
 }
 
+void ProgressBar::Set(float fraction, const std::string& caption) const {
+    fill.fill = std::clamp(fraction, 0.f, 1.f);
+    text.text = caption;
+}
+
 void SetProgress(Widget& bar, float fraction, const std::string& caption) {
-    bar.Child("Fill").fill = std::clamp(fraction, 0.f, 1.f);
-    bar.Child("Text").text = caption;
+    ProgressBar{bar, bar.Child("Fill"), bar.Child("Text")}.Set(fraction, caption);
 }
 
 }  // namespace kit

@@ -43,13 +43,10 @@ void ForestController::BuildContent() {
 void ForestController::OnOpened() {
     DataStorage& d = Ctx().data;
     Ctx().audio.PlayMusic(kMusic, d.sound_volume);
-    Widget& root = Root();
     for (Widget* pantry : ui_->content.pantry.buttons) pantry->shown = false;
     ui_->content.harvest.shown = false;
     leaves_.Show(false);
-    root.Child("HelpPanel").shown = false;
-    root.Child("LevelUpPanel").shown = false;
-    root.Child("LevelUpConfPanel").shown = false;
+    HideSitePanels();
     levelUpCase = 0;
     Localize();
     ShowBreath();
@@ -73,7 +70,7 @@ void ForestController::Localize() {
     ui.pantry.hint.text = d.Tr("Tap the pantry to collect.", "食料庫をタップで回収");
     ui.harvestText.text = d.Tr("Harvest!", "大収穫！");
     LocalizeLevelPanels(d.Tr("- Extension of Forest -", "- 恵みの森の拡張 -"));
-    Root().Child("HelpPanel/Window/HelpText").text = d.Tr(
+    HelpText().text = d.Tr(
         "On the forest of grace screen you can pick up the food you need for running the quest.\n"
         "Even while closing the game, Forest Fairy stocks food in the food pantry. Please collect food from the "
         "food pantry on a regular basis.",

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "kit/LabelledButton.h"
 #include "kit/LevelUpPanels.h"
 #include "kit/Palette.h"
 
@@ -10,12 +11,8 @@ namespace ForestLayout {
 
 namespace {
 SiteBar BuildSiteBar(Widget& content) {
-    level_up_panels::AddSiteBar(content, "BreathPanel", "Item/013");
-    // The kit's strip, reached once here by the names it gives its parts.
-    Widget& breath = content.Child("BreathPanel");
-    Widget& levelUp = content.Child("BtnLevelUp");
-    return {breath, breath.Child("NameText"), breath.Child("CountText"), levelUp, levelUp.Child("Text"),
-            content.Child("BtnHelpOpen")};
+    const level_up_panels::SiteBar bar = level_up_panels::AddSiteBar(content, "BreathPanel", "Item/013");
+    return {bar.counter, bar.name, bar.count, bar.levelUp.button, bar.levelUp.text, bar.help.button};
 }
 }  // namespace
 
@@ -43,16 +40,15 @@ Content BuildContent(Widget& content) {
     count.bold = true;
     Widget& hint = pantry.AddText("HintText", "", 22).Anchors(0, 1, 1, 1).Offsets(300, -150, -12, -112).Align(TextAlign::Left);
 
-    Widget& harvest = pantry.AddButton("BtnHarvest", " ").Anchors(1, 0, 1, 0).Offsets(-250, 16, -14, 106);
-    Widget& harvestText = harvest.Child("Text");
-    harvestText.fontSize = 30;
-    harvestText.bold = true;
+    const kit::LabelledButton harvest = kit::AddLabelledButton(pantry, "BtnHarvest", " ", 30);
+    harvest.button.Anchors(1, 0, 1, 0).Offsets(-250, 16, -14, 106);
+    harvest.text.bold = true;
     return {site,
             field,
             figure,
             {{buttons[0], buttons[1], buttons[2], buttons[3], buttons[4]}, title, count, hint},
-            harvest,
-            harvestText};
+            harvest.button,
+            harvest.text};
 }
 
 }  // namespace ForestLayout

@@ -61,11 +61,10 @@ void MineController::OnOpened() {
     DataStorage& d = Ctx().data;
     Ctx().audio.PlayMusic(kMusic, d.sound_volume);
     const Widgets& ui = *ui_;
-    Widget& root = Root();
     ui.content.bonus.shown = false;
     ui.seeds.modal.Hide();
     ui.shorten.dialog.Hide();
-    for (const char* panel : {"HelpPanel", "LevelUpPanel", "LevelUpConfPanel"}) root.Child(panel).shown = false;
+    HideSitePanels();
     levelUpCase = 0;
     MineCase = 0;
     Localize();
@@ -94,7 +93,7 @@ void MineController::Localize() {
     for (const MineLayout::Slot& slot : ui.content.slots) slot.plantText.text = d.Tr("Plant", "植える");
     ui.seeds.title.text = d.Tr("Please select the seed.", "種を選択してください。");
     LocalizeLevelPanels(d.Tr("- Extension of Moere Mine -", "- モエレ鉱山の拡張 -"));
-    Root().Child("HelpPanel/Window/HelpText").text =
+    HelpText().text =
         d.Tr("On the Moere mine screen you can grow ores.\n"
              "You can plant seeds sold at General shop and harvest the ore after a certain period of time.\n"
              "Harvested ore is used in blacksmith to strengthen weapons and armors.",
@@ -150,7 +149,7 @@ void MineController::MineUpdata(bool full) {
             continue;
         }
         const float max = static_cast<float>(slots_.maxTime[k]);
-        kit::SetProgress(ui_->content.slots[k].timeBar, (max - slots_.time[k]) / max, mine::MineTimeText(slots_.time[k], ja));
+        kit::SetProgress(ui_->content.slots[k].timeBar.track, (max - slots_.time[k]) / max, mine::MineTimeText(slots_.time[k], ja));
     }
 }
 

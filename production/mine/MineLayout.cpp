@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "kit/LabelledButton.h"
 #include "kit/LevelUpPanels.h"
 #include "kit/Palette.h"
 #include "kit/ProgressBar.h"
@@ -23,34 +24,30 @@ Slot BuildSlot(Widget& grid, int k) {
                        .Offsets(3, 4, -3, -4);
     slot.look = Look::DarkWindow;
     slot.color = Color::Rgb255(70, 52, 40);
-    Widget& plant = slot.AddButton("ObjBtnSelect", " ").Anchors(0, 0, 1, 1).Offsets(8, 60, -8, -40);
-    plant.look = Look::SecondaryButton;
-    Widget& plantText = plant.Child("Text");
-    plantText.fontSize = 24;
+    const kit::LabelledButton plant = kit::AddLabelledButton(slot, "ObjBtnSelect", " ", 24);
+    plant.button.Anchors(0, 0, 1, 1).Offsets(8, 60, -8, -40);
+    plant.button.look = Look::SecondaryButton;
     Widget& grow = slot.AddButton("ObjBtnShort").At(0.5f, 0.6f, 86, 86);
     grow.look = Look::Plain;
     grow.color = colors::White;
     Widget& harvest = slot.AddButton("ObjBtnMine").At(0.5f, 0.6f, kHarvestSize, kHarvestSize);
     harvest.look = Look::Plain;
     harvest.color = colors::White;
-    Widget& bar = kit::AddProgressBar(slot, "ObjTimeBar").Anchors(0, 0, 1, 0).Offsets(6, 8, -6, 50);
-    bar.Child("Text").fontSize = 20;
+    const kit::ProgressBar bar = kit::BuildProgressBar(slot, "ObjTimeBar", "Fill", "Text");
+    bar.track.Anchors(0, 0, 1, 0).Offsets(6, 8, -6, 50);
+    bar.text.fontSize = 20;
     Widget& bonus = slot.AddPanel("ObjBonus").Anchors(1, 1, 1, 1).Offsets(-52, -34, -2, -2);
     bonus.look = Look::Ribbon;
     bonus.color = palette::kRibbon;
     Widget& mark = Label(bonus, "Text", 20, palette::kGold).Fill();
     mark.bold = true;
     mark.text = "x2";
-    return {slot, plant, plantText, grow, harvest, bar, bonus};
+    return {slot, plant.button, plant.text, grow, harvest, bar, bonus};
 }
 
 SiteBar BuildSiteBar(Widget& content) {
-    level_up_panels::AddSiteBar(content, "SoulPanel", "Item/014");
-    // The kit's strip, reached once here by the names it gives its parts.
-    Widget& soul = content.Child("SoulPanel");
-    Widget& levelUp = content.Child("BtnLevelUp");
-    return {soul, soul.Child("NameText"), soul.Child("CountText"), levelUp, levelUp.Child("Text"),
-            content.Child("BtnHelpOpen")};
+    const level_up_panels::SiteBar bar = level_up_panels::AddSiteBar(content, "SoulPanel", "Item/014");
+    return {bar.counter, bar.name, bar.count, bar.levelUp.button, bar.levelUp.text, bar.help.button};
 }
 
 OreCounter BuildOre(Widget& items, int i) {
@@ -100,11 +97,10 @@ Content BuildContent(Widget& content) {
                s4 = BuildSlot(grid, 4), s5 = BuildSlot(grid, 5), s6 = BuildSlot(grid, 6), s7 = BuildSlot(grid, 7),
                s8 = BuildSlot(grid, 8), s9 = BuildSlot(grid, 9);
 
-    Widget& bonus = content.AddButton("BtnBonus", " ").Anchors(0.2f, 0, 0.8f, 0).Offsets(0, 12, 0, 98);
-    Widget& bonusText = bonus.Child("Text");
-    bonusText.fontSize = 28;
-    bonusText.bold = true;
-    return {site, oreTitle, {o0, o1, o2, o3, o4, o5}, {s0, s1, s2, s3, s4, s5, s6, s7, s8, s9}, bonus, bonusText};
+    const kit::LabelledButton bonus = kit::AddLabelledButton(content, "BtnBonus", " ", 28);
+    bonus.button.Anchors(0.2f, 0, 0.8f, 0).Offsets(0, 12, 0, 98);
+    bonus.text.bold = true;
+    return {site, oreTitle, {o0, o1, o2, o3, o4, o5}, {s0, s1, s2, s3, s4, s5, s6, s7, s8, s9}, bonus.button, bonus.text};
 }
 
 SeedPanel BuildSeedPanel(Widget& root) {

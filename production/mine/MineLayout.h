@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "kit/Dialogs.h"
+#include "kit/ProgressBar.h"
 #include "kit/ScreenFrame.h"
 #include "production/mine/MineRules.h"
 #include "platform/Widget.h"
@@ -19,7 +20,7 @@ struct Slot {
     Widget& plantText;
     Widget& grow;     // ObjBtnShort: the seed's picture while it grows
     Widget& harvest;  // ObjBtnMine: the ore, once ready
-    Widget& timeBar;  // ObjTimeBar
+    kit::ProgressBar timeBar;  // ObjTimeBar
     Widget& bonus;    // ObjBonus: "x2"
 };
 
