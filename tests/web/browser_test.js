@@ -112,8 +112,7 @@ async function playFirstDay(url, lang, profile) {
     const p = new Player(await phonePage(browser), lang, url);
     await p.open();
     await p.shot("title");
-    await p.tap("button_Start");
-    await p.waitFor("the story", async () => (await p.scene()) === "EventForm");
+    await p.tapUntil("button_Start", "the story", async () => (await p.scene()) === "EventForm", 40);
     await p.tapUntil("TextWindow", "the name entry", () => p.shown("BtnInputName"));
     await p.shot("story");
     await p.tap("NameInput");
@@ -148,8 +147,7 @@ async function playFirstDay(url, lang, profile) {
     await p.page.evaluate(() => pigtail.synced());
     await p.page.reload();
     await p.open();
-    await p.tap("button_Start");
-    await p.waitFor("the guild home after the reload", async () => (await p.scene()) === "Guild_Home", 15);
+    await p.tapUntil("button_Start", "the guild home after the reload", async () => (await p.scene()) === "Guild_Home", 40);
     await sleep(1000);
     await p.shot("home-after-reload");
     const after = await p.texts();
@@ -173,8 +171,8 @@ async function purchaseThenClose(url, lang, profile) {
   try {
     const p = new Player(await phonePage(browser), lang, url);
     await p.open();
-    await p.tap("button_Start");
-    await p.waitFor("the guild home", async () => (await p.scene()) === "Guild_Home", 15);
+    // The title's button shows once the title has come in.
+    await p.tapUntil("button_Start", "the guild home", async () => (await p.scene()) === "Guild_Home", 40);
     await sleep(800);
     await p.tapUntil("Button4", "the shops", () => p.shown("ShopNode5"), 10);
     await sleep(800);
@@ -202,8 +200,8 @@ async function purchaseThenClose(url, lang, profile) {
     browser = await launch(profile);
     const again = new Player(await phonePage(browser), lang, url);
     await again.open();
-    await again.tap("button_Start");
-    await again.waitFor("the guild home", async () => (await again.scene()) === "Guild_Home", 15);
+    // The title's button shows once the title has come in.
+    await again.tapUntil("button_Start", "the guild home", async () => (await again.scene()) === "Guild_Home", 40);
     await sleep(800);
     await again.tapUntil("Button4", "the shops", () => again.shown("ShopNode5"), 10);
     await again.tapUntil("ShopNode5", "the exchange", async () => (await again.scene()) === "ShopExchangeForm", 10);
