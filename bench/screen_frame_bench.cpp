@@ -106,7 +106,8 @@ std::string MemberJson(int i) {
            "\"hp\":120,\"atk\":50,\"def\":40,\"spd\":30,\"tensei\":0}";
 }
 
-// 32 waiting members on the quest board's member selection.
+// 32 waiting members on the quest board's member selection, as a player
+// scrolls it: the notice of the boss the full progress called is closed first.
 std::string QuestSelection() {
     std::string ids, states, lines;
     for (int i = 0; i < 32; ++i) {
@@ -118,7 +119,8 @@ std::string QuestSelection() {
            "save Guild_Member_ID [" + ids + "]\nsave Guild_Member_State [" + states + "]\n" + lines +
            "save QuestListMax 2\nsave QuestClearList [20,30]\nsave QuestBossMax 1\n"
            "tap button_Start\nexpect-scene Guild_Home\ntap Button2\nexpect-scene QuestForm\n"
-           "tap HelpPanel/Window/BtnClose\ntap QuestNode02\nexpect Please choose a member\nwait 0.5\n";
+           "tap HelpPanel/Window/BtnClose\ntap QuestNode02\nexpect Please choose a member\n"
+           "tap EventPanel/Window/BtnClose\nexpect-not A boss appeared\nwait 0.5\n";
 }
 
 std::string QuestBoard() {
