@@ -39,7 +39,8 @@ FrameSpec PlaceFrame(const std::string& sceneName, std::string background);
 //
 // Back, Pause and Close are forwarded: Back to the bottom bar's navigation
 // (override and call StandardScreen::Back() to close a panel first), Pause
-// and Close save the preference store after the OnPause/OnClose hooks.
+// and Close save the preference store after the OnPause/OnClose hooks, and
+// Resume (back from the background) calls OnResume.
 class StandardScreen : public Screen {
 public:
     static constexpr const char* kRefusalSound = "se_fail";
@@ -48,6 +49,7 @@ public:
 
     void Open() final;
     void Pause() override;
+    void Resume() override { OnResume(); }
     void Close() override;
     void Back() override { shell_.Back(); }
 
@@ -59,6 +61,7 @@ protected:
     // Called by Open after the layers are arranged: read state, fill texts.
     virtual void OnOpened() {}
     virtual void OnPause() {}
+    virtual void OnResume() {}
     virtual void OnClose() {}
 
     // Declares a panel (normally a direct child of Root) an overlay. Safe to
@@ -74,6 +77,8 @@ protected:
     // The content area (FrameSpec::contentName) between the place title (or status
     // bar) and the bottom bar; the root itself when the frame has neither.
     Widget& Content() { return *content_; }
+    // The place title ribbon (FrameSpec::titleEn), null on a frame without one.
+    Widget* PlaceTitle() { return placeTitle_; }
     Context& Ctx() const { return ctx_; }  // the game's services, shared by every screen
     DataStorage& Data() { return ctx_.data; }
     ButtonController& Shell() { return shell_; }
@@ -90,6 +95,7 @@ private:
     StatusBar status_;
     RefusalNotice refusal_;
     Widget* content_ = nullptr;
+    Widget* placeTitle_ = nullptr;
     std::vector<Widget*> overlays_;
     bool opened_ = false;
 };
