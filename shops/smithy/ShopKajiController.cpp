@@ -159,9 +159,7 @@ void ShopKajiController::BtnConfAccept(int equip) {
     }
     kajiFlg = 0;
     // The member's row shows the equipment's new level at once.
-    if (const auto row = rows_.find(SelectNode); row != rows_.end())
-        (kind == Smithy::kWeapon ? row->second.weaponLevel : row->second.armorLevel).text =
-            MemberDisplay::LevelText(Smithy::EquipLevel(*m, kind));
+    if (const auto row = rows_.find(SelectNode); row != rows_.end()) row->second.Fill(*m, d);
     AddTextCntroller::Spawn(effects_, Status().MoneyPanel(), "-" + GroupThousands(price));
     Status().RefreshMoney();
     Sequences().Start(kajiEffect(m->job, m->weapon, m->armor));
