@@ -69,8 +69,18 @@ void MoveAside(const std::string& dataDir, const std::string& folder) {
     }
 }
 
+SaveContents RowsOf(SqliteDatabase& save, SqliteDatabase& prefs) {
+    SaveContents contents;
+    contents.gameVersion = DataStorage::kSaveVersion;
+    contents.save = ReadStoredRows(save, "save_values");
+    contents.prefs = ReadStoredRows(prefs, "pref_values");
+    return contents;
+}
+
+}  // namespace
+
 // Makes `contents` the save in `dataDir`, keeping the save it replaces.
-int Replace(const SaveContents& contents, const std::string& dataDir, const std::string& source, std::ostream& out) {
+void ReplaceSave(const SaveContents& contents, const std::string& dataDir, const std::string& source, std::ostream& out) {
     std::error_code ec;
     const bool hadSave = fs::exists(dataDir + "/" + kSaveFileName, ec) || fs::exists(dataDir + "/" + kPrefFileName, ec);
     const std::string kept = ReplacedFolder(BackupsDir(dataDir));
@@ -107,8 +117,21 @@ int Replace(const SaveContents& contents, const std::string& dataDir, const std:
     if (hadSave) out << "The save it replaced is kept in " << kept << ".\n";
     out << dataDir << " のセーブを " << source << " のものに置き換えました。\n";
     if (hadSave) out << "置き換えたセーブは " << kept << " に残しています。\n";
-    return 0;
 }
+
+void ExportPlaying(SqliteSaveStore& save, SqlitePrefStore& prefs, const std::string& file) {
+    prefs.Save();
+    save_archive::Write(file, RowsOf(save.Database(), prefs.Database()));
+}
+
+std::optional<SaveContents> ReadImport(const std::string& file, std::string& error) {
+    std::optional<SaveContents> contents = save_archive::Read(file, DataStorage::kSaveVersion, error);
+    if (contents) error = CheckGameSave(*contents);
+    if (!error.empty()) return std::nullopt;
+    return contents;
+}
+
+namespace {
 
 int Export(const std::string& file, const std::string& dataDir, std::ostream& out, std::ostream& err) {
     std::error_code ec;
@@ -118,11 +141,7 @@ int Export(const std::string& file, const std::string& dataDir, std::ostream& ou
         return 3;
     }
     SqliteStores stores = OpenSqliteStores(dataDir);
-    SaveContents contents;
-    contents.gameVersion = DataStorage::kSaveVersion;
-    contents.save = ReadStoredRows(stores.save->Database(), "save_values");
-    contents.prefs = ReadStoredRows(stores.prefs->Database(), "pref_values");
-    save_archive::Write(file, contents);
+    save_archive::Write(file, RowsOf(stores.save->Database(), stores.prefs->Database()));
     out << "Exported the save of " << dataDir << " to " << file << ".\n" << dataDir << " のセーブを " << file
         << " に書き出しました。\n";
     return 0;
@@ -137,7 +156,8 @@ int Import(const std::string& file, const std::string& dataDir, std::ostream& ou
         if (contents) err << "Nothing was changed. 何も変更していません。\n";
         return 3;
     }
-    return Replace(*contents, dataDir, file, out);
+    ReplaceSave(*contents, dataDir, file, out);
+    return 0;
 }
 
 int Restore(const std::string& backup, const std::string& dataDir, std::ostream& out, std::ostream& err) {
@@ -154,7 +174,8 @@ int Restore(const std::string& backup, const std::string& dataDir, std::ostream&
         if (contents) err << "Nothing was changed. 何も変更していません。\n";
         return 3;
     }
-    return Replace(*contents, dataDir, folder, out);
+    ReplaceSave(*contents, dataDir, folder, out);
+    return 0;
 }
 
 }  // namespace

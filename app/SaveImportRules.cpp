@@ -43,3 +43,32 @@ std::string CheckGameSave(const SaveContents& contents) {
     }
     return "";
 }
+
+namespace {
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    if (from.empty()) return;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+// The reason without the closing words the heading says already.
+std::string Reason(std::string line, const std::string& closing, const std::string& path, const std::string& name) {
+    ReplaceAll(line, path, name);
+    if (line.size() >= closing.size() && line.compare(line.size() - closing.size(), closing.size(), closing) == 0)
+        line.erase(line.size() - closing.size());
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
+
+}  // namespace
+
+SaveLoadRefusal LoadRefusal(const std::string& error, const std::string& path, const std::string& name) {
+    const std::size_t split = error.find('\n');
+    const std::string en = error.substr(0, split);
+    const std::string ja = split == std::string::npos ? en : error.substr(split + 1);
+    return {"This file was not loaded as the save, and nothing was changed.\n" +
+                Reason(en, "Nothing was changed.", path, name),
+            "このファイルはセーブとして読み込みませんでした。何も変更していません。\n" +
+                Reason(ja, "何も変更していません。", path, name)};
+}

@@ -5,10 +5,8 @@
 #include <sstream>
 
 #include "app/SaveCommands.h"
-#include "platform/SaveArchive.h"
 #include "platform/SqlitePrefStore.h"
 #include "platform/SqliteSaveStore.h"
-#include "state/DataStorage.h"
 
 namespace {
 
@@ -29,12 +27,7 @@ ScriptDriver::Hooks SaveHooks(Game& game, const std::string& dataDir, std::strin
         auto* prefs = dynamic_cast<SqlitePrefStore*>(game.Svc().prefs.get());
         if (!save || !prefs) return error = "the save is not on disk", false;
         try {
-            prefs->Save();
-            SaveContents contents;
-            contents.gameVersion = DataStorage::kSaveVersion;
-            contents.save = ReadStoredRows(save->Database(), "save_values");
-            contents.prefs = ReadStoredRows(prefs->Database(), "pref_values");
-            save_archive::Write(dataDir + "/" + name, contents);
+            ExportPlaying(*save, *prefs, dataDir + "/" + name);
         } catch (const SaveFileError& e) {
             return error = e.what(), false;
         }

@@ -38,10 +38,11 @@ void CountShopScreen::BuildContent() {
     row.height = 140;
     row.name = RowName;
     row.onTap = [this](int r) { BtnItemSelect(RowItem(r)); };
+    rows_.clear();
     row.fill = [this, &d, &priceIcon](Widget& node, int r) {
         const int item = RowItem(r);
-        kit::FillGoodsRow(node, item == kFood ? "Icon/food1" : d.GetItemPicture(item), shop_.rules.price(item), priceIcon,
-                          item == kFood ? d.Tr("Sold Out", "売り切れ") : "");
+        rows_.push_back(kit::FillGoodsRow(node, item == kFood ? "Icon/food1" : d.GetItemPicture(item), shop_.rules.price(item), priceIcon,
+                          item == kFood ? d.Tr("Sold Out", "売り切れ") : ""));
     };
     std::vector<int> rows;
     for (int r = 0; r <= static_cast<int>(shop_.rowItems.size()); ++r) rows.push_back(r);
@@ -49,7 +50,7 @@ void CountShopScreen::BuildContent() {
     dialog_.emplace(kit::AddPurchaseDialog(Root(), d, count_, priceIcon, [this] { BtnItemAccept(); }, [this] { BtnItemClose(); },
                                            [this] { BtnInputCnt(); }));
     Overlay(dialog_->modal.shade);
-    input_.emplace(kit::AddCountInputPanel(Root(), d, [this] { BtnInputCntAccept(); }, [this] { BtnInputCntClose(); }));
+    input_.emplace(kit::AddCountInputPanel(Root(), d, count_));
     Overlay(input_->modal.shade);
 }
 
@@ -67,18 +68,18 @@ void CountShopScreen::StoreStock() { shop_.foodStock.Store(time_, Ctx().prefs, F
 
 void CountShopScreen::DrawRows() {
     const DataStorage& d = Data();
-    for (int row = 0; row <= static_cast<int>(shop_.rowItems.size()); ++row) {
+    for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
         const int item = RowItem(row);
-        Widget& node = Root().Child(RowName(row));
-        node.Child("InfoText").text = shop_.rules.rowInfo(d, item);
-        node.Child("Mask").shown = shop_.rules.covered(d, item, FoodStock);
+        const kit::GoodsRow& node = rows_[static_cast<std::size_t>(row)];
+        node.info.text = shop_.rules.rowInfo(d, item);
+        node.mask.shown = shop_.rules.covered(d, item, FoodStock);
         if (item == kFood) {
-            node.Child("NameText").text =
+            node.item.name.text =
                 d.GetItemName(kFood) + shop_.foodUnit + d.Tr("[Stock:", "[在庫:") + std::to_string(FoodStock) + "]";
-            node.Child("ItemImage/CntText").text = "";
+            node.item.count.text = "";
         } else {
-            node.Child("NameText").text = d.GetItemName(item);
-            node.Child("ItemImage/CntText").text = std::to_string(d.ItemList[item]);
+            node.item.name.text = d.GetItemName(item);
+            node.item.count.text = std::to_string(d.ItemList[item]);
         }
     }
 }
@@ -117,12 +118,6 @@ void CountShopScreen::BtnInputCnt() {
     input_->Open(SelectCnt);
     Ctx().audio.PlaySound(kClickSound, Data().sound_volume);
 }
-
-void CountShopScreen::BtnInputCntAccept() {
-    input_->Accept(count_);  // no number in the text: the panel stays, the count too
-}
-
-void CountShopScreen::BtnInputCntClose() { input_->Close(); }
 
 void CountShopScreen::BtnItemAccept() {
     DataStorage& d = Data();

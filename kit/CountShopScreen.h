@@ -8,6 +8,7 @@
 #include "kit/CountEntry.h"
 #include "kit/CountLimits.h"
 #include "kit/CountSale.h"
+#include "kit/GoodsRow.h"
 #include "kit/PlaceScreen.h"
 #include "kit/PurchaseDialog.h"
 #include "kit/TimedStock.h"
@@ -62,8 +63,6 @@ public:
     // The number entry: opened with the count, it takes a typed count (its
     // digits; 0 gives 1, more than the limits allow gives the most they do).
     void BtnInputCnt();
-    void BtnInputCntAccept();
-    void BtnInputCntClose();
     void BtnItemAccept();
     void BtnItemClose();
     int GetItemPrice(int itemNo) const { return shop_.rules.price(itemNo); }
@@ -92,4 +91,5 @@ private:
     kit::CountEntry count_;
     std::optional<kit::PurchaseDialog> dialog_;  // built by BuildContent
     std::optional<kit::CountInputPanel> input_;
+    std::vector<kit::GoodsRow> rows_;  // the food row first, then the goods in order
 };

@@ -16,8 +16,17 @@ struct ItemRowData {
 
 namespace kit {
 
+// What an item row is made of, for a screen that writes it again later.
+struct ItemRow {
+    Widget& picture;
+    Widget& count;
+    Widget& name;
+    Widget& priceIcon;
+    Widget& price;
+};
+
 // Fills a list row (see RowList) with ItemImage (CntText on it), NameText,
 // PriceIcon and PriceText, laid out for rows about 120 high.
-void FillItemRow(Widget& row, const ItemRowData& item);
+ItemRow FillItemRow(Widget& row, const ItemRowData& item);
 
 }  // namespace kit

@@ -3,6 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "kit/Dialogs.h"
+#include "kit/LabelledButton.h"
+#include "kit/ScreenFrame.h"
 #include "platform/Widget.h"
 #include "state/DataStorage.h"
 
@@ -27,12 +30,55 @@ struct LevelUpPanelSpec {
 };
 
 namespace level_up_panels {
+
+// What a level costs: the money line and the material line.
+struct CostLines {
+    Widget& money;
+    Widget& material;
+};
+
+// A level button of the level panel.
+struct LevelButton {
+    Widget& button;
+    Widget& title;
+    Widget& text;
+    Widget& necessary;
+    CostLines cost;
+};
+
+struct LevelPanel {
+    layout::ModalWindow modal;
+    Widget& title;
+    LevelButton levels[2];  // BtnLevelUp1, BtnLevelUp2
+    Widget& close;
+};
+
+// The confirmation of one level.
+struct ConfirmPanel {
+    kit::ConfirmDialog dialog;
+    Widget& necessary;
+    CostLines cost;
+};
+
+struct Panels {
+    LevelPanel levels;
+    ConfirmPanel confirm;
+};
+
+// The strip along the top of a site's content.
+struct SiteBar {
+    Widget& counter;  // the material's counter panel
+    Widget& name;     // NameText
+    Widget& count;    // CountText
+    kit::LabelledButton levelUp;  // BtnLevelUp, labelled by the site
+    kit::LabelledButton help;     // BtnHelpOpen, "?"
+};
+
 // The strip along the top of a site's content: the counter of the material
 // its levels cost (`panelName` with Image, NameText, CountText), the
 // extension button BtnLevelUp and the help button BtnHelpOpen ("?").
-void AddSiteBar(Widget& content, const std::string& panelName, const std::string& materialSprite);
+SiteBar AddSiteBar(Widget& content, const std::string& panelName, const std::string& materialSprite);
 
-// Builds both shades on `root`; returns the level panel (the confirmation
-// is root's "LevelUpConfPanel").
-Widget& Build(Widget& root, const DataStorage& data, LevelUpPanelSpec ask);
+// Builds both shades on `root`, the level panel first.
+Panels Build(Widget& root, const DataStorage& data, LevelUpPanelSpec ask);
 }  // namespace level_up_panels

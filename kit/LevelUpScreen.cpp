@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "kit/LevelUpScreen.h"
 
-#include "kit/HelpWindow.h"
-#include "kit/LevelUpPanels.h"
-
 namespace level_titles {
 
 std::string Button(const LevelOffer& offer) {
@@ -24,55 +21,65 @@ void LevelUpScreen::BuildLevelPanels(const std::string& materialSprite) {
     levels.onClose = [this] { BtnLevelUpClose(); };
     levels.onAccept = [this] { BtnLevelUpAccept(); };
     levels.onCancel = [this] { BtnLevelUpConfClose(); };
-    Overlay(level_up_panels::Build(Root(), Data(), std::move(levels)));
-    Overlay(Root().Child("LevelUpConfPanel"));
+    panels_.emplace(level_up_panels::Build(Root(), Data(), std::move(levels)));
+    Overlay(panels_->levels.modal.shade);
+    Overlay(panels_->confirm.dialog);
 }
 
 void LevelUpScreen::BuildHelp(float width, float height) {
-    Overlay(help_window::Build(Root(), Data(), [this] { BtnHelpClose(); }, width, height));
+    help_.emplace(help_window::Build(Root(), Data(), [this] { BtnHelpClose(); }, width, height));
+    Overlay(*help_);
 }
 
 void LevelUpScreen::LocalizeLevelPanels(const std::string& title) {
     const DataStorage& d = Data();
-    Widget& lv = Root().Child("LevelUpPanel/Window");
-    lv.Child("TitleText").text = title;
-    lv.Child("TitleText").fontSize = d.IsJapanese() ? 36 : 30;
-    Widget& conf = Root().Child("LevelUpConfPanel/Window");
-    conf.Child("TitleText").fontSize = d.IsJapanese() ? 36 : 28;
-    conf.Child("Necessary").text = d.Tr("Necessary : ", "必要な物：");
+    level_up_panels::Panels& p = *panels_;
+    p.levels.title.text = title;
+    p.levels.title.fontSize = d.IsJapanese() ? 36 : 30;
+    Widget& confTitle = *p.confirm.dialog.title;  // built with one
+    confTitle.fontSize = d.IsJapanese() ? 36 : 28;
+    p.confirm.necessary.text = d.Tr("Necessary : ", "必要な物：");
 }
 
 void LevelUpScreen::ShowLevelPanel() {
     const DataStorage& d = Data();
     for (int kind : {1, 2}) {
         const LevelOffer offer = Offer(kind);
-        Widget& b = Root().Child("LevelUpPanel/Window/BtnLevelUp" + std::to_string(kind));
-        b.Child("Title").text = level_titles::Button(offer);
-        b.Child("Title").fontSize = d.IsJapanese() ? 32 : 26;
-        b.Child("Text").text = offer.text;
-        b.Child("Necessary").text = d.Tr("Necessary : ", "必要な物：");
-        b.Child("MoneyText").text = offer.max ? "----------" : GroupThousands(offer.price);
-        b.Child("MaterialText").text = offer.max ? "-----" : GroupThousands(offer.material);
-        b.Child("MoneyText").color = d.money < offer.price ? colors::Red : colors::White;
-        b.Child("MaterialText").color = offer.materialHeld < offer.material ? colors::Red : colors::White;
+        const level_up_panels::LevelButton& b = panels_->levels.levels[kind - 1];
+        b.title.text = level_titles::Button(offer);
+        b.title.fontSize = d.IsJapanese() ? 32 : 26;
+        b.text.text = offer.text;
+        b.necessary.text = d.Tr("Necessary : ", "必要な物：");
+        b.cost.money.text = offer.max ? "----------" : GroupThousands(offer.price);
+        b.cost.material.text = offer.max ? "-----" : GroupThousands(offer.material);
+        b.cost.money.color = d.money < offer.price ? colors::Red : colors::White;
+        b.cost.material.color = offer.materialHeld < offer.material ? colors::Red : colors::White;
     }
+}
+
+void LevelUpScreen::HideSitePanels() {
+    if (panels_) {
+        panels_->levels.modal.Hide();
+        panels_->confirm.dialog.Hide();
+    }
+    if (help_) help_->Hide();
 }
 
 void LevelUpScreen::BtnLevelUp() {
     ShowLevelPanel();
-    Root().Child("LevelUpPanel").shown = true;
+    panels_->levels.modal.Show();
 }
 
 void LevelUpScreen::BtnLevelUpConf(int kind) {
     if (!CanLevelUp(kind)) return;
     const LevelOffer offer = Offer(kind);
     levelUpCase = kind;
-    Widget& conf = Root().Child("LevelUpConfPanel/Window");
-    conf.Child("TitleText").text = level_titles::Confirmation(offer);
-    conf.Child("MsgText").text = offer.text;
-    conf.Child("MoneyText").text = GroupThousands(offer.price);
-    conf.Child("MaterialText").text = GroupThousands(offer.material);
-    Root().Child("LevelUpConfPanel").shown = true;
+    const level_up_panels::ConfirmPanel& conf = panels_->confirm;
+    conf.dialog.title->text = level_titles::Confirmation(offer);
+    conf.dialog.message.text = offer.text;
+    conf.cost.money.text = GroupThousands(offer.price);
+    conf.cost.material.text = GroupThousands(offer.material);
+    conf.dialog.Show();
 }
 
 void LevelUpScreen::BtnLevelUpAccept() {
@@ -89,9 +96,9 @@ void LevelUpScreen::BtnLevelUpAccept() {
 
 void LevelUpScreen::BtnLevelUpConfClose() {
     levelUpCase = 0;
-    Root().Child("LevelUpConfPanel").shown = false;
+    panels_->confirm.dialog.Hide();
 }
 
-void LevelUpScreen::BtnLevelUpClose() { Root().Child("LevelUpPanel").shown = false; }
-void LevelUpScreen::BtnHelpOpen() { Root().Child("HelpPanel").shown = true; }
-void LevelUpScreen::BtnHelpClose() { Root().Child("HelpPanel").shown = false; }
+void LevelUpScreen::BtnLevelUpClose() { panels_->levels.modal.Hide(); }
+void LevelUpScreen::BtnHelpOpen() { help_->Show(); }
+void LevelUpScreen::BtnHelpClose() { help_->Hide(); }

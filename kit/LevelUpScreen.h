@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "kit/HelpWindow.h"
+#include "kit/LevelUpPanels.h"
 #include "kit/PlaceScreen.h"
 
 // One of the two levels a production site sells, as its panels show it.
@@ -49,6 +52,10 @@ protected:
     // The panels' own texts in the language of the game.
     void LocalizeLevelPanels(const std::string& title);
     void ShowLevelPanel();
+    // Hides the level panel, its confirmation and the help: the site as it opens.
+    void HideSitePanels();
+    // The help window's text, which the site writes.
+    Widget& HelpText() { return help_->text; }
 
     virtual LevelOffer Offer(int kind) const = 0;
     virtual bool CanLevelUp(int kind) const = 0;
@@ -57,4 +64,8 @@ protected:
     // After a purchase, before the level panel is drawn again: the sound,
     // the money that went and the counters.
     virtual void OnLevelBought(int kind, const LevelOffer& bought) = 0;
+
+private:
+    std::optional<level_up_panels::Panels> panels_;
+    std::optional<help_window::HelpWindow> help_;
 };

@@ -91,30 +91,36 @@ void MemberCard::Fill(const MemberData& m, const DataStorage& d) const {
 
 void FillMemberCard(Widget& win, const MemberData& m, const DataStorage& d) { MemberCardIn(win).Fill(m, d); }
 
-void BuildMemberTile(Widget& p) {
+MemberTile BuildMemberTile(Widget& p) {
     p.look = Look::Card;
     p.color = palette::kParchment;
-    p.AddImage("Image").Anchors(0.5f, 1, 0.5f, 1).Offsets(-48, -104, 48, -8);
-    p.AddImage("Rank").Anchors(0, 1, 0, 1).Offsets(4, -40, 40, -4);
-    p.AddText("Tensei", "", 20).Anchors(1, 1, 1, 1).Offsets(-44, -34, -6, -4).Align(TextAlign::Right).WithColor(palette::kRibbon);
-    p.AddText("Name", "", 20).Anchors(0, 1, 1, 1).Offsets(4, -134, -4, -104).WithColor(colors::DarkText).bold = true;
-    p.AddText("Job", "", 18).Anchors(0, 1, 1, 1).Offsets(4, -161, -4, -134).WithColor(colors::DarkText);
-    p.AddText("Level", "", 24).Anchors(0, 0, 1, 0).Offsets(8, 6, -70, 46).Align(TextAlign::Left).WithColor(colors::DarkText).bold =
-        true;
+    Widget& image = p.AddImage("Image").Anchors(0.5f, 1, 0.5f, 1).Offsets(-48, -104, 48, -8);
+    Widget& rank = p.AddImage("Rank").Anchors(0, 1, 0, 1).Offsets(4, -40, 40, -4);
+    Widget& tensei =
+        p.AddText("Tensei", "", 20).Anchors(1, 1, 1, 1).Offsets(-44, -34, -6, -4).Align(TextAlign::Right).WithColor(palette::kRibbon);
+    Widget& name = p.AddText("Name", "", 20).Anchors(0, 1, 1, 1).Offsets(4, -134, -4, -104).WithColor(colors::DarkText);
+    name.bold = true;
+    Widget& job = p.AddText("Job", "", 18).Anchors(0, 1, 1, 1).Offsets(4, -161, -4, -134).WithColor(colors::DarkText);
+    Widget& level =
+        p.AddText("Level", "", 24).Anchors(0, 0, 1, 0).Offsets(8, 6, -70, 46).Align(TextAlign::Left).WithColor(colors::DarkText);
+    level.bold = true;
     // Beside the level, below the portrait: it never hides the face. Large
     // enough to tell the quest at a glance (its picture is 4:3).
-    p.AddImage("Quest").Anchors(1, 0, 1, 0).Offsets(-68, 4, -4, 52);
+    Widget& quest = p.AddImage("Quest").Anchors(1, 0, 1, 0).Offsets(-68, 4, -4, 52);
+    return {p, image, rank, tensei, name, job, level, quest};
 }
 
 void HighlightMemberTile(Widget& tile, bool chosen) { tile.color = chosen ? kChosenTile : palette::kParchment; }
 
-void FillMemberTile(Widget& p, const MemberData& m, const DataStorage& d) {
-    p.Child("Image").sprite = MemberDisplay::PortraitSprite(m.charaNo);
-    p.Child("Name").text = m.name;
-    p.Child("Job").text = d.GetJobName(m.job);
-    p.Child("Level").text = MemberDisplay::LevelText(m.level);
-    p.Child("Tensei").text = MemberDisplay::RebirthMark(m.tensei);
-    p.Child("Rank").sprite = MemberDisplay::RankIconSprite(m.rank);
+void MemberTile::Highlight(bool chosen) const { HighlightMemberTile(tile, chosen); }
+
+void MemberTile::Fill(const MemberData& m, const DataStorage& d) const {
+    image.sprite = MemberDisplay::PortraitSprite(m.charaNo);
+    name.text = m.name;
+    job.text = d.GetJobName(m.job);
+    level.text = MemberDisplay::LevelText(m.level);
+    tensei.text = MemberDisplay::RebirthMark(m.tensei);
+    rank.sprite = MemberDisplay::RankIconSprite(m.rank);
 }
 
 }  // namespace kit

@@ -34,8 +34,20 @@ void FillMemberCard(Widget& window, const MemberData& m, const DataStorage& data
 // The small tile of a member grid (a card about 150 x 230): Image, Rank,
 // Tensei, Name and Job under the portrait, Level and Quest (a badge the
 // screen fills, beside the level) at the bottom.
-void BuildMemberTile(Widget& tile);
-void FillMemberTile(Widget& tile, const MemberData& m, const DataStorage& data);
+struct MemberTile {
+    Widget& tile;
+    Widget& image;
+    Widget& rank;
+    Widget& tensei;
+    Widget& name;
+    Widget& job;
+    Widget& level;
+    Widget& quest;
+    void Fill(const MemberData& m, const DataStorage& data) const;
+    // Marks the tile as chosen (a gold card) or not (parchment).
+    void Highlight(bool chosen) const;
+};
+MemberTile BuildMemberTile(Widget& tile);
 // Marks a tile as chosen (a gold card) or not (parchment).
 void HighlightMemberTile(Widget& tile, bool chosen);
 inline const Color kChosenTile = Color::Rgb255(250, 206, 96);

@@ -11,6 +11,12 @@ namespace kit {
 
 Widget& FillMemberRows(Widget& list, DataStorage& data, const std::function<bool(const MemberData&)>& shows,
                        std::function<void(int pos)> onTap, Look look) {
+    ListMemberRows(list, data, shows, std::move(onTap), look);
+    return *list.Content();
+}
+
+std::vector<ListedMember> ListMemberRows(Widget& list, DataStorage& data, const std::function<bool(const MemberData&)>& shows,
+                                         std::function<void(int pos)> onTap, Look look) {
     std::vector<int> positions;
     std::map<int, MemberData> records;  // each record read once
     for (std::size_t i = 0; i < data.Guild_Member_ID.size(); ++i) {
@@ -24,12 +30,15 @@ Widget& FillMemberRows(Widget& list, DataStorage& data, const std::function<bool
     row.look = look;
     row.color = colors::White;  // the row frame is a picture
     row.name = MemberNodeName;
-    row.fill = [&records, &data](Widget& node, int pos) {
+    std::vector<ListedMember> listed;
+    row.fill = [&records, &data, &listed](Widget& node, int pos) {
         MemberRow::Build(node);
         MemberRow::Fill(node, records.at(pos), data);
+        listed.push_back({&node, pos});
     };
     row.onTap = std::move(onTap);
-    return FillRows(list, positions, row);
+    FillRows(list, positions, row);
+    return listed;
 }
 
 }  // namespace kit

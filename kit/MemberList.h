@@ -2,6 +2,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "kit/NumberText.h"
 #include "platform/Widget.h"
@@ -21,5 +22,12 @@ inline std::string MemberNodeName(int pos) { return "CharaNode" + TwoDigits(pos)
 // shops' rows buttons). Returns the list's content.
 Widget& FillMemberRows(Widget& list, DataStorage& data, const std::function<bool(const MemberData&)>& shows,
                        std::function<void(int pos)> onTap, Look look = Look::Card);
+// The same, handing back each row made with the roster position it shows, in list order.
+struct ListedMember {
+    Widget* row;
+    int pos;
+};
+std::vector<ListedMember> ListMemberRows(Widget& list, DataStorage& data, const std::function<bool(const MemberData&)>& shows,
+                                         std::function<void(int pos)> onTap, Look look = Look::Card);
 
 }  // namespace kit

@@ -7,7 +7,8 @@
 
 namespace kit {
 
-Widget& AddProgressBar(Widget& parent, const std::string& name, const std::string& fillName, const std::string& textName) {
+ProgressBar BuildProgressBar(Widget& parent, const std::string& name, const std::string& fillName,
+                             const std::string& textName) {
     Widget& bar = parent.AddPanel(name);
     bar.look = Look::Track;
     bar.color = kProgressTrack;
@@ -18,12 +19,20 @@ Widget& AddProgressBar(Widget& parent, const std::string& name, const std::strin
     fill.preserveAspect = false;
     Widget& text = bar.AddText(textName, "", 22).Fill().WithColor(colors::DarkText);
     text.bold = true;
-    return bar;
+    return {bar, fill, text};
+}
+
+Widget& AddProgressBar(Widget& parent, const std::string& name, const std::string& fillName, const std::string& textName) {
+    return BuildProgressBar(parent, name, fillName, textName).track;
+}
+
+void ProgressBar::Set(float fraction, const std::string& caption) const {
+    fill.fill = std::clamp(fraction, 0.f, 1.f);
+    text.text = caption;
 }
 
 void SetProgress(Widget& bar, float fraction, const std::string& caption) {
-    bar.Child("Fill").fill = std::clamp(fraction, 0.f, 1.f);
-    bar.Child("Text").text = caption;
+    ProgressBar{bar, bar.Child("Fill"), bar.Child("Text")}.Set(fraction, caption);
 }
 
 }  // namespace kit

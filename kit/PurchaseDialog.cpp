@@ -2,6 +2,7 @@
 #include "kit/PurchaseDialog.h"
 
 #include <memory>
+#include <optional>
 
 #include "kit/Dialogs.h"
 #include "kit/ScreenFrame.h"
@@ -60,6 +61,14 @@ CountInputPanel AddCountInputPanel(Widget& root, const DataStorage& d, std::func
     WireCloseButton(win.AddButton("BtnInputClose", "", {}), d, std::move(onClose))
         .Anchors(0.52f, 0, 0.95f, 0).Offsets(0, 28, 0, 108).look = Look::SecondaryButton;
     return {modal, field};
+}
+
+CountInputPanel AddCountInputPanel(Widget& root, const DataStorage& d, CountEntry& count) {
+    // The buttons call into the panel, which exists only once it is built.
+    auto panel = std::make_shared<std::optional<CountInputPanel>>();
+    panel->emplace(AddCountInputPanel(
+        root, d, [panel, &count] { (*panel)->Accept(count); }, [panel] { (*panel)->Close(); }));
+    return **panel;
 }
 
 }  // namespace kit

@@ -46,5 +46,9 @@ struct CountInputPanel {
 };
 CountInputPanel AddCountInputPanel(Widget& root, const DataStorage& d, std::function<void()> onOk,
                                    std::function<void()> onClose);
+// The same panel run for `count` (which must outlive it): OK hands the typed
+// text to the count (Accept), the close button closes it. The screen only
+// opens it.
+CountInputPanel AddCountInputPanel(Widget& root, const DataStorage& d, CountEntry& count);
 
 }  // namespace kit

@@ -34,7 +34,7 @@ void StandardScreen::BuildFrame() {
     if (frame_.statusBar) status_.Build(root);
     const bool titled = !frame_.titleEn.empty();
     if (titled)
-        layout::AddPlaceTitle(root, ctx_.data.Tr(frame_.titleEn, frame_.titleJa.empty() ? frame_.titleEn : frame_.titleJa),
+        placeTitle_ = &layout::AddPlaceTitle(root, ctx_.data.Tr(frame_.titleEn, frame_.titleJa.empty() ? frame_.titleEn : frame_.titleJa),
                               frame_.statusBar ? layout::kStatusBarH : 0);
     if (frame_.statusBar && frame_.bottomBar) {
         content_ = &layout::AddContentArea(root, frame_.contentName);

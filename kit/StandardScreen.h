@@ -74,6 +74,8 @@ protected:
     // The content area (FrameSpec::contentName) between the place title (or status
     // bar) and the bottom bar; the root itself when the frame has neither.
     Widget& Content() { return *content_; }
+    // The place title ribbon (FrameSpec::titleEn), null on a frame without one.
+    Widget* PlaceTitle() { return placeTitle_; }
     Context& Ctx() const { return ctx_; }  // the game's services, shared by every screen
     DataStorage& Data() { return ctx_.data; }
     ButtonController& Shell() { return shell_; }
@@ -90,6 +92,7 @@ private:
     StatusBar status_;
     RefusalNotice refusal_;
     Widget* content_ = nullptr;
+    Widget* placeTitle_ = nullptr;
     std::vector<Widget*> overlays_;
     bool opened_ = false;
 };

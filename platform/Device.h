@@ -1,8 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+// Why a save file the player chose was not taken, in both languages.
+struct SaveLoadRefusal {
+    std::string en;
+    std::string ja;
+};
 
 // What the game asks of the device it runs on.
 class Device {
@@ -17,6 +24,16 @@ public:
     // reported once, oldest first. Polled by the screen that opened them.
     virtual std::vector<std::string> TakeUnopenedUrls() { return {}; }
     virtual void SetFrameRate(int fps) = 0;
+    // Save files the player carries in and out by hand: the web page offers
+    // the save as a download and takes one from a file picker (a desktop
+    // has --export and --import instead). A file that passes the checks
+    // replaces the save and the game starts again on it.
+    virtual bool CarriesSaveFiles() const { return false; }
+    virtual void DownloadSave() {}
+    virtual void ChooseSaveToLoad() {}
+    // Why the last chosen file was not taken, told once; polled by the
+    // screen that asked.
+    virtual std::optional<SaveLoadRefusal> TakeSaveRefusal() { return std::nullopt; }
 };
 
 class FixedDevice final : public Device {
@@ -32,6 +49,14 @@ public:
     }
     std::vector<std::string> TakeUnopenedUrls() override { return std::exchange(unopened_, {}); }
     void SetFrameRate(int fps) override { frameRate = fps; }
+    bool CarriesSaveFiles() const override { return carriesSaveFiles; }
+    void DownloadSave() override { ++downloads; }
+    void ChooseSaveToLoad() override { ++loadsChosen; }
+    std::optional<SaveLoadRefusal> TakeSaveRefusal() override { return std::exchange(refusal, std::nullopt); }
+    bool carriesSaveFiles = false;
+    int downloads = 0;
+    int loadsChosen = 0;
+    std::optional<SaveLoadRefusal> refusal;  // the next file chosen is refused so
     bool quitRequested = false;
     int frameRate = 0;
     std::vector<std::string> openedUrls;

@@ -9,7 +9,6 @@
 #include "kit/Dialogs.h"
 #include "kit/MemberCard.h"
 #include "kit/NumberText.h"
-#include "kit/ProgressBar.h"
 #include "kit/TouchJudge.h"
 #include "state/MemberData.h"
 #include "state/MemberDisplay.h"
@@ -64,67 +63,64 @@ void QuestController::OnOpening() { Ctx().audio.PlayMusic("quest", Ctx().data.so
 void QuestController::BuildContent() {
     Widget& root = Root();
     DataStorage& d = Ctx().data;
-    Widget& title = root.Child("PlaceTitle");
-    Widget& help = title.AddButton("BtnHelp", "?", [this] { BtnHelpOpen(); }).Anchors(1, 0.5f, 1, 0.5f).Offsets(-66, -28, -10, 28);
+    Widget& help = PlaceTitle()->AddButton("BtnHelp", "?", [this] { BtnHelpOpen(); }).Anchors(1, 0.5f, 1, 0.5f).Offsets(-66, -28, -10, 28);
     help.look = Look::SecondaryButton;
 
-    QuestBoardLayout::BuildBoard(Content());
-    Widget& boss = root.Child("ButtonBoss");
-    boss.onClick = [this] { BtnSelectQuest(kBossState); };
-    for (int q = kFirstBonusQuest; q <= kLastBonusQuest; ++q) {
-        Widget& node = root.Child("QuestNode" + std::to_string(q));
-        node.onClick = [this, q] { BtnSelectQuest(q); };
-        node.Child("BtnInfo").onClick = [this, q] { BtnQuestInfo(q); };
-        node.Child("BtnInfo").sprite = d.GetQuestPicture(q);
-        node.Child("ProgressBar").shown = false;
+    ui_.emplace(QuestBoardLayout::Build(Content(), root));
+    QuestBoardLayout::Widgets& ui = *ui_;
+    ui.board.boss.button.onClick = [this] { BtnSelectQuest(kBossState); };
+    for (const QuestBoardLayout::QuestNode& node : ui.board.bonus) {
+        BindNode(node);
+        node.info.sprite = d.GetQuestPicture(node.questNo);
+        node.progress.track.shown = false;
     }
 
-    QuestBoardLayout::BuildSelectionPanel(root);
-    QuestBoardLayout::BuildStatePanel(root);
-    QuestBoardLayout::BuildQuestInfoPanel(root);
-    QuestBoardLayout::BuildEventPanel(root);
-    QuestBoardLayout::BuildHelpPanel(root);
-
-    // Each panel over the board, with what its close button does. The
-    // details share their name with the status bar: reach them through their window.
-    const std::pair<const char*, void (QuestController::*)()> kPanels[] = {
-        {"ConfPanel/BtnClose", &QuestController::BtnQuestClose},
-        {"StatePanel/Window/BtnClose", &QuestController::BtnStateClose},
-        {"QuestInfoPanel/Window/BtnClose", &QuestController::BtnQuestInfoClose},
-        {"EventPanel/Window/BtnClose", &QuestController::BtnEventClose},
-        {"HelpPanel/Window/BtnClose", &QuestController::BtnHelpClose},
+    // Each panel over the board, with what its close button does.
+    struct Closing {
+        Widget& shade;
+        Widget& close;
+        void (QuestController::*handler)();
     };
-    for (const auto& [path, close] : kPanels) {
-        Widget& button = root.Child(path);
-        Widget& panel = path[0] == 'C' ? *button.parent : *button.parent->parent;
-        Overlay(panel);
-        // A named copy: a lambda may not capture a structured binding everywhere.
-        const auto handler = close;
-        kit::WireCloseButton(button, d, [this, handler] { (this->*handler)(); });
+    const Closing panels[] = {
+        {ui.selection.panel, ui.selection.close, &QuestController::BtnQuestClose},
+        {ui.state.modal.shade, ui.state.close, &QuestController::BtnStateClose},
+        {ui.info.modal.shade, ui.info.close, &QuestController::BtnQuestInfoClose},
+        {ui.event.modal.shade, ui.event.close, &QuestController::BtnEventClose},
+        {ui.help.modal.shade, ui.help.close, &QuestController::BtnHelpClose},
+    };
+    for (const Closing& panel : panels) {
+        Overlay(panel.shade);
+        kit::WireCloseButton(panel.close, d, [this, handler = panel.handler] { (this->*handler)(); });
     }
-    Widget& info = QuestBoardLayout::Window(root, "QuestInfoPanel");
-    info.Child("Title").text = d.Tr("- Quest information -", "- クエスト情報 -");
-    info.Child("MonsterTitle").text = d.Tr("Monster : ", "出現モンスター：");
-    info.Child("DropTitle").text = d.Tr("Drop items : ", "ドロップアイテム：");
+    ui.info.title.text = d.Tr("- Quest information -", "- クエスト情報 -");
+    ui.info.monsterTitle.text = d.Tr("Monster : ", "出現モンスター：");
+    ui.info.dropTitle.text = d.Tr("Drop items : ", "ドロップアイテム：");
+}
+
+void QuestController::BindNode(const QuestBoardLayout::QuestNode& node) {
+    const int q = node.questNo;
+    node.node.onClick = [this, q] { BtnSelectQuest(q); };
+    node.info.onClick = [this, q] { BtnQuestInfo(q); };
 }
 
 void QuestController::OnOpened() {
     DataStorage& d = Ctx().data;
-    Widget& root = Root();
-    root.Child("ButtonBoss").shown = false;
-    for (const char* panel : {"ConfPanel", "QuestInfoPanel", "EventPanel", "HelpPanel"}) root.Child(panel).shown = false;
-    // The details share their name with the status bar: reach them through their window.
-    QuestBoardLayout::Window(root, "StatePanel").parent->shown = false;
+    QuestBoardLayout::Widgets& ui = *ui_;
+    ui.board.boss.button.shown = false;
+    ui.selection.Hide();
+    ui.info.modal.Hide();
+    ui.event.modal.Hide();
+    ui.help.modal.Hide();
+    ui.state.modal.Hide();
 
     if (ConsumeFirstHelp("[Quest]")) BtnHelpOpen();
 
     CallBoss();
     if (d.QuestBoss > 0) {
-        Widget& boss = root.Child("ButtonBoss");
-        boss.shown = true;
-        boss.Child("Name").text = d.GetBossName(d.QuestBoss);
-        boss.Child("Join").text = ParticipantText(kBossState);
-        root.Child("QuestList").offsetMax.y = -(QuestBoardLayout::kBossButtonHeight + 8);
+        ui.board.boss.button.shown = true;
+        ui.board.boss.name.text = d.GetBossName(d.QuestBoss);
+        ui.board.boss.join.text = ParticipantText(kBossState);
+        ui.board.list.offsetMax.y = -(QuestBoardLayout::kBossButtonHeight + 8);
     }
 
     BuildQuestList();
@@ -132,8 +128,7 @@ void QuestController::OnOpened() {
     SelectID = 0;
     SelectQuest = 0;
     touch_ = kit::TouchJudge(kTapSlop);
-    pushFlg = false;
-    pushTime = kLongPress;
+    press_.Release();
 }
 
 // Once the newest quest's progress is full, its boss appears (only if no boss
@@ -143,10 +138,9 @@ void QuestController::CallBoss() {
     if (!CallDueBoss(d)) return;
     Ctx().audio.PlaySound("se_notice", d.sound_volume);
     const std::string name = d.GetQuestName(d.QuestBoss);
-    QuestBoardLayout::Window(Root(), "EventPanel").Child("MsgText").text =
-        d.IsJapanese() ? name + "に\nボスが出現しました。\n討伐をお願いします。"
-                       : "A boss appeared in\n" + name + ".\nPlease to subdue the boss.";
-    Root().Child("EventPanel").shown = true;
+    ui_->event.message.text = d.IsJapanese() ? name + "に\nボスが出現しました。\n討伐をお願いします。"
+                                             : "A boss appeared in\n" + name + ".\nPlease to subdue the boss.";
+    ui_->event.modal.Show();
 }
 
 // ---------------------------------------------------------------- quest list
@@ -169,8 +163,7 @@ std::string QuestController::NodeName(int questNo) const {
 
 void QuestController::BuildQuestList() {
     DataStorage& d = Ctx().data;
-    Widget& items = *Root().Child("QuestList").Content();
-    for (int q = kFirstBonusQuest; q <= kLastBonusQuest; ++q) items.Child("QuestNode" + std::to_string(q)).shown = false;
+    for (const QuestBoardLayout::QuestNode& node : ui_->board.bonus) node.node.shown = false;
     if (d.QuestBonusCnt <= 0) {
         // An unknown bonus number offers the last bonus quest.
         const int bonus = (d.QuestBonusNo == kFirstBonusQuest || d.QuestBonusNo == kFirstBonusQuest + 1) ? d.QuestBonusNo
@@ -179,102 +172,99 @@ void QuestController::BuildQuestList() {
     }
     // Newest first; a damaged QuestListMax cannot list more quests than exist.
     const int newest = std::min(d.QuestListMax, QuestCatalogue::kRegularQuestCount);
+    nodes_.clear();
     for (int q = newest; q >= 1; --q) {
-        Widget& node = QuestBoardLayout::AddQuestNode(items, "QuestNode" + TwoDigits(q));
-        node.onClick = [this, q] { BtnSelectQuest(q); };
-        node.Child("BtnInfo").onClick = [this, q] { BtnQuestInfo(q); };
-        FillQuestNode(node, q);
+        nodes_.push_back(QuestBoardLayout::AddQuestNode(ui_->board.items, "QuestNode" + TwoDigits(q), q));
+        BindNode(nodes_.back());
+        FillQuestNode(nodes_.back());
     }
 }
 
-void QuestController::FillNodeTexts(Widget& node, int questNo) {
-    node.Child("Name").text = NodeName(questNo);
-    node.Child("Reward").text = RewardText(questNo);
-    node.Child("FoodCnt").text = std::to_string(Ctx().data.GetQuestFood(questNo));
-    node.Child("Join").text = ParticipantText(questNo);
+void QuestController::FillNodeTexts(const QuestBoardLayout::QuestNode& node) {
+    node.name.text = NodeName(node.questNo);
+    node.reward.text = RewardText(node.questNo);
+    node.food.text = std::to_string(Ctx().data.GetQuestFood(node.questNo));
+    node.join.text = ParticipantText(node.questNo);
 }
 
 void QuestController::FillBonusNode(int questNo) {
-    Widget& node = Root().Child("QuestNode" + std::to_string(questNo));
-    node.shown = true;
-    FillNodeTexts(node, questNo);
+    const QuestBoardLayout::QuestNode& node = ui_->board.bonus[questNo - kFirstBonusQuest];
+    node.node.shown = true;
+    FillNodeTexts(node);
 }
 
-void QuestController::FillQuestNode(Widget& node, int questNo) {
+void QuestController::FillQuestNode(const QuestBoardLayout::QuestNode& node) {
     DataStorage& d = Ctx().data;
-    node.Child("BtnInfo").sprite = d.GetQuestPicture(questNo);
-    FillNodeTexts(node, questNo);
-    kit::SetProgress(node.Child("ProgressBar"), d.GetQuestClearRate(questNo), ProgressText(d, questNo));
+    node.info.sprite = d.GetQuestPicture(node.questNo);
+    FillNodeTexts(node);
+    node.progress.Set(d.GetQuestClearRate(node.questNo), ProgressText(d, node.questNo));
 }
 
 void QuestController::RewriteParticipants() {
-    Widget& items = *Root().Child("QuestList").Content();
-    for (auto& node : items.children) {
-        if (!node->shown || node->name.rfind("QuestNode", 0) != 0) continue;
-        node->Child("Join").text = ParticipantText(std::stoi(node->name.substr(9)));
-    }
-    Widget& boss = Root().Child("ButtonBoss");
-    if (boss.shown) boss.Child("Join").text = ParticipantText(kBossState);
+    for (const QuestBoardLayout::QuestNode& node : ui_->board.bonus)
+        if (node.node.shown) node.join.text = ParticipantText(node.questNo);
+    for (const QuestBoardLayout::QuestNode& node : nodes_) node.join.text = ParticipantText(node.questNo);
+    const QuestBoardLayout::BossButton& boss = ui_->board.boss;
+    if (boss.button.shown) boss.join.text = ParticipantText(kBossState);
 }
 
 // ---------------------------------------------------------------- selection panel
 
 void QuestController::BtnSelectQuest(int Sel) {
     DataStorage& d = Ctx().data;
-    Widget& panel = Root().Child("ConfPanel");
-    panel.shown = true;
-    panel.Child("FoodCnt").text = std::to_string(d.GetQuestFood(Sel));
+    const QuestBoardLayout::SelectionPanel& panel = ui_->selection;
+    panel.Show();
+    panel.food.text = std::to_string(d.GetQuestFood(Sel));
     if (Sel < kBossState) {
-        panel.Child("Picture").sprite = d.GetQuestPicture(Sel);
-        panel.Child("Title").text =
+        panel.picture.sprite = d.GetQuestPicture(Sel);
+        panel.title.text =
             d.Tr("Please choose a member to receive the quest.", "クエストを受けるメンバーを選んでください。");
-        panel.Child("Name").text = NodeName(Sel);
-        panel.Child("Reward").text = RewardText(Sel);
+        panel.name.text = NodeName(Sel);
+        panel.reward.text = RewardText(Sel);
     } else {
-        panel.Child("Picture").sprite = "Icon/btn_boss";
-        panel.Child("Name").text = d.GetBossName(d.QuestBoss);
-        panel.Child("Title").text = d.Tr("Please choose up to 5 members to receive the quest.",
-                                         "クエストを受けるメンバーを５名まで選んでください。");
-        panel.Child("Reward").text = d.Tr("Boss Battle", "ボス討伐クエスト");
+        panel.picture.sprite = "Icon/btn_boss";
+        panel.name.text = d.GetBossName(d.QuestBoss);
+        panel.title.text = d.Tr("Please choose up to 5 members to receive the quest.",
+                                "クエストを受けるメンバーを５名まで選んでください。");
+        panel.reward.text = d.Tr("Boss Battle", "ボス討伐クエスト");
     }
     BuildSelectRows(Sel);
 }
 
 void QuestController::BuildSelectRows(int Sel) {
     openQuest_ = Sel;
-    Widget& list = Root().Child("ConfPanel/MemberList");
-    Widget& rows = *list.Content();
-    rows.ClearChildren();
+    Widget& list = ui_->selection.members;
+    rows_.clear();
+    list.Content()->ClearChildren();
     list.scroll = 0;
     const int members = static_cast<int>(Ctx().data.Guild_Member_ID.size());
     for (int r = 0; r * kPanelsPerRow < members; ++r) {
-        Widget& row = QuestBoardLayout::AddSelectRow(rows, "SelectNode" + TwoDigits(r));
-        for (int i = 0; i < kPanelsPerRow; ++i) FillMemberPanel(row.Child("Panel" + std::to_string(i + 1)), r * kPanelsPerRow + i, Sel);
+        rows_.push_back(QuestBoardLayout::AddSelectRow(*list.Content(), "SelectNode" + TwoDigits(r)));
+        for (int i = 0; i < kPanelsPerRow; ++i) FillMemberPanel(rows_.back().tiles[i], r * kPanelsPerRow + i, Sel);
     }
 }
 
-void QuestController::FillMemberPanel(Widget& panel, int ind, int Sel) {
+void QuestController::FillMemberPanel(const kit::MemberTile& tile, int ind, int Sel) {
     DataStorage& d = Ctx().data;
     if (ind >= static_cast<int>(d.Guild_Member_ID.size()) || ind >= static_cast<int>(d.Guild_Member_State.size())) {
-        panel.shown = false;
+        tile.tile.shown = false;
         return;
     }
     // A missing record shows as a constructed one: level 1.
     const MemberData m = LoadMemberOrDefault(Ctx().save, d.Guild_Member_ID[ind]);
     if (!MemberDisplay::IsListed(m)) {
-        panel.shown = false;
+        tile.tile.shown = false;
         return;
     }
-    kit::FillMemberTile(panel, m, d);
-    SelectNodeEventTrigger& trigger = SelectNodeEventTrigger::AttachTo(panel, this);
+    tile.Fill(m, d);
+    SelectNodeEventTrigger& trigger = SelectNodeEventTrigger::AttachTo(tile.tile, this);
     trigger.Sel = Sel;
     trigger.num = ind;
     DrawQuestIcon(ind);
 }
 
-Widget& QuestController::SelectPanel(int ind) {
-    return Root().Child("ConfPanel/MemberList/Content/SelectNode" + TwoDigits(ind / kPanelsPerRow) + "/Panel" +
-                        std::to_string(ind % kPanelsPerRow + 1));
+const kit::MemberTile& QuestController::SelectPanel(int ind) const {
+    return rows_[static_cast<std::size_t>(ind / kPanelsPerRow)].tiles[static_cast<std::size_t>(ind % kPanelsPerRow)];
 }
 
 void QuestController::DrawQuestIcon(int ind) {
@@ -282,11 +272,11 @@ void QuestController::DrawQuestIcon(int ind) {
     std::string sprite = "Others/NoneImage";
     if (state >= kBossState) sprite = "Icon/btn_boss";
     else if (state >= 1) sprite = Ctx().data.GetQuestPicture(state);
-    Widget& panel = SelectPanel(ind);
-    panel.Child("Quest").sprite = sprite;
+    const kit::MemberTile& tile = SelectPanel(ind);
+    tile.quest.sprite = sprite;
     // Members on the quest being chosen for stand out; any boss state is the boss party.
     const bool chosen = state != game::kWaiting && (state == openQuest_ || (state >= kBossState && openQuest_ >= kBossState));
-    kit::HighlightMemberTile(panel, chosen);
+    tile.Highlight(chosen);
 }
 
 void QuestController::BtnSelectQuestMember(int que, int ind) {
@@ -300,16 +290,16 @@ void QuestController::BtnSelectQuestMember(int que, int ind) {
     }
     state = state == que ? 0 : que;
     d.Save("Guild_Member_State");
-    if (Root().Child("ConfPanel").shown) DrawQuestIcon(ind);
+    if (ui_->selection.panel.shown && ind / kPanelsPerRow < static_cast<int>(rows_.size())) DrawQuestIcon(ind);
     // The waiting count and food cost follow each toggle, not only the closing.
     Status().RefreshMembers();
     Ctx().audio.PlaySound("se_select", d.sound_volume);
 }
 
 void QuestController::BtnQuestClose() {
-    Widget& panel = Root().Child("ConfPanel");
-    panel.Child("MemberList").Content()->ClearChildren();
-    panel.shown = false;
+    rows_.clear();
+    ui_->selection.members.Content()->ClearChildren();
+    ui_->selection.Hide();
     RewriteParticipants();
     Status().RefreshMembers();
 }
@@ -319,14 +309,11 @@ void QuestController::BtnQuestClose() {
 void QuestController::NodePushDown(int Sel, int ind) {
     SelectID = ind;
     SelectQuest = Sel;
-    pushFlg = true;
+    press_.Press();
     SelectFlg = 1;
 }
 
-void QuestController::NodePushUP() {
-    pushFlg = false;
-    pushTime = kLongPress;
-}
+void QuestController::NodePushUP() { press_.Release(); }
 
 void QuestController::Update(float dt) { ExamineTouch(dt); }
 
@@ -337,17 +324,14 @@ void QuestController::ExamineTouch(float dt) {
             if (SelectFlg == 1 && SelectQuest >= 0 && SelectID >= 0 && touch_.Tap()) {
                 SelectFlg = 0;
                 // The rows are gone once the panel is closed; a late release toggles nothing.
-                if (Root().Child("ConfPanel").shown) BtnSelectQuestMember(SelectQuest, SelectID);
+                if (ui_->selection.panel.shown) BtnSelectQuestMember(SelectQuest, SelectID);
             }
             break;
         default: break;
     }
-    if (pushFlg) {
-        pushTime -= dt;
-        if (pushTime <= 0 && SelectFlg <= 1 && touch_.Still()) {
-            SelectFlg = 2;
-            OpenMemberState(SelectID);
-        }
+    if (press_.Long(dt) && SelectFlg <= 1 && touch_.Still()) {
+        SelectFlg = 2;
+        OpenMemberState(SelectID);
     }
 }
 
@@ -357,13 +341,12 @@ void QuestController::OpenMemberState(int ind) {
     DataStorage& d = Ctx().data;
     if (ind < 0 || ind >= static_cast<int>(d.Guild_Member_ID.size())) return;
     const MemberData m = LoadMemberOrDefault(Ctx().save, d.Guild_Member_ID[ind]);
-    Widget& win = QuestBoardLayout::Window(Root(), "StatePanel");
-    kit::FillMemberCard(win, m, d);
-    win.parent->shown = true;
+    ui_->state.card.Fill(m, d);
+    ui_->state.modal.Show();
 }
 
 void QuestController::BtnStateClose() {
-    Root().Child("StatePanel/Window").parent->shown = false;
+    ui_->state.modal.Hide();
     SelectFlg = 0;
 }
 
@@ -372,38 +355,33 @@ void QuestController::BtnStateClose() {
 void QuestController::BtnQuestInfo(int ind) {
     DataStorage& d = Ctx().data;
     if (ind < 1 || ind >= kBossState) return;
-    Widget& win = QuestBoardLayout::Window(Root(), "QuestInfoPanel");
-    win.Child("Picture").sprite = d.GetQuestPicture(ind);
-    win.Child("FoodCnt").text = std::to_string(d.GetQuestFood(ind));
-    win.Child("Name").text = NodeName(ind);
-    win.Child("Reward").text = RewardText(ind);
+    const QuestBoardLayout::QuestInfoPanel& win = ui_->info;
+    win.picture.sprite = d.GetQuestPicture(ind);
+    win.food.text = std::to_string(d.GetQuestFood(ind));
+    win.name.text = NodeName(ind);
+    win.reward.text = RewardText(ind);
     const bool bonus = IsBonus(ind);
-    Widget& bar = win.Child("ProgressBar");
-    bar.shown = !bonus;
-    if (!bonus) kit::SetProgress(bar, d.GetQuestClearRate(ind), ProgressText(d, ind));
+    win.progress.track.shown = !bonus;
+    if (!bonus) win.progress.Set(d.GetQuestClearRate(ind), ProgressText(d, ind));
     // Monster and collectible numbers share the quest's tens: 10 x quest + slot.
     // A bonus quest lists its one monster and its one drop.
     for (int i = 1; i <= 4; ++i)
-        win.Child("Monster" + std::to_string(i)).text =
-            bonus ? (i == 1 ? d.GetMonsterName(ind * 10) : std::string()) : d.GetMonsterName(ind * 10 + i);
+        win.monsters[i - 1]->text = bonus ? (i == 1 ? d.GetMonsterName(ind * 10) : std::string()) : d.GetMonsterName(ind * 10 + i);
     for (int i = 1; i <= 6; ++i)
-        win.Child("Drop" + std::to_string(i)).text =
-            bonus ? (i == 1 ? d.GetDropItemName(ind * 10) : std::string()) : d.GetDropItemName(ind * 10 + i);
-    win.parent->shown = true;
+        win.drops[i - 1]->text = bonus ? (i == 1 ? d.GetDropItemName(ind * 10) : std::string()) : d.GetDropItemName(ind * 10 + i);
+    win.modal.Show();
 }
 
-void QuestController::BtnQuestInfoClose() { Root().Child("QuestInfoPanel").shown = false; }
+void QuestController::BtnQuestInfoClose() { ui_->info.modal.Hide(); }
 
 // ---------------------------------------------------------------- notices and help
 
-void QuestController::BtnEventClose() { Root().Child("EventPanel").shown = false; }
+void QuestController::BtnEventClose() { ui_->event.modal.Hide(); }
 
 void QuestController::BtnHelpOpen() {
-    Widget& win = QuestBoardLayout::Window(Root(), "HelpPanel");
-    win.Child("Title").text = Ctx().data.Tr("- Help -", "- ヘルプ -");
-    win.Child("Text").text = HelpText(Ctx().data);
-    win.parent->shown = true;
+    ui_->help.title.text = Ctx().data.Tr("- Help -", "- ヘルプ -");
+    ui_->help.text.text = HelpText(Ctx().data);
+    ui_->help.modal.Show();
 }
 
-void QuestController::BtnHelpClose() { Root().Child("HelpPanel").shown = false; }
-
+void QuestController::BtnHelpClose() { ui_->help.modal.Hide(); }

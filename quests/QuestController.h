@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "kit/LongPress.h"
 #include "kit/StandardScreen.h"
 #include "kit/TouchJudge.h"
 #include "kit/effects/SelectNodeEventTrigger.h"
+#include "quests/QuestBoardLayout.h"
 #include "state/GameNumbers.h"
 
 // The quest board (scene "QuestForm"): the open quests with their food,
@@ -49,24 +53,27 @@ private:
     void CallBoss();
     void BuildQuestList();
     // Name, reward, food and participants: what a regular and a bonus node share.
-    void FillNodeTexts(Widget& node, int questNo);
+    void FillNodeTexts(const QuestBoardLayout::QuestNode& node);
     void FillBonusNode(int questNo);
-    void FillQuestNode(Widget& node, int questNo);
+    void FillQuestNode(const QuestBoardLayout::QuestNode& node);
+    void BindNode(const QuestBoardLayout::QuestNode& node);
     void RewriteParticipants();
     void BuildSelectRows(int Sel);
-    void FillMemberPanel(Widget& panel, int ind, int Sel);
+    void FillMemberPanel(const kit::MemberTile& tile, int ind, int Sel);
     void DrawQuestIcon(int ind);
     void OpenMemberState(int ind);
     void ExamineTouch(float dt);
     std::string ParticipantText(int questNo) const;
     std::string RewardText(int questNo) const;
     std::string NodeName(int questNo) const;
-    Widget& SelectPanel(int ind);
+    const kit::MemberTile& SelectPanel(int ind) const;
 
+    std::optional<QuestBoardLayout::Widgets> ui_;    // built by BuildContent
+    std::vector<QuestBoardLayout::QuestNode> nodes_;  // the regular quests listed, newest first
+    std::vector<QuestBoardLayout::SelectRow> rows_;   // the selection's rows while it is open
 
     // Touch state of the member panels.
-    bool pushFlg = false;
-    float pushTime = kLongPress;
+    kit::LongPress press_{kLongPress};
     std::int32_t SelectFlg = 0;   // 0 idle, 1 a panel pressed, 2 details open
     std::int32_t SelectID = 0;
     std::int32_t SelectQuest = 0;

@@ -17,21 +17,16 @@
 #include "platform/RichText.h"
 #include "state/MemberDisplay.h"
 
-namespace {
-
-int NodeNumberOf(const Widget& node) { return std::stoi(node.name.substr(9)); }
-
-}  // namespace
-
 MemberController::MemberController(Context& ctx) : PlaceScreen(ctx, scenes::kMember, "Back/back_wood", Color::Rgb255(120, 90, 66)) {}
 
 Widget& MemberController::ListContent() { return *ui_->list.members.Content(); }
 
 int MemberController::PlaceOf(int nodeNumber) {
-    const std::string name = kit::MemberNodeName(nodeNumber);
+    const auto row = rows_.find(nodeNumber);
+    if (row == rows_.end()) return -1;
     Widget& list = ListContent();
     for (std::size_t i = 0; i < list.children.size(); ++i)
-        if (list.children[i]->name == name) return static_cast<int>(i);
+        if (list.children[i].get() == row->second.node) return static_cast<int>(i);
     return -1;
 }
 
@@ -42,19 +37,19 @@ Widget* MemberController::NodeAt(int place) {
 }
 
 int MemberController::RosterPositionOf(int nodeNumber) {
-    const auto it = nodeMember_.find(nodeNumber);
-    if (it == nodeMember_.end()) return -1;
+    const auto it = rows_.find(nodeNumber);
+    if (it == rows_.end()) return -1;
     const auto& ids = Data().Guild_Member_ID;
-    const auto at = std::find(ids.begin(), ids.end(), it->second);
+    const auto at = std::find(ids.begin(), ids.end(), it->second.member);
     return at == ids.end() ? -1 : static_cast<int>(at - ids.begin());
 }
 
-Widget* MemberController::NodeOfPosition(int pos) {
+int MemberController::NodeOfPosition(int pos) {
     const auto& ids = Data().Guild_Member_ID;
-    if (pos < 0 || pos >= static_cast<int>(ids.size())) return nullptr;
-    for (const auto& [node, member] : nodeMember_)
-        if (member == ids[pos]) return NodeAt(PlaceOf(node));
-    return nullptr;
+    if (pos < 0 || pos >= static_cast<int>(ids.size())) return -1;
+    for (const auto& [number, row] : rows_)
+        if (row.member == ids[pos]) return number;
+    return -1;
 }
 
 std::string MemberController::RoomLine(bool afterDismissal) { return RosterRules::RoomText(Data(), afterDismissal); }
@@ -108,20 +103,18 @@ void MemberController::OnOpened() {
     BuildList();
     SelectNode = SelectID = 0;
     SortFlg = 0;
-    pushFlg = false;
-    pushTime = kLongPress;
+    press_.Release();
     touch_ = kit::TouchJudge(kTapSlop);
 }
 
 void MemberController::BuildList() {
     DataStorage& d = Data();
-    nodeMember_.clear();
+    rows_.clear();
     // Rows are pressed and held rather than tapped: the trigger reports both ends of a press.
-    Widget& rows = kit::FillMemberRows(ui_->list.members, d, [](const MemberData&) { return true; }, nullptr);
-    for (auto& node : rows.children) {
-        const int pos = NodeNumberOf(*node);
-        CharaNodeEventTrigger::AttachTo(*node, this).num = pos;
-        nodeMember_[pos] = d.Guild_Member_ID[pos];
+    // A row keeps the number of the roster position it was listed at, whatever moves later.
+    for (const kit::ListedMember& row : kit::ListMemberRows(ui_->list.members, d, [](const MemberData&) { return true; }, nullptr)) {
+        CharaNodeEventTrigger::AttachTo(*row.row, this).num = row.pos;
+        rows_[row.pos] = {row.row, d.Guild_Member_ID[static_cast<std::size_t>(row.pos)]};
     }
 }
 
@@ -134,13 +127,10 @@ void MemberController::NodePushDown(int ind) {
     }
     SelectNode = ind;
     SortFlg = 1;
-    pushFlg = true;
+    press_.Press();
 }
 
-void MemberController::NodePushUP() {
-    pushFlg = false;
-    pushTime = kLongPress;
-}
+void MemberController::NodePushUP() { press_.Release(); }
 
 void MemberController::Update(float dt) { ExamineTouch(dt); }
 
@@ -158,10 +148,7 @@ void MemberController::ExamineTouch(float dt) {
             break;
         default: break;
     }
-    if (pushFlg) {
-        pushTime -= dt;
-        if (pushTime <= 0 && SortFlg <= 1 && touch_.Still()) StartSortMode();
-    }
+    if (press_.Long(dt) && SortFlg <= 1 && touch_.Still()) StartSortMode();
 }
 
 void MemberController::StartSortMode() {
@@ -200,13 +187,13 @@ void MemberController::MoveSelected(bool up) {
     if (SortFlg != 2) return;
     const int p = RosterPositionOf(SelectNode);
     if (p < 0) return;
-    Widget* neighbour = NodeOfPosition(up ? p - 1 : p + 1);
+    const int neighbour = NodeOfPosition(up ? p - 1 : p + 1);
     const std::optional<int> q = RosterRules::MoveMember(Data(), p, up);
     if (!q) return;
     // The rows follow the roster; a neighbour without a row leaves them as they are.
-    if (neighbour) {
+    if (neighbour >= 0) {
         auto& rows = ListContent().children;
-        std::swap(rows[PlaceOf(SelectNode)], rows[PlaceOf(NodeNumberOf(*neighbour))]);
+        std::swap(rows[PlaceOf(SelectNode)], rows[PlaceOf(neighbour)]);
     }
     ShowSortButtons(*q);
     ScrollTo(PlaceOf(SelectNode));
@@ -285,7 +272,7 @@ void MemberController::BtnInputName() {
     m.name = name;
     SaveMember(Ctx().save, memberNo, m);
     ui_->conf.card.name.text = d.Tr("Name : ", "名前：") + EscapeRichText(m.name);
-    if (Widget* node = NodeOfPosition(SelectID)) MemberRow::FillName(*node, m, d);
+    if (const int number = NodeOfPosition(SelectID); number >= 0) MemberRow::FillName(*rows_.at(number).node, m, d);
     win.modal.Hide();
 }
 
@@ -298,7 +285,7 @@ void MemberController::BtnBreakConf() { ui_->breakUp.Show(); }
 void MemberController::BtnBreakYes() {
     DataStorage& d = Data();
     const int pos = SelectID;
-    Widget* node = NodeOfPosition(pos);
+    const int number = NodeOfPosition(pos);
     const std::optional<MemberData> gone = RosterRules::DismissMember(d, pos);
     if (!gone) return;
     const Widgets& ui = *ui_;
@@ -309,9 +296,9 @@ void MemberController::BtnBreakYes() {
     ui.list.room.text = RoomLine(true);
     ui.breakUp.Hide();
     ui.conf.modal.Hide();
-    if (node) {
-        nodeMember_.erase(NodeNumberOf(*node));
-        ListContent().RemoveChild(node);
+    if (number >= 0) {
+        ListContent().RemoveChild(rows_.at(number).node);
+        rows_.erase(number);
     }
     SelectNode = SelectID = 0;
     Ctx().audio.PlaySound(kFarewellSound, d.sound_volume);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kit/Dialogs.h"
+#include "kit/LongPress.h"
 #include "kit/PlaceScreen.h"
 #include "kit/TouchJudge.h"
 #include "kit/effects/CharaNodeEventTrigger.h"
@@ -63,10 +64,10 @@ private:
     int PlaceOf(int nodeNumber);
     Widget* NodeAt(int place);
     // Where the member of node n stands in the roster now (-1 if gone), and
-    // the node of the member at a roster position. Members without a record
+    // the node number of the member at a roster position (-1 for none). Members without a record
     // have no node, so places and roster positions can differ.
     int RosterPositionOf(int nodeNumber);
-    Widget* NodeOfPosition(int pos);
+    int NodeOfPosition(int pos);
     std::string RoomLine(bool afterDismissal);
 
     // What the screen holds of what it built, in the order it is built.
@@ -79,12 +80,16 @@ private:
     };
     std::optional<Widgets> ui_;  // built by BuildContent
 
-    std::map<int, std::int32_t> nodeMember_;  // node number -> member number
+    // Each listed row by its node number: the roster position it was listed at.
+    struct Row {
+        Widget* node;
+        std::int32_t member;
+    };
+    std::map<int, Row> rows_;
 
     int SelectNode = 0;
     int SelectID = 0;
-    bool pushFlg = false;
-    float pushTime = kLongPress;
+    kit::LongPress press_{kLongPress};
     std::int32_t SortFlg = 0;  // 0 idle, 1 a node pressed, 2 sort mode
     kit::TouchJudge touch_{kTapSlop};
 };

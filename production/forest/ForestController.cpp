@@ -18,38 +18,35 @@ ForestController::ForestController(Context& ctx)
       field_(ctx.random, Food_Case(1)) {}
 
 void ForestController::BuildContent() {
-    Widget& root = Root();
-    forest_layout::BuildContent(Content());
+    const ForestLayout::Content content = ForestLayout::BuildContent(Content());
     BuildLevelPanels("Item/013");
     BuildHelp();
 
-    Widget& field = root.Child("PopFoodPanel");
+    Widget& field = content.field;
     leaves_.Build(field);
     // Pop-ups lie over the figure and the leaves: a picture on top would
     // take the taps meant for the food under it.
-    field.AddPanel("PopLayer").Fill().color = colors::Clear;
-    using namespace forest_layout;
+    Widget& popLayer = field.AddPanel("PopLayer").Fill();
+    popLayer.color = colors::Clear;
+    const Widgets& ui = ui_.emplace(Widgets{content, popLayer});
+    using namespace ForestLayout;
     const float margin = kPopUpSize / 2 + kPopUpLabelReach;
     field_.SetArea({(layout::kCanvasW - 2 * kFieldInset) / 2 - margin, (kFieldTop - kFieldBottom) / 2 - margin});
-    figure_ = &effects_.Add<Anime04Controller>(field.Child("Figure"), Ctx().random, 60.0f);
+    figure_ = &effects_.Add<Anime04Controller>(ui.content.figure, Ctx().random, 60.0f);
 
-    auto bind = [&root](const std::string& path, std::function<void()> f) { root.Child(path).onClick = std::move(f); };
-    for (int i = 1; i <= 5; ++i) bind("BtnPantry" + std::to_string(i), [this] { BtnPantryFood(); });
-    bind("BtnHarvest", [this] { BtnHarvest(); });
-    bind("BtnLevelUp", [this] { BtnLevelUp(); });
-    bind("BtnHelpOpen", [this] { BtnHelpOpen(); });
+    for (Widget* pantry : ui.content.pantry.buttons) pantry->onClick = [this] { BtnPantryFood(); };
+    ui.content.harvest.onClick = [this] { BtnHarvest(); };
+    ui.content.site.levelUp.onClick = [this] { BtnLevelUp(); };
+    ui.content.site.helpOpen.onClick = [this] { BtnHelpOpen(); };
 }
 
 void ForestController::OnOpened() {
     DataStorage& d = Ctx().data;
     Ctx().audio.PlayMusic(kMusic, d.sound_volume);
-    Widget& root = Root();
-    for (int i = 1; i <= 5; ++i) root.Child("BtnPantry" + std::to_string(i)).shown = false;
-    root.Child("BtnHarvest").shown = false;
+    for (Widget* pantry : ui_->content.pantry.buttons) pantry->shown = false;
+    ui_->content.harvest.shown = false;
     leaves_.Show(false);
-    root.Child("HelpPanel").shown = false;
-    root.Child("LevelUpPanel").shown = false;
-    root.Child("LevelUpConfPanel").shown = false;
+    HideSitePanels();
     levelUpCase = 0;
     Localize();
     ShowBreath();
@@ -66,14 +63,14 @@ void ForestController::OnOpened() {
 
 void ForestController::Localize() {
     DataStorage& d = Ctx().data;
-    Widget& root = Root();
-    root.Child("BreathPanel/NameText").text = d.GetItemName(kBreathItem);
-    root.Child("BtnLevelUp/Text").text = d.Tr("Extension", "拡張");
-    root.Child("PantryPanel/TitleText").text = d.Tr("Food pantry", "食料庫");
-    root.Child("PantryPanel/HintText").text = d.Tr("Tap the pantry to collect.", "食料庫をタップで回収");
-    root.Child("BtnHarvest/Text").text = d.Tr("Harvest!", "大収穫！");
+    const ForestLayout::Content& ui = ui_->content;
+    ui.site.breathName.text = d.GetItemName(kBreathItem);
+    ui.site.levelUpText.text = d.Tr("Extension", "拡張");
+    ui.pantry.title.text = d.Tr("Food pantry", "食料庫");
+    ui.pantry.hint.text = d.Tr("Tap the pantry to collect.", "食料庫をタップで回収");
+    ui.harvestText.text = d.Tr("Harvest!", "大収穫！");
     LocalizeLevelPanels(d.Tr("- Extension of Forest -", "- 恵みの森の拡張 -"));
-    root.Child("HelpPanel/Window/HelpText").text = d.Tr(
+    HelpText().text = d.Tr(
         "On the forest of grace screen you can pick up the food you need for running the quest.\n"
         "Even while closing the game, Forest Fairy stocks food in the food pantry. Please collect food from the "
         "food pantry on a regular basis.",
@@ -82,15 +79,15 @@ void ForestController::Localize() {
 }
 
 void ForestController::ShowBreath() {
-    Root().Child("BreathPanel/CountText").text = std::to_string(Ctx().data.ItemList[kBreathItem]);
+    ui_->content.site.breathCount.text = std::to_string(Ctx().data.ItemList[kBreathItem]);
 }
 
 void ForestController::ShowPantry() {
-    Widget& root = Root();
+    const ForestLayout::Pantry& pantry = ui_->content.pantry;
     const int shown = PantryButton(levels_.pantry);
-    for (int i = 1; i <= 5; ++i) root.Child("BtnPantry" + std::to_string(i)).shown = i == shown;
-    root.Child("BtnPantry" + std::to_string(shown)).sprite = PantrySprite(levels_.pantry, pantryFood_);
-    root.Child("PantryPanel/Text").text =
+    for (int i = 1; i <= ForestLayout::kPantryLooks; ++i) pantry.buttons[i - 1]->shown = i == shown;
+    pantry.buttons[shown - 1]->sprite = PantrySprite(levels_.pantry, pantryFood_);
+    pantry.count.text =
         std::to_string(pantryFood_) + " / " + std::to_string(GetPantryMax(levels_.pantry));
 }
 
@@ -112,13 +109,12 @@ void ForestController::Update(float dt) {
         if (!p->Finished()) spots_.push_back({0, p->Button()->localOffset.x, p->Button()->localOffset.y});
     const ForestField::Step step = field_.Update(dt, PopFoodCnt(), spots_);
     if (step.popUp) SpawnPopUp(step.item);
-    if (step.harvestButtonShows) Root().Child("BtnHarvest").shown = true;
+    if (step.harvestButtonShows) ui_->content.harvest.shown = true;
     if (step.harvestEnded) EndHarvest();
 }
 
 void ForestController::SpawnPopUp(const ForestField::PopUp& item) {
-    Widget& layer = Root().Child("PopFoodPanel/PopLayer");
-    auto pop = std::make_unique<PopFoodController>(layer, item.foodCase, item.x, item.y);
+    auto pop = std::make_unique<PopFoodController>(ui_->popLayer, item.foodCase, item.x, item.y);
     PopFoodController* raw = pop.get();
     pop->Button()->onClick = [this, raw] {
         if (const int foodCase = raw->BtnPopItem()) BtnPopFood(foodCase);
@@ -136,7 +132,7 @@ void ForestController::BtnPopFood(int foodCase) {
         const long long before = d.ItemList[kBreathItem];
         d.ItemList[kBreathItem] = ClampedAdd(d.ItemList[kBreathItem], 1, DataStorage::kItemMax);
         d.Save("ItemList");
-        Float(Root().Child("BreathPanel"), kit::ShownGain(before, d.ItemList[kBreathItem], 1));
+        Float(ui_->content.site.breath, kit::ShownGain(before, d.ItemList[kBreathItem], 1));
         ShowBreath();
     } else if (foodCase >= 1 && foodCase <= 7) {
         const long long before = d.food;
@@ -162,7 +158,7 @@ void ForestController::BtnPantryFood() {
 }
 
 void ForestController::BtnHarvest() {
-    Widget& button = Root().Child("BtnHarvest");
+    Widget& button = ui_->content.harvest;
     if (!button.shown) return;
     button.shown = false;
     Ctx().audio.PauseMusic();

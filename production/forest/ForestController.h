@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "kit/effects/EffectList.h"
 #include "production/forest/ForestField.h"
 #include "production/forest/ForestKeep.h"
+#include "production/forest/ForestLayout.h"
 #include "production/forest/LeafPar.h"
 #include "production/forest/PopFoodController.h"
 #include "state/Context.h"
@@ -56,6 +58,12 @@ private:
     bool BuyLevel(int kind) override;
     void OnLevelBought(int kind, const LevelOffer& bought) override;
 
+    // What the layout built, and the layer the pop-ups are drawn on.
+    struct Widgets {
+        ForestLayout::Content content;
+        Widget& popLayer;
+    };
+    std::optional<Widgets> ui_;
     StatusBar& status_;
     EffectList effects_;
     RealTime time_;

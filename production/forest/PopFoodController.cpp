@@ -6,7 +6,7 @@
 
 PopFoodController::PopFoodController(Widget& field, int foodCase, float x, float y) : FoodNo(foodCase) {
     Widget& b = field.AddButton("PopFood");
-    b.At(0.5f, 0.5f, forest_layout::kPopUpSize, forest_layout::kPopUpSize);
+    b.At(0.5f, 0.5f, ForestLayout::kPopUpSize, ForestLayout::kPopUpSize);
     b.look = Look::Plain;
     b.color = colors::White;
     b.sprite = "Others/NoneImage";
@@ -14,7 +14,7 @@ PopFoodController::PopFoodController(Widget& field, int foodCase, float x, float
     b.interactable = false;
     if (foodCase != forest::kBreathCase) {
         Widget& label = b.AddText("Text", std::to_string(forest::GetFood(foodCase)), 24);
-        label.Anchors(0.5f, 0, 1, 0.4f).Offsets(0, -6, forest_layout::kPopUpLabelReach, 0);
+        label.Anchors(0.5f, 0, 1, 0.4f).Offsets(0, -6, ForestLayout::kPopUpLabelReach, 0);
         label.bold = true;
     }
     widget_ = &b;

@@ -23,66 +23,59 @@ MineController::MineController(Context& ctx)
       slots_(ctx.data, ctx.save, ctx.prefs, time_) {}
 
 void MineController::BuildContent() {
-    mine_layout::BuildContent(Content());
-    BuildPanels();
-    Widget& root = Root();
-    auto bind = [&root](const std::string& path, std::function<void()> f) { root.Child(path).onClick = std::move(f); };
-    for (int k = 0; k < MineSlots::kSlotCount; ++k) {
-        const std::string slot = "MineObject" + std::to_string(k) + "/";
-        bind(slot + "ObjBtnSelect", [this, k] { BtnSelect(k); });
-        bind(slot + "ObjBtnShort", [this, k] { BtnShort(k); });
-        bind(slot + "ObjBtnMine", [this, k] { BtnMine(k); });
-    }
-    bind("BtnBonus", [this] { BtnBonus(); });
-    bind("BtnLevelUp", [this] { BtnLevelUp(); });
-    bind("BtnHelpOpen", [this] { BtnHelpOpen(); });
-}
-
-void MineController::BuildPanels() {
     DataStorage& d = Ctx().data;
     Widget& root = Root();
-    Widget& seeds = Overlay(mine_layout::BuildSeedPanel(root));
-    kit::AddCloseButton(seeds.Child("Window"), d, [this] { BtnSelectClose(); }, "BtnSelectClose");
+    ConfirmSpec shorten{
+        .message = d.Tr("Do you shorten the time to\nharvest using manastones?", "魔石を使用して\n収穫までの時間を短縮しますか？"),
+        .yes = d.Tr("Shorten", "短縮する"),
+        .no = d.Tr("No", "やめる"),
+        .onYes = [this] { BtnShortTime(); },
+        .onNo = [this] { BtnShortClose(); },
+        .height = 440,
+    };
+    // Built in this order: the content, then the seed list and the question over it.
+    MineLayout::Content content = MineLayout::BuildContent(Content());
+    MineLayout::SeedPanel seeds = MineLayout::BuildSeedPanel(root);
+    MineLayout::ShortPanel ask = MineLayout::BuildShortPanel(root, std::move(shorten));
+    const Widgets& ui = ui_.emplace(Widgets{content, seeds, ask});
 
-    ConfirmSpec shorten;
-    shorten.message =
-        d.Tr("Do you shorten the time to\nharvest using manastones?", "魔石を使用して\n収穫までの時間を短縮しますか？");
-    shorten.yes = d.Tr("Shorten", "短縮する");
-    shorten.no = d.Tr("No", "やめる");
-    shorten.onYes = [this] { BtnShortTime(); };
-    shorten.onNo = [this] { BtnShortClose(); };
-    shorten.height = 440;
-    Widget& win = Overlay(kit::AddConfirmDialog(root, "ShortPanel", std::move(shorten))).Child("Window");
-    win.Child("MsgText").Anchors(0, 1, 1, 1).Offsets(20, -150, -20, -24);
-    win.AddText("Necessary", d.Tr("Necessary : ", "必要な物："), 24).Anchors(0, 1, 1, 1).Offsets(40, -200, -24, -156).align =
-        TextAlign::Left;
-    win.AddImage("ManaImage", "Icon/mana").Anchors(0.3f, 1, 0.3f, 1).Offsets(0, -280, 60, -216);
-    Widget& cost = win.AddText("CostText", "", 32).Anchors(0.3f, 1, 1, 1).Offsets(70, -280, -20, -216);
-    cost.align = TextAlign::Left;
-    cost.bold = true;
-
+    Overlay(ui.seeds.modal.shade);
+    kit::WireCloseButton(ui.seeds.close, d, [this] { BtnSelectClose(); });
+    Overlay(ui.shorten.dialog);
+    ui.shorten.necessary.text = d.Tr("Necessary : ", "必要な物：");
     BuildLevelPanels("Item/014");
     BuildHelp(580, 680);
+
+    for (int k = 0; k < MineSlots::kSlotCount; ++k) {
+        const MineLayout::Slot& slot = ui.content.slots[k];
+        slot.plant.onClick = [this, k] { BtnSelect(k); };
+        slot.grow.onClick = [this, k] { BtnShort(k); };
+        slot.harvest.onClick = [this, k] { BtnMine(k); };
+    }
+    ui.content.bonus.onClick = [this] { BtnBonus(); };
+    ui.content.site.levelUp.onClick = [this] { BtnLevelUp(); };
+    ui.content.site.helpOpen.onClick = [this] { BtnHelpOpen(); };
 }
 
 void MineController::OnOpened() {
     DataStorage& d = Ctx().data;
     Ctx().audio.PlayMusic(kMusic, d.sound_volume);
-    Widget& root = Root();
-    for (const char* panel : {"BtnBonus", "SeedPanel", "ShortPanel", "HelpPanel", "LevelUpPanel", "LevelUpConfPanel"})
-        root.Child(panel).shown = false;
+    const Widgets& ui = *ui_;
+    ui.content.bonus.shown = false;
+    ui.seeds.modal.Hide();
+    ui.shorten.dialog.Hide();
+    HideSitePanels();
     levelUpCase = 0;
     MineCase = 0;
     Localize();
 
     slots_.Load();
-    if (slots_.BonusOffered()) root.Child("BtnBonus").shown = true;
+    if (slots_.BonusOffered()) ui.content.bonus.shown = true;
     ShowCounters();
     if (!time_.Read(MineSlots::kPassageKey)) time_.Mark(MineSlots::kPassageKey);
     const std::int64_t away = time_.ElapsedSeconds(MineSlots::kPassageKey);
-    TimeCheck = 0;
-    for (int k = 0; k < MineSlots::kSlotCount; ++k)
-        root.Child("MineObject" + std::to_string(k)).shown = slots_.Usable(k);
+    growth_.Repeat(0);  // the first tick at the first frame
+    for (int k = 0; k < MineSlots::kSlotCount; ++k) ui.content.slots[k].panel.shown = slots_.Usable(k);
     slots_.Grow(away);
     CostMana = 0;
     MineUpdata(true);
@@ -92,16 +85,15 @@ void MineController::OnOpened() {
 
 void MineController::Localize() {
     DataStorage& d = Ctx().data;
-    Widget& root = Root();
-    root.Child("ItemPanel/TitleText").text = d.Tr("Possession ore :", "持っている鉱石：");
-    root.Child("SoulPanel/NameText").text = d.GetItemName(mine::kOreSoul);
-    root.Child("BtnLevelUp/Text").text = d.Tr("Extension", "拡張");
-    root.Child("BtnBonus/Text").text = d.Tr("Double yield!", "収穫量２倍！");
-    for (int k = 0; k < MineSlots::kSlotCount; ++k)
-        SlotWidget(k, "ObjBtnSelect").Child("Text").text = d.Tr("Plant", "植える");
-    root.Child("SeedPanel/Window/TitleText").text = d.Tr("Please select the seed.", "種を選択してください。");
+    const Widgets& ui = *ui_;
+    ui.content.oreTitle.text = d.Tr("Possession ore :", "持っている鉱石：");
+    ui.content.site.soulName.text = d.GetItemName(mine::kOreSoul);
+    ui.content.site.levelUpText.text = d.Tr("Extension", "拡張");
+    ui.content.bonusText.text = d.Tr("Double yield!", "収穫量２倍！");
+    for (const MineLayout::Slot& slot : ui.content.slots) slot.plantText.text = d.Tr("Plant", "植える");
+    ui.seeds.title.text = d.Tr("Please select the seed.", "種を選択してください。");
     LocalizeLevelPanels(d.Tr("- Extension of Moere Mine -", "- モエレ鉱山の拡張 -"));
-    root.Child("HelpPanel/Window/HelpText").text =
+    HelpText().text =
         d.Tr("On the Moere mine screen you can grow ores.\n"
              "You can plant seeds sold at General shop and harvest the ore after a certain period of time.\n"
              "Harvested ore is used in blacksmith to strengthen weapons and armors.",
@@ -112,29 +104,25 @@ void MineController::Localize() {
 
 void MineController::ShowCounters() {
     const DataStorage& d = Ctx().data;
-    Root().Child("SoulPanel/CountText").text = std::to_string(d.ItemList[mine::kOreSoul]);
-    for (int i = 0; i < mine::kOreKinds; ++i)
-        Root().Child("Text" + std::to_string(i)).text = std::to_string(d.ItemList[mine::OreItem(i)]);
+    ui_->content.site.soulCount.text = std::to_string(d.ItemList[mine::kOreSoul]);
+    for (int i = 0; i < mine::kOreKinds; ++i) ui_->content.ores[i].count.text = std::to_string(d.ItemList[mine::OreItem(i)]);
     status_.RefreshMana();
-}
-
-Widget& MineController::SlotWidget(int slot, const char* child) {
-    return Root().Child("MineObject" + std::to_string(slot) + "/" + child);
 }
 
 Widget& MineController::CounterFor(int item) {
     if (item == mine::kManastone) return status_.ManaPanel();
-    if (item == mine::kOreSoul) return Root().Child("SoulPanel");
-    return Root().Child("Ore" + std::to_string(mine::OreCell(item)));
+    if (item == mine::kOreSoul) return ui_->content.site.soul;
+    return ui_->content.ores[mine::OreCell(item)].cell;
 }
 
 void MineController::ShowSlot(int k) {
     const int seed = slots_.seed[k];
-    Widget& plant = SlotWidget(k, "ObjBtnSelect");
-    Widget& grow = SlotWidget(k, "ObjBtnShort");
-    Widget& harvest = SlotWidget(k, "ObjBtnMine");
-    Widget& bar = SlotWidget(k, "ObjTimeBar");
-    SlotWidget(k, "ObjBonus").shown = slots_.bonus[k] > 0;
+    const MineLayout::Slot& slot = ui_->content.slots[k];
+    Widget& plant = slot.plant;
+    Widget& grow = slot.grow;
+    Widget& harvest = slot.harvest;
+    Widget& bar = slot.timeBar;
+    slot.bonus.shown = slots_.bonus[k] > 0;
     if (slots_.Empty(k)) {
         plant.shown = true;
         grow.shown = harvest.shown = bar.shown = false;
@@ -142,7 +130,7 @@ void MineController::ShowSlot(int k) {
     }
     plant.shown = false;
     harvest.sprite = mine::HarvestSprite(seed);
-    mine_layout::SetHarvestScale(harvest, mine::HarvestScale(seed));
+    MineLayout::SetHarvestScale(harvest, mine::HarvestScale(seed));
     grow.sprite = Sprite(seed);
     const bool ready = slots_.Ready(k);
     harvest.shown = ready;
@@ -161,16 +149,14 @@ void MineController::MineUpdata(bool full) {
             continue;
         }
         const float max = static_cast<float>(slots_.maxTime[k]);
-        kit::SetProgress(SlotWidget(k, "ObjTimeBar"), (max - slots_.time[k]) / max, mine::MineTimeText(slots_.time[k], ja));
+        kit::SetProgress(ui_->content.slots[k].timeBar.track, (max - slots_.time[k]) / max, mine::MineTimeText(slots_.time[k], ja));
     }
 }
 
 void MineController::Update(float dt) {
     effects_.Update(dt);
-    TimeCheck -= dt;
-    if (TimeCheck < 0) {
+    if (growth_.Tick(dt)) {
         slots_.Tick();
-        TimeCheck = 1;
         MineUpdata(false);
     }
 }
@@ -190,17 +176,16 @@ void MineController::BtnSelect(int slot) {
     row.height = 84;
     row.name = [](int seed) { return "SeedNode" + std::to_string(seed); };
     row.fill = [this, &d](Widget& node, int seed) {
-        mine_layout::FillSeedRow(node);
-        node.Child("Image").sprite = Sprite(seed);
-        node.Child("NameText").text = d.GetItemName(seed);
-        node.Child("CountText").text = "×" + std::to_string(d.ItemList[seed]);
-        node.Child("TimeText").text = d.Tr("Required time : ", "収穫に必要な時間：") +
+        const MineLayout::SeedRow r = MineLayout::FillSeedRow(node);
+        r.image.sprite = Sprite(seed);
+        r.name.text = d.GetItemName(seed);
+        r.count.text = "×" + std::to_string(d.ItemList[seed]);
+        r.time.text = d.Tr("Required time : ", "収穫に必要な時間：") +
                                       mine::MineTimeText(mine::GetMineTime(seed, slots_.growth), d.IsJapanese());
     };
     row.onTap = [this](int seed) { BtnSelectSeed(seed); };
-    kit::FillRows(Root().Child("SeedPanel/Window/SeedList"), inStock, row,
-                  d.Tr("You have no seeds.", "種を持っていません。"));
-    Root().Child("SeedPanel").shown = true;
+    kit::FillRows(ui_->seeds.list, inStock, row, d.Tr("You have no seeds.", "種を持っていません。"));
+    ui_->seeds.modal.Show();
 }
 
 void MineController::BtnSelectSeed(int seed) {
@@ -209,12 +194,12 @@ void MineController::BtnSelectSeed(int seed) {
     ShowSlot(slot);
     MineUpdata(false);
     MineCase = 0;
-    Root().Child("SeedPanel").shown = false;
+    ui_->seeds.modal.Hide();
 }
 
 void MineController::BtnSelectClose() {
     MineCase = 0;
-    Root().Child("SeedPanel").shown = false;
+    ui_->seeds.modal.Hide();
 }
 
 // --- shortening
@@ -223,10 +208,10 @@ void MineController::BtnShort(int slot) {
     if (!slots_.Usable(slot) || !slots_.Growing(slot)) return;
     MineCase = slot;
     CostMana = slots_.ShortenCost(slot);
-    Widget& cost = Root().Child("ShortPanel/Window/CostText");
+    Widget& cost = ui_->shorten.cost;
     cost.text = std::to_string(CostMana);
     cost.color = Ctx().data.mana < CostMana ? colors::Red : colors::White;
-    Root().Child("ShortPanel").shown = true;
+    ui_->shorten.dialog.Show();
 }
 
 void MineController::BtnShortTime() {
@@ -245,7 +230,7 @@ void MineController::BtnShortTime() {
 void MineController::BtnShortClose() {
     CostMana = 0;
     MineCase = 0;
-    Root().Child("ShortPanel").shown = false;
+    ui_->shorten.dialog.Hide();
 }
 
 // --- harvest
@@ -264,23 +249,24 @@ void MineController::BtnMine(int slot) {
         count = ClampedAdd(count, 1, stone ? DataStorage::kManaMax : DataStorage::kItemMax);
         shown.push_back(kit::ShownGain(before, count, 1));
     }
-    if (slots_.BonusOffered()) Root().Child("BtnBonus").shown = true;
+    if (slots_.BonusOffered()) ui_->content.bonus.shown = true;
     Sequences().Start(HarvestSequence(slot, std::move(drops), std::move(shown)));
 }
 
 Task MineController::HarvestSequence(int slot, std::vector<int> drops, std::vector<std::string> shown) {
     Ctx().audio.PlaySound(kDigSound, Ctx().data.sound_volume);
-    Widget& button = SlotWidget(slot, "ObjBtnMine");
+    const MineLayout::Slot& widgets = ui_->content.slots[slot];
+    Widget& button = widgets.harvest;
     button.interactable = false;
     for (float scale : {1.1f, 1.2f, 1.3f}) {
-        mine_layout::SetHarvestScale(button, scale);
+        MineLayout::SetHarvestScale(button, scale);
         co_await Sequences().Wait(0.03);
     }
-    mine_layout::SetHarvestScale(button, 1.0f);
+    MineLayout::SetHarvestScale(button, 1.0f);
     button.shown = false;
     button.interactable = true;
     ShowCounters();
-    Widget& slotPanel = Root().Child("MineObject" + std::to_string(slot));
+    Widget& slotPanel = widgets.panel;
     for (std::size_t i = 0; i < drops.size(); ++i) {
         const int item = drops[i];
         effects_.Add<PopMineController>(slotPanel, item);
@@ -292,11 +278,11 @@ Task MineController::HarvestSequence(int slot, std::vector<int> drops, std::vect
 }
 
 void MineController::BtnBonus() {
-    Widget& button = Root().Child("BtnBonus");
+    Widget& button = ui_->content.bonus;
     if (!button.shown) return;
     slots_.GrantBonus(Ctx().random);
     for (int k = 0; k < MineSlots::kSlotCount; ++k)
-        if (slots_.Usable(k)) SlotWidget(k, "ObjBonus").shown = true;
+        if (slots_.Usable(k)) ui_->content.slots[k].bonus.shown = true;
     button.shown = false;
     Ctx().audio.PlaySound(kBonusSound, Ctx().data.sound_volume);
 }
@@ -331,7 +317,7 @@ void MineController::OnLevelBought(int kind, const LevelOffer& bought) {
         fieldBought_ = true;
         const int oldLevel = bought.level;
         if (oldLevel >= 0 && oldLevel < MineSlots::kSlotCount) {
-            Root().Child("MineObject" + std::to_string(oldLevel)).shown = true;
+            ui_->content.slots[oldLevel].panel.shown = true;
             ShowSlot(oldLevel);
         }
     }

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "kit/LevelUpScreen.h"
+#include "kit/SecondTimer.h"
 #include "kit/effects/EffectList.h"
+#include "production/mine/MineLayout.h"
 #include "production/mine/MineSlots.h"
 #include "state/Context.h"
 #include "state/RealTime.h"
@@ -36,7 +39,6 @@ public:
     int HarvestCounter() const { return slots_.counter; }
     int MineCase = 0;
     int CostMana = 0;
-    float TimeCheck = 0;
 
     static constexpr const char* kMusic = "mine";
     static constexpr const char* kDigSound = "se_dig";
@@ -48,7 +50,6 @@ private:
     void OnOpened() override;
     void OnPause() override { LeaveMine(); }
     void OnClose() override { LeaveMine(); }
-    void BuildPanels();
     void Localize();
     void ShowCounters();
     void ShowSlot(int slot);
@@ -56,16 +57,23 @@ private:
     bool CanLevelUp(int kind) const override;
     bool BuyLevel(int kind) override;
     void OnLevelBought(int kind, const LevelOffer& bought) override;
-    Widget& SlotWidget(int slot, const char* child);
     // `shown`: what each drop really added ("1", or "MAX" at the count's limit).
     Task HarvestSequence(int slot, std::vector<int> drops, std::vector<std::string> shown);
     void Float(Widget& panel, const std::string& amount);
     Widget& CounterFor(int item);
     void LeaveMine();
 
+    // What the layout built, held from BuildContent on.
+    struct Widgets {
+        MineLayout::Content content;
+        MineLayout::SeedPanel seeds;
+        MineLayout::ShortPanel shorten;
+    };
+    std::optional<Widgets> ui_;
     StatusBar& status_;
     EffectList effects_;
     RealTime time_;
     MineSlots slots_;
+    kit::SecondTimer growth_;  // the slots' one-second tick while the mine is open
     bool fieldBought_ = false;  // button 2 reads "Expansion" once a field level was bought
 };

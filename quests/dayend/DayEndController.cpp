@@ -27,8 +27,6 @@ const char* const kSounds[] = {"se_click", "se_boss_open", "se_boss_result"};
 
 using kit::TwoDigits;
 
-void Hide(Widget& root, const char* name) { root.Child(name).shown = false; }
-
 // Height of an item list text: one row per line, the break after the last
 // item drawn as a row too.
 float ItemTextHeight(const std::string& text) {
@@ -52,20 +50,22 @@ void DayEndController::OnOpening() {
 }
 
 void DayEndController::BuildContent() {
-    Widget& root = Root();
-    DayEndLayout::Build(root, Ctx().data, {[this] { BtnEndConfYes(); }, [this] { BtnEndConfNo(); }});
-    for (const char* overlay : {"SelectPanel", "LogPanel", "EndConfPanel", "QuestBonusPanel", "LoadAnimePanel"})
-        Overlay(root.Child(overlay));
-    root.Child("BtnNextPage1").onClick = [this] { BtnNextPage1(); };
-    root.Child("BtnSelectLog").onClick = [this] { BtnSelectLog(); };
-    kit::WireCloseButton(root.Child("BtnSelectClose"), Ctx().data, [this] { BtnSelectClose(); });
-    kit::WireCloseButton(root.Child("BtnLogClose"), Ctx().data, [this] { BtnSelectLogClose(); });
-    root.Child("BtnBossLog").onClick = [this] { BtnBossLog(); };
-    root.Child("BtnNextPage2").onClick = [this] { BtnNextPage2(); };
-    kit::WireCloseButton(root.Child("BtnNextPage3"), Ctx().data, [this] { BtnNextPage3(); });
-    root.Child("BtnContinueConf").onClick = [this] { BtnContinueConf(); };
-    root.Child("BtnBonusAccept").onClick = [this] { BtnQuestBonusAccept(); };
-    root.Child("BtnBonusQuit").onClick = [this] { BtnQuestBonusQuit(); };
+    const DataStorage& d = Ctx().data;
+    ui_.emplace(DayEndLayout::Build(Root(), d, {[this] { BtnEndConfYes(); }, [this] { BtnEndConfNo(); }}));
+    DayEndLayout::Widgets& ui = *ui_;
+    for (Widget* overlay : {&ui.select.modal.shade, &ui.log.modal.shade, &ui.endConf.dialog.shade,
+                            &ui.bonus.modal.shade, &ui.load.panel})
+        Overlay(*overlay);
+    ui.quests.next.onClick = [this] { BtnNextPage1(); };
+    ui.select.log.onClick = [this] { BtnSelectLog(); };
+    kit::WireCloseButton(ui.select.close, d, [this] { BtnSelectClose(); });
+    kit::WireCloseButton(ui.log.close, d, [this] { BtnSelectLogClose(); });
+    ui.boss.log.onClick = [this] { BtnBossLog(); };
+    ui.boss.next.onClick = [this] { BtnNextPage2(); };
+    kit::WireCloseButton(ui.result.close, d, [this] { BtnNextPage3(); });
+    ui.result.cont.onClick = [this] { BtnContinueConf(); };
+    ui.bonus.accept.onClick = [this] { BtnQuestBonusAccept(); };
+    ui.bonus.quit.onClick = [this] { BtnQuestBonusQuit(); };
 }
 
 void DayEndController::OnOpened() {
@@ -75,8 +75,7 @@ void DayEndController::OnOpened() {
 }
 
 void DayEndController::Update(float) {
-    Widget& log = Root().Child("LogPanel");
-    if (log.shown) kit::UpdateScrollBar(Root(), log.Child("Window/LogScroll"));
+    if (ui_->log.modal.shade.shown) kit::UpdateScrollBar(Root(), ui_->log.scroll);
 }
 
 bool DayEndController::MLevelUp(std::int32_t charaID, std::int64_t maxExp) {
@@ -105,79 +104,79 @@ Task DayEndController::CreateQuestResult() {
     FillQuestTotals();
     DrawProgress(true);
     co_await Sequences().Wait(0.5);
-    Hide(Root(), "LoadAnimePanel");
+    ui_->load.panel.shown = false;
     running_ = false;
 }
 
 void DayEndController::ShowLoading() {
-    Widget& root = Root();
-    const int picture = Ctx().random.Int(1, 5);
-    for (int k = 1; k <= 5; ++k) root.Child("LoadImage" + std::to_string(k)).shown = k == picture;
-    root.Child("LoadText").text = Ctx().data.Tr("Quest running...", "クエスト実行中...");
-    root.Child("LoadAnimePanel").shown = true;
+    DayEndLayout::LoadPanel& load = ui_->load;
+    const int picture = Ctx().random.Int(1, DayEndLayout::kLoadPictures);
+    for (int k = 1; k <= DayEndLayout::kLoadPictures; ++k) load.pictures[k - 1]->shown = k == picture;
+    load.text.text = Ctx().data.Tr("Quest running...", "クエスト実行中...");
+    load.panel.shown = true;
     run_.load_pro = 0;
     DrawProgress(false);
 }
 
 void DayEndController::DrawProgress(bool finished) {
     const double pro = finished ? 1.0 : std::clamp(run_.load_pro, 0.0, 1.0);
-    Root().Child("LoadBar").fill = static_cast<float>(pro);
-    Root().Child("LoadPercent").text = std::to_string(static_cast<int>(pro * 100)) + "%";
+    ui_->load.bar.fill.fill = static_cast<float>(pro);
+    ui_->load.bar.text.text = std::to_string(static_cast<int>(pro * 100)) + "%";
 }
 
 // ---------------------------------------------------------------- quest page
 
 void DayEndController::PrepareQuestPage() {
-    Widget& root = Root();
-    root.Child("BasePanel").shown = true;
-    root.Child("TitleText").text = Ctx().data.Tr("Quest result", "クエスト結果");
-    root.Child("QuestPanel").shown = true;
-    for (const char* t : {"TotalText", "SuccessText", "FailureText"}) root.Child(t).text.clear();
-    root.Child("ResultList").Content()->ClearChildren();
+    DayEndLayout::Widgets& ui = *ui_;
+    ui.base.panel.shown = true;
+    ui.base.title.text = Ctx().data.Tr("Quest result", "クエスト結果");
+    ui.quests.panel.shown = true;
+    for (Widget* t : {&ui.quests.total, &ui.quests.success, &ui.quests.failure}) t->text.clear();
+    rows_.clear();
+    ui.quests.rows.ClearChildren();
 }
 
 void DayEndController::AddResultNode(std::size_t row) {
     const DataStorage& d = Ctx().data;
     const DayRecord& day = run_.Record();
     const int ind = static_cast<int>(row) + 1;
-    Widget& node = DayEndLayout::AddResultNode(*Root().Child("ResultList").Content(), "ResultNode" + TwoDigits(ind), d);
-    node.onClick = [this, ind] { BtnSelect(ind); };
+    const DayEndLayout::ResultRow& node =
+        rows_.emplace_back(DayEndLayout::AddResultNode(ui_->quests.rows, "ResultNode" + TwoDigits(ind), d));
+    node.row.onClick = [this, ind] { BtnSelect(ind); };
 
     const QuestRowMember& m = day.SelMember[row];
-    node.Child("CharaImage").sprite = MemberDisplay::PortraitSprite(m.charaNo);
-    node.Child("LevelText").text = MemberDisplay::LevelText(m.level);
-    node.Child("TenseiText").text = MemberDisplay::RebirthMark(m.tensei);
-    node.Child("NameText").text = EscapeRichText(m.name);
-    node.Child("LevelUpMark").shown = m.levelUp;
+    node.chara.sprite = MemberDisplay::PortraitSprite(m.charaNo);
+    node.level.text = MemberDisplay::LevelText(m.level);
+    node.tensei.text = MemberDisplay::RebirthMark(m.tensei);
+    node.name.text = EscapeRichText(m.name);
+    node.levelUp.shown = m.levelUp;
 
     const int q = day.SelQuestNo[row];
-    node.Child("QuestImage").sprite = d.GetQuestPicture(q);
+    node.quest.sprite = d.GetQuestPicture(q);
     const bool regular = q < game::kFirstBonusQuest;
-    node.Child("RateText").text = regular ? d.GetQuestProgressText(q) + "%" : "";
-    Widget& questName = node.Child("QuestName");
-    questName.text = regular ? TwoDigits(q) + "." + d.GetQuestName(q) : d.GetQuestName(q);
-    questName.color = regular ? colors::White : colors::Yellow;
+    node.rate.text = regular ? d.GetQuestProgressText(q) + "%" : "";
+    node.questName.text = regular ? TwoDigits(q) + "." + d.GetQuestName(q) : d.GetQuestName(q);
+    node.questName.color = regular ? colors::White : colors::Yellow;
 
     const bool success = day.SelResult[row] == 1;
-    Widget& result = node.Child("ResultText");
-    result.text = success ? d.Tr("Successful!!", "クエスト成功!!") : d.Tr("Failed...", "クエスト失敗...");
-    result.color = success ? colors::Yellow : colors::FailBlue;
-    node.Child("ExpText").text =
+    node.result.text = success ? d.Tr("Successful!!", "クエスト成功!!") : d.Tr("Failed...", "クエスト失敗...");
+    node.result.color = success ? colors::Yellow : colors::FailBlue;
+    node.exp.text =
         (success ? d.Tr("EXP : +", "入手EXP：") : d.Tr("EXP: +", "入手EXP：")) + std::to_string(day.SelExp[row]);
 }
 
 void DayEndController::FillQuestTotals() {
     const DataStorage& d = Ctx().data;
     const DayRecord& day = run_.Record();
-    Root().Child("TotalText").text = d.Tr("Quest result : ", "クエスト結果：");
-    Root().Child("SuccessText").text = d.Tr("Success:", "成功：") + std::to_string(day.success);
-    Root().Child("FailureText").text = d.Tr("Failure:", "失敗：") + std::to_string(day.failure);
+    DayEndLayout::QuestPage& page = ui_->quests;
+    page.total.text = d.Tr("Quest result : ", "クエスト結果：");
+    page.success.text = d.Tr("Success:", "成功：") + std::to_string(day.success);
+    page.failure.text = d.Tr("Failure:", "失敗：") + std::to_string(day.failure);
     // A row shows its quest's rate after the whole day: a quest fought by two
     // members has moved on since the first one's row was made.
-    Widget& rows = *Root().Child("ResultList").Content();
-    for (std::size_t k = 0; k < day.QuestCount() && k < rows.children.size(); ++k) {
+    for (std::size_t k = 0; k < day.QuestCount() && k < rows_.size(); ++k) {
         const int q = day.SelQuestNo[k];
-        if (q < game::kFirstBonusQuest) rows.children[k]->Child("RateText").text = d.GetQuestProgressText(q) + "%";
+        if (q < game::kFirstBonusQuest) rows_[k].rate.text = d.GetQuestProgressText(q) + "%";
     }
 }
 
@@ -187,25 +186,23 @@ void DayEndController::BtnSelect(int ind) {
     const DataStorage& d = Ctx().data;
     PlaySe(0);
     select_no = ind - 1;
-    Widget& root = Root();
+    DayEndLayout::SelectPanel& sel = ui_->select;
     const bool success = day.SelResult[select_no] == 1;
-    Widget& result = root.Child("ResultValue");
-    result.text = success ? d.Tr("Successful!!", "成功!!") : d.Tr("Failed...", "失敗...");
-    result.color = success ? colors::Yellow : colors::FailBlue;
-    root.Child("HPValue").text = day.SelHP[select_no];
-    root.Child("MonsterValue").text = GroupThousands(day.SelMonster[select_no]);
-    root.Child("ExpValue").text = std::to_string(day.SelExp[select_no]);
-    root.Child("GoldValue").text = GroupThousands(day.SelGold[select_no]) + "G";
-    Widget& items = root.Child("ItemValue");
-    items.text = day.SelItemText[select_no];
-    items.preferredSize = ItemTextHeight(items.text);
-    root.Child("ItemScroll").scroll = 0;
-    root.Child("SelectPanel").shown = true;
+    sel.result.text = success ? d.Tr("Successful!!", "成功!!") : d.Tr("Failed...", "失敗...");
+    sel.result.color = success ? colors::Yellow : colors::FailBlue;
+    sel.hp.text = day.SelHP[select_no];
+    sel.monster.text = GroupThousands(day.SelMonster[select_no]);
+    sel.exp.text = std::to_string(day.SelExp[select_no]);
+    sel.gold.text = GroupThousands(day.SelGold[select_no]) + "G";
+    sel.items.text = day.SelItemText[select_no];
+    sel.items.preferredSize = ItemTextHeight(sel.items.text);
+    sel.itemScroll.scroll = 0;
+    sel.modal.Show();
 }
 
 void DayEndController::BtnSelectClose() {
     PlaySe(0);
-    Hide(Root(), "SelectPanel");
+    ui_->select.modal.Hide();
 }
 
 void DayEndController::BtnSelectLog() {
@@ -217,30 +214,24 @@ void DayEndController::BtnSelectLog() {
 
 void DayEndController::BtnSelectLogClose() {
     PlaySe(0);
-    Hide(Root(), "LogPanel");
+    ui_->log.modal.Hide();
 }
 
 void DayEndController::ShowLog(const std::string& title, const std::string& log) {
-    Widget& root = Root();
-    root.Child("LogTitle").text = title;
-    Widget& scroll = root.Child("LogScroll");
-    Widget& content = *scroll.Content();
-    content.ClearChildren();
+    DayEndLayout::LogPanel& panel = ui_->log;
+    panel.title.text = title;
+    panel.lines.ClearChildren();
     // One text per line keeps a long fight cheap to lay out and to scroll.
     const std::vector<std::string> lines = SplitLogLines(log);
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        Widget& line = content.AddText("Line" + std::to_string(k + 1), lines[k], DayEndLayout::kLogFontSize);
-        line.align = TextAlign::Left;
-        line.valign = VAlign::Top;
-        line.preferredSize = DayEndLayout::LogRowHeight(lines[k], CurrentTextMeasure());
-    }
-    scroll.scroll = 0;
-    root.Child("LogPanel").shown = true;
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        DayEndLayout::AddLogLine(panel.lines, "Line" + std::to_string(k + 1), lines[k], CurrentTextMeasure());
+    panel.scroll.scroll = 0;
+    panel.modal.Show();
 }
 
 void DayEndController::BtnNextPage1() {
     if (running_) return;
-    Hide(Root(), "QuestPanel");
+    ui_->quests.panel.shown = false;
     if (run_.Record().BossResult == 0) ResultPage();
     else ShowBossPage();
 }
@@ -250,37 +241,35 @@ void DayEndController::BtnNextPage1() {
 void DayEndController::ShowBossPage() {
     const DataStorage& d = Ctx().data;
     const DayRecord& day = run_.Record();
-    Widget& root = Root();
-    root.Child("TitleText").text = d.Tr("Boss battle", "ボス討伐");
-    root.Child("BossQuestImage").sprite = d.GetQuestPicture(day.BossQuestNo);
-    root.Child("BossQuestName").text = TwoDigits(day.BossQuestNo) + "." + d.GetQuestName(day.BossQuestNo);
-    root.Child("BossName").text = d.GetBossName(day.BossQuestNo);
-    root.Child("BossExpText").text = d.Tr("Total EXP : ", "合計入手EXP：") + std::to_string(day.BossEXP);
-    Widget& result = root.Child("BossResultText");
+    DayEndLayout::BossPage& boss = ui_->boss;
+    ui_->base.title.text = d.Tr("Boss battle", "ボス討伐");
+    boss.questImage.sprite = d.GetQuestPicture(day.BossQuestNo);
+    boss.questName.text = TwoDigits(day.BossQuestNo) + "." + d.GetQuestName(day.BossQuestNo);
+    boss.name.text = d.GetBossName(day.BossQuestNo);
+    boss.exp.text = d.Tr("Total EXP : ", "合計入手EXP：") + std::to_string(day.BossEXP);
     const bool won = day.BossResult == 1;
-    result.text = won ? d.Tr("Successful!!", "討伐成功!!") : d.Tr("Failed...", "討伐失敗...");
-    result.color = won ? colors::Yellow : colors::FailBlue;
-    for (int k = 1; k <= 5; ++k) {
-        Widget& slot = root.Child("Chara" + std::to_string(k));
+    boss.result.text = won ? d.Tr("Successful!!", "討伐成功!!") : d.Tr("Failed...", "討伐失敗...");
+    boss.result.color = won ? colors::Yellow : colors::FailBlue;
+    for (std::size_t k = 0; k < DayEndLayout::kBossSlots; ++k) {
+        const DayEndLayout::BossSlot& slot = boss.slots[k];
         std::optional<MemberData> m;
-        if (static_cast<std::size_t>(k) <= day.BossMemberIDList.size())
-            m = LoadMember(Ctx().save, day.BossMemberIDList[k - 1]);
-        slot.Child("Image").sprite = m ? MemberDisplay::PortraitSprite(m->charaNo) : "Others/NoneImage";
-        slot.Child("Level").text = m ? MemberDisplay::LevelText(m->level) : "";
-        slot.Child("Tensei").text = m ? MemberDisplay::RebirthMark(m->tensei) : "";
-        slot.Child("LevelUp").shown = false;
+        if (k < day.BossMemberIDList.size()) m = LoadMember(Ctx().save, day.BossMemberIDList[k]);
+        slot.image.sprite = m ? MemberDisplay::PortraitSprite(m->charaNo) : "Others/NoneImage";
+        slot.level.text = m ? MemberDisplay::LevelText(m->level) : "";
+        slot.tensei.text = m ? MemberDisplay::RebirthMark(m->tensei) : "";
+        slot.levelUp.shown = false;
     }
-    root.Child("BossPanel").shown = true;
+    boss.panel.shown = true;
     NextPage2Flg = false;
     Sequences().Start(BossPageAnimation());
 }
 
 Task DayEndController::BossPageAnimation() {
     const DayRecord& day = run_.Record();
-    Widget& root = Root();
-    Widget& result = root.Child("BossResultText");
-    Widget& exp = root.Child("BossExpText");
-    Widget& bar = root.Child("BossHPBar");
+    const DayEndLayout::BossPage& boss = ui_->boss;
+    Widget& result = boss.result;
+    Widget& exp = boss.exp;
+    Widget& bar = boss.hp.fill;
     PlaySe(1);
     result.shown = false;
     exp.shown = false;
@@ -288,7 +277,7 @@ Task DayEndController::BossPageAnimation() {
     const double p = day.BossMaxHP > 0
                          ? static_cast<double>(day.BossMaxHP - day.BossHP) / day.BossMaxHP / kBossBarSteps
                          : 0.0;
-    Widget& hp = root.Child("BossHPText");
+    Widget& hp = boss.hp.text;
     // The number follows the bar: what is left of the boss's HP.
     auto showHp = [&hp, &bar, &day] {
         const auto left = std::llround(static_cast<double>(bar.fill) * std::max(0, day.BossMaxHP));
@@ -310,8 +299,7 @@ Task DayEndController::BossPageAnimation() {
     co_await Sequences().Wait(0.5);
     PlaySe(2);
     exp.shown = true;
-    for (int k = 1; k <= 5; ++k)
-        root.Child("Chara" + std::to_string(k) + "/LevelUp").shown = day.BossLevelup[k - 1];
+    for (std::size_t k = 0; k < DayEndLayout::kBossSlots; ++k) boss.slots[k].levelUp.shown = day.BossLevelup[k];
     NextPage2Flg = true;
 }
 
@@ -331,7 +319,7 @@ void DayEndController::BtnBossLog() {
 
 void DayEndController::BtnNextPage2() {
     if (!NextPage2Flg) return;
-    Hide(Root(), "BossPanel");
+    ui_->boss.panel.shown = false;
     ResultPage();
 }
 
@@ -340,9 +328,9 @@ void DayEndController::BtnNextPage2() {
 void DayEndController::ResultPage() {
     DataStorage& d = Ctx().data;
     DayRecord& day = run_.Record();
-    Widget& root = Root();
+    DayEndLayout::ResultPage& page = ui_->result;
     PlaySe(0);
-    root.Child("TitleText").text = d.Tr("Total", "合計");
+    ui_->base.title.text = d.Tr("Total", "合計");
     std::int64_t kills = 0, exp = 0, gold = 0;
     for (std::size_t k = 0; k < day.QuestCount(); ++k) {
         kills += day.SelMonster[k];
@@ -353,23 +341,21 @@ void DayEndController::ResultPage() {
         kills += 1;
         exp += day.BossEXP;
     }
-    root.Child("ResultMonsterValue").text = GroupThousands(kills);
-    root.Child("ResultExpValue").text = std::to_string(exp);
-    root.Child("ResultGoldValue").text = GroupThousands(gold) + "G";
-    root.Child("ResultFoodValue").text = std::to_string(day.food_cost);
-    Widget& items = root.Child("ResultItemValue");
-    items.text = day.AllDropText;
-    root.Child("ResultItemNone").shown = day.AllDropText.empty();
-    items.preferredSize = ItemTextHeight(items.text);
+    page.monster.text = GroupThousands(kills);
+    page.exp.text = std::to_string(exp);
+    page.gold.text = GroupThousands(gold) + "G";
+    page.food.text = std::to_string(day.food_cost);
+    page.items.text = day.AllDropText;
+    page.none.shown = day.AllDropText.empty();
+    page.items.preferredSize = ItemTextHeight(page.items.text);
 
     day.food_ReCost = d.GetQuestTotalFood();
     const bool canContinue = day.BossResult != 1 && d.food >= day.food_ReCost && day.food_ReCost != 0;
-    root.Child("BtnContinueConf").shown = canContinue;
+    page.cont.shown = canContinue;
     // Alone, Close is centred like the first page's Next.
-    Widget& close = root.Child("BtnNextPage3");
-    if (canContinue) close.Anchors(0.53f, 0, 0.96f, 0).Offsets(0, 24, 0, 116);
-    else close.Anchors(0.5f, 0, 0.5f, 0).Offsets(-150, 24, 150, 116);
-    root.Child("ResultPanel").shown = true;
+    if (canContinue) page.close.Anchors(0.53f, 0, 0.96f, 0).Offsets(0, 24, 0, 116);
+    else page.close.Anchors(0.5f, 0, 0.5f, 0).Offsets(-150, 24, 150, 116);
+    page.panel.shown = true;
 }
 
 void DayEndController::BtnNextPage3() {
@@ -382,10 +368,10 @@ void DayEndController::BtnContinueConf() {
     if (Shell().Changing()) return;
     if (Ctx().data.DayEndDialog <= 0) return BtnEndConfYes();
     PlaySe(0);
-    Widget& food = Root().Child("EndConfPanel/Window/FoodText");
-    food.text = Ctx().data.Tr("Required food : ", "必要な食料：") + std::to_string(run_.Record().food_ReCost);
-    food.color = colors::White;
-    Root().Child("EndConfPanel").shown = true;
+    const DayEndLayout::EndConfPanel& conf = ui_->endConf;
+    conf.food.text = Ctx().data.Tr("Required food : ", "必要な食料：") + std::to_string(run_.Record().food_ReCost);
+    conf.food.color = colors::White;
+    conf.dialog.Show();
 }
 
 void DayEndController::BtnEndConfYes() {
@@ -396,13 +382,13 @@ void DayEndController::BtnEndConfYes() {
 
 void DayEndController::BtnEndConfNo() {
     PlaySe(0);
-    Hide(Root(), "EndConfPanel");
+    ui_->endConf.dialog.Hide();
 }
 
 void DayEndController::NextDayAtOnce() {
     switch (DecideNextDay(Ctx().data, run_.Record().food_ReCost)) {
         case NextDayStep::NotEnoughFood: return;
-        case NextDayStep::OfferQuestBonus: Root().Child("QuestBonusPanel").shown = true; return;
+        case NextDayStep::OfferQuestBonus: ui_->bonus.modal.Show(); return;
         case NextDayStep::StartNextDay: Shell().MLoadScene(scenes::kDayEnd, false); return;
     }
 }
@@ -410,13 +396,13 @@ void DayEndController::NextDayAtOnce() {
 void DayEndController::BtnQuestBonusAccept() {
     PlaySe(0);
     AcceptQuestBonus(Ctx().data, Ctx().random);
-    Hide(Root(), "QuestBonusPanel");
+    ui_->bonus.modal.Hide();
     NextDayAtOnce();
 }
 
 void DayEndController::BtnQuestBonusQuit() {
     PlaySe(0);
     DeclineQuestBonus(Ctx().data, Ctx().random);
-    Hide(Root(), "QuestBonusPanel");
+    ui_->bonus.modal.Hide();
     NextDayAtOnce();
 }

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "kit/StandardScreen.h"
+#include "quests/dayend/DayEndLayout.h"
 #include "quests/dayend/DayEndRun.h"
 
 // The day-end screen (scene "DayEndForm"): runs the day end behind a loading
@@ -65,4 +68,6 @@ private:
 
     DayEndRun run_;
     bool running_ = false;
+    std::optional<DayEndLayout::Widgets> ui_;
+    std::vector<DayEndLayout::ResultRow> rows_;  // the quest page's rows, in order
 };

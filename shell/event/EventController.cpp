@@ -4,16 +4,14 @@
 #include <algorithm>
 #include <memory>
 
-#include "kit/Palette.h"
 #include "kit/Scenes.h"
-#include "kit/ScreenFrame.h"
 #include "kit/Timeline.h"
 #include "shell/event/GuildMasterName.h"
 #include "platform/RichText.h"
 #include "state/MemberData.h"
 
 namespace {
-const Color kFadeColor = Color::Rgb255(20, 20, 20);
+using EventLayout::kFadeColor;
 const Color kBehind = Color::Rgb255(150, 150, 150);  // the listener is drawn a little darker
 
 const char* MusicTrack(EventMusic m) {
@@ -46,94 +44,14 @@ void DrawLast(Widget& w) {
 EventController::EventController(Context& ctx)
     : StandardScreen(ctx, scenes::kEvent, {.statusBar = false, .bottomBar = false, .fade = false}) {}
 
-void EventController::BuildHomeView(Widget& root) {
-    DataStorage& d = Ctx().data;
-    // The guild's hall: its back wall, hearth and rug, seen whole.
-    Widget& view = root.AddImage("HomeView", "Back/story").Fill();
-    view.color = Color::Rgb255(215, 205, 195);
-    view.preserveAspect = false;
-    // The facilities as the guild home shows them, drawn only.
-    Widget& training = view.AddImage("BtnTraining", "Guild/guild_home_step").At(0.12f, 0.84f, 130, 100);
-    training.shown = d.TrainingRoom > 0;
-    Widget& statue = view.AddImage("BtnLuckyStatue", "Guild/guild_lucky1").At(0.88f, 0.84f, 110, 130);
-    statue.shown = d.LuckyStatue > 0;
-
-    Widget& event1 = view.AddPanel("event1").Fill();
-    event1.color = colors::Clear;
-    // Bruno stands in the hall with the face he speaks with.
-    event1.AddImage("anime07", kBrunoPortrait).At(0.62f, 0.84f, 140, 140);
-    event1.AddImage("anime01", kPlayerPortrait).At(0.38f, 0.84f, 140, 140);
-    Widget& event2 = view.AddPanel("event2").Fill();
-    event2.color = colors::Clear;
-    event2.AddImage("Maid", "Guild/maid").At(0.62f, 0.84f, 140, 140);
-    event2.AddImage("Master", kPlayerPortrait).At(0.38f, 0.84f, 140, 140);
-    bool opening = d.eventName == "Event01";
-    event1.shown = opening;
-    event2.shown = !opening;
-
-    layout::AddPlaceTitle(root, d.Tr("Guild home", "ギルドホーム"), 0);
-}
-
-void EventController::BuildCharacters(Widget& root) {
-    // The two speakers stand side by side over the text window, touching in
-    // the middle; the one in front is the last child (drawn last). They do
-    // not overlap: a round token would let the other's emblem show through.
-    Widget& panel = root.AddPanel("CharaPanel").Anchors(0, 0, 1, 0).Offsets(0, 300, 0, 860);
-    panel.color = colors::Clear;
-    Widget& left = panel.AddPanel("CharaL").Anchors(0.02f, 0, 0.5f, 1);
-    left.color = colors::Clear;
-    left.AddImage("CharaL_Image", kPlayerPortrait).Fill();
-    Widget& right = panel.AddPanel("CharaR").Anchors(0.5f, 0, 0.98f, 1);
-    right.color = colors::Clear;
-    right.AddImage("CharaR_Image", "Others/NoneImage").Fill();
-    panel.shown = false;
-}
-
-void EventController::BuildTextWindow(Widget& root) {
-    Widget& win = root.AddButton("TextWindow", "", [this] { BtnTextWin(); }).Anchors(0, 0, 1, 0).Offsets(16, 24, -16, 300);
-    win.look = Look::DarkWindow;
-    win.color = palette::kWood;
-    Widget& text = win.AddText("MainText", "", 26).Fill(22).Align(TextAlign::Left);
-    text.valign = VAlign::Top;
-    // Shown once a line is written whole: a tap moves on.
-    Widget& mark = win.AddText("NextMark", "▼", 24).Anchors(1, 0, 1, 0).Offsets(-52, 10, -16, 44);
-    mark.color = palette::kGold;
-    mark.shown = false;
-    win.shown = false;
-}
-
-void EventController::BuildNameEntry(Widget& root) {
-    DataStorage& d = Ctx().data;
-    Widget& shade = root.AddPanel("InputPanel").Fill();
-    shade.color = Color::Rgb255(0, 0, 0, 120);
-    Widget& win = shade.AddPanel("Window").At(0.5f, 0.55f, 560, 420);
-    win.look = Look::Card;
-    win.color = Color::Rgb255(242, 228, 196);
-    win.AddText("TitleText", d.Tr("Please enter your name.", "名前を入力してください。"), 30)
-        .Anchors(0, 1, 1, 1).Offsets(20, -90, -20, -20).WithColor(colors::DarkText);
-    Widget& field = win.Add(std::make_unique<Widget>("NameInput", WidgetKind::InputField));
-    field.Anchors(0, 1, 1, 1).Offsets(40, -190, -40, -110);
-    field.fontSize = 30;
-    win.AddText("ErrorText", "", 24).Anchors(0, 1, 1, 1).Offsets(20, -250, -20, -195).WithColor(colors::Red);
-    Widget& ok = win.AddButton("BtnInputName", d.Tr("OK", "決定"), [this] { BtnInputName(); })
-                     .Anchors(0.5f, 0, 0.5f, 0).Offsets(-130, 30, 130, 120);
-    ok.Child("Text").fontSize = 30;
-    kit::WireNameField(field, win.Child("ErrorText"), [this] { BtnInputName(); });
-    shade.shown = false;
-}
-
 void EventController::BuildContent() {
-    Widget& root = Root();
-    BuildHomeView(root);
-    BuildCharacters(root);
-    BuildTextWindow(root);
-    BuildNameEntry(root);
-    Widget& fade = root.AddImage("FadeImage").Fill();
-    fade.look = Look::Fade;
-    fade.color = WithAlpha(kFadeColor, 0);
-    fade.shown = false;
-    Overlay(root.Child("InputPanel"));
-    Overlay(fade);
+    ui_.emplace(EventLayout::Build(Root(), Ctx().data, Ctx().data.eventName == "Event01"));
+    EventLayout::Widgets& ui = *ui_;
+    ui.text.window.onClick = [this] { BtnTextWin(); };
+    ui.name.ok.onClick = [this] { BtnInputName(); };
+    kit::WireNameField(ui.name.field, ui.name.error, [this] { BtnInputName(); });
+    Overlay(ui.name.shade);
+    Overlay(ui.fade);
 }
 
 void EventController::OnOpened() {
@@ -149,7 +67,7 @@ void EventController::OnOpened() {
 
 void EventController::Update(float dt) {
     const EventStep* step = CurrentStep();
-    Widget& mark = Root().Child("NextMark");
+    Widget& mark = ui_->text.nextMark;
     const bool waiting = !leaving_ && step && step->kind == StepKind::Line && talkText_.empty();
     // It blinks, half a second on and half off, while the line waits for the tap.
     blink_ = waiting ? blink_ + dt : 0;
@@ -166,13 +84,13 @@ void EventController::SwitchEvent() {
     // An event without a script (or past its end) must not hold the player
     // here: the home button would lead back to it forever.
     if (!step) return Leave();
-    Widget& root = Root();
+    EventLayout::Widgets& ui = *ui_;
     if (step->startMusic) Ctx().audio.PlayMusic(MusicTrack(script_->music), Ctx().data.sound_volume);
     if (step->showWindow) {
-        root.Child("CharaPanel").shown = true;
-        root.Child("TextWindow").shown = true;
+        ui.speakers.panel.shown = true;
+        ui.text.window.shown = true;
     }
-    if (step->rightPicture) root.Child("CharaR_Image").sprite = step->rightPicture;
+    if (step->rightPicture) ui.speakers.right.image.sprite = step->rightPicture;
     ShowPlayerPortrait();
     SetFront(step->front);
     if (step->masterLeaves) Sequences().Start(Event01_08());
@@ -194,30 +112,29 @@ bool EventController::NameEntryAhead() const {
 void EventController::ShowPlayerPortrait() {
     // The crown badge comes with the name: a stranger does not wear it.
     const char* face = NameEntryAhead() ? kNewcomerPortrait : kPlayerPortrait;
-    Root().Child("CharaL_Image").sprite = face;
-    Root().Child("anime01").sprite = face;
+    ui_->speakers.left.image.sprite = face;
+    ui_->home.newcomer.sprite = face;
 }
 
 void EventController::SetFront(Front front) {
     if (front == Front::Keep) return;
-    Widget& left = Root().Child("CharaL");
-    Widget& right = Root().Child("CharaR");
-    Widget& speaker = front == Front::Player ? left : right;
-    Widget& listener = front == Front::Player ? right : left;
-    DrawLast(speaker);
-    speaker.Child(speaker.name + "_Image").color = colors::White;
-    listener.Child(listener.name + "_Image").color = kBehind;
+    const EventLayout::Speakers& both = ui_->speakers;
+    const EventLayout::Speaker& speaker = front == Front::Player ? both.left : both.right;
+    const EventLayout::Speaker& listener = front == Front::Player ? both.right : both.left;
+    DrawLast(speaker.panel);
+    speaker.image.color = colors::White;
+    listener.image.color = kBehind;
 }
 
 void EventController::StartLine(std::string line) {
     talkText_ = std::move(line);
-    Root().Child("MainText").text.clear();
+    ui_->text.text.text.clear();
     Sequences().Start(TextWrite(++writeSerial_));
 }
 
 Task EventController::TextWrite(int serial) {
     const std::string line = talkText_;
-    Widget& mainText = Root().Child("MainText");
+    Widget& mainText = ui_->text.text;
     const auto ends = RichCharacterEnds(line);
     kit::Timeline letters(Sequences());
     for (std::size_t i = 0; i < ends.size(); ++i) {
@@ -239,30 +156,30 @@ void EventController::BtnTextWin() {
         SwitchEvent();
         return;
     }
-    Root().Child("MainText").text = talkText_;
+    ui_->text.text.text = talkText_;
     talkText_.clear();
 }
 
 void EventController::OpenNameEntry() {
-    Widget& panel = Root().Child("InputPanel");
-    panel.Child("Window/ErrorText").text.clear();
-    panel.Child("Window/NameInput").text.clear();
-    panel.shown = true;
+    const EventLayout::NameEntry& entry = ui_->name;
+    entry.error.text.clear();
+    entry.field.text.clear();
+    entry.shade.shown = true;
 }
 
 void EventController::BtnInputName() {
     const EventStep* step = CurrentStep();
     if (leaving_ || !step || step->kind != StepKind::NameEntry) return;
-    Widget& panel = Root().Child("InputPanel");
-    const std::string name = panel.Child("Window/NameInput").text;
+    const EventLayout::NameEntry& entry = ui_->name;
+    const std::string name = entry.field.text;
     NameProblem problem = CheckGuildMasterName(name);
     if (problem != NameProblem::None) {
-        panel.Child("Window/ErrorText").text = NameProblemText(problem, Ctx().data.IsJapanese());
+        entry.error.text = NameProblemText(problem, Ctx().data.IsJapanese());
         return;
     }
     charaName_ = name;
     WriteGuildMasterRecord(Ctx().save, name);
-    panel.shown = false;
+    entry.shade.shown = false;
     ++eventPoint_;
     SwitchEvent();
 }
@@ -274,7 +191,7 @@ void EventController::Leave() {
 }
 
 Task EventController::MStartScene() {
-    Widget& fade = Root().Child("FadeImage");
+    Widget& fade = ui_->fade;
     fade.shown = true;
     kit::Timeline line(Sequences());
     for (int alpha = 245;; alpha = std::max(0, alpha - 10)) {
@@ -288,7 +205,7 @@ Task EventController::MStartScene() {
 
 Task EventController::EventStart() {
     // Heights in hundredths of a figure unit; the figure starts below the floor.
-    Widget& newcomer = Root().Child("anime01");
+    Widget& newcomer = ui_->home.newcomer;
     int height = -200;
     newcomer.localOffset.y = static_cast<float>(height);
     kit::Timeline line(Sequences());
@@ -304,7 +221,7 @@ Task EventController::EventStart() {
 }
 
 Task EventController::Event01_08() {
-    Widget& master = Root().Child("anime07");
+    Widget& master = ui_->home.bruno;
     kit::Timeline line(Sequences());
     for (int i = 0; i < 20; ++i) {
         master.localOffset.y += 10;
@@ -317,7 +234,7 @@ Task EventController::MLoadScene() {
     // Cleared first: an event is never played twice once its end is reached.
     Ctx().data.eventName.clear();
     Ctx().data.Save("eventName");
-    Widget& fade = Root().Child("FadeImage");
+    Widget& fade = ui_->fade;
     fade.shown = true;
     kit::Timeline line(Sequences());
     for (int alpha = 10;; alpha = std::min(255, alpha + 10)) {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+#include <optional>
 #include <string>
 
 #include "kit/StandardScreen.h"
+#include "shell/event/EventLayout.h"
 #include "shell/event/EventScript.h"
 
 // The story scene "EventForm": plays the conversation named by eventName
@@ -24,10 +26,10 @@ public:
     const std::string& CharaName() const { return charaName_; }
 
     static constexpr double kLetterSeconds = 0.08;
-    static constexpr const char* kPlayerPortrait = "Member/chara00";
+    static constexpr const char* kPlayerPortrait = EventLayout::kPlayerPortrait;
     // The player before the contract is signed: no guild master's crown yet.
     static constexpr const char* kNewcomerPortrait = "Member/newcomer";
-    static constexpr const char* kBrunoPortrait = "Member/chara17";
+    static constexpr const char* kBrunoPortrait = EventLayout::kBrunoPortrait;
 
     void Update(float dt) override;
 
@@ -36,10 +38,6 @@ protected:
     void OnOpened() override;
 
 private:
-    void BuildHomeView(Widget& root);
-    void BuildCharacters(Widget& root);
-    void BuildTextWindow(Widget& root);
-    void BuildNameEntry(Widget& root);
     const EventStep* CurrentStep() const;
     bool NameEntryAhead() const;
     void ShowPlayerPortrait();
@@ -61,4 +59,5 @@ private:
     int writeSerial_ = 0;
     bool leaving_ = false;
     float blink_ = 0;
+    std::optional<EventLayout::Widgets> ui_;
 };

@@ -4,86 +4,34 @@
 #include <cmath>
 
 #include "kit/Dialogs.h"
-#include "kit/Palette.h"
 #include "kit/Scenes.h"
 
 using system_settings::Language;
+using SystemLayout::kLanguages;
 
-namespace {
-struct LanguageButton {
-    const char* name;
-    Language choice;
-    const char* en;
-    const char* ja;
-};
-const LanguageButton kLanguages[] = {
-    {"BtnLangSystem", Language::System, "System", "端末の設定"},
-    {"BtnLangEnglish", Language::English, "English", "English"},
-    {"BtnLangJapanese", Language::Japanese, "日本語", "日本語"},
-};
-}  // namespace
-
-SystemController::SystemController(Context& ctx)
-    : PlaceScreen(ctx, scenes::kSystem, "Back/back_wood"),
-      ctx_(ctx) {}
+SystemController::SystemController(Context& ctx) : PlaceScreen(ctx, scenes::kSystem, "Back/back_wood") {}
 
 void SystemController::OnOpened() {
-    DataStorage& d = ctx_.data;
-    ctx_.audio.PlayMusic(kMusic, d.sound_volume);
-    Widget& root = Root();
-    root.Child("SoundPanel/Text").text = d.Tr("Volume setting :", "音量設定：");
-    root.Child("BtnEscape/Text").text = d.Tr("Quit Game", "ゲームを終了する");
-    root.Child("LanguagePanel/Text").text = d.Tr("Language :", "言語：");
-    for (const LanguageButton& b : kLanguages)
-        root.Child("LanguagePanel/" + std::string(b.name) + "/Text").text = d.Tr(b.en, b.ja);
-    root.Child("LanguagePanel/Hint").text =
-        d.Tr("System: the language of this computer", "端末の設定：このコンピューターの言語");
+    DataStorage& d = Data();
+    Ctx().audio.PlayMusic(kMusic, d.sound_volume);
+    SystemLayout::Widgets& ui = *ui_;
+    ui.sound.label.text = d.Tr("Volume setting :", "音量設定：");
+    ui.escape.text.text = d.Tr("Quit Game", "ゲームを終了する");
+    ui.language.label.text = d.Tr("Language :", "言語：");
+    for (int i = 0; i < 3; ++i) ui.language.choices[i].text.text = d.Tr(kLanguages[i].en, kLanguages[i].ja);
+    ui.language.hint.text = d.Tr("System: the language of this computer", "端末の設定：このコンピューターの言語");
     ShowVolume();
     ShowDayEnd();
     ShowLanguage();
     ShowAwaySummary();
-    root.Child("EscapePanel").shown = false;
+    ui.quit.Hide();
+    if (saves_) ShowSaveTexts();
 }
 
 void SystemController::BuildContent() {
     Widget& root = Root();
     Widget& content = Content();
-
-    Widget& sound = content.AddPanel("SoundPanel").Anchors(0, 1, 1, 1).Offsets(30, -230, -30, -20);
-    sound.look = Look::Card;
-    sound.color = palette::kParchment;
-    sound.AddText("Text", "", 30).Anchors(0, 1, 1, 1).Offsets(24, -70, -24, -10).Align(TextAlign::Left).WithColor(colors::DarkText);
-    Widget& icon = sound.AddImage("Image").Anchors(0, 0, 0, 0).Offsets(24, 24, 124, 124);
-    icon.AddText("Text", "", 30).Anchors(1, 0, 1, 1).Offsets(6, 0, 66, 0).WithColor(colors::DarkText).bold = true;
-    Widget& slider = sound.Add(std::make_unique<Widget>("Slider", WidgetKind::Slider)).Anchors(0, 0, 1, 0).Offsets(210, 34, -30, 114);
-    slider.minValue = 0;
-    slider.maxValue = system_settings::kVolumeSteps;
-    slider.onValueChanged = [this](float v) { MoveSlider(v); };
-
-    Widget& dayEnd = content.AddButton("BtnDayEnd", " ", [this] { BtnDayEndDialog(); })
-                         .Anchors(0, 1, 1, 1).Offsets(30, -334, -30, -244);
-    dayEnd.Child("Text").fontSize = 28;
-    Widget& away = content.AddButton("BtnAwaySummary", " ", [this] { BtnAwaySummary(); })
-                       .Anchors(0, 1, 1, 1).Offsets(30, -436, -30, -346);
-    away.Child("Text").fontSize = 28;
-
-    Widget& lang = content.AddPanel("LanguagePanel").Anchors(0, 1, 1, 1).Offsets(30, -670, -30, -450);
-    lang.look = Look::Card;
-    lang.color = palette::kParchment;
-    lang.AddText("Text", "", 30).Anchors(0, 1, 1, 1).Offsets(24, -66, -24, -8).Align(TextAlign::Left).WithColor(colors::DarkText);
-    lang.AddText("Hint", "", 22).Anchors(0, 0, 1, 0).Offsets(12, 104, -12, 140).WithColor(colors::DarkText);
-    for (int i = 0; i < 3; ++i) {
-        const LanguageButton& b = kLanguages[i];
-        const Language choice = b.choice;
-        Widget& btn = lang.AddButton(b.name, " ", [this, choice] { BtnLanguage(choice); })
-                          .Anchors(i / 3.0f, 0, (i + 1) / 3.0f, 0).Offsets(12, 20, -12, 100);
-        btn.Child("Text").fontSize = 26;
-    }
-
-    content.AddButton("BtnEscape", " ", [this] { BtnEscape(); }).Anchors(0.2f, 0, 0.8f, 0).Offsets(0, 24, 0, 104).look =
-        Look::SecondaryButton;
-
-    const DataStorage& d = ctx_.data;
+    const DataStorage& d = Data();
     ConfirmSpec quit;
     quit.message = d.Tr("Quit the game?", "ゲームを終了しますか？");
     quit.yes = d.Tr("YES", "はい");
@@ -92,79 +40,147 @@ void SystemController::BuildContent() {
     quit.onNo = [this] { BtnEscapeNo(); };
     quit.width = 520;
     quit.height = 320;
-    Overlay(kit::AddConfirmDialog(root, "EscapePanel", std::move(quit)));
+    ui_.emplace(SystemLayout::Widgets{
+        .sound = SystemLayout::BuildSoundPanel(content),
+        .dayEnd = SystemLayout::BuildSettingButton(content, "BtnDayEnd", -334, -244),
+        .away = SystemLayout::BuildSettingButton(content, "BtnAwaySummary", -436, -346),
+        .language = SystemLayout::BuildLanguagePanel(content),
+        .escape = SystemLayout::BuildEscapeButton(content),
+        .quit = kit::AddConfirmDialog(root, "EscapePanel", std::move(quit)),
+    });
+    SystemLayout::Widgets& ui = *ui_;
+    ui.sound.slider.onValueChanged = [this](float v) { MoveSlider(v); };
+    ui.dayEnd.button.onClick = [this] { BtnDayEndDialog(); };
+    ui.away.button.onClick = [this] { BtnAwaySummary(); };
+    for (int i = 0; i < 3; ++i) {
+        const Language choice = kLanguages[i].choice;
+        ui.language.choices[i].button.onClick = [this, choice] { BtnLanguage(choice); };
+    }
+    ui.escape.button.onClick = [this] { BtnEscape(); };
+    Overlay(ui.quit);
+
+    if (!Ctx().device.CarriesSaveFiles()) return;
+    // A page cannot be quit (the browser closes it): its save buttons stand there.
+    ui.escape.button.shown = false;
+    ConfirmSpec ask;
+    ask.message = d.Tr("Load a save from a file? It replaces the game you are playing now.",
+                       "ファイルからセーブを読み込みますか？今遊んでいるゲームはそれに置き換わります。");
+    ask.yes = d.Tr("YES", "はい");
+    ask.no = d.Tr("NO", "いいえ");
+    ask.onYes = [this] { BtnLoadSaveYes(); };
+    saves_.emplace(SystemLayout::BuildSavePanel(root, content, std::move(ask)));
+    saves_->download.button.onClick = [this] { BtnDownloadSave(); };
+    saves_->load.button.onClick = [this] { BtnLoadSave(); };
+    const layout::ModalWindow refused = saves_->refused.modal;
+    kit::WireCloseButton(saves_->refused.close, d, [refused] { refused.Hide(); });
+    Overlay(saves_->ask);
+    Overlay(refused.shade);
+}
+
+void SystemController::ShowSaveTexts() {
+    const DataStorage& d = Data();
+    saves_->download.text.text = d.Tr("Download the save", "セーブをダウンロード");
+    saves_->load.text.text = d.Tr("Load a save", "セーブを読み込む");
+    saves_->ask.Hide();
+    saves_->refused.modal.Hide();
 }
 
 void SystemController::ShowVolume() {
-    const float volume = ctx_.data.sound_volume;
+    const float volume = Data().sound_volume;
     const int step = system_settings::VolumeStep(volume);
-    Widget& sound = Root().Child("SoundPanel");
-    sound.Child("Image").sprite = system_settings::VolumeIcon(volume);
-    sound.Child("Image/Text").text = std::to_string(step);
-    sound.Child("Slider").value = static_cast<float>(step);
+    SystemLayout::SoundPanel& sound = ui_->sound;
+    sound.icon.sprite = system_settings::VolumeIcon(volume);
+    sound.step.text = std::to_string(step);
+    sound.slider.value = static_cast<float>(step);
 }
 
 void SystemController::ShowDayEnd() {
-    const DataStorage& d = ctx_.data;
+    const DataStorage& d = Data();
     // Ending the day asks for any value above 0, so the button says ON.
-    Root().Child("BtnDayEnd/Text").text =
+    ui_->dayEnd.text.text =
         d.DayEndDialog > 0 ? d.Tr("End of the day confirmation screen[ON]", "一日の終わり確認画面の表示[する]")
                             : d.Tr("End of the day confirmation screen[OFF]", "一日の終わり確認画面の表示[しない]");
 }
 
 void SystemController::ShowAwaySummary() {
-    const DataStorage& d = ctx_.data;
-    Root().Child("BtnAwaySummary/Text").text = system_settings::AwaySummaryOn(ctx_.prefs)
-                                                   ? d.Tr("While you were away panel[ON]", "「留守の間に」の表示[する]")
-                                                   : d.Tr("While you were away panel[OFF]", "「留守の間に」の表示[しない]");
+    const DataStorage& d = Data();
+    ui_->away.text.text = system_settings::AwaySummaryOn(Ctx().prefs)
+                              ? d.Tr("While you were away panel[ON]", "「留守の間に」の表示[する]")
+                              : d.Tr("While you were away panel[OFF]", "「留守の間に」の表示[しない]");
 }
 
 void SystemController::BtnAwaySummary() {
-    ctx_.audio.PlaySound(kClick, ctx_.data.sound_volume);
-    system_settings::StoreAwaySummary(ctx_.prefs, !system_settings::AwaySummaryOn(ctx_.prefs));
+    Ctx().audio.PlaySound(kClick, Data().sound_volume);
+    system_settings::StoreAwaySummary(Ctx().prefs, !system_settings::AwaySummaryOn(Ctx().prefs));
     ShowAwaySummary();
 }
 
 void SystemController::ShowLanguage() {
-    const Language chosen = system_settings::StoredLanguage(ctx_.prefs);
-    for (const LanguageButton& b : kLanguages)
-        Root().Child("LanguagePanel/" + std::string(b.name)).look =
-            b.choice == chosen ? Look::PrimaryButton : Look::SecondaryButton;
+    const Language chosen = system_settings::StoredLanguage(Ctx().prefs);
+    for (int i = 0; i < 3; ++i)
+        ui_->language.choices[i].button.look = kLanguages[i].choice == chosen ? Look::PrimaryButton : Look::SecondaryButton;
 }
 
 void SystemController::MoveSlider(float value) {
-    DataStorage& d = ctx_.data;
+    DataStorage& d = Data();
     d.sound_volume = system_settings::StepVolume(static_cast<int>(std::lround(value)));
     d.Save("SoundVolume");
     ShowVolume();
-    ctx_.audio.SetMusicVolume(d.sound_volume);
+    Ctx().audio.SetMusicVolume(d.sound_volume);
 }
 
 void SystemController::BtnDayEndDialog() {
-    DataStorage& d = ctx_.data;
-    ctx_.audio.PlaySound(kClick, d.sound_volume);
+    DataStorage& d = Data();
+    Ctx().audio.PlaySound(kClick, d.sound_volume);
     d.DayEndDialog = system_settings::ToggleDayEndDialog(d.DayEndDialog);
     ShowDayEnd();
     d.Save("DayEndDialog");
 }
 
 void SystemController::BtnLanguage(Language choice) {
-    DataStorage& d = ctx_.data;
-    ctx_.audio.PlaySound(kClick, d.sound_volume);
-    system_settings::StoreLanguage(ctx_.prefs, choice);
+    DataStorage& d = Data();
+    Ctx().audio.PlaySound(kClick, d.sound_volume);
+    system_settings::StoreLanguage(Ctx().prefs, choice);
     const std::string chosen =
-        system_settings::LanguageName(choice, system_settings::SystemLanguage(ctx_.prefs, ctx_.device.LanguageName()));
+        system_settings::LanguageName(choice, system_settings::SystemLanguage(Ctx().prefs, Ctx().device.LanguageName()));
     if (chosen == d.language) return ShowLanguage();
     // The choice applies at once: this screen opens again in it, status bar
     // and bottom bar included, and every screen after it speaks it too.
     d.language = chosen;
-    ctx_.scenes.Load(SceneName());
+    Ctx().scenes.Load(SceneName());
 }
 
 void SystemController::BtnEscape() {
-    Root().Child("EscapePanel").shown = true;
-    ctx_.audio.PlaySound(kClick, ctx_.data.sound_volume);
+    ui_->quit.Show();
+    Ctx().audio.PlaySound(kClick, Data().sound_volume);
 }
 
 void SystemController::BtnEscapeYes() { Shell().BtnEscapeYes(); }
-void SystemController::BtnEscapeNo() { Root().Child("EscapePanel").shown = false; }
+void SystemController::BtnEscapeNo() { ui_->quit.Hide(); }
+
+void SystemController::BtnDownloadSave() {
+    Ctx().audio.PlaySound(kClick, Data().sound_volume);
+    // What the screens hold is written first, so the file is the game as it stands.
+    Ctx().prefs.Save();
+    Ctx().device.DownloadSave();
+}
+
+void SystemController::BtnLoadSave() {
+    Ctx().audio.PlaySound(kClick, Data().sound_volume);
+    saves_->ask.Show();
+}
+
+void SystemController::BtnLoadSaveYes() {
+    saves_->ask.Hide();
+    Ctx().device.ChooseSaveToLoad();
+}
+
+void SystemController::Update(float dt) {
+    PlaceScreen::Update(dt);
+    if (!saves_) return;
+    const std::optional<SaveLoadRefusal> refusal = Ctx().device.TakeSaveRefusal();
+    if (!refusal) return;
+    saves_->refused.message.text = Data().Tr(refusal->en, refusal->ja);
+    saves_->refused.modal.Show();
+    Ctx().audio.PlaySound(kRefusalSound, Data().sound_volume);
+}

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "shops/build/ShopBuildController.h"
 
+#include <vector>
+
 #include "kit/Dialogs.h"
 #include "kit/ListScroll.h"
 #include "kit/RowList.h"
@@ -25,23 +27,29 @@ void ShopBuildController::BuildContent() {
     row.height = 146;
     row.name = RowName;
     row.onTap = [this](int r) { BtnBuildSelect(r); };
-    row.fill = [](Widget& node, int r) {
+    std::vector<Row> rows;
+    row.fill = [&rows](Widget& node, int r) {
         node.AddImage("Icon", build_texts::ConfirmIcon(r)).Anchors(0, 0.5f, 0, 0.5f).Offsets(10, -50, 110, 50);
-        node.AddText("Name", "", 28).Anchors(0, 1, 1, 1).Offsets(122, -48, -196, -8).Align(TextAlign::Left)
-            .WithColor(colors::DarkText).bold = true;
-        node.AddText("Info", "", 21).Anchors(0, 0, 1, 1).Offsets(122, 8, -12, -52).Align(TextAlign::Left)
+        Widget& name = node.AddText("Name", "", 28).Anchors(0, 1, 1, 1).Offsets(122, -48, -196, -8).Align(TextAlign::Left)
+            .WithColor(colors::DarkText);
+        name.bold = true;
+        Widget& info = node.AddText("Info", "", 21).Anchors(0, 0, 1, 1).Offsets(122, 8, -12, -52).Align(TextAlign::Left)
             .WithColor(colors::DarkText);
         node.AddImage("MoneyIcon", "Icon/money").Anchors(1, 1, 1, 1).Offsets(-190, -44, -156, -10);
-        node.AddText("Price", "", 26).Anchors(1, 1, 1, 1).Offsets(-152, -46, -14, -8).Align(TextAlign::Right)
-            .WithColor(colors::DarkText).bold = true;
+        Widget& price = node.AddText("Price", "", 26).Anchors(1, 1, 1, 1).Offsets(-152, -46, -14, -8).Align(TextAlign::Right)
+            .WithColor(colors::DarkText);
+        price.bold = true;
         Widget& mask = node.AddPanel("Mask").Fill();
         mask.color = Color::Rgb255(20, 20, 20, 170);
         mask.shown = false;
+        rows.push_back({node, name, info, price, mask});
     };
+    static_assert(build_rules::kRows == 5, "one row per building");
     kit::FillRows(list, {1, 2, 3, 4, 5}, row);
     // Once every facility stands the list is empty: it says so.
-    list.AddText("AllBuiltText", d.Tr("Everything is built.", "すべて建築済みです。"), 28)
-        .Anchors(0, 1, 1, 1).Offsets(20, -120, -20, -30).WithColor(colors::DarkText).shown = false;
+    Widget& allBuilt = list.AddText("AllBuiltText", d.Tr("Everything is built.", "すべて建築済みです。"), 28)
+        .Anchors(0, 1, 1, 1).Offsets(20, -120, -20, -30).WithColor(colors::DarkText);
+    allBuilt.shown = false;
 
     ConfirmSpec dialog;
     dialog.title = " ";
@@ -51,16 +59,19 @@ void ShopBuildController::BuildContent() {
     dialog.onNo = [this] { BtnBuildClose(); };
     dialog.width = 580;
     dialog.height = 560;
-    Widget& conf = Overlay(kit::AddConfirmDialog(Root(), "ConfPanel", dialog));
-    Widget& win = conf.Child("Window");
-    win.Child("MsgText").Anchors(0, 1, 1, 1).Offsets(24, -380, -24, -256).fontSize = 24;
-    win.AddImage("Icon").Anchors(0.5f, 1, 0.5f, 1).Offsets(-100, -250, 100, -80);
+    const kit::ConfirmDialog conf = kit::AddConfirmDialog(Root(), "ConfPanel", dialog);
+    Overlay(conf);
+    Widget& win = conf.window;
+    conf.message.Anchors(0, 1, 1, 1).Offsets(24, -380, -24, -256).fontSize = 24;
+    Widget& icon = win.AddImage("Icon").Anchors(0.5f, 1, 0.5f, 1).Offsets(-100, -250, 100, -80);
     win.AddImage("MoneyIcon", "Icon/money").Anchors(0.5f, 0, 0.5f, 0).Offsets(-150, 128, -110, 168);
-    win.AddText("Price", "", 30).Anchors(0.5f, 0, 0.5f, 0).Offsets(-100, 128, 170, 168).Align(TextAlign::Left).bold = true;
+    Widget& price = win.AddText("Price", "", 30).Anchors(0.5f, 0, 0.5f, 0).Offsets(-100, 128, 170, 168).Align(TextAlign::Left);
+    price.bold = true;
+    ui_.emplace(Widgets{{rows[0], rows[1], rows[2], rows[3], rows[4]}, allBuilt, {conf, icon, price}});
 }
 
 void ShopBuildController::OnOpened() {
-    Root().Child("ConfPanel").shown = false;
+    ui_->conf.dialog.Hide();
     SelectBuild = 0;
     SelectPrice = 0;
     DrawRows();
@@ -70,19 +81,19 @@ void ShopBuildController::DrawRows() {
     bool anyRow = false;
     for (int row = 1; row <= build_rules::kRows; ++row) {
         DrawRow(row);
-        anyRow = anyRow || Root().Child(RowName(row)).shown;
+        anyRow = anyRow || ui_->rows[row - 1].node.shown;
     }
-    Root().Child("AllBuiltText").shown = !anyRow;
+    ui_->allBuilt.shown = !anyRow;
 }
 
 void ShopBuildController::DrawRow(int row) {
     const DataStorage& d = Data();
-    Widget& node = Root().Child(RowName(row));
-    node.shown = build_rules::RowShown(d, row);
-    node.Child("Name").text = build_texts::RowName(d, row);
-    node.Child("Info").text = build_texts::RowInfo(d, row);
-    node.Child("Price").text = GroupThousands(build_rules::GetBuildPrice(d, row));
-    node.Child("Mask").shown = build_rules::RowLocked(d, row);
+    const Row& r = ui_->rows[row - 1];
+    r.node.shown = build_rules::RowShown(d, row);
+    r.name.text = build_texts::RowName(d, row);
+    r.info.text = build_texts::RowInfo(d, row);
+    r.price.text = GroupThousands(build_rules::GetBuildPrice(d, row));
+    r.mask.shown = build_rules::RowLocked(d, row);
 }
 
 void ShopBuildController::BtnBuildSelect(int row) {
@@ -90,13 +101,13 @@ void ShopBuildController::BtnBuildSelect(int row) {
     if (!build_rules::RowOpens(d, row)) return;
     SelectBuild = row;
     SelectPrice = build_rules::GetBuildPrice(d, row);
-    Widget& win = Root().Child("ConfPanel/Window");
-    win.Child("TitleText").text = build_texts::ConfirmTitle(d, row);
-    win.Child("Icon").sprite = build_texts::ConfirmIcon(row);
-    win.Child("MsgText").text = build_texts::ConfirmInfo(d, row);
-    win.Child("Price").text = GroupThousands(SelectPrice);
-    win.Child("Price").color = d.money >= SelectPrice ? colors::White : colors::Red;
-    Root().Child("ConfPanel").shown = true;
+    const ConfPanel& conf = ui_->conf;
+    conf.dialog.title->text = build_texts::ConfirmTitle(d, row);
+    conf.icon.sprite = build_texts::ConfirmIcon(row);
+    conf.dialog.message.text = build_texts::ConfirmInfo(d, row);
+    conf.price.text = GroupThousands(SelectPrice);
+    conf.price.color = d.money >= SelectPrice ? colors::White : colors::Red;
+    conf.dialog.Show();
 }
 
 void ShopBuildController::BtnBuildAccept() {
@@ -111,7 +122,7 @@ void ShopBuildController::BtnBuildAccept() {
     AddTextCntroller::Spawn(effects_, Status().MoneyPanel(), amount);
     Status().RefreshMoney();
     Ctx().audio.PlaySound(kPurchaseSound, d.sound_volume);
-    Root().Child("ConfPanel").shown = false;
+    ui_->conf.dialog.Hide();
 }
 
-void ShopBuildController::BtnBuildClose() { Root().Child("ConfPanel").shown = false; }
+void ShopBuildController::BtnBuildClose() { ui_->conf.dialog.Hide(); }

@@ -2,11 +2,13 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "kit/CountEntry.h"
 #include "kit/PlaceScreen.h"
 #include "kit/PurchaseDialog.h"
 #include "kit/effects/EffectList.h"
+#include "shops/guildshop/GuildShopLayout.h"
 #include "shops/guildshop/PlacingDraft.h"
 #include "shops/guildshop/ShopShelves.h"
 #include "shops/guildshop/TimedSale.h"
@@ -37,8 +39,6 @@ public:
     // count, it takes a typed count (0 gives 1, more than the total gives the
     // total); text with no number keeps it open and changes nothing.
     void BtnInputCnt();
-    void BtnInputCntAccept();
-    void BtnInputCntClose();
     void BtnConfAccept();
     void BtnConfClose();
     void BtnEmptyShelf();
@@ -62,10 +62,7 @@ protected:
     void OnClose() override;
 
 private:
-    void BuildHeader(Widget& content);
-    void BuildSalePanel();
-    void BuildConfPanel();
-    void BuildLevelPanel();
+    void BindButtons();
     void CreateShelfList();
     void CreateItemList();
     void ShowItemMode(bool itemMode);
@@ -78,6 +75,7 @@ private:
     RealTime time_;
     ShopShelves shelves_;
     kit::CountEntry count_;
-    std::optional<kit::CountInputPanel> input_;  // built by BuildConfPanel
+    std::optional<GuildShopLayout::Widgets> ui_;  // built by BuildContent
+    std::vector<Widget*> shelfCounts_;            // each shelf row's count, while the shelves are listed
     EffectList effects_;
 };

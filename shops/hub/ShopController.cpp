@@ -52,7 +52,8 @@ void ShopController::BuildContent() {
     row.name = [](int r) { return "ShopNode" + std::to_string(r); };
     row.onTap = [this](int r) { BtnShopNode(r); };
     const std::vector<const scenes::Scene*> shops = Shops();
-    row.fill = [&d, &shops](Widget& node, int r) {
+    Widget* lastRow = nullptr;
+    row.fill = [&d, &shops, &lastRow](Widget& node, int r) {
         const scenes::Scene& shop = *shops[r - 1];
         const ShopRow info = RowOf(shop.name);
         node.AddImage("Icon", info.icon).Anchors(0, 0.5f, 0, 0.5f).Offsets(12, -46, 104, 46);
@@ -60,11 +61,13 @@ void ShopController::BuildContent() {
             .Align(TextAlign::Left).WithColor(colors::DarkText).bold = true;
         node.AddText("Info", d.Tr(info.enInfo, info.jaInfo), 22).Anchors(0, 0, 1, 1).Offsets(120, 6, -12, -52)
             .Align(TextAlign::Left).WithColor(colors::DarkText);
+        lastRow = &node;
     };
     std::vector<int> rows;
     for (int r = 1; r <= static_cast<int>(shops.size()); ++r) rows.push_back(r);
     kit::FillRows(list, rows, row);
-    rebirthMask_ = &Root().Child("ShopNode" + std::to_string(shops.size())).AddPanel("Mask").Fill();
+    // The reincarnation shop is the table's last shop.
+    rebirthMask_ = &lastRow->AddPanel("Mask").Fill();
     rebirthMask_->color = Color::Rgb255(20, 20, 20, 170);
 }
 

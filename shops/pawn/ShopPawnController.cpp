@@ -47,7 +47,7 @@ void ShopPawnController::BuildContent() {
     sort.onSelect = [this](int v) { DdSortChange(v); };
     Widget& dir = content.AddButton("BtnSortFlg", "", [this] { BtnSortFlg(); }).Anchors(0, 1, 0, 1).Offsets(388, -130, 456, -62);
     dir.look = Look::SecondaryButton;
-    dir.AddImage("Icon").Fill(8);
+    Widget& sortIcon = dir.AddImage("Icon").Fill(8);
     content.AddButton("BtnSell", d.Tr("Sell", "売却する"), [this] { BtnSellConf(); })
         .Anchors(1, 1, 1, 1).Offsets(-172, -130, -16, -62);
     Widget& list = content.AddScroll("PawnList").Fill().Offsets(0, 0, 0, -kTopStrip + 8);
@@ -63,28 +63,32 @@ void ShopPawnController::BuildContent() {
     dialog.onYes = [this] { BtnSellAccept(); };
     dialog.onNo = [this] { BtnSellClose(); };
     dialog.height = 480;
-    Widget& win = Overlay(kit::AddConfirmDialog(Root(), "ConfPanel", dialog)).Child("Window");
-    win.Child("MsgText").Anchors(0, 1, 1, 1).Offsets(20, -140, -20, -84);
-    win.AddText("ItemCnt", "", 26).Anchors(0, 1, 1, 1).Offsets(20, -200, -20, -150);
+    const kit::ConfirmDialog conf = kit::AddConfirmDialog(Root(), "ConfPanel", dialog);
+    Overlay(conf);
+    Widget& win = conf.window;
+    conf.message.Anchors(0, 1, 1, 1).Offsets(20, -140, -20, -84);
+    Widget& count = win.AddText("ItemCnt", "", 26).Anchors(0, 1, 1, 1).Offsets(20, -200, -20, -150);
     win.AddText("PriceTitle", d.Tr("Total", "合計"), 26).Anchors(0, 1, 1, 1).Offsets(20, -256, -20, -210);
     win.AddImage("MoneyIcon", "Icon/money").Anchors(0.5f, 1, 0.5f, 1).Offsets(-170, -316, -126, -272);
-    win.AddText("Price", "", 32).Anchors(0.5f, 1, 0.5f, 1).Offsets(-116, -316, 200, -272).Align(TextAlign::Left).bold = true;
+    Widget& price = win.AddText("Price", "", 32).Anchors(0.5f, 1, 0.5f, 1).Offsets(-116, -316, 200, -272).Align(TextAlign::Left);
+    price.bold = true;
+    ui_.emplace(Widgets{sort, sortIcon, list, {conf, count, price}});
 }
 
 void ShopPawnController::OnOpened() {
     PrefStore& prefs = Ctx().prefs;
-    Root().Child("ConfPanel").shown = false;
+    ui_->conf.dialog.Hide();
     pawnSortFlg = prefs.GetInt(kSortFlagKey, 0);
     pawnSortNo = prefs.GetInt(kSortOrderKey, 0);
     pawnCheckList = prefs.GetString(kTicksKey, "");
     // A value outside the three options sorts by count, as the last option does.
-    Root().Child("DbSort").selected = std::clamp(pawnSortNo, 0, 2);
+    ui_->sort.selected = std::clamp(pawnSortNo, 0, 2);
     DrawSortIcon();
     CreateItemList();
 }
 
 void ShopPawnController::DrawSortIcon() {
-    Root().Child("BtnSortFlg/Icon").sprite = pawnSortFlg != 0 ? "Icon/ArrowB" : "Icon/ArrowT";
+    ui_->sortIcon.sprite = pawnSortFlg != 0 ? "Icon/ArrowB" : "Icon/ArrowT";
 }
 
 void ShopPawnController::CreateItemList() {
@@ -97,9 +101,10 @@ void ShopPawnController::CreateItemList() {
     row.name = NodeName;
     row.onTap = [this](int no) { BtnSelectNode(no); };
     row.fill = [this, &d](Widget& node, int no) {
-        kit::FillItemRow(node, {d.GetItemPicture(no), d.ItemList[no], d.GetItemName(no), d.GetItemPrice(no)});
-        node.Child("NameText").offsetMax.x = -96;
-        node.Child("PriceText").offsetMax.x = -96;
+        const kit::ItemRow parts =
+            kit::FillItemRow(node, {d.GetItemPicture(no), d.ItemList[no], d.GetItemName(no), d.GetItemPrice(no)});
+        parts.name.offsetMax.x = -96;
+        parts.price.offsetMax.x = -96;
         Widget& box = node.AddPanel("BoxImage").Anchors(1, 0.5f, 1, 0.5f).Offsets(-78, -28, -22, 28);
         box.look = Look::Card;
         box.color = colors::White;
@@ -107,8 +112,10 @@ void ShopPawnController::CreateItemList() {
         tick.color = Color::Rgb255(46, 107, 49);
         tick.bold = true;
         tick.shown = pawn::IsTicked(pawnCheckList, no);
+        ticks_[no] = &tick;
     };
-    kit::FillRows(Root().Child("PawnList"), keys, row);
+    ticks_.clear();
+    kit::FillRows(ui_->list, keys, row);
 }
 
 void ShopPawnController::BtnSortFlg() {
@@ -126,8 +133,8 @@ void ShopPawnController::DdSortChange(int value) {
 
 void ShopPawnController::BtnSelectNode(int itemNo) {
     pawn::ToggleTick(pawnCheckList, itemNo);
-    if (Widget* row = Root().Find(NodeName(itemNo)))
-        row->Child("BoxImage/CheckImage").shown = pawn::IsTicked(pawnCheckList, itemNo);
+    if (const auto tick = ticks_.find(itemNo); tick != ticks_.end())
+        tick->second->shown = pawn::IsTicked(pawnCheckList, itemNo);
     Ctx().prefs.SetString(kTicksKey, pawnCheckList);
 }
 
@@ -135,23 +142,21 @@ void ShopPawnController::BtnSellConf() {
     const DataStorage& d = Data();
     const pawn::Sale sale = pawn::WorkOutSale(d, pawnCheckList);
     itemPrice = sale.total;
-    Widget& win = Root().Child("ConfPanel/Window");
-    win.Child("ItemCnt").text = d.Tr("Item count : ", "売却アイテム数：") + std::to_string(sale.pieces);
-    win.Child("Price").text = GroupThousands(sale.total);
+    ui_->conf.count.text = d.Tr("Item count : ", "売却アイテム数：") + std::to_string(sale.pieces);
+    ui_->conf.price.text = GroupThousands(sale.total);
     ShowPurseFull(pawn::PassesPurse(d, sale));
-    Root().Child("ConfPanel").shown = true;
+    ui_->conf.dialog.Show();
 }
 
 // A sale the purse cannot hold is refused before anything is taken: the
 // window says why and offers only Close.
 void ShopPawnController::ShowPurseFull(bool full) {
     const DataStorage& d = Data();
-    Widget& win = Root().Child("ConfPanel/Window");
-    Widget& msg = win.Child("MsgText");
+    Widget& msg = ui_->conf.dialog.message;
     msg.text = full ? d.Tr("Your purse cannot hold that much gold.", "これ以上お金を持てません。")
                     : d.Tr("Do you want to sell items?", "売却しますか？");
     msg.color = full ? colors::Red : colors::White;
-    win.Child("BtnYes").shown = !full;
+    ui_->conf.dialog.yes.shown = !full;
 }
 
 void ShopPawnController::BtnSellAccept() {
@@ -164,7 +169,7 @@ void ShopPawnController::BtnSellAccept() {
     AddTextCntroller::Spawn(effects_, Status().MoneyPanel(), GroupThousands(sold.gained));
     Status().RefreshMoney();
     Ctx().audio.PlaySound(kSaleSound, d.sound_volume);
-    Root().Child("ConfPanel").shown = false;
+    ui_->conf.dialog.Hide();
 }
 
-void ShopPawnController::BtnSellClose() { Root().Child("ConfPanel").shown = false; }
+void ShopPawnController::BtnSellClose() { ui_->conf.dialog.Hide(); }

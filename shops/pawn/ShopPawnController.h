@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 
+#include "kit/Dialogs.h"
 #include "kit/PlaceScreen.h"
 #include "kit/effects/EffectList.h"
 
@@ -35,8 +38,24 @@ protected:
     void OnOpened() override;
 
 private:
+    // The sale's question: how many pieces, the total, and Yes only while
+    // the purse can hold it.
+    struct ConfPanel {
+        kit::ConfirmDialog dialog;
+        Widget& count;
+        Widget& price;
+    };
+    struct Widgets {
+        Widget& sort;      // DbSort
+        Widget& sortIcon;  // BtnSortFlg's arrow
+        Widget& list;      // PawnList
+        ConfPanel conf;
+    };
+
     void CreateItemList();
     void DrawSortIcon();
     void ShowPurseFull(bool full);
     EffectList effects_;
+    std::optional<Widgets> ui_;
+    std::map<int, Widget*> ticks_;  // each listed item's tick, by item number, as the list was last made
 };

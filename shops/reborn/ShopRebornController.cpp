@@ -23,16 +23,16 @@ ShopRebornController::ShopRebornController(Context& ctx) : PlaceScreen(ctx, scen
 
 void ShopRebornController::BuildContent() {
     Widget& content = Content();
-    BuildHeader(content);
+    const Stones stones = BuildHeader(content);
     Widget& list = content.AddScroll("MemberList").Fill().Offsets(0, 0, 0, -kHeader - 4);
     kit::AddScrollBar(list);
     list.Content()->padding = 10;
     list.Content()->spacing = 8;
-    BuildConfPanel();
-    BuildRebornPanel();
+    const ConfPanel conf = BuildConfPanel();
+    ui_.emplace(Widgets{stones, list, conf, BuildRebornPanel()});
 }
 
-void ShopRebornController::BuildHeader(Widget& content) {
+ShopRebornController::Stones ShopRebornController::BuildHeader(Widget& content) {
     const DataStorage& d = Data();
     const bool ja = d.IsJapanese();
     Widget& strip = content.AddPanel("HeaderStrip").Anchors(0, 1, 1, 1).Offsets(0, -kHeader, 0, 0);
@@ -41,23 +41,27 @@ void ShopRebornController::BuildHeader(Widget& content) {
     // The shop's title and the stone panel below it end at 0.4 of the width in
     // English, 0.3 in Japanese; the list title takes the rest.
     const float split = ja ? 0.3f : 0.4f;
-    Widget& placeTitle = Root().Child("PlaceTitle");
+    Widget& placeTitle = Root().Child("PlaceTitle");  // the frame's ribbon, made narrower here
     placeTitle.anchorMax.x = split;
     placeTitle.Child("Text").fontSize = ja ? 24 : 20;
     Widget& stones = strip.AddPanel("ItemPanel").Anchors(0, 0, split, 1).Offsets(10, 10, -6, -10);
     stones.look = Look::Card;
     stones.color = palette::kParchment;
     stones.AddImage("Icon", ItemCatalogue::Picture(Rebirth::kStoneItem)).Anchors(0, 0.5f, 0, 0.5f).Offsets(4, -30, 64, 30);
-    stones.AddText("Title", "", ja ? 22 : 20).Anchors(0, 0.5f, 1, 1).Offsets(68, 0, -4, -4).Align(TextAlign::Left).WithColor(colors::DarkText).bold =
-        true;
-    stones.AddText("Text", "", 28).Anchors(0, 0, 1, 0.5f).Offsets(68, 4, -8, 0).Align(TextAlign::Left).WithColor(colors::DarkText).bold = true;
+    Widget& name =
+        stones.AddText("Title", "", ja ? 22 : 20).Anchors(0, 0.5f, 1, 1).Offsets(68, 0, -4, -4).Align(TextAlign::Left).WithColor(colors::DarkText);
+    name.bold = true;
+    Widget& count =
+        stones.AddText("Text", "", 28).Anchors(0, 0, 1, 0.5f).Offsets(68, 4, -8, 0).Align(TextAlign::Left).WithColor(colors::DarkText);
+    count.bold = true;
     Widget& title = strip.AddText("ListTitle", d.Tr("Please select a character to be reincarnation.", "転生するキャラを選択してください。"),
                                   ja ? 24 : 22);
     title.Anchors(split, 0, 1, 1).Offsets(10, 8, -14, -8);
     title.bold = true;
+    return {name, count};
 }
 
-void ShopRebornController::BuildConfPanel() {
+ShopRebornController::ConfPanel ShopRebornController::BuildConfPanel() {
     const DataStorage& d = Data();
     ConfirmSpec ask;
     ask.title = d.Tr("- Reincarnation -", "- 転生 -");
@@ -66,26 +70,29 @@ void ShopRebornController::BuildConfPanel() {
     ask.onYes = [this] { BtnConfAccept(); };
     ask.onNo = [this] { BtnConfClose(); };
     ask.height = 460;
-    Widget& shade = kit::AddConfirmDialog(Root(), "ConfPanel", std::move(ask));
-    Widget& win = shade.Child("Window");
-    win.Child("BtnYes/Text").fontSize = d.IsJapanese() ? 28 : 22;
-    win.Child("MsgText").Anchors(0, 1, 1, 1).Offsets(24, -200, -24, -80);
+    const kit::ConfirmDialog dialog = kit::AddConfirmDialog(Root(), "ConfPanel", std::move(ask));
+    Widget& win = dialog.window;
+    dialog.yesText.fontSize = d.IsJapanese() ? 28 : 22;
+    dialog.message.Anchors(0, 1, 1, 1).Offsets(24, -200, -24, -80);
     win.AddImage("StoneIcon", ItemCatalogue::Picture(Rebirth::kStoneItem)).Anchors(0.5f, 1, 0.5f, 1).Offsets(-110, -280, -46, -216);
-    win.AddText("Price", "", 32).Anchors(0.5f, 1, 0.5f, 1).Offsets(-36, -280, 200, -216).Align(TextAlign::Left).bold = true;
-    Overlay(shade);
+    Widget& price = win.AddText("Price", "", 32).Anchors(0.5f, 1, 0.5f, 1).Offsets(-36, -280, 200, -216).Align(TextAlign::Left);
+    price.bold = true;
+    Overlay(dialog);
+    return {dialog, price};
 }
 
-void ShopRebornController::BuildRebornPanel() {
+ShopRebornController::RebornPanel ShopRebornController::BuildRebornPanel() {
     const DataStorage& d = Data();
-    Widget& win = layout::AddModalWindow(Root(), "RebornPanel", 600, 900);
+    const layout::ModalWindow modal = layout::AddModal(Root(), "RebornPanel", 600, 900);
+    Widget& win = modal.window;
     win.AddText("MsgTitle", d.Tr("- Status -", "- ステータス -"), 30).Anchors(0, 1, 1, 1).Offsets(20, -52, -20, -8)
         .WithColor(palette::kGold).bold = true;
     Widget& card = win.AddPanel("Card").Fill().Offsets(0, 0, 0, -40);
     card.color = colors::Clear;
-    kit::BuildMemberCard(card);
+    const kit::MemberCard parts = kit::BuildMemberCard(card);
     // The skills stay as they were; the panel shows the EXP to the next level in their place.
-    for (const char* skill : {"Skill1", "Skill2", "Skill3"}) card.Child(skill).shown = false;
-    const Widget& first = card.Child("Skill1");
+    for (Widget* skill : parts.skills) skill->shown = false;
+    const Widget& first = *parts.skills[0];
     Widget& exp = card.AddText("Exp", "", first.fontSize);
     exp.anchorMin = first.anchorMin;
     exp.anchorMax = first.anchorMax;
@@ -93,32 +100,32 @@ void ShopRebornController::BuildRebornPanel() {
     exp.offsetMax = first.offsetMax;
     exp.align = TextAlign::Left;
     // The rebirth count is a whole phrase here ("Reincarnation:2"), wider than the card's mark.
-    card.Child("Level").Offsets(250, -240, 370, -196);
-    Widget& tensei = card.Child("Tensei");
-    tensei.Offsets(370, -240, 580, -196);
-    tensei.fontSize = 24;
+    parts.level.Offsets(250, -240, 370, -196);
+    parts.tensei.Offsets(370, -240, 580, -196);
+    parts.tensei.fontSize = 24;
     kit::AddCloseButton(win, d, [this] { BtnRebornClose(); });
-    Overlay(*win.parent);
+    Overlay(modal.shade);
+    return {modal, parts, exp};
 }
 
 // ---------------------------------------------------------------- opening
 
 void ShopRebornController::OnOpened() {
     const DataStorage& d = Data();
-    Root().Child("ItemPanel/Title").text = d.GetItemName(Rebirth::kStoneItem);
+    ui_->stones.title.text = d.GetItemName(Rebirth::kStoneItem);
     DrawStones();
-    Root().Child("ConfPanel").shown = false;
-    Root().Child("RebornPanel").shown = false;
+    ui_->conf.dialog.Hide();
+    ui_->reborn.modal.Hide();
     SelectNode = 0;
     CreateMemberList();
 }
 
 void ShopRebornController::DrawStones() {
-    Root().Child("ItemPanel/Text").text = std::to_string(Rebirth::StonesHeld(Data()));
+    ui_->stones.count.text = std::to_string(Rebirth::StonesHeld(Data()));
 }
 
 void ShopRebornController::CreateMemberList() {
-    kit::FillMemberRows(Root().Child("MemberList"), Data(), Rebirth::CanBeReborn, [this](int pos) { BtnSelectConf(pos); },
+    kit::FillMemberRows(ui_->list, Data(), Rebirth::CanBeReborn, [this](int pos) { BtnSelectConf(pos); },
                         Look::PrimaryButton);
 }
 
@@ -126,17 +133,16 @@ void ShopRebornController::CreateMemberList() {
 
 void ShopRebornController::BtnSelectConf(int index) {
     DataStorage& d = Data();
-    Root().Child("ConfPanel").shown = true;
+    ui_->conf.dialog.Show();
     SelectNode = index;
     if (index < 0 || index >= static_cast<int>(d.Guild_Member_ID.size())) return;
     const std::optional<MemberData> m = LoadMember(d.Store(), d.Guild_Member_ID[index]);
     if (!m) return;
     const std::string p = std::to_string(Rebirth::SharePercent(m->tensei));
-    Widget& win = Root().Child("ConfPanel/Window");
-    win.Child("MsgText").text = d.IsJapanese() ? "全ステータスが" + p + "％になり、\nレベルが１になります。"
+    ui_->conf.dialog.message.text = d.IsJapanese() ? "全ステータスが" + p + "％になり、\nレベルが１になります。"
                                                : "All status will be " + p + "% \nand the level will be 1.";
     const int stones = Rebirth::StonesHeld(d);
-    Widget& price = win.Child("Price");
+    Widget& price = ui_->conf.price;
     price.text = "1 / " + std::to_string(stones);
     price.color = stones >= 1 ? colors::White : colors::Red;
 }
@@ -151,20 +157,20 @@ void ShopRebornController::BtnConfAccept() {
     DrawStones();
     if (Widget* row = Root().Find(kit::MemberNodeName(SelectNode))) row->parent->RemoveChild(row);
     SelectNode = 0;
-    Root().Child("ConfPanel").shown = false;
+    ui_->conf.dialog.Hide();
     ShowReborn(*m);
     Ctx().audio.PlaySound(kRebornSound, d.sound_volume);
 }
 
 void ShopRebornController::ShowReborn(const MemberData& m) {
     const DataStorage& d = Data();
-    Widget& card = Root().Child("RebornPanel/Window/Card");
-    kit::FillMemberCard(card, m, d);
-    card.Child("Tensei").text = d.IsJapanese() ? "転生回数：" + std::to_string(m.tensei) + "回"
+    const RebornPanel& panel = ui_->reborn;
+    panel.card.Fill(m, d);
+    panel.card.tensei.text = d.IsJapanese() ? "転生回数：" + std::to_string(m.tensei) + "回"
                                                : "Reincarnation:" + std::to_string(m.tensei);
-    card.Child("Exp").text = d.Tr("Next Lv : ", "次のLvまで：") + std::to_string(m.exp) + " Exp";
-    Root().Child("RebornPanel").shown = true;
+    panel.exp.text = d.Tr("Next Lv : ", "次のLvまで：") + std::to_string(m.exp) + " Exp";
+    panel.modal.Show();
 }
 
-void ShopRebornController::BtnConfClose() { Root().Child("ConfPanel").shown = false; }
-void ShopRebornController::BtnRebornClose() { Root().Child("RebornPanel").shown = false; }
+void ShopRebornController::BtnConfClose() { ui_->conf.dialog.Hide(); }
+void ShopRebornController::BtnRebornClose() { ui_->reborn.modal.Hide(); }

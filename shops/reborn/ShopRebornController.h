@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+#include <optional>
+
+#include "kit/Dialogs.h"
+#include "kit/MemberCard.h"
 #include "kit/PlaceScreen.h"
+#include "kit/ScreenFrame.h"
 #include "state/MemberData.h"
 
 // The reincarnation shop ("ShopRebornForm"), reached from the shop hub once
@@ -25,10 +30,36 @@ protected:
     void OnOpened() override;
 
 private:
-    void BuildHeader(Widget& content);
-    void BuildConfPanel();
-    void BuildRebornPanel();
+    // The stone counter in the header strip.
+    struct Stones {
+        Widget& title;
+        Widget& count;
+    };
+    // The question, with the price in stones under its message.
+    struct ConfPanel {
+        kit::ConfirmDialog dialog;
+        Widget& price;
+    };
+    // The member as reborn: the card, its rebirth count and the EXP line in
+    // place of the skills (which stay as they were).
+    struct RebornPanel {
+        layout::ModalWindow modal;
+        kit::MemberCard card;
+        Widget& exp;
+    };
+    struct Widgets {
+        Stones stones;
+        Widget& list;
+        ConfPanel conf;
+        RebornPanel reborn;
+    };
+
+    Stones BuildHeader(Widget& content);
+    ConfPanel BuildConfPanel();
+    RebornPanel BuildRebornPanel();
     void CreateMemberList();
     void DrawStones();
     void ShowReborn(const MemberData& m);
+
+    std::optional<Widgets> ui_;
 };

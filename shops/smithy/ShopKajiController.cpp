@@ -26,7 +26,7 @@ ShopKajiController::ShopKajiController(Context& ctx) : PlaceScreen(ctx, scenes::
 
 void ShopKajiController::BuildContent() {
     const DataStorage& d = Data();
-    Root().Child("BtnPanel").anchorMax.y = kKajiBottomBar;
+    Root().Child("BtnPanel").anchorMax.y = kKajiBottomBar;  // the frame's bottom bar, made taller here
     Widget& content = Content();
     content.anchorMin.y = kKajiBottomBar;
     Widget& strip = content.AddPanel("HeaderStrip").Anchors(0, 1, 1, 1).Offsets(0, -kHeader, 0, 0);
@@ -34,29 +34,31 @@ void ShopKajiController::BuildContent() {
     strip.color = palette::kWood;
     strip.AddText("ListTitle", d.Tr("Strengthen weapon and armor", "武器・防具を強化する"), 26)
         .Anchors(0, 0.5f, 1, 1).Offsets(16, 0, -16, -4).bold = true;
-    strip.AddText("KajiLevel", "", 24).Anchors(0, 0, 1, 0.5f).Offsets(16, 4, -16, 0).WithColor(palette::kGold);
+    Widget& level = strip.AddText("KajiLevel", "", 24).Anchors(0, 0, 1, 0.5f).Offsets(16, 4, -16, 0).WithColor(palette::kGold);
     Widget& list = content.AddScroll("MemberList").Fill().Offsets(0, 0, 0, -kHeader - 4);
     kit::AddScrollBar(list);
     list.Content()->padding = 10;
     list.Content()->spacing = 8;
-    BuildConfPanel();
+    ui_.emplace(Widgets{level, list, BuildConfPanel()});
 }
 
-void ShopKajiController::BuildConfPanel() {
+ShopKajiController::ConfPanel ShopKajiController::BuildConfPanel() {
     const DataStorage& d = Data();
-    Widget& win = layout::AddModalWindow(Root(), "ConfPanel", 600, 760);
+    const layout::ModalWindow modal = layout::AddModal(Root(), "ConfPanel", 600, 760);
+    Widget& win = modal.window;
     Widget& title = win.AddText("MsgTitle", d.Tr("- Strengthen weapon and armor -", "- 武器・防具を強化する -"),
                                 d.IsJapanese() ? 32 : 26);
     title.Anchors(0, 1, 1, 1).Offsets(20, -76, -20, -16);
     title.color = palette::kGold;
     title.bold = true;
-    BuildBlock(win, "BtnWeapon", -88, 0);
-    BuildBlock(win, "BtnArmor", -88 - kBlockHeight - 16, 1);
+    const Block weapon = BuildBlock(win, "BtnWeapon", -88, 0);
+    const Block armor = BuildBlock(win, "BtnArmor", -88 - kBlockHeight - 16, 1);
     kit::AddCloseButton(win, d, [this] { BtnConfClose(); });
-    Overlay(*win.parent);
+    Overlay(modal.shade);
+    return {modal, {weapon, armor}};
 }
 
-void ShopKajiController::BuildBlock(Widget& win, const char* name, float top, int equip) {
+ShopKajiController::Block ShopKajiController::BuildBlock(Widget& win, const char* name, float top, int equip) {
     const DataStorage& d = Data();
     Widget& block = win.AddButton(name, "", [this, equip] { BtnConfAccept(equip); }).Anchors(0, 1, 1, 1)
                         .Offsets(20, top - kBlockHeight, -20, top);
@@ -71,28 +73,31 @@ void ShopKajiController::BuildBlock(Widget& win, const char* name, float top, in
     effect.bold = true;
     block.AddText("ItemTitle", d.Tr("Required material :", "必要な素材："), 24).Anchors(0, 1, 1, 1)
         .Offsets(160, -52, -12, -12).Align(TextAlign::Left).WithColor(palette::kGold).bold = true;
+    Block b{block, icon, lv, effect, {}, {}};
     for (int i = 1; i <= 3; ++i) {
         const float y = -56 - 62.f * i;
-        block.AddImage("Image" + std::to_string(i)).Anchors(0, 1, 0, 1).Offsets(160, y, 212, y + 52);
+        b.images[i - 1] = &block.AddImage("Image" + std::to_string(i)).Anchors(0, 1, 0, 1).Offsets(160, y, 212, y + 52);
         Widget& line = block.AddText("ItemName" + std::to_string(i), "", 24).Anchors(0, 1, 1, 1).Offsets(222, y, -12, y + 52);
         line.align = TextAlign::Left;
         line.wrap = false;
+        b.lines[i - 1] = &line;
     }
+    return b;
 }
 
 // ---------------------------------------------------------------- opening
 
 void ShopKajiController::OnOpened() {
     DataStorage& d = Data();
-    Root().Child("KajiLevel").text = d.Tr("Blacksmith Lv", "鍛冶屋レベル：") + std::to_string(d.BlacksmithLevel);
-    Root().Child("ConfPanel").shown = false;
+    ui_->smithyLevel.text = d.Tr("Blacksmith Lv", "鍛冶屋レベル：") + std::to_string(d.BlacksmithLevel);
+    ui_->conf.modal.Hide();
     SelectNode = 0;
     kajiFlg = 1;
     CreateMemberList();
 }
 
 void ShopKajiController::CreateMemberList() {
-    kit::FillMemberRows(Root().Child("MemberList"), Data(), MemberDisplay::IsListed, [this](int pos) { BtnSelectConf(pos); },
+    kit::FillMemberRows(ui_->list, Data(), MemberDisplay::IsListed, [this](int pos) { BtnSelectConf(pos); },
                         Look::PrimaryButton);
 }
 
@@ -102,37 +107,33 @@ void ShopKajiController::BtnSelectConf(int index) {
     DataStorage& d = Data();
     SelectNode = index;
     kajiFlg = 1;
-    Root().Child("ConfPanel").shown = true;
+    ui_->conf.modal.Show();
     if (index < 0 || index >= static_cast<int>(d.Guild_Member_ID.size())) return;
     const std::optional<MemberData> m = LoadMember(d.Store(), d.Guild_Member_ID[index]);
     if (!m) return;
-    Widget& win = Root().Child("ConfPanel/Window");
     // A job outside 0..6 keeps the icons the dialog showed before.
     if (m->job >= 0 && m->job <= 6) {
-        win.Child("BtnWeapon/Icon").sprite = MemberDisplay::WeaponIconSprite(m->job);
-        win.Child("BtnArmor/Icon").sprite = MemberDisplay::ArmorIconSprite(m->job);
+        ui_->conf.blocks[0].icon.sprite = MemberDisplay::WeaponIconSprite(m->job);
+        ui_->conf.blocks[1].icon.sprite = MemberDisplay::ArmorIconSprite(m->job);
     }
     DrawBlocks(m->job, m->weapon, m->armor);
 }
 
 void ShopKajiController::DrawBlocks(int job, int weaponLv, int armorLv) {
-    Widget& win = Root().Child("ConfPanel/Window");
     const struct {
-        const char* name;
+        const Block& widgets;
         int equip;
         int level;
-    } blocks[] = {{"BtnWeapon", Smithy::kWeapon, weaponLv}, {"BtnArmor", Smithy::kArmor, armorLv}};
+    } blocks[] = {{ui_->conf.blocks[0], Smithy::kWeapon, weaponLv}, {ui_->conf.blocks[1], Smithy::kArmor, armorLv}};
     for (const auto& b : blocks) {
         const Smithy::BlockView v = Smithy::DrawBlock(Data(), job, b.equip, b.level);
-        Widget& block = win.Child(b.name);
-        block.Child("Icon/Text").text = v.levelText;
-        block.Child("Icon/Text").color = v.levelColor;
-        block.Child("Effect").text = v.effect;
+        b.widgets.level.text = v.levelText;
+        b.widgets.level.color = v.levelColor;
+        b.widgets.effect.text = v.effect;
         for (int i = 0; i < 3; ++i) {
-            block.Child("Image" + std::to_string(i + 1)).sprite = v.lines[i].sprite;
-            Widget& line = block.Child("ItemName" + std::to_string(i + 1));
-            line.text = v.lines[i].text;
-            line.color = v.lines[i].color;
+            b.widgets.images[i]->sprite = v.lines[i].sprite;
+            b.widgets.lines[i]->text = v.lines[i].text;
+            b.widgets.lines[i]->color = v.lines[i].color;
         }
     }
 }
@@ -169,5 +170,5 @@ Task ShopKajiController::kajiEffect(int job, int weaponLv, int armorLv) {
 }
 
 void ShopKajiController::BtnConfClose() {
-    if (kajiFlg == 1) Root().Child("ConfPanel").shown = false;
+    if (kajiFlg == 1) ui_->conf.modal.Hide();
 }

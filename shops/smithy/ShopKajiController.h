@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "kit/PlaceScreen.h"
+#include "kit/ScreenFrame.h"
 #include "kit/effects/EffectList.h"
 #include "platform/Task.h"
 
@@ -31,11 +33,32 @@ protected:
     void OnOpened() override;
 
 private:
-    void BuildConfPanel();
-    void BuildBlock(Widget& win, const char* name, float top, int equip);
+    // One block of the dialog (BtnWeapon, BtnArmor): the next level on the
+    // equipment's icon, the bonus it brings and three requirement lines.
+    struct Block {
+        Widget& button;
+        Widget& icon;
+        Widget& level;
+        Widget& effect;
+        Widget* images[3];
+        Widget* lines[3];
+    };
+    struct ConfPanel {
+        layout::ModalWindow modal;
+        Block blocks[2];  // weapon, armour
+    };
+    struct Widgets {
+        Widget& smithyLevel;  // KajiLevel
+        Widget& list;         // MemberList
+        ConfPanel conf;
+    };
+
+    ConfPanel BuildConfPanel();
+    Block BuildBlock(Widget& win, const char* name, float top, int equip);
     void CreateMemberList();
     void DrawBlocks(int job, int weaponLv, int armorLv);
     Task kajiEffect(int job, int weaponLv, int armorLv);
 
     EffectList effects_;
+    std::optional<Widgets> ui_;
 };

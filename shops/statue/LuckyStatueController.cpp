@@ -40,53 +40,57 @@ void LuckyStatueController::BuildContent() {
     list.color = colors::Clear;
     list.layout = LayoutKind::Vertical;
     list.spacing = 10;
-    for (int w = 1; w <= LuckyWishes::kCount; ++w) {
-        Widget& row = list.AddButton("LuckyNode" + std::to_string(w), "", [this, w] { BtnSelectNode(w); });
-        row.Size(kRowHeight);
-        row.look = Look::Card;
-        row.color = palette::kParchment;
-        Widget& tick = row.AddPanel("CheckBox").Anchors(0, 0.5f, 0, 0.5f).Offsets(14, -34, 82, 34);
-        tick.look = Look::Track;
-        tick.color = Color::Rgb255(90, 70, 50);
-        Widget& check = tick.AddText("CheckImage", "✓", 48).Fill();
-        check.color = Color::Rgb255(60, 200, 70);
-        check.bold = true;
-        row.AddText("Name", "", 28).Anchors(0, 0.5f, 1, 1).Offsets(98, 0, -206, -10).Align(TextAlign::Left).WithColor(colors::DarkText).bold =
-            true;
-        Widget& info = row.AddText("Info", "", 20).Anchors(0, 0, 1, 0.5f).Offsets(98, 8, -16, 0);
-        info.align = TextAlign::Left;
-        info.valign = VAlign::Top;
-        info.color = colors::DarkText;
-        Widget& day = row.AddText("Day", "", 22).Anchors(1, 0.5f, 1, 1).Offsets(-136, 0, -16, -10);
-        day.align = TextAlign::Right;
-        day.color = colors::DarkText;
-        row.AddImage("ManaIcon", "Icon/mana").Anchors(1, 0.5f, 1, 0.5f).Offsets(-200, 8, -164, 44);
-        Widget& mana = row.AddText("ManaCost", "", 24).Anchors(1, 0.5f, 1, 0.5f).Offsets(-164, 8, -140, 44);
-        mana.align = TextAlign::Left;
-        mana.color = colors::DarkText;
-    }
+    static_assert(LuckyWishes::kCount == 4, "four wishes");
+    const WishRow w1 = BuildRow(list, 1), w2 = BuildRow(list, 2), w3 = BuildRow(list, 3), w4 = BuildRow(list, 4);
+    ui_.emplace(Widgets{listTitle, {w1, w2, w3, w4}});
+}
+
+LuckyStatueController::WishRow LuckyStatueController::BuildRow(Widget& list, int w) {
+    Widget& row = list.AddButton("LuckyNode" + std::to_string(w), "", [this, w] { BtnSelectNode(w); });
+    row.Size(kRowHeight);
+    row.look = Look::Card;
+    row.color = palette::kParchment;
+    Widget& tick = row.AddPanel("CheckBox").Anchors(0, 0.5f, 0, 0.5f).Offsets(14, -34, 82, 34);
+    tick.look = Look::Track;
+    tick.color = Color::Rgb255(90, 70, 50);
+    Widget& check = tick.AddText("CheckImage", "✓", 48).Fill();
+    check.color = Color::Rgb255(60, 200, 70);
+    check.bold = true;
+    Widget& name =
+        row.AddText("Name", "", 28).Anchors(0, 0.5f, 1, 1).Offsets(98, 0, -206, -10).Align(TextAlign::Left).WithColor(colors::DarkText);
+    name.bold = true;
+    Widget& info = row.AddText("Info", "", 20).Anchors(0, 0, 1, 0.5f).Offsets(98, 8, -16, 0);
+    info.align = TextAlign::Left;
+    info.valign = VAlign::Top;
+    info.color = colors::DarkText;
+    Widget& day = row.AddText("Day", "", 22).Anchors(1, 0.5f, 1, 1).Offsets(-136, 0, -16, -10);
+    day.align = TextAlign::Right;
+    day.color = colors::DarkText;
+    row.AddImage("ManaIcon", "Icon/mana").Anchors(1, 0.5f, 1, 0.5f).Offsets(-200, 8, -164, 44);
+    Widget& mana = row.AddText("ManaCost", "", 24).Anchors(1, 0.5f, 1, 0.5f).Offsets(-164, 8, -140, 44);
+    mana.align = TextAlign::Left;
+    mana.color = colors::DarkText;
+    return {check, name, info, day, mana};
 }
 
 void LuckyStatueController::OnOpened() {
     DataStorage& d = Data();
     Ctx().audio.PlayMusic("home", d.sound_volume);
-    Widget& root = Root();
-    root.Child("ListTitle").text = d.Tr("Please select your wish.", "お願いごとを選択してください。");
+    ui_->listTitle.text = d.Tr("Please select your wish.", "お願いごとを選択してください。");
     for (int w = 1; w <= LuckyWishes::kCount; ++w) {
         const WishText& t = kWishes[w - 1];
-        Widget& row = root.Child("LuckyNode" + std::to_string(w));
-        row.Child("Name").text = d.Tr(t.nameEn, t.nameJa);
-        row.Child("Info").text = d.Tr(t.infoEn, t.infoJa);
-        row.Child("Day").text = d.Tr("1 Day", "1日");
-        row.Child("ManaCost").text = std::to_string(t.mana);
+        const WishRow& row = ui_->wishes[w - 1];
+        row.name.text = d.Tr(t.nameEn, t.nameJa);
+        row.info.text = d.Tr(t.infoEn, t.infoJa);
+        row.day.text = d.Tr("1 Day", "1日");
+        row.mana.text = std::to_string(t.mana);
     }
     DrawTicks();
 }
 
 void LuckyStatueController::DrawTicks() {
     for (int w = 1; w <= LuckyWishes::kCount; ++w)
-        Root().Child("LuckyNode" + std::to_string(w) + "/CheckBox/CheckImage").shown =
-            LuckyWishes::IsOn(Data().LuckyFlg, w);
+        ui_->wishes[w - 1].tick.shown = LuckyWishes::IsOn(Data().LuckyFlg, w);
 }
 
 void LuckyStatueController::BtnSelectNode(int wish) {

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+#include <optional>
+
 #include "kit/PlaceScreen.h"
+#include "shops/statue/LuckyWishes.h"
 
 // The lucky statue ("LuckyStatueForm"), reached from the guild home: four
 // standing wishes switched on and off. The statue spends nothing; each wish
@@ -17,5 +20,21 @@ protected:
     void OnOpened() override;
 
 private:
+    // One wish's row, LuckyNode1..4.
+    struct WishRow {
+        Widget& tick;  // CheckBox/CheckImage
+        Widget& name;
+        Widget& info;
+        Widget& day;
+        Widget& mana;  // ManaCost
+    };
+    struct Widgets {
+        Widget& listTitle;
+        WishRow wishes[LuckyWishes::kCount];
+    };
+
+    WishRow BuildRow(Widget& list, int wish);
     void DrawTicks();
+
+    std::optional<Widgets> ui_;
 };

@@ -131,10 +131,10 @@ TEST_F(Builders, MemberCardShowsBoostsRankJobAndRebirth) {
     EXPECT_EQ(win.Child("Skill1").text, "スキル１：攻撃力 +50%");
 
     Widget& tile = root.AddButton("Panel1");
-    kit::BuildMemberTile(tile);
+    const kit::MemberTile parts = kit::BuildMemberTile(tile);
     m.tensei = 0;
     m.rank = 0;
-    kit::FillMemberTile(tile, m, ja);
+    parts.Fill(m, ja);
     EXPECT_EQ(tile.Child("Level").text, "Lv13");
     EXPECT_EQ(tile.Child("Tensei").text, "");
     EXPECT_EQ(tile.Child("Rank").sprite, "Others/NoneImage");

@@ -22,14 +22,14 @@ public:
 
 protected:
     void BuildContent() override {
-        level_up_panels::AddSiteBar(Content(), "SoulPanel", "Item/014");
+        const level_up_panels::SiteBar bar = level_up_panels::AddSiteBar(Content(), "SoulPanel", "Item/014");
         BuildLevelPanels("Item/014");
         BuildHelp();
-        Root().Child("BtnLevelUp").onClick = [this] { BtnLevelUp(); };
-        Root().Child("BtnHelpOpen").onClick = [this] { BtnHelpOpen(); };
+        bar.levelUp.button.onClick = [this] { BtnLevelUp(); };
+        bar.help.button.onClick = [this] { BtnHelpOpen(); };
     }
     void OnOpened() override {
-        for (const char* p : {"LevelUpPanel", "LevelUpConfPanel", "HelpPanel"}) Root().Child(p).shown = false;
+        HideSitePanels();
         LocalizeLevelPanels("- Site -");
     }
     LevelOffer Offer(int kind) const override {
@@ -100,6 +100,15 @@ TEST_F(LevelUpScreenTest, SiteBarAndPanelShowEachLevel) {
     EXPECT_EQ(field.Child("MoneyText").text, "3,000");
     EXPECT_EQ(field.Child("MoneyText").color, colors::Red);  // 1,500 held
     EXPECT_EQ(t.W("LevelUpPanel/Window/TitleText").text, "- Site -");
+}
+
+TEST_F(LevelUpScreenTest, HelpOpensFromTheQuestionMarkAndCloses) {
+    EXPECT_FALSE(t.W("HelpPanel").shown);
+    t.Do("tap BtnHelpOpen");
+    ASSERT_TRUE(t.W("HelpPanel").shown);
+    EXPECT_EQ(t.W("HelpPanel/Window/TitleText").text, "- Help -");
+    t.Do("tap BtnHelpClose");
+    EXPECT_FALSE(t.W("HelpPanel").shown);
 }
 
 TEST_F(LevelUpScreenTest, ARefusedLevelOpensNoConfirmation) {
