@@ -15,6 +15,7 @@
 #include "shops/guildshop/TimedSale.h"
 #include "state/MoneyRules.h"
 #include "state/RealTime.h"
+#include "state/StoredKeys.h"
 
 namespace {
 
@@ -58,7 +59,9 @@ void Mine(DataStorage& d, SaveStore& save, PrefStore& prefs, RealTime& time, Awa
 void GuildShopSale(const DataStorage& d, SaveStore& save, RealTime& time, AwayReport& r) {
     if (d.GuildShopLevel <= 0) return;
     const std::size_t n = static_cast<std::size_t>(GuildShop::ShelfCount(d.GuildShopLevel));
-    ShopShelves shelves{save.GetIntList("ShopItemList", {0, 0}), save.GetIntList("ShopItemCnt", {0, 0})};
+    // Read as they stand, not mended: the shop mends and saves them when it opens.
+    ShopShelves shelves{save.GetIntList(stored_keys::Owned(stored_keys::Save, "ShopItemList"), {0, 0}),
+                        save.GetIntList(stored_keys::Owned(stored_keys::Save, "ShopItemCnt"), {0, 0})};
     shelves.ShopItemList.resize(n, 0);
     shelves.ShopItemCnt.resize(n, 0);
     const std::int64_t minutes = MinutesSince(time, GuildShop::kDateKey);

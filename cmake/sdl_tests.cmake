@@ -14,6 +14,7 @@ function(pigtail_sdl_targets)
     ${CMAKE_SOURCE_DIR}/tests/sdl/FrontEndSmokeTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/sdl/FrameSkipTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/sdl/ScrollRowsTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/sdl/DayEndLogRowsTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/sdl/TextRenderingTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/sdl/SampleScreen.cpp
     ${CMAKE_SOURCE_DIR}/tests/sdl/TestEnvironment.cpp

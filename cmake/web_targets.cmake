@@ -76,7 +76,8 @@ add_custom_target(page_fonts DEPENDS ${PAGE_FONTS}/regular.otf ${PAGE_FONTS}/bol
 
 file(GLOB_RECURSE PAGE_SDL_SOURCES CONFIGURE_DEPENDS app/sdl/*.cpp)
 list(FILTER PAGE_SDL_SOURCES EXCLUDE REGEX ".*/SystemFonts\\.cpp$")
-add_executable(pigtail_page app/web/PageMain.cpp app/web/PageFonts.cpp ${PAGE_SDL_SOURCES})
+add_executable(pigtail_page app/web/PageMain.cpp app/web/PageFonts.cpp app/web/PageSaves.cpp
+  app/web/PageTextEntry.cpp ${PAGE_SDL_SOURCES})
 add_dependencies(pigtail_page page_fonts)
 target_compile_definitions(pigtail_page PRIVATE PIGTAIL_WITH_SDL=1)
 target_include_directories(pigtail_page PRIVATE
@@ -100,6 +101,7 @@ set_target_properties(pigtail_page PROPERTIES OUTPUT_NAME index SUFFIX .js RUNTI
 # The page's own files beside it; the service worker's cache is named after the build.
 add_custom_command(TARGET pigtail_page POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/app/web/page/index.html ${CMAKE_SOURCE_DIR}/app/web/page/page.js
+          ${CMAKE_SOURCE_DIR}/app/web/page/save-files.js ${CMAKE_SOURCE_DIR}/app/web/page/text-entry.js
           ${CMAKE_SOURCE_DIR}/app/web/page/manifest.webmanifest ${PAGE_DIR}/
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/assets/generated/Guild/figure05.png ${PAGE_DIR}/icon.png
   COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_SOURCE_DIR}/app/web/page/sw.js.in -DOUT=${PAGE_DIR}/sw.js

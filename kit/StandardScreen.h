@@ -39,7 +39,8 @@ FrameSpec PlaceFrame(const std::string& sceneName, std::string background);
 //
 // Back, Pause and Close are forwarded: Back to the bottom bar's navigation
 // (override and call StandardScreen::Back() to close a panel first), Pause
-// and Close save the preference store after the OnPause/OnClose hooks.
+// and Close save the preference store after the OnPause/OnClose hooks, and
+// Resume (back from the background) calls OnResume.
 class StandardScreen : public Screen {
 public:
     static constexpr const char* kRefusalSound = "se_fail";
@@ -48,6 +49,7 @@ public:
 
     void Open() final;
     void Pause() override;
+    void Resume() override { OnResume(); }
     void Close() override;
     void Back() override { shell_.Back(); }
 
@@ -59,6 +61,7 @@ protected:
     // Called by Open after the layers are arranged: read state, fill texts.
     virtual void OnOpened() {}
     virtual void OnPause() {}
+    virtual void OnResume() {}
     virtual void OnClose() {}
 
     // Declares a panel (normally a direct child of Root) an overlay. Safe to

@@ -20,11 +20,11 @@ void MainTitle::OnOpening() {
 void MainTitle::BuildContent() {
     Widget& root = Root();
     DataStorage& d = Ctx().data;
-    root.AddImage("image_Title").Anchors(0.5f, 0.62f, 0.5f, 0.62f).Offsets(-300, -260, 300, 260);
+    Widget& titleImage = root.AddImage("image_Title").Anchors(0.5f, 0.62f, 0.5f, 0.62f).Offsets(-300, -260, 300, 260);
 
     // On the dark hill below the castle, clear of its walls.
     constexpr float kStartY = 0.135f;
-    root.AddImage("image_load", "MainTitle/loading").At(0.5f, kStartY, 100, 100);
+    Widget& loading = root.AddImage("image_load", "MainTitle/loading").At(0.5f, kStartY, 100, 100);
     Widget& startImage = root.AddImage("image_Start", "MainTitle/start").At(0.5f, kStartY, 400, 100);
     startImage.color = colors::Clear;
     Widget& start = root.AddButton("button_Start", "", [this] { BtnStart(); }).At(0.5f, kStartY, 400, 100);
@@ -42,16 +42,17 @@ void MainTitle::BuildContent() {
     restore.color = colors::Clear;
 
     // Where no browser takes the page, the player is told and given its address.
-    Widget& urlWin = layout::AddModalWindow(root, "UrlPanel", 600, 400);
+    const layout::ModalWindow url = layout::AddModal(root, "UrlPanel", 600, 400);
+    Widget& urlWin = url.window;
     urlWin.AddText("UrlTitle", d.Tr("The page could not be opened.", "ページを開けませんでした。"), 28)
         .Anchors(0, 1, 1, 1).Offsets(20, -90, -20, -24).WithColor(palette::kGold).bold = true;
     urlWin.AddText("UrlHint", d.Tr("Open this address in a browser:", "ブラウザでこのアドレスを開いてください："), 22)
         .Anchors(0, 1, 1, 1).Offsets(20, -150, -20, -96);
-    urlWin.AddText("UrlText", "", 22).Anchors(0, 1, 1, 1).Offsets(20, -260, -20, -156);
+    Widget& urlText = urlWin.AddText("UrlText", "", 22).Anchors(0, 1, 1, 1).Offsets(20, -260, -20, -156);
     kit::AddCloseButton(urlWin, d, [this] { BtnUrlClose(); }, "BtnUrlClose");
-    Overlay(*urlWin.parent);
+    Overlay(url.shade);
 
-    Overlay(kit::AddConfirmDialog(
+    const kit::ConfirmDialog restorePanel = kit::AddConfirmDialog(
         root, "RestorePanel",
         {.message = d.Tr("Do you want to initialize\nthe setting value?",
                          "設定値を初期化しますか？\n栽培中の鉱石の種などは消去されます。"),
@@ -60,16 +61,20 @@ void MainTitle::BuildContent() {
          .onYes = [this] { BtnRestoreAccept(); },
          .onNo = [this] { BtnRestoreClose(); },
          .width = 580,
-         .height = 400}));
+         .height = 400});
+    Overlay(restorePanel);
+    ui_.emplace(Widgets{titleImage, loading, startImage, start, restore, url, urlText, restorePanel});
 }
 
 void MainTitle::OnOpened() {
     DataStorage& d = Ctx().data;
-    Root().Child("image_Title").sprite =
+    ui_->titleImage.sprite =
         Ctx().device.LanguageName() == "Japanese" ? "MainTitle/main_title_jp" : "MainTitle/main_title_en";
-    for (const char* hidden : {"button_Start", "image_Start", "image_Fade", "BtnRestore", "RestorePanel", "UrlPanel"})
-        Root().Child(hidden).shown = false;
-    Root().Child("image_load").shown = true;
+    // (image_Fade is the navigation shell's, which builds it without a handle.)
+    for (Widget* hidden : {&ui_->start, &ui_->startImage, &Root().Child("image_Fade"), &ui_->restore,
+                           &ui_->restorePanel.shade, &ui_->url.shade})
+        hidden->shown = false;
+    ui_->loading.shown = true;
     restoreCnt_ = 4;
     Ctx().audio.PlayMusic("title", d.sound_volume);
     Sequences().Start(WaitForState());
@@ -78,10 +83,10 @@ void MainTitle::OnOpened() {
 Task MainTitle::WaitForState() {
     while (!Ctx().data.dataRead) co_await Sequences().Wait(0.1);
     co_await Sequences().Wait(0.1);
-    Root().Child("image_Start").shown = true;
-    Root().Child("button_Start").shown = true;
-    Root().Child("BtnRestore").shown = true;
-    Root().Child("image_load").shown = false;
+    ui_->startImage.shown = true;
+    ui_->start.shown = true;
+    ui_->restore.shown = true;
+    ui_->loading.shown = false;
 }
 
 void MainTitle::BtnStart() {
@@ -94,12 +99,12 @@ void MainTitle::BtnRestoreConf() {
         --restoreCnt_;
         return;
     }
-    Root().Child("RestorePanel").shown = true;
+    ui_->restorePanel.Show();
 }
 
 void MainTitle::BtnRestoreClose() {
     restoreCnt_ = 4;
-    Root().Child("RestorePanel").shown = false;
+    ui_->restorePanel.Hide();
 }
 
 void MainTitle::BtnRestoreAccept() {
@@ -119,7 +124,7 @@ void MainTitle::BtnRestoreAccept() {
     Ctx().prefs.Save();
     for (const stored_keys::Key& k : stored_keys::All())
         if (k.reset == Reset::ToDefault) d.ResetToNewGame(k.name);
-    Root().Child("RestorePanel").shown = false;
+    ui_->restorePanel.Hide();
 }
 
 void MainTitle::BtnPrivacyPolicy() {
@@ -130,8 +135,8 @@ void MainTitle::Update(float dt) {
     StandardScreen::Update(dt);
     const std::vector<std::string> unopened = Ctx().device.TakeUnopenedUrls();
     if (unopened.empty()) return;
-    Root().Child("UrlPanel/Window/UrlText").text = unopened.back();
-    Root().Child("UrlPanel").shown = true;
+    ui_->urlText.text = unopened.back();
+    ui_->url.Show();
 }
 
-void MainTitle::BtnUrlClose() { Root().Child("UrlPanel").shown = false; }
+void MainTitle::BtnUrlClose() { ui_->url.Hide(); }

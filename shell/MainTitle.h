@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+#include <optional>
+
+#include "kit/Dialogs.h"
+#include "kit/ScreenFrame.h"
 #include "kit/StandardScreen.h"
 
 // The first scene: loads the game state, then offers Start. Carries the
@@ -27,6 +31,18 @@ protected:
     void OnOpened() override;
 
 private:
+    // What the title holds of its widgets, set once in BuildContent.
+    struct Widgets {
+        Widget& titleImage;
+        Widget& loading;
+        Widget& startImage;
+        Widget& start;
+        Widget& restore;   // the hidden reset's corner
+        layout::ModalWindow url;
+        Widget& urlText;
+        kit::ConfirmDialog restorePanel;
+    };
     Task WaitForState();
+    std::optional<Widgets> ui_;
     int restoreCnt_ = 4;
 };

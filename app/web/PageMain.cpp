@@ -15,6 +15,9 @@
 #include "app/HeadlessRun.h"
 #include "app/SaveCommands.h"
 #include "app/sdl/FrontEnd.h"
+#include "app/web/PageDevice.h"
+#include "app/web/PageSaves.h"
+#include "app/web/PageTextEntry.h"
 #include "platform/SaveFileError.h"
 #include "platform/TextMeasure.h"
 #include "platform/Widget.h"
@@ -51,12 +54,14 @@ public:
     void Frame();
     void Leave();
     Game* Playing() { return game_.get(); }
+    int LoadSave(const std::string& path, const std::string& name);
 
 private:
     std::array<FileMark, 4> Marks() const;
 
     std::unique_ptr<FrontEnd> front_;
     std::unique_ptr<Game> game_;
+    PageDevice* device_ = nullptr;  // the game's, while it plays
     double last_ = 0;
     double pending_ = 0;
     std::array<FileMark, 4> stored_{};
@@ -87,9 +92,12 @@ bool Page::Start(std::string& error) {
     CommandLine none;
     services.random = NewRandom(none);
     char* locale = BrowserLocale();
-    services.device = std::make_unique<DesktopDevice>(
-        system_settings::StartLanguage(*services.prefs, LanguageFromLocale(locale)));
+    auto device = std::make_unique<PageDevice>(
+        system_settings::StartLanguage(*services.prefs, LanguageFromLocale(locale)),
+        [this] { page_saves::OfferDownload(*game_, *device_); });
     std::free(locale);
+    device_ = device.get();
+    services.device = std::move(device);
     FrontEndOptions options;
     options.assetDir = "/assets";
     front_ = FrontEnd::Create(options, error);
@@ -103,6 +111,7 @@ bool Page::Start(std::string& error) {
 }
 
 void Page::Frame() {
+    if (!game_) return;  // stopped for a save being loaded: the page starts again
     if (!front_->PumpEvents(*game_)) return;
     const double now = emscripten_get_now();
     // Animation frames come at the display's rate; the game steps at 30 a
@@ -119,6 +128,7 @@ void Page::Frame() {
             ++steps;
         }
         if (steps > 0) front_->Render(*game_);
+        ThePageTextEntry().Follow(*game_);
     }
     // Every commit goes to the browser's storage the frame it was made.
     std::array<FileMark, 4> marks = Marks();
@@ -138,6 +148,26 @@ void Page::Leave() {
     e.window.event = SDL_WINDOWEVENT_HIDDEN;
     SDL_PushEvent(&e);
     Frame();
+}
+
+// A save file the player chose: refused, the system screen says why; taken,
+// the game stops, the save is replaced and the page starts again on it.
+int Page::LoadSave(const std::string& path, const std::string& name) {
+    if (!game_) return 0;
+    const bool japanese = game_->Data().IsJapanese();
+    std::string failure;
+    const page_saves::Loaded loaded = page_saves::LoadChosen(
+        path, name, kSaveDir, *device_,
+        [this] {
+            game_->Scenes().Pause();
+            device_ = nullptr;
+            game_.reset();
+        },
+        japanese, failure);
+    if (loaded == page_saves::Loaded::Refused) return 0;
+    if (loaded == page_saves::Loaded::Failed) TellPage("error", failure.c_str());
+    PersistSave();
+    return loaded == page_saves::Loaded::Replaced ? 1 : 2;
 }
 
 Page& ThePage() {
@@ -165,6 +195,13 @@ EMSCRIPTEN_KEEPALIVE void pigtail_back() {
 
 // The page was hidden or is being closed: the game pauses and everything is written now.
 EMSCRIPTEN_KEEPALIVE void pigtail_leave() { ThePage().Leave(); }
+
+// The page wrote the save file the player chose at `path`; `name` is the
+// file's own name. 0 refused (the game tells why), 1 the save is replaced,
+// 2 it could not be (the page was told): either way the page starts again.
+EMSCRIPTEN_KEEPALIVE int pigtail_load_save(const char* path, const char* name) {
+    return ThePage().LoadSave(path ? path : "", name ? name : "");
+}
 
 // Plays a driver script headless on a fresh save of its own (the player's is
 // not touched), with the command-line options in `args` (as after "# args:").

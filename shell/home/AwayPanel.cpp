@@ -11,8 +11,6 @@ namespace {
 
 using Place = AwayLine::Place;
 
-constexpr Place kPlaces[] = {Place::TreasureBox, Place::Forest, Place::Mine, Place::GuildShop,
-                             Place::Bar, Place::GeneralStore, Place::Exchange};
 constexpr float kWidth = 600;
 // Seven rows still fit below the place title.
 constexpr float kRowH = 96;
@@ -82,12 +80,13 @@ std::string LineText(const AwayLine& l, const DataStorage& d) {
     return "";
 }
 
-void Build(Widget& root, const DataStorage& data, std::function<void()> onClose) {
-    Widget& win = layout::AddModalWindow(root, "AwayPanel", kWidth, kTop + kBottom + kRowH);
+Panel Build(Widget& root, const DataStorage& data, std::function<void()> onClose) {
+    const layout::ModalWindow modal = layout::AddModal(root, "AwayPanel", kWidth, kTop + kBottom + kRowH);
+    Widget& win = modal.window;
     Widget& title = win.AddText("TitleText", "", 32).Anchors(0, 1, 1, 1).Offsets(20, -72, -20, -16);
     title.color = palette::kGold;
     title.bold = true;
-    for (Place p : kPlaces) {
+    auto addRow = [&](Place p) {
         Widget& row = win.AddPanel(RowName(p));
         row.look = Look::Card;
         row.color = palette::kParchment;
@@ -95,32 +94,38 @@ void Build(Widget& root, const DataStorage& data, std::function<void()> onClose)
         row.AddImage("Picture", Picture(p)).Anchors(0, 0.5f, 0, 0.5f).Offsets(10, -38, 86, 38);
         Widget& text = row.AddText("Text", "", 23).Anchors(0, 0, 1, 1).Offsets(96, 4, -140, -4).Align(TextAlign::Left);
         text.color = colors::DarkText;
-        row.AddButton("BtnGo", " ").Anchors(1, 0.5f, 1, 0.5f).Offsets(-130, -34, -10, 34);
-    }
-    kit::AddCloseButton(win, data, std::move(onClose), "BtnAwayClose");
+        Widget& go = row.AddButton("BtnGo").Anchors(1, 0.5f, 1, 0.5f).Offsets(-130, -34, -10, 34);
+        Widget& goText = go.AddText("Text", " ").Fill(6);
+        return Row{row, text, go, goText};
+    };
+    // In the order of AwayLine::Place, which RowOf() relies on.
+    static_assert(static_cast<int>(Place::TreasureBox) == 0 && static_cast<int>(Place::Exchange) == kPlaceCount - 1);
+    Row rows[] = {addRow(Place::TreasureBox), addRow(Place::Forest),       addRow(Place::Mine),
+                  addRow(Place::GuildShop),   addRow(Place::Bar),          addRow(Place::GeneralStore),
+                  addRow(Place::Exchange)};
+    Widget& close = kit::AddCloseButton(win, data, std::move(onClose), "BtnAwayClose");
+    return {modal, title, {rows[0], rows[1], rows[2], rows[3], rows[4], rows[5], rows[6]}, close};
 }
 
-void Show(Widget& root, const AwayReport& report, const DataStorage& d, const std::function<void(Place)>& go) {
-    Widget& shade = root.Child("AwayPanel");
-    Widget& win = shade.Child("Window");
-    win.Child("TitleText").text = d.Tr("While you were away", "留守の間に");
-    for (Place p : kPlaces) win.Child(RowName(p)).shown = false;
+void Show(const Panel& panel, const AwayReport& report, const DataStorage& d, const std::function<void(Place)>& go) {
+    panel.title.text = d.Tr("While you were away", "留守の間に");
+    for (const Row& row : panel.rows) row.card.shown = false;
     float y = -kTop;
     for (const AwayLine& line : report.lines) {
-        Widget& row = win.Child(RowName(line.place));
-        row.Anchors(0, 1, 1, 1).Offsets(16, y - kRowH + 6, -16, y);
-        row.Child("Text").text = LineText(line, d);
-        Widget& button = row.Child("BtnGo");
-        button.Child("Text").text = line.place == Place::TreasureBox ? d.Tr("Look", "見る") : d.Tr("Go", "行く");
+        const Row& row = panel.RowOf(line.place);
+        row.card.Anchors(0, 1, 1, 1).Offsets(16, y - kRowH + 6, -16, y);
+        row.text.text = LineText(line, d);
+        row.goText.text = line.place == Place::TreasureBox ? d.Tr("Look", "見る") : d.Tr("Go", "行く");
         const Place place = line.place;
-        button.onClick = [go, place] { go(place); };
-        row.shown = true;
+        row.go.onClick = [go, place] { go(place); };
+        row.card.shown = true;
         y -= kRowH;
     }
     const float h = kTop + kBottom + kRowH * static_cast<float>(report.lines.size());
+    Widget& win = panel.modal.window;
     win.offsetMin.y = -h / 2;
     win.offsetMax.y = h / 2;
-    shade.shown = true;
+    panel.modal.Show();
 }
 
 }  // namespace away_panel

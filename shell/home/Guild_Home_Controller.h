@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "kit/AwayReport.h"
 #include "kit/StandardScreen.h"
 #include "kit/effects/EffectList.h"
+#include "shell/home/AwayPanel.h"
+#include "shell/home/HomeLayout.h"
 #include "shell/home/ItemStorePanel.h"
 #include "shell/home/TreasureBox.h"
 
@@ -13,7 +16,8 @@
 // what the last day brought (one notice at a time, boss rewards paid here),
 // the treasure box opens every 15 minutes of real time, the facilities
 // appear as the guild grows, and the day ends from here. A player back after
-// 30 minutes or more is told what waits where (`readAway`), after the maid.
+// 30 minutes or more is told what waits where (`readAway`), after the maid,
+// whether the home opens or the game comes back from the background onto it.
 class Guild_Home_Controller final : public StandardScreen {
 public:
     explicit Guild_Home_Controller(Context& ctx, AwayReader readAway = {});
@@ -58,6 +62,7 @@ protected:
     void BuildContent() override;
     void OnOpened() override;
     void OnPause() override;
+    void OnResume() override;
     void OnClose() override;
 
 private:
@@ -71,7 +76,7 @@ private:
     struct Gains {
         std::string mana, food, items;
     };
-    void FillRewardLines(Widget& block, int item, const Gains& gains);
+    void FillRewardLines(const HomeLayout::RewardBlock& block, int item, const Gains& gains);
     // Runs `grant` and returns what it really added of mana, food and `item`.
     Gains Granted(int item, int mana, int food, int items, const std::function<void()>& grant);
     void FloatAmount(Widget& panel, const std::string& amount);
@@ -79,10 +84,18 @@ private:
     void ShowAway();
     void MarkLeft();
 
-    Context& ctx_;
+    // What the home holds of its widgets, set once in BuildContent.
+    struct Widgets {
+        HomeLayout::Hall hall;
+        HomeLayout::Panels panels;
+        away_panel::Panel away;
+        Widget& questPointer;  // the first visit's arrow on the bar's quest button
+    };
+
     ButtonController& shell_;  // the frame's
     StatusBar& status_;
     EffectList effects_;
+    std::optional<Widgets> ui_;
     ItemStorePanel items_;
     TreasureBoxTimer box_;
     AwayReader readAway_;

@@ -38,10 +38,11 @@ void ItemStorePanel::Build(std::function<void(int)> onRow, std::function<void(in
     list.look = Look::DarkWindow;
     list.color = palette::kWood;
     list.shown = false;
-    Widget& title = list.AddPanel("TitlePanel").Anchors(0, 1, 1, 1).Offsets(0, -64, 0, 0);
-    title.look = Look::Ribbon;
-    title.color = palette::kRibbon;
-    title.AddText("TitleText", "", 32).Fill(4).WithColor(Color::Rgb255(245, 199, 90)).bold = true;
+    Widget& titlePanel = list.AddPanel("TitlePanel").Anchors(0, 1, 1, 1).Offsets(0, -64, 0, 0);
+    titlePanel.look = Look::Ribbon;
+    titlePanel.color = palette::kRibbon;
+    Widget& title = titlePanel.AddText("TitleText", "", 32).Fill(4).WithColor(Color::Rgb255(245, 199, 90));
+    title.bold = true;
     Widget& sort = list.Add(std::make_unique<Widget>("DbSort", WidgetKind::Dropdown));
     sort.Anchors(0, 1, 0, 1).Offsets(16, -148, 340, -80);
     sort.look = Look::Card;
@@ -54,25 +55,26 @@ void ItemStorePanel::Build(std::function<void(int)> onRow, std::function<void(in
     scroll.color = colors::Clear;
     scroll.Content()->spacing = 8;
 
-    Widget& win = layout::AddModalWindow(root_, "ItemInfoPanel", 580, 520);
-    win.AddImage("ItemImage").Anchors(0, 1, 0, 1).Offsets(24, -160, 160, -24);
-    win.AddText("CntText", "", 24).Anchors(0, 1, 0, 1).Offsets(36, -154, 148, -120).Align(TextAlign::Right).WithLook(Look::Card).WithColor(colors::DarkText);
-    win.AddText("NameText", "", 30).Anchors(0, 1, 1, 1).Offsets(180, -80, -24, -24).Align(TextAlign::Left);
-    win.AddImage("PriceIcon").Anchors(0, 1, 0, 1).Offsets(180, -150, 222, -108);
-    win.AddText("PriceText", "", 26).Anchors(0, 1, 1, 1).Offsets(232, -150, -24, -108).Align(TextAlign::Left);
+    const layout::ModalWindow info = layout::AddModal(root_, "ItemInfoPanel", 580, 520);
+    Widget& win = info.window;
+    Widget& picture = win.AddImage("ItemImage").Anchors(0, 1, 0, 1).Offsets(24, -160, 160, -24);
+    Widget& count = win.AddText("CntText", "", 24).Anchors(0, 1, 0, 1).Offsets(36, -154, 148, -120).Align(TextAlign::Right).WithLook(Look::Card).WithColor(colors::DarkText);
+    Widget& name = win.AddText("NameText", "", 30).Anchors(0, 1, 1, 1).Offsets(180, -80, -24, -24).Align(TextAlign::Left);
+    Widget& priceIcon = win.AddImage("PriceIcon").Anchors(0, 1, 0, 1).Offsets(180, -150, 222, -108);
+    Widget& price = win.AddText("PriceText", "", 26).Anchors(0, 1, 1, 1).Offsets(232, -150, -24, -108).Align(TextAlign::Left);
     Widget& text = win.AddText("InfoText", "", 24).Anchors(0, 0, 1, 1).Offsets(24, 110, -24, -180).Align(TextAlign::Left);
     text.valign = VAlign::Top;
     kit::AddCloseButton(win, data_, std::move(onInfoClose), "BtnItemInfoClose");
+    ui_.emplace(Widgets{list, title, sort, scroll, info, picture, count, name, priceIcon, price, text});
 }
 
 void ItemStorePanel::Open() {
-    Widget& list = root_.Child("ItemList");
-    list.Child("TitlePanel/TitleText").text = data_.Tr("Item list", "所持アイテム一覧");
-    Widget& sort = list.Child("DbSort");
+    ui_->title.text = data_.Tr("Item list", "所持アイテム一覧");
+    Widget& sort = ui_->sort;
     sort.options.clear();
     for (const Category& c : kCategoryTable) sort.options.push_back(data_.Tr(c.en, c.ja));
     sort.selected = 0;
-    list.shown = true;
+    ui_->list.shown = true;
     Rebuild(0);
 }
 
@@ -90,24 +92,23 @@ void ItemStorePanel::Rebuild(int category) {
         kit::FillItemRow(r, {data_.GetItemPicture(itemNo), Stock(data_, itemNo), data_.GetItemName(itemNo), 0});
     };
     row.onTap = [this](int itemNo) { onRow_(itemNo); };
-    kit::FillRows(root_.Child("ItemScroll"), held, row, kit::NoItemsText(data_.IsJapanese()));
+    kit::FillRows(ui_->scroll, held, row, kit::NoItemsText(data_.IsJapanese()));
 }
 
 void ItemStorePanel::Close() {
-    kit::ClearRows(root_.Child("ItemScroll"));
-    root_.Child("ItemList").shown = false;
+    kit::ClearRows(ui_->scroll);
+    ui_->list.shown = false;
 }
 
 void ItemStorePanel::ShowInfo(int itemNo) {
-    Widget& win = root_.Child("ItemInfoPanel/Window");
-    win.Child("ItemImage").sprite = data_.GetItemPicture(itemNo);
-    win.Child("CntText").text = std::to_string(Stock(data_, itemNo));
-    win.Child("NameText").text = data_.GetItemName(itemNo);
-    win.Child("InfoText").text = data_.GetItemText(itemNo);
+    ui_->picture.sprite = data_.GetItemPicture(itemNo);
+    ui_->count.text = std::to_string(Stock(data_, itemNo));
+    ui_->name.text = data_.GetItemName(itemNo);
+    ui_->text.text = data_.GetItemText(itemNo);
     const bool priced = itemNo >= kFirstPricedItem;
-    win.Child("PriceIcon").sprite = priced ? "Icon/money" : "Others/NoneImage";
-    win.Child("PriceText").text = priced ? GroupThousands(data_.GetItemPrice(itemNo)) : "";
-    root_.Child("ItemInfoPanel").shown = true;
+    ui_->priceIcon.sprite = priced ? "Icon/money" : "Others/NoneImage";
+    ui_->price.text = priced ? GroupThousands(data_.GetItemPrice(itemNo)) : "";
+    ui_->info.Show();
 }
 
-void ItemStorePanel::CloseInfo() { root_.Child("ItemInfoPanel").shown = false; }
+void ItemStorePanel::CloseInfo() { ui_->info.Hide(); }

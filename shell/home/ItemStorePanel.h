@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <functional>
+#include <optional>
+
+#include "kit/ScreenFrame.h"
 
 #include "platform/Widget.h"
 #include "state/DataStorage.h"
@@ -28,9 +31,27 @@ public:
     void Close();
     void ShowInfo(int itemNo);
     void CloseInfo();
+    // The information window's shade, for the screen's overlays.
+    Widget& InfoPanel() { return ui_->info.shade; }
 
 private:
+    // What Build makes: the list with its title, category choice and rows,
+    // and the information window.
+    struct Widgets {
+        Widget& list;
+        Widget& title;
+        Widget& sort;
+        Widget& scroll;
+        layout::ModalWindow info;
+        Widget& picture;
+        Widget& count;
+        Widget& name;
+        Widget& priceIcon;
+        Widget& price;
+        Widget& text;
+    };
     DataStorage& data_;
     Widget& root_;
+    std::optional<Widgets> ui_;
     std::function<void(int)> onRow_;
 };

@@ -6,6 +6,7 @@
 #include "app/AwaySummary.h"
 #include "platform/MemoryStores.h"
 #include "platform/StoredTimestamp.h"
+#include "shell/home/Guild_Home_Controller.h"
 #include "state/RealTime.h"
 #include "tests/support/ScreenGeometry.h"
 #include "tests/support/TestGame.h"
@@ -217,6 +218,45 @@ TEST(AwayPanel, ComesAfterTheMaidAndNotWhenSwitchedOff) {
     t.Prefs().SetString(kHomeLeftKey, stored_timestamp::Encode(t.clock.NowTicks() - 3600 * ticks::kPerSecond));
     t.Open("Guild_Home");
     EXPECT_FALSE(t.W("AwayPanel").shown);
+}
+
+// Back from the background while on the home: the time away is told there
+// too, from 30 minutes on, and after the maid's notice when one is up.
+TEST(AwayPanel, ShowsWhenTheGameComesBackOntoTheHome) {
+    struct Case {
+        const char* away;
+        bool maid;
+        bool shown;
+    };
+    const Case cases[] = {{"+10m", false, false}, {"+2h", false, true}, {"+2h", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.away) + (c.maid ? " maid" : ""));
+        TestGame t;
+        t.Save().SetString("eventName", "");
+        t.Save().SetString("HelpFlg", "");
+        t.Open("Guild_Home");
+        ASSERT_FALSE(t.W("AwayPanel").shown) << "never left before";
+        t.Do("pause");
+        t.Do(std::string("clock ") + c.away);
+        if (c.maid) {
+            // A notice that came up before the game went to the background.
+            t.Data().FirstFormFlg = "S01";
+            t.Do("tap BtnEndConf");  // anything on the home; the notice shows on the next judgment
+            t.Do("tap EndConfPanel/Window/BtnNo");
+            static_cast<Guild_Home_Controller&>(t.Current()).MaidJudgment();
+            ASSERT_TRUE(t.W("MaidPanel").shown);
+        }
+        t.Do("resume");
+        EXPECT_EQ(t.W("AwayPanel").shown, c.shown);
+        if (c.shown) {
+            EXPECT_EQ(t.W("AwayPanel/Window/TitleText").text, "While you were away");
+            EXPECT_EQ(t.W("AwayTreasureBox/Text").text, "Treasure box:\nready to open");
+        }
+        if (c.maid) {
+            t.Do("tap BtnMaidClose");
+            EXPECT_TRUE(t.W("AwayPanel").shown) << "after the maid";
+        }
+    }
 }
 
 // All seven places waiting at once, in both languages: every row and text on

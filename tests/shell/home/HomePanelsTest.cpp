@@ -15,7 +15,7 @@ int IndexOf(const Widget& parent, const std::string& name) {
 
 TEST(HomePanels, EveryRewardLineHasItsOwnPicture) {
     Widget root("Canvas", WidgetKind::Panel);
-    home_layout::BuildPanels(root, {}, {});
+    HomeLayout::BuildPanels(root, {}, {});
     for (const char* block : {"BonusPanel/Window", "MaidPanel/Window/Bubble/QuestPanel"}) {
         Widget& b = root.Child(block);
         EXPECT_EQ(b.Child("ManaIcon").sprite, "Icon/mana") << block;
@@ -28,7 +28,7 @@ TEST(HomePanels, EveryRewardLineHasItsOwnPicture) {
 
 TEST(HomePanels, SeleneIsDrawnAboveTheSpeechBubble) {
     Widget root("Canvas", WidgetKind::Panel);
-    home_layout::BuildPanels(root, {}, {});
+    HomeLayout::BuildPanels(root, {}, {});
     Widget& win = root.Child("MaidPanel/Window");
     EXPECT_LT(IndexOf(win, "Bubble"), IndexOf(win, "MaidImage"));
     EXPECT_LT(IndexOf(win, "Bubble"), IndexOf(win, "MaidName"));
