@@ -41,9 +41,9 @@ ShopRebornController::Stones ShopRebornController::BuildHeader(Widget& content) 
     // The shop's title and the stone panel below it end at 0.4 of the width in
     // English, 0.3 in Japanese; the list title takes the rest.
     const float split = ja ? 0.3f : 0.4f;
-    Widget& placeTitle = Root().Child("PlaceTitle");  // the frame's ribbon, made narrower here
+    Widget& placeTitle = *PlaceTitle();  // the frame's ribbon, made narrower here
     placeTitle.anchorMax.x = split;
-    placeTitle.Child("Text").fontSize = ja ? 24 : 20;
+    placeTitle.Child("Text").fontSize = ja ? 24 : 20;  // the ribbon's one label
     Widget& stones = strip.AddPanel("ItemPanel").Anchors(0, 0, split, 1).Offsets(10, 10, -6, -10);
     stones.look = Look::Card;
     stones.color = palette::kParchment;
