@@ -38,6 +38,7 @@ void ButtonController::Build(bool withBottomBar, bool withEscapePanel) {
                 btn.look = Look::SecondaryButton;
                 btn.Child("Text").fontSize = d.IsJapanese() ? 24 : 26;
                 btn.interactable = screen_.SceneName() != scene.name;
+                barButtons_[slot - 1] = &btn;
             }
         }
     }
@@ -55,6 +56,7 @@ void ButtonController::Build(bool withBottomBar, bool withEscapePanel) {
     fade.look = Look::Fade;
     fade.color = Color::Rgb255(20, 20, 20, 0);
     fade.shown = false;
+    fade_ = &fade;
 }
 
 std::string ButtonController::HomeTarget() const {

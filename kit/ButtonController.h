@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "kit/Scenes.h"
 #include "platform/Screen.h"
 #include "state/Context.h"
 
@@ -53,9 +54,16 @@ public:
     // The scene the home button leads to: the pending story, else the home.
     std::string HomeTarget() const;
 
+    // What Build made: a bottom-bar button by its slot (1..5, null without
+    // the bar) and the fade.
+    Widget* BarButton(int slot) const { return slot >= 1 && slot <= scenes::kBarButtons ? barButtons_[slot - 1] : nullptr; }
+    Widget* Fade() const { return fade_; }
+
 private:
     Task FadeAndLoad(std::string scene, bool playSound, bool shopMusicRule);
     Context& ctx_;
     Screen& screen_;
     bool changing_ = false;
+    Widget* barButtons_[scenes::kBarButtons] = {};
+    Widget* fade_ = nullptr;
 };

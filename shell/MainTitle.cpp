@@ -70,10 +70,9 @@ void MainTitle::OnOpened() {
     DataStorage& d = Ctx().data;
     ui_->titleImage.sprite =
         Ctx().device.LanguageName() == "Japanese" ? "MainTitle/main_title_jp" : "MainTitle/main_title_en";
-    // (image_Fade is the navigation shell's, which builds it without a handle.)
-    for (Widget* hidden : {&ui_->start, &ui_->startImage, &Root().Child("image_Fade"), &ui_->restore,
-                           &ui_->restorePanel.shade, &ui_->url.shade})
-        hidden->shown = false;
+    for (Widget* hidden : {&ui_->start, &ui_->startImage, Shell().Fade(), &ui_->restore, &ui_->restorePanel.shade,
+                           &ui_->url.shade})
+        if (hidden) hidden->shown = false;
     ui_->loading.shown = true;
     restoreCnt_ = 4;
     Ctx().audio.PlayMusic("title", d.sound_volume);

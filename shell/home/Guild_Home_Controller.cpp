@@ -47,10 +47,9 @@ void Guild_Home_Controller::BuildContent() {
     // On the first visit an arrow on the top edge of the bar's quest button
     // shows where the game begins (a tap on it is a tap on the button). It
     // stays between the button's label and the hall's buttons above, so it
-    // covers no label. (The frame's bottom bar is found by its name: the
-    // navigation shell builds it and hands out no handles.)
+    // covers no label.
     Widget& pointer =
-        root.Child("Button2").AddImage("QuestPointer", "Icon/ArrowB").Anchors(0.5f, 1, 0.5f, 1).Offsets(-20, -24, 20, 12);
+        Shell().BarButton(2)->AddImage("QuestPointer", "Icon/ArrowB").Anchors(0.5f, 1, 0.5f, 1).Offsets(-20, -24, 20, 12);
     pointer.shown = false;
     ui_.emplace(Widgets{hall, panels, away, pointer});
     // The dialogs cover the bottom bar too.
