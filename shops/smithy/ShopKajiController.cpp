@@ -27,7 +27,8 @@ ShopKajiController::ShopKajiController(Context& ctx) : PlaceScreen(ctx, scenes::
 
 void ShopKajiController::BuildContent() {
     const DataStorage& d = Data();
-    Root().Child("BtnPanel").anchorMax.y = kKajiBottomBar;  // the frame's bottom bar, made taller here
+    Widget& bottomBar = *Shell().BarButton(1)->parent;  // the frame's bottom bar, made taller here
+    bottomBar.anchorMax.y = kKajiBottomBar;
     Widget& content = Content();
     content.anchorMin.y = kKajiBottomBar;
     Widget& strip = content.AddPanel("HeaderStrip").Anchors(0, 1, 1, 1).Offsets(0, -kHeader, 0, 0);
@@ -101,7 +102,7 @@ void ShopKajiController::CreateMemberList() {
     rows_.clear();
     for (const kit::ListedMember& listed : kit::ListMemberRows(ui_->list, Data(), MemberDisplay::IsListed,
                                                                [this](int pos) { BtnSelectConf(pos); }, Look::PrimaryButton))
-        rows_[listed.pos] = listed.row;
+        rows_.emplace(listed.pos, listed.row);
 }
 
 // ---------------------------------------------------------------- dialog
@@ -158,7 +159,7 @@ void ShopKajiController::BtnConfAccept(int equip) {
     }
     kajiFlg = 0;
     // The member's row shows the equipment's new level at once.
-    if (const auto row = rows_.find(SelectNode); row != rows_.end()) MemberRow::Fill(*row->second, *m, d);
+    if (const auto row = rows_.find(SelectNode); row != rows_.end()) row->second.Fill(*m, d);
     AddTextCntroller::Spawn(effects_, Status().MoneyPanel(), "-" + GroupThousands(price));
     Status().RefreshMoney();
     Sequences().Start(kajiEffect(m->job, m->weapon, m->armor));
