@@ -19,6 +19,8 @@ using ListField = std::vector<std::int32_t> DataStorage::*;
 struct SavedField {
     const char* key;
     std::variant<IntField, FloatField, StringField, ListField> field;
+    int row;  // in the table of stored keys, which holds the default
+    const stored_keys::Default& Initial() const { return stored_keys::kTable[row].initial; }
 };
 
 template <class T>
@@ -37,12 +39,13 @@ consteval SavedField Field(std::string_view key, T DataStorage::*field) {
     if (i < 0) throw "not a stored key";
     const stored_keys::Key& k = stored_keys::kTable[i];
     if (k.owner != "DataStorage" || k.type != TypeOf<T>()) throw "not a DataStorage key of this type";
-    return {k.name.data(), field};
+    return {k.name.data(), field, i};
 }
 
 // Every saved field with its key, in declaration order. Defaults are the
-// initial values of a fresh DataStorage, so a second load (the driver's save
-// command reloads) does not mistake the values in memory for defaults.
+// table's (a fresh DataStorage starts with them too), never the values in
+// memory, so a second load (the driver's save command reloads) does not
+// mistake them for defaults.
 const SavedField kSavedFields[] = {
     Field("money", &DataStorage::money),
     Field("food", &DataStorage::food),
@@ -84,19 +87,21 @@ const SavedField& FieldFor(std::string_view key) {
 
 struct Loader {
     DataStorage& d;
-    const DataStorage& defaults;
     SaveStore& s;
-    const char* key;
-    void operator()(IntField f) { d.*f = s.GetInt(key, defaults.*f); }
-    void operator()(FloatField f) { d.*f = s.GetFloat(key, defaults.*f); }
-    void operator()(StringField f) { d.*f = s.GetString(key, defaults.*f); }
-    void operator()(ListField f) { d.*f = s.GetIntList(key, defaults.*f); }
+    const SavedField& f;
+    void operator()(IntField field) { d.*field = s.GetInt(f.key, f.Initial().number); }
+    void operator()(FloatField field) { d.*field = s.GetFloat(f.key, f.Initial().real); }
+    void operator()(StringField field) { d.*field = s.GetString(f.key, std::string(f.Initial().text)); }
+    void operator()(ListField field) { d.*field = s.GetIntList(f.key, NewGameList(f.Initial().list)); }
 };
 
 struct Resetter {
     DataStorage& d;
-    const DataStorage& defaults;
-    void operator()(auto f) { d.*f = defaults.*f; }
+    const SavedField& f;
+    void operator()(IntField field) { d.*field = f.Initial().number; }
+    void operator()(FloatField field) { d.*field = f.Initial().real; }
+    void operator()(StringField field) { d.*field = std::string(f.Initial().text); }
+    void operator()(ListField field) { d.*field = NewGameList(f.Initial().list); }
 };
 
 struct Saver {
@@ -118,15 +123,14 @@ void ExtendWithZeros(std::vector<std::int32_t>& list, std::size_t size) {
 void DataStorage::Load(const std::string& languageName) {
     dataRead = false;
     language = languageName;
-    const DataStorage defaults(store_);
     for (const SavedField& f : kSavedFields) {
         if (std::string_view(f.key) == "App_ver") continue;  // read below, as the migration's trigger
-        std::visit(Loader{*this, defaults, store_, f.key}, f.field);
+        std::visit(Loader{*this, store_, f}, f.field);
     }
     ExtendWithZeros(QuestClearList, 23);
     if (ItemList.size() <= 115) ExtendWithZeros(ItemList, 116);
 
-    app_ver = store_.GetString("App_ver", "");
+    app_ver = store_.GetString("App_ver", std::string(FieldFor("App_ver").Initial().text));
     if (app_ver != kSaveVersion) {
         SaveGroup group(store_);
         if (app_ver.empty() && QuestBossMax >= 18 && TrainingRoom >= 1) {
@@ -139,7 +143,7 @@ void DataStorage::Load(const std::string& languageName) {
         }
         for (const char* key : {stored_keys::Owned(stored_keys::Save, "ShopItemList"),
                                 stored_keys::Owned(stored_keys::Save, "ShopItemCnt")}) {
-            std::vector<std::int32_t> list = store_.GetIntList(key, {0, 0});
+            std::vector<std::int32_t> list = store_.GetIntList(key, NewGameList(stored_keys::Find(stored_keys::Save, key)->initial.list));
             while (list.size() > 10) list.pop_back();
             store_.SetIntList(key, list);
         }
@@ -159,8 +163,7 @@ void DataStorage::Save(std::string_view key) {
 
 void DataStorage::ResetToNewGame(std::string_view key) {
     const SavedField& f = FieldFor(key);
-    const DataStorage defaults(store_);
-    std::visit(Resetter{*this, defaults}, f.field);
+    std::visit(Resetter{*this, f}, f.field);
     Save(key);
 }
 

@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/SaveStore.h"
+#include "state/StoredKeys.h"
 
 // The whole game state that outlives a screen. One public field per global
 // value; every handler that changes a field saves its key at once with
 // Save("key") (write-through). The fixed catalogues are answered here too.
+// A list field's value in a new game, from the table of stored keys.
+inline std::vector<std::int32_t> NewGameList(std::span<const std::int32_t> list) { return {list.begin(), list.end()}; }
+
 class DataStorage {
 public:
     static constexpr const char* kSaveVersion = "1.0.7";
@@ -26,36 +31,36 @@ public:
     // Fields, in declaration order.
     bool dataRead = false;
     std::string language;
-    std::int32_t money = 0;
-    std::int32_t food = 300;
-    std::int32_t mana = 100;
-    std::string eventName = "Event01";
-    std::string FirstFormFlg;
-    std::string HelpFlg = "[Home][Quest][Bar][Forest][Mine]";
-    std::int32_t Total_Day = 1;
-    std::int32_t Total_Monster = 0;
-    std::int32_t Total_Reward = 0;
-    std::int32_t Max_Member = 2;
-    std::vector<std::int32_t> Guild_Member_ID{0};
-    std::vector<std::int32_t> Guild_Member_State{0};
-    std::int32_t DormitoryLevel = 1;
-    std::int32_t BlacksmithLevel = 3;
-    std::int32_t TrainingRoom = 0;
-    std::int32_t GuildShopLevel = 0;
-    std::int32_t LuckyStatue = 0;
-    std::int32_t QuestListMax = 1;
-    std::int32_t QuestBoss = 0;
-    std::int32_t QuestBossMax = 0;
-    std::int32_t QuestBonusNo = 50;
-    std::int32_t QuestBonusCnt = 100;
-    std::vector<std::int32_t> ItemList{0};
-    std::vector<std::int32_t> QuestClearList{0};
-    std::int32_t LuckyFlg = 0;
-    std::int32_t AdsBonusCnt = 10;
-    std::int32_t AdsBonusFlg = 0;
-    float sound_volume = 1.0f;
-    std::int32_t DayEndDialog = 1;
-    std::string app_ver;
+    std::int32_t money = stored_keys::DefaultInt(stored_keys::Save, "money");
+    std::int32_t food = stored_keys::DefaultInt(stored_keys::Save, "food");
+    std::int32_t mana = stored_keys::DefaultInt(stored_keys::Save, "mana");
+    std::string eventName{stored_keys::DefaultText(stored_keys::Save, "eventName")};
+    std::string FirstFormFlg{stored_keys::DefaultText(stored_keys::Save, "FirstFormFlg")};
+    std::string HelpFlg{stored_keys::DefaultText(stored_keys::Save, "HelpFlg")};
+    std::int32_t Total_Day = stored_keys::DefaultInt(stored_keys::Save, "Total_Day");
+    std::int32_t Total_Monster = stored_keys::DefaultInt(stored_keys::Save, "Total_Monster");
+    std::int32_t Total_Reward = stored_keys::DefaultInt(stored_keys::Save, "Total_Reward");
+    std::int32_t Max_Member = stored_keys::DefaultInt(stored_keys::Save, "Max_Member");
+    std::vector<std::int32_t> Guild_Member_ID = NewGameList(stored_keys::DefaultList(stored_keys::Save, "Guild_Member_ID"));
+    std::vector<std::int32_t> Guild_Member_State = NewGameList(stored_keys::DefaultList(stored_keys::Save, "Guild_Member_State"));
+    std::int32_t DormitoryLevel = stored_keys::DefaultInt(stored_keys::Save, "DormitoryLevel");
+    std::int32_t BlacksmithLevel = stored_keys::DefaultInt(stored_keys::Save, "BlacksmithLevel");
+    std::int32_t TrainingRoom = stored_keys::DefaultInt(stored_keys::Save, "TrainingRoom");
+    std::int32_t GuildShopLevel = stored_keys::DefaultInt(stored_keys::Save, "GuildShopLevel");
+    std::int32_t LuckyStatue = stored_keys::DefaultInt(stored_keys::Save, "LuckyStatue");
+    std::int32_t QuestListMax = stored_keys::DefaultInt(stored_keys::Save, "QuestListMax");
+    std::int32_t QuestBoss = stored_keys::DefaultInt(stored_keys::Save, "QuestBossID");
+    std::int32_t QuestBossMax = stored_keys::DefaultInt(stored_keys::Save, "QuestBossMax");
+    std::int32_t QuestBonusNo = stored_keys::DefaultInt(stored_keys::Save, "QuestBonusNo");
+    std::int32_t QuestBonusCnt = stored_keys::DefaultInt(stored_keys::Save, "QuestBonusCnt");
+    std::vector<std::int32_t> ItemList = NewGameList(stored_keys::DefaultList(stored_keys::Save, "ItemList"));
+    std::vector<std::int32_t> QuestClearList = NewGameList(stored_keys::DefaultList(stored_keys::Save, "QuestClearList"));
+    std::int32_t LuckyFlg = stored_keys::DefaultInt(stored_keys::Save, "LuckyFlg");
+    std::int32_t AdsBonusCnt = stored_keys::DefaultInt(stored_keys::Save, "AdsBonusCnt");
+    std::int32_t AdsBonusFlg = stored_keys::DefaultInt(stored_keys::Save, "AdsBonusFlg");
+    float sound_volume = stored_keys::DefaultFloat(stored_keys::Save, "SoundVolume");
+    std::int32_t DayEndDialog = stored_keys::DefaultInt(stored_keys::Save, "DayEndDialog");
+    std::string app_ver{stored_keys::DefaultText(stored_keys::Save, "App_ver")};
 
     // Start-up load: every key with its default, the list extensions, the
     // save-version migration, then dataRead. `languageName` is the device's.

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <span>
 #include <string_view>
@@ -7,7 +9,7 @@
 #include "platform/StoredType.h"
 
 // Every key the game keeps, written once: which store holds it, the type it
-// is read as and the rule that owns it. The owners name their keys through
+// is read as, the rule that owns it and its value before anything is stored. The owners name their keys through
 // Owned(), so a key missing here does not compile; the import check, the
 // title's hidden reset and DataStorage read this table. Member records
 // ("MemberData" + number) are checked by their own rule.
@@ -23,13 +25,35 @@ enum class Reset {
     ToDefault,   // a DataStorage field: its value in a new game
 };
 
+// A key's value before anything was stored under it (a new game, a first
+// visit), of the key's own type; the constructor used tells the type.
+struct Default {
+    stored_type::Code type;
+    std::int32_t number = 0;
+    float real = 0;
+    std::string_view text{};
+    std::span<const std::int32_t> list{};
+    constexpr Default(std::int32_t v) : type(stored_type::kInt), number(v) {}
+    constexpr Default(float v) : type(stored_type::kFloat), real(v) {}
+    constexpr Default(const char* v) : type(stored_type::kString), text(v) {}
+    template <std::size_t N>
+    constexpr Default(const std::int32_t (&v)[N]) : type(stored_type::kIntList), list(v) {}
+    constexpr Default(std::span<const std::int32_t> v) : type(stored_type::kIntList), list(v) {}
+};
+
 struct Key {
     std::string_view name;
     Store store;
     stored_type::Code type;
     std::string_view owner;  // the rule that reads and writes it
+    Default initial;         // what a reader takes while the store holds nothing
     Reset reset = Reset::Keep;
 };
+
+// The lists' defaults.
+inline constexpr std::int32_t kOneZero[] = {0};
+inline constexpr std::int32_t kTwoZeros[] = {0, 0};
+inline constexpr std::span<const std::int32_t> kNoSlots{};  // the slots are made by their owner
 
 using enum Store;
 using enum Reset;
@@ -37,86 +61,86 @@ using namespace stored_type;
 
 inline constexpr Key kTable[] = {
     // The guild (state/DataStorage).
-    {"money", Save, kInt, "DataStorage"},
-    {"food", Save, kInt, "DataStorage"},
-    {"mana", Save, kInt, "DataStorage"},
-    {"eventName", Save, kString, "DataStorage"},
-    {"FirstFormFlg", Save, kString, "DataStorage"},
-    {"HelpFlg", Save, kString, "DataStorage"},
-    {"Total_Day", Save, kInt, "DataStorage"},
-    {"Total_Monster", Save, kInt, "DataStorage"},
-    {"Total_Reward", Save, kInt, "DataStorage"},
-    {"Max_Member", Save, kInt, "DataStorage"},
-    {"Guild_Member_ID", Save, kIntList, "DataStorage"},
-    {"Guild_Member_State", Save, kIntList, "DataStorage"},
-    {"DormitoryLevel", Save, kInt, "DataStorage"},
-    {"BlacksmithLevel", Save, kInt, "DataStorage"},
-    {"TrainingRoom", Save, kInt, "DataStorage"},
-    {"GuildShopLevel", Save, kInt, "DataStorage"},
-    {"LuckyStatue", Save, kInt, "DataStorage"},
-    {"QuestListMax", Save, kInt, "DataStorage"},
-    {"QuestBossID", Save, kInt, "DataStorage"},
-    {"QuestBossMax", Save, kInt, "DataStorage"},
-    {"QuestBonusNo", Save, kInt, "DataStorage"},
-    {"QuestBonusCnt", Save, kInt, "DataStorage"},
-    {"ItemList", Save, kIntList, "DataStorage"},
-    {"QuestClearList", Save, kIntList, "DataStorage"},
-    {"LuckyFlg", Save, kInt, "DataStorage", ToDefault},
-    {"AdsBonusCnt", Save, kInt, "DataStorage"},
-    {"AdsBonusFlg", Save, kInt, "DataStorage"},
-    {"SoundVolume", Save, kFloat, "DataStorage", ToDefault},
-    {"DayEndDialog", Save, kInt, "DataStorage"},
-    {"App_ver", Save, kString, "DataStorage"},
+    {"money", Save, kInt, "DataStorage", 0},
+    {"food", Save, kInt, "DataStorage", 300},
+    {"mana", Save, kInt, "DataStorage", 100},
+    {"eventName", Save, kString, "DataStorage", "Event01"},
+    {"FirstFormFlg", Save, kString, "DataStorage", ""},
+    {"HelpFlg", Save, kString, "DataStorage", "[Home][Quest][Bar][Forest][Mine]"},
+    {"Total_Day", Save, kInt, "DataStorage", 1},
+    {"Total_Monster", Save, kInt, "DataStorage", 0},
+    {"Total_Reward", Save, kInt, "DataStorage", 0},
+    {"Max_Member", Save, kInt, "DataStorage", 2},
+    {"Guild_Member_ID", Save, kIntList, "DataStorage", kOneZero},
+    {"Guild_Member_State", Save, kIntList, "DataStorage", kOneZero},
+    {"DormitoryLevel", Save, kInt, "DataStorage", 1},
+    {"BlacksmithLevel", Save, kInt, "DataStorage", 3},
+    {"TrainingRoom", Save, kInt, "DataStorage", 0},
+    {"GuildShopLevel", Save, kInt, "DataStorage", 0},
+    {"LuckyStatue", Save, kInt, "DataStorage", 0},
+    {"QuestListMax", Save, kInt, "DataStorage", 1},
+    {"QuestBossID", Save, kInt, "DataStorage", 0},
+    {"QuestBossMax", Save, kInt, "DataStorage", 0},
+    {"QuestBonusNo", Save, kInt, "DataStorage", 50},
+    {"QuestBonusCnt", Save, kInt, "DataStorage", 100},
+    {"ItemList", Save, kIntList, "DataStorage", kOneZero},
+    {"QuestClearList", Save, kIntList, "DataStorage", kOneZero},
+    {"LuckyFlg", Save, kInt, "DataStorage", 0, ToDefault},
+    {"AdsBonusCnt", Save, kInt, "DataStorage", 10},
+    {"AdsBonusFlg", Save, kInt, "DataStorage", 0},
+    {"SoundVolume", Save, kFloat, "DataStorage", 1.0f, ToDefault},
+    {"DayEndDialog", Save, kInt, "DataStorage", 1},
+    {"App_ver", Save, kString, "DataStorage", ""},
     // The bar (members/bar).
-    {"BarCharaData1", Save, kString, "CharaData"},
-    {"BarCharaData2", Save, kString, "CharaData"},
-    {"BarCharaData3", Save, kString, "CharaData"},
-    {"BarTime", Prefs, kString, "BarCountdown"},
-    {"BarReloadTime", Prefs, kFloat, "BarCountdown"},
+    {"BarCharaData1", Save, kString, "CharaData", ""},
+    {"BarCharaData2", Save, kString, "CharaData", ""},
+    {"BarCharaData3", Save, kString, "CharaData", ""},
+    {"BarTime", Prefs, kString, "BarCountdown", ""},
+    {"BarReloadTime", Prefs, kFloat, "BarCountdown", 1800.0f},
     // The forest (production/forest).
-    {"Food_Level1", Save, kInt, "ForestKeep"},
-    {"Food_Level2", Save, kInt, "ForestKeep"},
-    {"PantryFood", Prefs, kInt, "ForestKeep"},
-    {"FoodLeaveDate", Prefs, kString, "ForestKeep", ToNow},
-    {"AdsFoodTime", Prefs, kFloat, "ForestKeep"},
+    {"Food_Level1", Save, kInt, "ForestKeep", 1},
+    {"Food_Level2", Save, kInt, "ForestKeep", 1},
+    {"PantryFood", Prefs, kInt, "ForestKeep", 0},
+    {"FoodLeaveDate", Prefs, kString, "ForestKeep", "", ToNow},
+    {"AdsFoodTime", Prefs, kFloat, "ForestKeep", 90.0f},
     // The mine (production/mine).
-    {"arMineSeedNo", Save, kIntList, "MineSlots", ToTenZeros},
-    {"arMineBonus", Save, kIntList, "MineSlots", ToTenZeros},
-    {"arMineTime", Save, kIntList, "MineSlots", ToTenZeros},
-    {"arMineMaxTime", Save, kIntList, "MineSlots", ToTenZeros},
-    {"Mine_Level1", Save, kInt, "MineSlots"},
-    {"Mine_Level2", Save, kInt, "MineSlots"},
-    {"MinePassageTime", Prefs, kString, "MineSlots", ToNow},
-    {"AdsMineCnt", Prefs, kInt, "MineSlots"},
+    {"arMineSeedNo", Save, kIntList, "MineSlots", kNoSlots, ToTenZeros},
+    {"arMineBonus", Save, kIntList, "MineSlots", kNoSlots, ToTenZeros},
+    {"arMineTime", Save, kIntList, "MineSlots", kNoSlots, ToTenZeros},
+    {"arMineMaxTime", Save, kIntList, "MineSlots", kNoSlots, ToTenZeros},
+    {"Mine_Level1", Save, kInt, "MineSlots", 1},
+    {"Mine_Level2", Save, kInt, "MineSlots", 1},
+    {"MinePassageTime", Prefs, kString, "MineSlots", "", ToNow},
+    {"AdsMineCnt", Prefs, kInt, "MineSlots", 10},
     // The shops (shops/).
-    {"ShopItemList", Save, kIntList, "ShopShelves"},
-    {"ShopItemCnt", Save, kIntList, "ShopShelves"},
-    {"GuildShopDate", Prefs, kString, "TimedSale", ToNow},
-    {"shopSortFlg", Prefs, kInt, "GuildShopController"},
-    {"shopSortNo", Prefs, kInt, "GuildShopController"},
-    {"pawnSortFlg", Prefs, kInt, "ShopPawnController"},
-    {"pawnSortNo", Prefs, kInt, "ShopPawnController"},
-    {"pawnCheckList", Prefs, kString, "ShopPawnController"},
-    {"GeneralFoodDate", Prefs, kString, "GeneralGoods", ToNow},
-    {"FoodStock", Prefs, kInt, "GeneralGoods"},
-    {"ExchangeFoodDate", Prefs, kString, "ExchangeGoods"},
-    {"ExFoodStock", Prefs, kInt, "ExchangeGoods"},
+    {"ShopItemList", Save, kIntList, "ShopShelves", kTwoZeros},
+    {"ShopItemCnt", Save, kIntList, "ShopShelves", kTwoZeros},
+    {"GuildShopDate", Prefs, kString, "TimedSale", "", ToNow},
+    {"shopSortFlg", Prefs, kInt, "GuildShopController", 0},
+    {"shopSortNo", Prefs, kInt, "GuildShopController", 0},
+    {"pawnSortFlg", Prefs, kInt, "ShopPawnController", 0},
+    {"pawnSortNo", Prefs, kInt, "ShopPawnController", 0},
+    {"pawnCheckList", Prefs, kString, "ShopPawnController", ""},
+    {"GeneralFoodDate", Prefs, kString, "GeneralGoods", "", ToNow},
+    {"FoodStock", Prefs, kInt, "GeneralGoods", 300},
+    {"ExchangeFoodDate", Prefs, kString, "ExchangeGoods", ""},
+    {"ExFoodStock", Prefs, kInt, "ExchangeGoods", 50},
     // The home, the clock and the settings.
-    {"BonusDate_Home", Prefs, kString, "TreasureBox"},
-    {"HomeLeaveDate", Prefs, kString, "AwayReport"},
-    {"AwaySummary", Prefs, kInt, "AwayReport"},
-    {"RealTime_LatestSeen", Prefs, kString, "RealTime"},
-    {"Language", Prefs, kString, "SystemSettings"},
-    {"LanguageOfSystem", Prefs, kString, "SystemSettings"},
+    {"BonusDate_Home", Prefs, kString, "TreasureBox", ""},
+    {"HomeLeaveDate", Prefs, kString, "AwayReport", ""},
+    {"AwaySummary", Prefs, kInt, "AwayReport", 1},
+    {"RealTime_LatestSeen", Prefs, kString, "RealTime", ""},
+    {"Language", Prefs, kString, "SystemSettings", ""},
+    {"LanguageOfSystem", Prefs, kString, "SystemSettings", ""},
     // The desktop window's place as the player left it (app/WindowPlace).
-    {"WindowX", Prefs, kInt, "WindowPlace"},
-    {"WindowY", Prefs, kInt, "WindowPlace"},
-    {"WindowWidth", Prefs, kInt, "WindowPlace"},
-    {"WindowHeight", Prefs, kInt, "WindowPlace"},
+    {"WindowX", Prefs, kInt, "WindowPlace", 0},
+    {"WindowY", Prefs, kInt, "WindowPlace", 0},
+    {"WindowWidth", Prefs, kInt, "WindowPlace", 0},
+    {"WindowHeight", Prefs, kInt, "WindowPlace", 0},
     // The save group over both stores (platform/SaveStore): the preference
     // values of the last group, and the number of the last one applied.
-    {"GroupPrefs", Save, kString, "SaveStore"},
-    {"GroupPrefsNo", Prefs, kString, "SaveStore"},
+    {"GroupPrefs", Save, kString, "SaveStore", ""},
+    {"GroupPrefsNo", Prefs, kString, "SaveStore", ""},
 };
 
 // The place of a key in the table, -1 when it has none. (An index rather than
@@ -141,5 +165,20 @@ consteval const char* Owned(Store store, std::string_view name) {
 }
 
 inline std::span<const Key> All() { return kTable; }
+
+// A key's default, checked while compiling: the key must be in the table
+// with that type (`stored_keys::DefaultInt(Prefs, "shopSortFlg")`).
+consteval const Default& DefaultOf(Store store, std::string_view name, stored_type::Code type) {
+    const int i = IndexOf(store, name);
+    if (i < 0) throw "a stored key must be in the table of stored keys";
+    if (kTable[i].type != type || kTable[i].initial.type != type) throw "the key is stored as another type";
+    return kTable[i].initial;
+}
+consteval std::int32_t DefaultInt(Store store, std::string_view name) { return DefaultOf(store, name, kInt).number; }
+consteval float DefaultFloat(Store store, std::string_view name) { return DefaultOf(store, name, kFloat).real; }
+consteval std::string_view DefaultText(Store store, std::string_view name) { return DefaultOf(store, name, kString).text; }
+consteval std::span<const std::int32_t> DefaultList(Store store, std::string_view name) {
+    return DefaultOf(store, name, kIntList).list;
+}
 
 }  // namespace stored_keys

@@ -73,8 +73,8 @@ void GuildShopController::OnOpened() {
     Context& ctx = Ctx();
     DataStorage& d = Data();
     ctx.audio.PlayMusic(kMusic, d.sound_volume);
-    shopSortFlg = ctx.prefs.GetInt(kSortFlagKey, 0);
-    shopSortNo = ctx.prefs.GetInt(kSortOrderKey, 0);
+    shopSortFlg = ctx.prefs.GetInt(kSortFlagKey, stored_keys::DefaultInt(stored_keys::Prefs, "shopSortFlg"));
+    shopSortNo = ctx.prefs.GetInt(kSortOrderKey, stored_keys::DefaultInt(stored_keys::Prefs, "shopSortNo"));
     ui_->header.sort.selected = std::clamp(shopSortNo, 0, 2);
     DrawSortIcon();
     ui_->sale.modal.Hide();

@@ -58,7 +58,8 @@ int ShelfCount(std::int32_t level) { return kShelvesPerLevel * std::clamp(level,
 
 ShopShelves LoadShelves(DataStorage& data) {
     SaveStore& store = data.Store();
-    ShopShelves s{store.GetIntList(kListKey, {0, 0}), store.GetIntList(kCntKey, {0, 0})};
+    ShopShelves s{store.GetIntList(kListKey, NewGameList(stored_keys::DefaultList(stored_keys::Save, "ShopItemList"))),
+                  store.GetIntList(kCntKey, NewGameList(stored_keys::DefaultList(stored_keys::Save, "ShopItemCnt")))};
     const int n = ShelfCount(data.GuildShopLevel);
     const std::size_t longest = std::max(s.ShopItemList.size(), s.ShopItemCnt.size());
     if (s.ShopItemList.size() == static_cast<std::size_t>(n) && s.ShopItemCnt.size() == static_cast<std::size_t>(n))

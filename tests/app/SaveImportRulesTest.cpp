@@ -40,6 +40,16 @@ TEST(SaveImportRules, EveryStoredKeyTakesItsOwnTypeAndRefusesEveryOther) {
     }
 }
 
+// A key's default is what its owner reads from an empty store, so it must be
+// of the type the key is stored and checked as.
+TEST(SaveImportRules, EveryStoredKeysDefaultIsOfItsOwnType) {
+    for (const stored_keys::Key& key : stored_keys::All()) {
+        EXPECT_EQ(key.initial.type, key.type) << key.name;
+        const std::string why = CheckGameSave(OneRow(key, key.initial.type));
+        EXPECT_EQ(why, "") << key.name << ": " << why;
+    }
+}
+
 TEST(SaveImportRules, AKeyIsCheckedInItsOwnStoreOnly) {
     // "money" is a save key: a text under that name in the preference store
     // is no key of the game and is carried over.
