@@ -9,6 +9,7 @@
 
 #include "platform/HitTest.h"
 #include "platform/MemoryStores.h"
+#include "platform/ProcessMemory.h"
 #include "platform/SaveFileError.h"
 
 namespace {
@@ -329,6 +330,10 @@ bool ScriptDriver::Execute(const std::string& rawLine, std::string& error) {
     }
     if (cmd == "scene") {
         out_ << "scene: " << game_.Scenes().CurrentName() << "\n";
+        return true;
+    }
+    if (cmd == "memory") {
+        out_ << "memory: " << ProcessMemory::Now().Describe() << "\n";
         return true;
     }
     if (cmd == "dump") {

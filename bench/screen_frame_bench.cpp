@@ -74,11 +74,11 @@ struct ScreenRig {
 
     // A game at the title with the dummy audio device, then `setup` (driver
     // lines) run frame by frame as a player would reach the screen.
-    bool Open(const std::string& setup) {
+    bool Open(const std::string& setup, const std::string& language) {
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
         front = FrontEnd::Create(BenchWindow(), error);
         if (!front) return false;
-        Game::Services s = MemoryServices("English", 7, ticks::FromCivil(2026, 4, 1, 9, 0, 0));
+        Game::Services s = MemoryServices(language, 7, ticks::FromCivil(2026, 4, 1, 9, 0, 0));
         auto c = std::make_unique<FakeClock>(ticks::FromCivil(2026, 4, 1, 9, 0, 0));
         clock = c.get();
         s.clock = std::move(c);
@@ -106,7 +106,8 @@ std::string MemberJson(int i) {
            "\"hp\":120,\"atk\":50,\"def\":40,\"spd\":30,\"tensei\":0}";
 }
 
-// 32 waiting members on the quest board's member selection.
+// 32 waiting members on the quest board's member selection, as a player
+// scrolls it: the notice of the boss the full progress called is closed first.
 std::string QuestSelection() {
     std::string ids, states, lines;
     for (int i = 0; i < 32; ++i) {
@@ -118,7 +119,7 @@ std::string QuestSelection() {
            "save Guild_Member_ID [" + ids + "]\nsave Guild_Member_State [" + states + "]\n" + lines +
            "save QuestListMax 2\nsave QuestClearList [20,30]\nsave QuestBossMax 1\n"
            "tap button_Start\nexpect-scene Guild_Home\ntap Button2\nexpect-scene QuestForm\n"
-           "tap HelpPanel/Window/BtnClose\ntap QuestNode02\nexpect Please choose a member\nwait 0.5\n";
+           "tap HelpPanel/Window/BtnClose\ntap QuestNode02\ntap EventPanel/Window/BtnClose\nwait 0.5\n";
 }
 
 std::string QuestBoard() {
@@ -136,8 +137,7 @@ std::string DayEndLog() {
            "save Guild_Member_ID [0,1]\nsave Guild_Member_State [1,0]\nsave Max_Member 2\n"
            "save MemberData0 " + MemberJson(0) + "\nsave MemberData1 " + MemberJson(1) + "\n"
            "save QuestListMax 4\ntap button_Start\nexpect-scene Guild_Home\ntap BtnEndConf\n"
-           "tap EndConfPanel/Window/BtnYes\nexpect-scene DayEndForm\nwait 2\ntap ResultNode01\ntap BtnSelectLog\n"
-           "expect Battle log : \nwait 0.5\n";
+           "tap EndConfPanel/Window/BtnYes\nexpect-scene DayEndForm\nwait 2\ntap ResultNode01\ntap BtnSelectLog\nwait 0.5\n";
 }
 
 // 32 members in the guild (the roster and the selection list show them all).
@@ -187,20 +187,22 @@ struct MemoryMark {
     }
 };
 
-// A busy screen as a player keeps it: reached by driver lines, then (when
+// A busy screen as a player keeps it: reached by driver lines (no shown
+// texts in them, so both languages reach it the same way), then (when
 // `scene` is named) that scene opened directly, `ready` run once, and
 // `each` changing what a player would change between two frames (nothing,
-// for a still screen).
+// for a still screen). `list`, when named, must be shown by then.
 struct BusyScreen {
     std::string setup;
     std::string scene;
     std::function<void(Game&)> ready;
     std::function<void(Game&, int)> each;
+    std::string list;
 };
 
-void MeasureFrames(benchmark::State& state, const BusyScreen& screen) {
+void MeasureFrames(benchmark::State& state, const BusyScreen& screen, const char* language) {
     ScreenRig rig;
-    if (!rig.Open(screen.setup)) {
+    if (!rig.Open(screen.setup, language)) {
         state.SkipWithError(("cannot reach the screen: " + rig.error).c_str());
         return;
     }
@@ -216,6 +218,10 @@ void MeasureFrames(benchmark::State& state, const BusyScreen& screen) {
         for (int i = 0; i < 15; ++i) frame({}, 0);
     }
     if (screen.ready) screen.ready(*rig.game);
+    if (!screen.list.empty() && !rig.game->Scenes().Current()->Root().FindShown(screen.list)) {
+        state.SkipWithError(("the list " + screen.list + " is not shown").c_str());
+        return;
+    }
     // The first seconds warm the caches (pictures, texts, the pictures of
     // every row a drag reaches: one whole drag down and back); from then on
     // a busy frame should neither grow the heap nor fault in pages.
@@ -302,44 +308,56 @@ void KeepHarvesting(Game& game, int) {
 
 void StoreHarvestTime(Game& game) { game.Svc().prefs->SetFloat("AdsFoodTime", 120); }
 
-const BusyScreen kStillSelection{QuestSelection(), "", {}, {}};
-const BusyScreen kStillBoard{QuestBoard(), "", {}, {}};
-const BusyScreen kStillLog{DayEndLog(), "", {}, {}};
-const BusyScreen kStillHome{GuildHome(), "", {}, {}};
+// A finger dragging `list` on the screen `setup` reaches (or `scene`).
+BusyScreen Scrolling(const std::string& setup, const std::string& scene, const std::string& list) {
+    return {setup, scene, {}, Drag(list), list};
+}
 
-void BM_StillQuestSelection32(benchmark::State& s) { MeasureFrames(s, kStillSelection); }
-void BM_StillQuestBoard(benchmark::State& s) { MeasureFrames(s, kStillBoard); }
-void BM_StillDayEndLog(benchmark::State& s) { MeasureFrames(s, kStillLog); }
-void BM_StillGuildHome(benchmark::State& s) { MeasureFrames(s, kStillHome); }
-void BM_GuildHomeWalking(benchmark::State& s) { MeasureFrames(s, {GuildHome(), "", {}, WalkFigure}); }
-void BM_ScrollingDayEndLog(benchmark::State& s) { MeasureFrames(s, {DayEndLog(), "", {}, Drag("LogScroll")}); }
-void BM_ScrollingQuestBoard(benchmark::State& s) { MeasureFrames(s, {QuestBoard(), "", {}, Drag("QuestList")}); }
-void BM_ScrollingQuestSelection32(benchmark::State& s) { MeasureFrames(s, {QuestSelection(), "", {}, Drag("MemberList")}); }
-void BM_ScrollingRoster32(benchmark::State& s) { MeasureFrames(s, {Roster32(), "MemberForm", {}, Drag("MemberList")}); }
-void BM_ScrollingPawnShop86(benchmark::State& s) { MeasureFrames(s, {PawnShop86(), "ShopPawnForm", {}, Drag("PawnList")}); }
-void BM_ScrollingGuildShop10(benchmark::State& s) { MeasureFrames(s, {GuildShop10(), "GuildShopForm", {}, Drag("ShopList")}); }
-void BM_ForestHarvest100(benchmark::State& s) {
-    BusyScreen forest{ForestVisit(), "", {}, KeepHarvesting};
+using Language = const char*;
+void BM_StillQuestSelection32(benchmark::State& s, Language l) { MeasureFrames(s, {QuestSelection(), "", {}, {}, "MemberList"}, l); }
+void BM_StillQuestBoard(benchmark::State& s, Language l) { MeasureFrames(s, {QuestBoard(), "", {}, {}, "QuestList"}, l); }
+void BM_StillDayEndLog(benchmark::State& s, Language l) { MeasureFrames(s, {DayEndLog(), "", {}, {}, "LogScroll"}, l); }
+void BM_StillGuildHome(benchmark::State& s, Language l) { MeasureFrames(s, {GuildHome(), "", {}, {}, ""}, l); }
+void BM_GuildHomeWalking(benchmark::State& s, Language l) { MeasureFrames(s, {GuildHome(), "", {}, WalkFigure, "CharaList"}, l); }
+void BM_ScrollingDayEndLog(benchmark::State& s, Language l) { MeasureFrames(s, Scrolling(DayEndLog(), "", "LogScroll"), l); }
+void BM_ScrollingQuestBoard(benchmark::State& s, Language l) { MeasureFrames(s, Scrolling(QuestBoard(), "", "QuestList"), l); }
+void BM_ScrollingQuestSelection32(benchmark::State& s, Language l) {
+    MeasureFrames(s, Scrolling(QuestSelection(), "", "MemberList"), l);
+}
+void BM_ScrollingRoster32(benchmark::State& s, Language l) { MeasureFrames(s, Scrolling(Roster32(), "MemberForm", "MemberList"), l); }
+void BM_ScrollingPawnShop86(benchmark::State& s, Language l) {
+    MeasureFrames(s, Scrolling(PawnShop86(), "ShopPawnForm", "PawnList"), l);
+}
+void BM_ScrollingGuildShop10(benchmark::State& s, Language l) {
+    MeasureFrames(s, Scrolling(GuildShop10(), "GuildShopForm", "ShopList"), l);
+}
+void BM_ForestHarvest100(benchmark::State& s, Language l) {
+    BusyScreen forest{ForestVisit(), "", {}, KeepHarvesting, ""};
     forest.ready = [](Game& game) {
         StoreHarvestTime(game);
         game.Scenes().Load("ForestForm");
         game.Scenes().ApplyPendingLoad();
         FullField(game);
     };
-    MeasureFrames(s, forest);
+    MeasureFrames(s, forest, l);
 }
-BENCHMARK(BM_StillQuestSelection32)->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK(BM_StillQuestBoard)->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK(BM_StillDayEndLog)->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK(BM_StillGuildHome)->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK(BM_GuildHomeWalking)->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK(BM_ScrollingDayEndLog)->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK(BM_ScrollingQuestBoard)->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK(BM_ScrollingQuestSelection32)->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK(BM_ScrollingRoster32)->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK(BM_ScrollingPawnShop86)->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK(BM_ScrollingGuildShop10)->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK(BM_ForestHarvest100)->Unit(benchmark::kMillisecond)->Iterations(300);
+// Every screen in both languages (Japanese texts are other glyphs and
+// other widths); `--benchmark_filter=/ja` runs one of them.
+#define PIGTAIL_FRAMES_BOTH_LANGUAGES(fn)                                                       \
+    BENCHMARK_CAPTURE(fn, en, "English")->Unit(benchmark::kMillisecond)->Iterations(300); \
+    BENCHMARK_CAPTURE(fn, ja, "Japanese")->Unit(benchmark::kMillisecond)->Iterations(300)
+PIGTAIL_FRAMES_BOTH_LANGUAGES(BM_StillQuestSelection32);
+PIGTAIL_FRAMES_BOTH_LANGUAGES(BM_StillQuestBoard);
+PIGTAIL_FRAMES_BOTH_LANGUAGES(BM_StillDayEndLog);
+PIGTAIL_FRAMES_BOTH_LANGUAGES(BM_StillGuildHome);
+PIGTAIL_FRAMES_BOTH_LANGUAGES(BM_GuildHomeWalking);
+PIGTAIL_FRAMES_BOTH_LANGUAGES(BM_ScrollingDayEndLog);
+PIGTAIL_FRAMES_BOTH_LANGUAGES(BM_ScrollingQuestBoard);
+PIGTAIL_FRAMES_BOTH_LANGUAGES(BM_ScrollingQuestSelection32);
+PIGTAIL_FRAMES_BOTH_LANGUAGES(BM_ScrollingRoster32);
+PIGTAIL_FRAMES_BOTH_LANGUAGES(BM_ScrollingPawnShop86);
+PIGTAIL_FRAMES_BOTH_LANGUAGES(BM_ScrollingGuildShop10);
+PIGTAIL_FRAMES_BOTH_LANGUAGES(BM_ForestHarvest100);
 
 // From nothing to the title drawn in a window: SDL, the window and renderer,
 // the fonts, the game's first scene with its music asked for, the first frame.

@@ -14,39 +14,30 @@ void BarCountdown::Open() {
     float stored = prefs_.GetFloat(kReloadKey, kFullSeconds);
     // A damaged or hand-edited value never makes the wait longer than a full countdown.
     if (!std::isfinite(stored) || stored > kFullSeconds) stored = kFullSeconds;
-    reloadTime_ = static_cast<float>(stored - elapsed);
-    barTime_ = 1;
+    left_.CountDown(static_cast<float>(stored - elapsed));
 }
 
-bool BarCountdown::Tick(float dt) {
-    if (reloadTime_ <= 0) return false;
-    barTime_ -= dt;
-    if (barTime_ > 0) return false;
-    // At most one second per frame: a long frame after the app comes back
-    // from the background does not count the time it was away.
-    barTime_ = 1;
-    reloadTime_ -= 1;
-    return true;
-}
+// At most one second per frame: a long frame after the app comes back from
+// the background does not count the time it was away.
+bool BarCountdown::Tick(float dt) { return left_.Tick(dt); }
 
 void BarCountdown::Restart() {
-    reloadTime_ = kFullSeconds;
-    barTime_ = 1;
+    left_.CountDown(kFullSeconds);
     Store();
 }
 
 void BarCountdown::Store() {
-    prefs_.SetFloat(kReloadKey, reloadTime_);
+    prefs_.SetFloat(kReloadKey, left_.Left());
     time_.Mark(kTimeKey);  // saves the preference store
 }
 
 int BarCountdown::CostMana() const {
-    if (reloadTime_ <= 0) return 0;
-    const int seconds = static_cast<int>(reloadTime_);
+    if (!left_.Running()) return 0;
+    const int seconds = static_cast<int>(left_.Left());
     return (seconds + kSecondsPerMana - 1) / kSecondsPerMana;
 }
 
 std::string BarCountdown::Text() const {
-    const int seconds = reloadTime_ <= 0 ? 0 : static_cast<int>(reloadTime_);
+    const int seconds = static_cast<int>(left_.Left());
     return kit::TwoDigits(seconds / 60) + ":" + kit::TwoDigits(seconds % 60);
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "kit/SecondTimer.h"
 #include "platform/SaveStore.h"
 #include "state/RealTime.h"
 #include "state/StoredKeys.h"
@@ -9,7 +10,8 @@
 // The bar's renewal countdown: 30 minutes from each renewal, after which the
 // list renews for free; before that a renewal costs one manastone per started
 // five minutes left. Between visits it moves on by the real time elapsed since
-// the bar was last left ("BarTime"); while the bar is open, by frame time.
+// the bar was last left ("BarTime"); while the bar is open, by frame time,
+// one second at a time on the screens' one-second timer.
 //
 // Elapsed time comes from RealTime, which never runs backwards: setting the
 // clock back neither renews the list for free nor winds the countdown above
@@ -21,7 +23,7 @@ public:
     static constexpr const char* kTimeKey = stored_keys::Owned(stored_keys::Prefs, "BarTime");
     static constexpr const char* kReloadKey = stored_keys::Owned(stored_keys::Prefs, "BarReloadTime");
 
-    BarCountdown(RealTime& time, PrefStore& prefs) : time_(time), prefs_(prefs) {}
+    BarCountdown(RealTime& time, PrefStore& prefs) : time_(time), prefs_(prefs) { left_.CountDown(kFullSeconds); }
 
     // Reads the stored countdown; a first visit stores "now" as BarTime first.
     void Open();
@@ -33,7 +35,7 @@ public:
     // leaving the bar and when the app is paused.
     void Store();
 
-    float ReloadTime() const { return reloadTime_; }
+    float ReloadTime() const { return left_.Left(); }
     // Manastones a renewal costs now; 0 = free.
     int CostMana() const;
     // "00:00" once it ran out, else minutes and seconds of the whole seconds left.
@@ -42,6 +44,5 @@ public:
 private:
     RealTime& time_;
     PrefStore& prefs_;
-    float reloadTime_ = kFullSeconds;
-    float barTime_ = 1;  // one-second accumulator of frame time
+    kit::SecondTimer left_;  // the seconds left, never below zero
 };

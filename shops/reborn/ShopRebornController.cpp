@@ -41,9 +41,9 @@ ShopRebornController::Stones ShopRebornController::BuildHeader(Widget& content) 
     // The shop's title and the stone panel below it end at 0.4 of the width in
     // English, 0.3 in Japanese; the list title takes the rest.
     const float split = ja ? 0.3f : 0.4f;
-    Widget& placeTitle = Root().Child("PlaceTitle");  // the frame's ribbon, made narrower here
+    Widget& placeTitle = *PlaceTitle();  // the frame's ribbon, made narrower here
     placeTitle.anchorMax.x = split;
-    placeTitle.Child("Text").fontSize = ja ? 24 : 20;
+    placeTitle.Child("Text").fontSize = ja ? 24 : 20;  // the ribbon's one label
     Widget& stones = strip.AddPanel("ItemPanel").Anchors(0, 0, split, 1).Offsets(10, 10, -6, -10);
     stones.look = Look::Card;
     stones.color = palette::kParchment;
@@ -125,8 +125,10 @@ void ShopRebornController::DrawStones() {
 }
 
 void ShopRebornController::CreateMemberList() {
-    kit::FillMemberRows(ui_->list, Data(), Rebirth::CanBeReborn, [this](int pos) { BtnSelectConf(pos); },
-                        Look::PrimaryButton);
+    rows_.clear();
+    for (const kit::ListedMember& listed : kit::ListMemberRows(ui_->list, Data(), Rebirth::CanBeReborn,
+                                                               [this](int pos) { BtnSelectConf(pos); }, Look::PrimaryButton))
+        rows_[listed.pos] = listed.row;
 }
 
 // ---------------------------------------------------------------- rebirth
@@ -155,7 +157,11 @@ void ShopRebornController::BtnConfAccept() {
     if (m && Rebirth::CanBeReborn(*m) && Rebirth::StonesHeld(d) < 1) return Refuse(Shortage::Items);
     if (!m || !Rebirth::Reborn(d, memberNo, *m)) return;
     DrawStones();
-    if (Widget* row = Root().Find(kit::MemberNodeName(SelectNode))) row->parent->RemoveChild(row);
+    // Reborn at level 1: the member leaves the list.
+    if (const auto row = rows_.find(SelectNode); row != rows_.end()) {
+        row->second->parent->RemoveChild(row->second);
+        rows_.erase(row);
+    }
     SelectNode = 0;
     ui_->conf.dialog.Hide();
     ShowReborn(*m);

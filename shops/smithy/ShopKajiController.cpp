@@ -3,6 +3,7 @@
 
 #include "kit/Dialogs.h"
 #include "kit/MemberList.h"
+#include "kit/MemberRow.h"
 #include "kit/Scenes.h"
 #include "kit/ScreenFrame.h"
 #include "kit/effects/AddTextCntroller.h"
@@ -97,8 +98,10 @@ void ShopKajiController::OnOpened() {
 }
 
 void ShopKajiController::CreateMemberList() {
-    kit::FillMemberRows(ui_->list, Data(), MemberDisplay::IsListed, [this](int pos) { BtnSelectConf(pos); },
-                        Look::PrimaryButton);
+    rows_.clear();
+    for (const kit::ListedMember& listed : kit::ListMemberRows(ui_->list, Data(), MemberDisplay::IsListed,
+                                                               [this](int pos) { BtnSelectConf(pos); }, Look::PrimaryButton))
+        rows_[listed.pos] = listed.row;
 }
 
 // ---------------------------------------------------------------- dialog
@@ -154,9 +157,8 @@ void ShopKajiController::BtnConfAccept(int equip) {
         default: return;  // at the highest level: nothing to buy
     }
     kajiFlg = 0;
-    if (Widget* row = Root().Find(kit::MemberNodeName(SelectNode)))
-        row->Child(kind == Smithy::kWeapon ? "Equip1/Text" : "Equip2/Text").text =
-            MemberDisplay::LevelText(Smithy::EquipLevel(*m, kind));
+    // The member's row shows the equipment's new level at once.
+    if (const auto row = rows_.find(SelectNode); row != rows_.end()) MemberRow::Fill(*row->second, *m, d);
     AddTextCntroller::Spawn(effects_, Status().MoneyPanel(), "-" + GroupThousands(price));
     Status().RefreshMoney();
     Sequences().Start(kajiEffect(m->job, m->weapon, m->armor));

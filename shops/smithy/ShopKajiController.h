@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <cstdint>
+#include <map>
 #include <optional>
 
 #include "kit/PlaceScreen.h"
@@ -61,4 +62,5 @@ private:
 
     EffectList effects_;
     std::optional<Widgets> ui_;
+    std::map<int, Widget*> rows_;  // the listed members' rows, by roster position
 };

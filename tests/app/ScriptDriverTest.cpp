@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 
 #include "platform/StoredTimestamp.h"
@@ -57,6 +58,18 @@ TEST(ScriptDriver, DumpListsShownTextsWithEscapedNewlines) {
               std::string::npos)
         << out;
     EXPECT_NE(out.find("scene: MainTitle\n"), std::string::npos);
+}
+
+// The game's memory as the system counts it, one line a run can log day by day.
+TEST(ScriptDriver, MemoryPrintsResidentAndHeap) {
+    TestGame t;
+    t.game.Start();
+    ASSERT_EQ(RunScript(t, "memory\n"), 0) << t.err.str();
+    const std::string out = t.out.str();
+    double resident = 0, heap = 0;
+    ASSERT_EQ(std::sscanf(out.c_str(), "memory: resident %lf MB, heap %lf MB\n", &resident, &heap), 2) << out;
+    EXPECT_GT(resident, heap) << out;  // the heap is part of what is resident
+    EXPECT_GT(heap, 0) << out;
 }
 
 TEST(ScriptDriver, ClockMovesByMinutesSecondsAndHours) {
