@@ -27,7 +27,8 @@ ShopKajiController::ShopKajiController(Context& ctx) : PlaceScreen(ctx, scenes::
 
 void ShopKajiController::BuildContent() {
     const DataStorage& d = Data();
-    Root().Child("BtnPanel").anchorMax.y = kKajiBottomBar;  // the frame's bottom bar, made taller here
+    Widget& bottomBar = *Shell().BarButton(1)->parent;  // the frame's bottom bar, made taller here
+    bottomBar.anchorMax.y = kKajiBottomBar;
     Widget& content = Content();
     content.anchorMin.y = kKajiBottomBar;
     Widget& strip = content.AddPanel("HeaderStrip").Anchors(0, 1, 1, 1).Offsets(0, -kHeader, 0, 0);
