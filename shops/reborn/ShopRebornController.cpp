@@ -128,7 +128,7 @@ void ShopRebornController::CreateMemberList() {
     rows_.clear();
     for (const kit::ListedMember& listed : kit::ListMemberRows(ui_->list, Data(), Rebirth::CanBeReborn,
                                                                [this](int pos) { BtnSelectConf(pos); }, Look::PrimaryButton))
-        rows_[listed.pos] = listed.row;
+        rows_[listed.pos] = &listed.row.row;
 }
 
 // ---------------------------------------------------------------- rebirth

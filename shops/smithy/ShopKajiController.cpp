@@ -102,7 +102,7 @@ void ShopKajiController::CreateMemberList() {
     rows_.clear();
     for (const kit::ListedMember& listed : kit::ListMemberRows(ui_->list, Data(), MemberDisplay::IsListed,
                                                                [this](int pos) { BtnSelectConf(pos); }, Look::PrimaryButton))
-        rows_[listed.pos] = listed.row;
+        rows_.emplace(listed.pos, listed.row);
 }
 
 // ---------------------------------------------------------------- dialog
@@ -159,7 +159,7 @@ void ShopKajiController::BtnConfAccept(int equip) {
     }
     kajiFlg = 0;
     // The member's row shows the equipment's new level at once.
-    if (const auto row = rows_.find(SelectNode); row != rows_.end()) MemberRow::Fill(*row->second, *m, d);
+    if (const auto row = rows_.find(SelectNode); row != rows_.end()) row->second.Fill(*m, d);
     AddTextCntroller::Spawn(effects_, Status().MoneyPanel(), "-" + GroupThousands(price));
     Status().RefreshMoney();
     Sequences().Start(kajiEffect(m->job, m->weapon, m->armor));

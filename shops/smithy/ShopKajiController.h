@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "kit/MemberRow.h"
 #include "kit/PlaceScreen.h"
 #include "kit/ScreenFrame.h"
 #include "kit/effects/EffectList.h"
@@ -62,5 +63,5 @@ private:
 
     EffectList effects_;
     std::optional<Widgets> ui_;
-    std::map<int, Widget*> rows_;  // the listed members' rows, by roster position
+    std::map<int, MemberRow::Parts> rows_;  // the listed members' rows, by roster position
 };
