@@ -32,25 +32,24 @@ void ButtonController::Build(bool withBottomBar, bool withEscapePanel) {
             for (const scenes::Scene& scene : scenes::All()) {
                 if (scene.bar.slot != slot) continue;
                 auto h = handlers[slot - 1];
-                Widget& btn = bar.AddButton("Button" + std::to_string(slot), d.Tr(scene.bar.en, scene.bar.ja),
-                                            [this, h] { (this->*h)(); });
+                Widget& btn = bar.AddButton("Button" + std::to_string(slot), "", [this, h] { (this->*h)(); });
+                btn.AddText("Text", d.Tr(scene.bar.en, scene.bar.ja), d.IsJapanese() ? 24 : 26).Fill(6);
                 btn.preferredSize = (layout::kCanvasW - 16 - 4 * 8) / scenes::kBarButtons;
                 btn.look = Look::SecondaryButton;
-                btn.Child("Text").fontSize = d.IsJapanese() ? 24 : 26;
                 btn.interactable = screen_.SceneName() != scene.name;
                 barButtons_[slot - 1] = &btn;
             }
         }
     }
     if (withEscapePanel) {
-        kit::AddConfirmDialog(root, "EscapePanel",
+        escape_ = &kit::AddConfirmDialog(root, "EscapePanel",
                               {.message = d.Tr("Quit the game?", "ゲームを終了しますか？"),
                                .yes = d.Tr("YES", "はい"),
                                .no = d.Tr("NO", "いいえ"),
                                .onYes = [this] { BtnEscapeYes(); },
                                .onNo = [this] { BtnEscapeNo(); },
                                .width = 520,
-                               .height = 320});
+                               .height = 320}).shade;
     }
     Widget& fade = root.AddImage("image_Fade").Fill();
     fade.look = Look::Fade;
@@ -96,7 +95,7 @@ void ButtonController::BtnShopReborn() {
 }
 void ButtonController::BtnEscapeYes() { ctx_.device.Quit(); }
 void ButtonController::BtnEscapeNo() {
-    if (Widget* esc = screen_.Root().Find("EscapePanel")) esc->shown = false;
+    if (escape_) escape_->shown = false;
 }
 
 void ButtonController::MLoadScene(const std::string& scene, bool playSound, bool shopMusicRule) {
@@ -107,7 +106,7 @@ void ButtonController::MLoadScene(const std::string& scene, bool playSound, bool
 
 Task ButtonController::FadeAndLoad(std::string scene, bool playSound, bool shopMusicRule) {
     if (playSound) ctx_.audio.PlaySound("se_Move", ctx_.data.sound_volume);
-    Widget* fade = screen_.Root().Find("image_Fade");
+    Widget* fade = fade_;
     kit::Timeline line(screen_.Sequences());
     int alpha = 15;
     for (;;) {
@@ -129,7 +128,7 @@ void ButtonController::Back() {
     const scenes::Scene* scene = scenes::Find(screen_.SceneName());
     switch (scene ? scene->back : scenes::Back::Stay) {
         case scenes::Back::Quit:
-            if (Widget* esc = screen_.Root().Find("EscapePanel")) esc->shown = true;
+            if (escape_) escape_->shown = true;
             return;
         case scenes::Back::Home: return MLoadScene(scenes::kHome);
         case scenes::Back::Shop: return MLoadScene(scenes::kShop);

@@ -66,4 +66,5 @@ private:
     bool changing_ = false;
     Widget* barButtons_[scenes::kBarButtons] = {};
     Widget* fade_ = nullptr;
+    Widget* escape_ = nullptr;  // the quit dialog's shade, on the guild home only
 };

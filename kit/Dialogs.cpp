@@ -9,8 +9,10 @@ ConfirmDialog AddConfirmDialog(Widget& root, const std::string& name, ConfirmSpe
     const layout::ModalWindow modal = layout::AddModal(root, name, ask.width, ask.height);
     Widget& win = modal.window;
     Widget& message = win.AddText("MsgText", "", 28).Anchors(0, 0.35f, 1, 1).Offsets(24, 0, -24, -20);
-    Widget& yes = win.AddButton("BtnYes", " ").Anchors(0.06f, 0, 0.47f, 0).Offsets(0, 24, 0, 104);
-    Widget& no = win.AddButton("BtnNo", " ").Anchors(0.53f, 0, 0.94f, 0).Offsets(0, 24, 0, 104);
+    Widget& yes = win.AddButton("BtnYes").Anchors(0.06f, 0, 0.47f, 0).Offsets(0, 24, 0, 104);
+    Widget& yesText = yes.AddText("Text", " ").Fill(6);
+    Widget& no = win.AddButton("BtnNo").Anchors(0.53f, 0, 0.94f, 0).Offsets(0, 24, 0, 104);
+    Widget& noText = no.AddText("Text", " ").Fill(6);
     no.look = Look::SecondaryButton;
     Widget* title = nullptr;
     if (!ask.title.empty()) {
@@ -19,7 +21,7 @@ ConfirmDialog AddConfirmDialog(Widget& root, const std::string& name, ConfirmSpe
         title->bold = true;
         message.offsetMax.y = -72;
     }
-    ConfirmDialog dialog{modal.shade, win, title, message, yes, yes.Child("Text"), no, no.Child("Text")};
+    ConfirmDialog dialog{modal.shade, win, title, message, yes, yesText, no, noText};
     message.text = ask.message;
     dialog.yesText.text = ask.yes;
     dialog.noText.text = ask.no;

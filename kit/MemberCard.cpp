@@ -37,23 +37,6 @@ MemberCard BuildMemberCard(Widget& win) {
             {line[6], line[7], line[8]}};
 }
 
-// The names the card's parts are built under (the driver scripts and the
-// tests reach them by these names too).
-MemberCard MemberCardIn(Widget& win) {
-    return {win.Child("Image"),
-            win.Child("Rank"),
-            win.Child("Weapon"),
-            win.Child("Weapon/Text"),
-            win.Child("Armor"),
-            win.Child("Armor/Text"),
-            win.Child("Level"),
-            win.Child("Tensei"),
-            win.Child("Name"),
-            win.Child("Job"),
-            {&win.Child("HP"), &win.Child("ATK"), &win.Child("DEF"), &win.Child("SPD")},
-            {&win.Child("Skill1"), &win.Child("Skill2"), &win.Child("Skill3")}};
-}
-
 void MemberCard::Fill(const MemberData& m, const DataStorage& d) const {
     const bool ja = d.IsJapanese();
     rank.sprite = MemberDisplay::RankIconSprite(m.rank);
@@ -88,8 +71,6 @@ void MemberCard::Fill(const MemberData& m, const DataStorage& d) const {
         skills[i]->text = label + d.GetSkillName(skillNos[i], levels[i]);
     }
 }
-
-void FillMemberCard(Widget& win, const MemberData& m, const DataStorage& d) { MemberCardIn(win).Fill(m, d); }
 
 MemberTile BuildMemberTile(Widget& p) {
     p.look = Look::Card;

@@ -27,9 +27,6 @@ struct MemberCard {
     void Fill(const MemberData& m, const DataStorage& data) const;
 };
 MemberCard BuildMemberCard(Widget& window);
-// The card built earlier into `window`, for a caller that kept no handles.
-MemberCard MemberCardIn(Widget& window);
-void FillMemberCard(Widget& window, const MemberData& m, const DataStorage& data);
 
 // The small tile of a member grid (a card about 150 x 230): Image, Rank,
 // Tensei, Name and Job under the portrait, Level and Quest (a badge the

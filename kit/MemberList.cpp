@@ -32,9 +32,9 @@ std::vector<ListedMember> ListMemberRows(Widget& list, DataStorage& data, const 
     row.name = MemberNodeName;
     std::vector<ListedMember> listed;
     row.fill = [&records, &data, &listed](Widget& node, int pos) {
-        MemberRow::Build(node);
-        MemberRow::Fill(node, records.at(pos), data);
-        listed.push_back({&node, pos});
+        const MemberRow::Parts parts = MemberRow::Build(node);
+        parts.Fill(records.at(pos), data);
+        listed.push_back({parts, pos});
     };
     row.onTap = std::move(onTap);
     FillRows(list, positions, row);

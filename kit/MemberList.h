@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/MemberRow.h"
 #include "kit/NumberText.h"
 #include "platform/Widget.h"
 #include "state/DataStorage.h"
@@ -24,7 +25,7 @@ Widget& FillMemberRows(Widget& list, DataStorage& data, const std::function<bool
                        std::function<void(int pos)> onTap, Look look = Look::Card);
 // The same, handing back each row made with the roster position it shows, in list order.
 struct ListedMember {
-    Widget* row;
+    MemberRow::Parts row;
     int pos;
 };
 std::vector<ListedMember> ListMemberRows(Widget& list, DataStorage& data, const std::function<bool(const MemberData&)>& shows,

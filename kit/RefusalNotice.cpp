@@ -19,9 +19,11 @@ Widget& RefusalNotice::Build(Widget& root) {
     // windows: never over a button the player is about to press again.
     Widget& panel = root.AddPanel("RefusalNotice").Anchors(0.5f, 1, 0.5f, 1).Offsets(-250, -296, 250, -224);
     panel.look = Look::Plain;
-    panel.AddText("Text", "", 28).Fill(8).bold = true;
+    Widget& text = panel.AddText("Text", "", 28).Fill(8);
+    text.bold = true;
     panel.shown = false;
     panel_ = &panel;
+    text_ = &text;
     SetOpacity(1);
     return panel;
 }
@@ -32,12 +34,12 @@ void RefusalNotice::SetOpacity(float a) {
     panel_->color = back;
     Color text = palette::kGold;
     text.a = a;
-    panel_->Child("Text").color = text;
+    text_->color = text;
 }
 
 void RefusalNotice::Show(Scheduler& sequences, const std::string& text) {
     if (!panel_) return;
-    panel_->Child("Text").text = text;
+    text_->text = text;
     panel_->shown = true;
     SetOpacity(1);
     sequences.Start(Fade(sequences, ++shown_));

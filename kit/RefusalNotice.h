@@ -28,5 +28,6 @@ private:
     Task Fade(Scheduler& sequences, std::uint64_t shown);
     void SetOpacity(float a);
     Widget* panel_ = nullptr;
+    Widget* text_ = nullptr;
     std::uint64_t shown_ = 0;  // counts the notices shown, so an older fade stops
 };

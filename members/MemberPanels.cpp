@@ -48,9 +48,8 @@ PortraitMessage AddPortraitMessage(Widget& win, int textSize, float margin) {
     return {image, text};
 }
 
-SkillTexts AddSkillLines(Widget& win, const SkillLines& at) {
+SkillTexts AddSkillLines(Widget& win, const kit::MemberCard& card, const SkillLines& at) {
     constexpr float kGap = 2;  // between a name line and its description
-    const kit::MemberCard card = kit::MemberCardIn(win);
     Widget& jobSkill =
         LeftText(win, "JobSkill", 26, palette::kGold).Anchors(0, 1, 1, 1).Offsets(28, at.jobTop - at.lineHeight, -16, at.jobTop);
     const float jobText = at.jobTop - at.lineHeight - kGap;
@@ -74,13 +73,6 @@ void SkillTexts::Fill(const DataStorage& data, int job, const int (&skills)[3]) 
     jobSkill.text = data.Tr("Special move : ", "必殺技：") + data.GetJobSkillName(job);
     jobSkillText.text = data.GetJobSkillText(job);
     for (int i = 0; i < 3; ++i) skillTexts[i]->text = data.GetSkillText(skills[i]);
-}
-
-void FillSkillLines(Widget& win, const DataStorage& data, int job, const int (&skills)[3]) {
-    SkillTexts{win.Child("JobSkill"),
-               win.Child("JobSkillText"),
-               {&win.Child("Skill1Text"), &win.Child("Skill2Text"), &win.Child("Skill3Text")}}
-        .Fill(data, job, skills);
 }
 
 std::string RebirthLine(const DataStorage& data, int tensei) {

@@ -45,9 +45,7 @@ struct SkillTexts {
 };
 // "JobSkill" and "JobSkillText", then the card's "Skill1".."Skill3" placed as
 // name lines, each with its "Skill<n>Text".
-SkillTexts AddSkillLines(Widget& win, const SkillLines& at);
-// The same for a window that kept no handles.
-void FillSkillLines(Widget& win, const DataStorage& data, int job, const int (&skills)[3]);
+SkillTexts AddSkillLines(Widget& win, const kit::MemberCard& card, const SkillLines& at);
 // "Reincarnation:1" / "転生回数：1回".
 std::string RebirthLine(const DataStorage& data, int tensei);
 

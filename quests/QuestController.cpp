@@ -19,7 +19,7 @@ namespace {
 using game::kFirstBonusQuest;
 using game::kLastBonusQuest;
 using kit::TwoDigits;
-constexpr int kPanelsPerRow = 4;
+constexpr int kPanelsPerRow = QuestBoardLayout::kTilesPerRow;
 
 // Every number from the first bonus quest up to the boss states reads as a bonus quest.
 bool IsBonus(int questNo) { return questNo >= kFirstBonusQuest && questNo < game::kBossState; }

@@ -17,7 +17,7 @@ BarController::BarController(Context& ctx)
 void BarController::BuildContent() {
     Widget& root = Root();
     DataStorage& d = Data();
-    Widget& help = root.Child("PlaceTitle").AddButton("BtnHelp", "?", [this] { BtnHelpOpen(); });
+    Widget& help = PlaceTitle()->AddButton("BtnHelp", "?", [this] { BtnHelpOpen(); });
     help.Anchors(1, 0.5f, 1, 0.5f).Offsets(-66, -28, -10, 28).look = Look::SecondaryButton;
     const BarTexts::RenewalConfirm texts = BarTexts::Renewal(d, false);
     ui_.emplace(BarLayout::Widgets{

@@ -22,6 +22,8 @@ public:
     static constexpr int kSecondsPerMana = 300;
     static constexpr const char* kTimeKey = stored_keys::Owned(stored_keys::Prefs, "BarTime");
     static constexpr const char* kReloadKey = stored_keys::Owned(stored_keys::Prefs, "BarReloadTime");
+    // A first visit starts from a full countdown.
+    static_assert(stored_keys::DefaultFloat(stored_keys::Prefs, "BarReloadTime") == kFullSeconds);
 
     BarCountdown(RealTime& time, PrefStore& prefs) : time_(time), prefs_(prefs) { left_.CountDown(kFullSeconds); }
 

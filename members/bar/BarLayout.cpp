@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "members/bar/BarLayout.h"
 
+#include "kit/LabelledButton.h"
 #include "kit/ScreenFrame.h"
 #include "members/MemberPanels.h"
 
@@ -64,7 +65,7 @@ ConfPanel BuildConfPanel(Widget& root) {
         equipment->offsetMax.y = -104;
     }
     const MemberPanels::SkillTexts skills = MemberPanels::AddSkillLines(
-        win, {.jobTop = -388, .skillTop = -490, .pitch = 100, .lineHeight = 36, .jobTextHeight = 56, .skillTextHeight = 58});
+        win, card, {.jobTop = -388, .skillTop = -490, .pitch = 100, .lineHeight = 36, .jobTextHeight = 56, .skillTextHeight = 58});
     Widget& yes = win.AddButton("BtnYes").Anchors(0.05f, 0, 0.5f, 0).Offsets(0, 24, -8, 134);
     Widget& yesText = yes.AddText("Text", "", 28).Anchors(0, 0.5f, 1, 1).Offsets(6, 0, -6, -6);
     yesText.bold = true;
@@ -74,9 +75,10 @@ ConfPanel BuildConfPanel(Widget& root) {
     pricePanel.AddImage("Icon", "Icon/money").Anchors(0, 0.5f, 0, 0.5f).Offsets(6, -18, 42, 18);
     Widget& price = pricePanel.AddText("Price", "", 26).Anchors(0, 0, 1, 1).Offsets(44, 0, -10, 0).Align(TextAlign::Right);
     price.bold = true;
-    Widget& no = win.AddButton("BtnNo", " ").Anchors(0.5f, 0, 0.95f, 0).Offsets(8, 24, 0, 134);
-    no.look = Look::SecondaryButton;
-    return {modal, title, card, skills, yes, yesText, price, no, no.Child("Text")};
+    const kit::LabelledButton no = kit::AddLabelledButton(win, "BtnNo", " ");
+    no.button.Anchors(0.5f, 0, 0.95f, 0).Offsets(8, 24, 0, 134);
+    no.button.look = Look::SecondaryButton;
+    return {modal, title, card, skills, yes, yesText, price, no.button, no.text};
 }
 
 EndPanel BuildEndPanel(Widget& root) {

@@ -26,7 +26,7 @@ int MemberController::PlaceOf(int nodeNumber) {
     if (row == rows_.end()) return -1;
     Widget& list = ListContent();
     for (std::size_t i = 0; i < list.children.size(); ++i)
-        if (list.children[i].get() == row->second.node) return static_cast<int>(i);
+        if (list.children[i].get() == &row->second.parts.row) return static_cast<int>(i);
     return -1;
 }
 
@@ -113,8 +113,8 @@ void MemberController::BuildList() {
     // Rows are pressed and held rather than tapped: the trigger reports both ends of a press.
     // A row keeps the number of the roster position it was listed at, whatever moves later.
     for (const kit::ListedMember& row : kit::ListMemberRows(ui_->list.members, d, [](const MemberData&) { return true; }, nullptr)) {
-        CharaNodeEventTrigger::AttachTo(*row.row, this).num = row.pos;
-        rows_[row.pos] = {row.row, d.Guild_Member_ID[static_cast<std::size_t>(row.pos)]};
+        CharaNodeEventTrigger::AttachTo(row.row.row, this).num = row.pos;
+        rows_.emplace(row.pos, Row{row.row, d.Guild_Member_ID[static_cast<std::size_t>(row.pos)]});
     }
 }
 
@@ -272,7 +272,7 @@ void MemberController::BtnInputName() {
     m.name = name;
     SaveMember(Ctx().save, memberNo, m);
     ui_->conf.card.name.text = d.Tr("Name : ", "名前：") + EscapeRichText(m.name);
-    if (const int number = NodeOfPosition(SelectID); number >= 0) MemberRow::FillName(*rows_.at(number).node, m, d);
+    if (const int number = NodeOfPosition(SelectID); number >= 0) rows_.at(number).parts.FillName(m, d);
     win.modal.Hide();
 }
 
@@ -297,7 +297,7 @@ void MemberController::BtnBreakYes() {
     ui.breakUp.Hide();
     ui.conf.modal.Hide();
     if (number >= 0) {
-        ListContent().RemoveChild(rows_.at(number).node);
+        ListContent().RemoveChild(&rows_.at(number).parts.row);
         rows_.erase(number);
     }
     SelectNode = SelectID = 0;

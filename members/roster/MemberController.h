@@ -7,6 +7,7 @@
 
 #include "kit/Dialogs.h"
 #include "kit/LongPress.h"
+#include "kit/MemberRow.h"
 #include "kit/PlaceScreen.h"
 #include "kit/TouchJudge.h"
 #include "kit/effects/CharaNodeEventTrigger.h"
@@ -82,7 +83,7 @@ private:
 
     // Each listed row by its node number: the roster position it was listed at.
     struct Row {
-        Widget* node;
+        MemberRow::Parts parts;
         std::int32_t member;
     };
     std::map<int, Row> rows_;

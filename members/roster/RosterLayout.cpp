@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "kit/LabelledButton.h"
 #include "kit/ScreenFrame.h"
 #include "kit/ScrollBar.h"
 #include "members/MemberPanels.h"
@@ -40,14 +41,15 @@ ConfPanel BuildConfPanel(Widget& root) {
     const kit::MemberCard card = MemberPanels::AddCard(win);
     Widget& exp = LeftText(win, "Exp", 26, colors::White).Anchors(0, 1, 1, 1).Offsets(28, -414, -16, -380);
     const MemberPanels::SkillTexts skills = MemberPanels::AddSkillLines(
-        win, {.jobTop = -422, .skillTop = -516, .pitch = 90, .lineHeight = 34, .jobTextHeight = 52, .skillTextHeight = 52});
-    Widget& brk = win.AddButton("BtnBreak", " ").Anchors(0.04f, 0, 0.34f, 0).Offsets(0, 24, -4, 120);
-    brk.color = Color::Rgb255(160, 52, 36);
-    Widget& name = win.AddButton("BtnName", " ").Anchors(0.35f, 0, 0.65f, 0).Offsets(2, 24, -2, 120);
-    Widget& close = win.AddButton("BtnClose", " ").Anchors(0.66f, 0, 0.96f, 0).Offsets(4, 24, 0, 120);
+        win, card, {.jobTop = -422, .skillTop = -516, .pitch = 90, .lineHeight = 34, .jobTextHeight = 52, .skillTextHeight = 52});
+    const kit::LabelledButton brk = kit::AddLabelledButton(win, "BtnBreak", " ", 24);
+    brk.button.Anchors(0.04f, 0, 0.34f, 0).Offsets(0, 24, -4, 120);
+    brk.button.color = Color::Rgb255(160, 52, 36);
+    const kit::LabelledButton name = kit::AddLabelledButton(win, "BtnName", " ", 24);
+    name.button.Anchors(0.35f, 0, 0.65f, 0).Offsets(2, 24, -2, 120);
+    Widget& close = kit::AddLabelledButton(win, "BtnClose", " ", 24).button.Anchors(0.66f, 0, 0.96f, 0).Offsets(4, 24, 0, 120);
     close.look = Look::SecondaryButton;
-    for (Widget* b : {&brk, &name, &close}) b->Child("Text").fontSize = 24;
-    return {modal, title, card, exp, skills, brk, brk.Child("Text"), name, name.Child("Text"), close};
+    return {modal, title, card, exp, skills, brk.button, brk.text, name.button, name.text, close};
 }
 
 InputPanel BuildInputPanel(Widget& root) {
@@ -61,10 +63,11 @@ InputPanel BuildInputPanel(Widget& root) {
     Widget& note = win.AddText("Note", "", 22).Anchors(0, 1, 1, 1).Offsets(20, -240, -20, -176);
     Widget& error = win.AddText("ErrorText", "", 26).Anchors(0, 1, 1, 1).Offsets(20, -300, -20, -246).WithColor(colors::Red);
     error.bold = true;
-    Widget& ok = win.AddButton("BtnInputName", " ").Anchors(0.06f, 0, 0.47f, 0).Offsets(0, 28, 0, 112);
+    const kit::LabelledButton ok = kit::AddLabelledButton(win, "BtnInputName", " ");
+    ok.button.Anchors(0.06f, 0, 0.47f, 0).Offsets(0, 28, 0, 112);
     Widget& close = win.AddButton("BtnInputClose", " ").Anchors(0.53f, 0, 0.94f, 0).Offsets(0, 28, 0, 112);
     close.look = Look::SecondaryButton;
-    return {modal, title, field, note, error, ok, ok.Child("Text"), close};
+    return {modal, title, field, note, error, ok.button, ok.text, close};
 }
 
 EndPanel BuildEndPanel(Widget& root) {

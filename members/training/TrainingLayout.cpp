@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "members/training/TrainingLayout.h"
 
+#include "kit/LabelledButton.h"
 #include "kit/ScreenFrame.h"
 #include "kit/ScrollBar.h"
 #include "members/MemberPanels.h"
@@ -24,10 +25,12 @@ PriceRow AddPriceRow(Widget& win, float top, const std::string& icon) {
 }
 
 YesNo AddYesNo(Widget& win) {
-    Widget& yes = win.AddButton("BtnYES", " ").Anchors(0.06f, 0, 0.47f, 0).Offsets(0, 24, 0, 112);
-    Widget& no = win.AddButton("BtnNo", " ").Anchors(0.53f, 0, 0.94f, 0).Offsets(0, 24, 0, 112);
-    no.look = Look::SecondaryButton;
-    return {yes, yes.Child("Text"), no, no.Child("Text")};
+    const kit::LabelledButton yes = kit::AddLabelledButton(win, "BtnYES", " ");
+    yes.button.Anchors(0.06f, 0, 0.47f, 0).Offsets(0, 24, 0, 112);
+    const kit::LabelledButton no = kit::AddLabelledButton(win, "BtnNo", " ");
+    no.button.Anchors(0.53f, 0, 0.94f, 0).Offsets(0, 24, 0, 112);
+    no.button.look = Look::SecondaryButton;
+    return {yes.button, yes.text, no.button, no.text};
 }
 
 MenuRow AddMenuRow(Widget& list, int menu) {
@@ -47,8 +50,9 @@ MenuRow AddMenuRow(Widget& list, int menu) {
 Lists BuildLists(Widget& content) {
     Widget& title = LeftText(content, "ListTitle", 26, kGold).Anchors(0, 1, 1, 1).Offsets(18, -60, -170, -6);
     title.bold = true;
-    Widget& back = content.AddButton("BtnBack", " ").Anchors(1, 1, 1, 1).Offsets(-160, -62, -12, -6);
-    back.look = Look::SecondaryButton;
+    const kit::LabelledButton back = kit::AddLabelledButton(content, "BtnBack", " ");
+    back.button.Anchors(1, 1, 1, 1).Offsets(-160, -62, -12, -6);
+    back.button.look = Look::SecondaryButton;
     Widget& menu = content.AddPanel("MenuList").Anchors(0, 0, 1, 1).Offsets(10, 10, -10, -70);
     menu.color = colors::Clear;
     menu.layout = LayoutKind::Vertical;
@@ -58,7 +62,7 @@ Lists BuildLists(Widget& content) {
     kit::AddScrollBar(members);
     members.Content()->padding = 6;
     members.Content()->spacing = 8;
-    return {title, back, back.Child("Text"), menu, {r1, r2, r3, r4}, members};
+    return {title, back.button, back.text, menu, {r1, r2, r3, r4}, members};
 }
 
 LevelUpPanel BuildLevelUpPanel(Widget& root) {

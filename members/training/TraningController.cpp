@@ -119,17 +119,18 @@ void TraningController::BtnSelectMenu(int menu) {
 
 void TraningController::BtnBackMenu() {
     SelectMenu = 0;
+    rows_.clear();
     kit::ClearRows(ui_->lists.members);
     ShowMenu();
 }
 
 void TraningController::CreateMemberList() {
-    kit::FillMemberRows(ui_->lists.members, Data(), MemberDisplay::IsListed, [this](int pos) { BtnSelectConf(pos); });
+    rows_ = kit::ListMemberRows(ui_->lists.members, Data(), MemberDisplay::IsListed, [this](int pos) { BtnSelectConf(pos); });
 }
 
 void TraningController::SelectNodeUpload(int ind) {
-    Widget* node = ui_->lists.members.Content()->Find(kit::MemberNodeName(ind));
-    if (node) MemberRow::Fill(*node, LoadMemberOrDefault(Ctx().save, MemberNo()), Data());
+    for (const kit::ListedMember& row : rows_)
+        if (row.pos == ind) row.row.Fill(LoadMemberOrDefault(Ctx().save, MemberNo()), Data());
 }
 
 std::int32_t TraningController::MemberNo() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/MemberList.h"
 #include "kit/PlaceScreen.h"
 #include "kit/effects/EffectList.h"
 #include "members/training/TrainingLayout.h"
@@ -61,6 +62,7 @@ private:
     std::vector<const layout::ModalWindow*> Panels() const;
 
     std::optional<TrainingLayout::Widgets> ui_;  // built by BuildContent
+    std::vector<kit::ListedMember> rows_;        // the member rows while the list is shown
     EffectList effects_;
     int SelectMenu = 0;
     int SelectNode = 0;

@@ -3,7 +3,6 @@
 
 #include "kit/Dialogs.h"
 #include "kit/ProgressBar.h"
-#include "kit/RowList.h"
 #include "kit/ScrollBar.h"
 #include "kit/ScreenFrame.h"
 #include "quests/dayend/LogLines.h"

@@ -125,8 +125,10 @@ void ShopRebornController::DrawStones() {
 }
 
 void ShopRebornController::CreateMemberList() {
-    kit::FillMemberRows(ui_->list, Data(), Rebirth::CanBeReborn, [this](int pos) { BtnSelectConf(pos); },
-                        Look::PrimaryButton);
+    rows_.clear();
+    for (const kit::ListedMember& listed : kit::ListMemberRows(ui_->list, Data(), Rebirth::CanBeReborn,
+                                                               [this](int pos) { BtnSelectConf(pos); }, Look::PrimaryButton))
+        rows_[listed.pos] = &listed.row.row;
 }
 
 // ---------------------------------------------------------------- rebirth
@@ -155,7 +157,11 @@ void ShopRebornController::BtnConfAccept() {
     if (m && Rebirth::CanBeReborn(*m) && Rebirth::StonesHeld(d) < 1) return Refuse(Shortage::Items);
     if (!m || !Rebirth::Reborn(d, memberNo, *m)) return;
     DrawStones();
-    if (Widget* row = Root().Find(kit::MemberNodeName(SelectNode))) row->parent->RemoveChild(row);
+    // Reborn at level 1: the member leaves the list.
+    if (const auto row = rows_.find(SelectNode); row != rows_.end()) {
+        row->second->parent->RemoveChild(row->second);
+        rows_.erase(row);
+    }
     SelectNode = 0;
     ui_->conf.dialog.Hide();
     ShowReborn(*m);

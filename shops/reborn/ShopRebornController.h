@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+#include <map>
 #include <optional>
 
 #include "kit/Dialogs.h"
@@ -62,4 +63,5 @@ private:
     void ShowReborn(const MemberData& m);
 
     std::optional<Widgets> ui_;
+    std::map<int, Widget*> rows_;  // the listed members' rows, by roster position
 };

@@ -3,6 +3,7 @@
 
 #include "kit/Dialogs.h"
 #include "kit/MemberList.h"
+#include "kit/MemberRow.h"
 #include "kit/Scenes.h"
 #include "kit/ScreenFrame.h"
 #include "kit/effects/AddTextCntroller.h"
@@ -26,7 +27,8 @@ ShopKajiController::ShopKajiController(Context& ctx) : PlaceScreen(ctx, scenes::
 
 void ShopKajiController::BuildContent() {
     const DataStorage& d = Data();
-    Root().Child("BtnPanel").anchorMax.y = kKajiBottomBar;  // the frame's bottom bar, made taller here
+    Widget& bottomBar = *Shell().BarButton(1)->parent;  // the frame's bottom bar, made taller here
+    bottomBar.anchorMax.y = kKajiBottomBar;
     Widget& content = Content();
     content.anchorMin.y = kKajiBottomBar;
     Widget& strip = content.AddPanel("HeaderStrip").Anchors(0, 1, 1, 1).Offsets(0, -kHeader, 0, 0);
@@ -97,8 +99,10 @@ void ShopKajiController::OnOpened() {
 }
 
 void ShopKajiController::CreateMemberList() {
-    kit::FillMemberRows(ui_->list, Data(), MemberDisplay::IsListed, [this](int pos) { BtnSelectConf(pos); },
-                        Look::PrimaryButton);
+    rows_.clear();
+    for (const kit::ListedMember& listed : kit::ListMemberRows(ui_->list, Data(), MemberDisplay::IsListed,
+                                                               [this](int pos) { BtnSelectConf(pos); }, Look::PrimaryButton))
+        rows_.emplace(listed.pos, listed.row);
 }
 
 // ---------------------------------------------------------------- dialog
@@ -154,9 +158,8 @@ void ShopKajiController::BtnConfAccept(int equip) {
         default: return;  // at the highest level: nothing to buy
     }
     kajiFlg = 0;
-    if (Widget* row = Root().Find(kit::MemberNodeName(SelectNode)))
-        row->Child(kind == Smithy::kWeapon ? "Equip1/Text" : "Equip2/Text").text =
-            MemberDisplay::LevelText(Smithy::EquipLevel(*m, kind));
+    // The member's row shows the equipment's new level at once.
+    if (const auto row = rows_.find(SelectNode); row != rows_.end()) row->second.Fill(*m, d);
     AddTextCntroller::Spawn(effects_, Status().MoneyPanel(), "-" + GroupThousands(price));
     Status().RefreshMoney();
     Sequences().Start(kajiEffect(m->job, m->weapon, m->armor));

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <cstdint>
+#include <map>
 #include <optional>
 
+#include "kit/MemberRow.h"
 #include "kit/PlaceScreen.h"
 #include "kit/ScreenFrame.h"
 #include "kit/effects/EffectList.h"
@@ -61,4 +63,5 @@ private:
 
     EffectList effects_;
     std::optional<Widgets> ui_;
+    std::map<int, MemberRow::Parts> rows_;  // the listed members' rows, by roster position
 };

@@ -107,8 +107,8 @@ TEST_F(Builders, MemberCardShowsBoostsRankJobAndRebirth) {
     m.sLv1 = 50;
     m.tensei = 2;
     Widget& win = root.AddPanel("Window");
-    kit::BuildMemberCard(win);
-    kit::FillMemberCard(win, m, en);
+    const kit::MemberCard card = kit::BuildMemberCard(win);
+    card.Fill(m, en);
     EXPECT_EQ(win.Child("Image").sprite, "Member/chara05");
     EXPECT_EQ(win.Child("Rank").sprite, "Icon/rank2");
     EXPECT_EQ(win.Child("Weapon").sprite, "Icon/weapon2");
@@ -125,7 +125,7 @@ TEST_F(Builders, MemberCardShowsBoostsRankJobAndRebirth) {
     EXPECT_EQ(win.Child("Skill1").text, "Skill[1] : ATK +50%");
     EXPECT_EQ(win.Child("Skill2").text, "Skill[2] : None");
 
-    kit::FillMemberCard(win, m, ja);
+    card.Fill(m, ja);
     EXPECT_EQ(win.Child("Level").text, "Lv：13");
     EXPECT_EQ(win.Child("ATK").text, "攻撃力：46");
     EXPECT_EQ(win.Child("Skill1").text, "スキル１：攻撃力 +50%");
@@ -169,11 +169,12 @@ TEST_F(Builders, ItemRowShowsCountNameAndGroupedPrice) {
 }
 
 TEST_F(Builders, ProgressBarFillStaysWithinTheTrack) {
-    Widget& bar = kit::AddProgressBar(root);
-    kit::SetProgress(bar, 1.4f, "Progress : 100%");
+    const kit::ProgressBar parts = kit::BuildProgressBar(root);
+    Widget& bar = parts.track;
+    parts.Set(1.4f, "Progress : 100%");
     EXPECT_EQ(bar.Child("Fill").fill, 1.f);
     EXPECT_EQ(bar.Child("Text").text, "Progress : 100%");
-    kit::SetProgress(bar, -0.2f, "");
+    parts.Set(-0.2f, "");
     EXPECT_EQ(bar.Child("Fill").fill, 0.f);
 }
 

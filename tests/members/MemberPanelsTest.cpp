@@ -8,17 +8,18 @@
 // The special move and skill lines under a member's card (bar and roster).
 namespace {
 
-Widget& CardWindow(Widget& root) {
-    Widget& win = root.AddPanel("Window");
-    MemberPanels::AddCard(win);
-    return win;
-}
+struct CardWindow {
+    explicit CardWindow(Widget& root) : win(root.AddPanel("Window")), card(MemberPanels::AddCard(win)) {}
+    Widget& win;
+    kit::MemberCard card;
+};
 
 TEST(MemberPanelsSkillLines, NameLinesAndDescriptionsStepDownThePanel) {
     Widget root("Canvas", WidgetKind::Panel);
-    Widget& win = CardWindow(root);
+    const CardWindow built(root);
+    Widget& win = built.win;
     MemberPanels::AddSkillLines(
-        win, {.jobTop = -422, .skillTop = -516, .pitch = 90, .lineHeight = 34, .jobTextHeight = 52, .skillTextHeight = 52});
+        win, built.card, {.jobTop = -422, .skillTop = -516, .pitch = 90, .lineHeight = 34, .jobTextHeight = 52, .skillTextHeight = 52});
     struct Case {
         const char* name;
         float left, bottom, right, top;
@@ -42,23 +43,24 @@ TEST(MemberPanelsSkillLines, NameLinesAndDescriptionsStepDownThePanel) {
 
 TEST(MemberPanelsSkillLines, FilledInTheGamesLanguage) {
     Widget root("Canvas", WidgetKind::Panel);
-    Widget& win = CardWindow(root);
-    MemberPanels::AddSkillLines(
-        win, {.jobTop = -388, .skillTop = -490, .pitch = 100, .lineHeight = 36, .jobTextHeight = 56, .skillTextHeight = 58});
+    const CardWindow built(root);
+    Widget& win = built.win;
+    const MemberPanels::SkillTexts lines = MemberPanels::AddSkillLines(
+        win, built.card, {.jobTop = -388, .skillTop = -490, .pitch = 100, .lineHeight = 36, .jobTextHeight = 56, .skillTextHeight = 58});
     MemorySaveStore store;
     DataStorage d(store);
     d.language = "English";
-    MemberPanels::FillSkillLines(win, d, 0, {1, 0, 44});
+    lines.Fill(d, 0, {1, 0, 44});
     EXPECT_EQ(win.Child("JobSkillText").text, "Attack with ATK + (Guild member x 5%).");
     EXPECT_EQ(win.Child("Skill1Text").text, "HP will increase.");
     EXPECT_EQ(win.Child("Skill2Text").text, "");
     EXPECT_EQ(win.Child("Skill3Text").text, "When you defeat a monster, the number of items that can be obtained increases.");
     d.language = "Japanese";
-    MemberPanels::FillSkillLines(win, d, 2, {36, 0, 0});
+    lines.Fill(d, 2, {36, 0, 0});
     EXPECT_EQ(win.Child("JobSkill").text.rfind("必殺技：", 0), 0u);
     EXPECT_EQ(win.Child("Skill1Text").text, "HPが０になった時、一定確率でHP１になる。");
     d.language = "English";
-    MemberPanels::FillSkillLines(win, d, 2, {0, 0, 0});
+    lines.Fill(d, 2, {0, 0, 0});
     EXPECT_EQ(win.Child("JobSkill").text, "Special move : Shield defense");
 }
 

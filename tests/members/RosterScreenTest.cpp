@@ -118,6 +118,32 @@ TEST_F(RosterScreenTest, MovingDownToTheLastPlacesScrollsToTheBottom) {
     EXPECT_EQ(f.Data().Guild_Member_ID, (IntList{0, 4, 9, 2, 7}));
 }
 
+// A row keeps its member when the roster is sorted: after Bruno moves up,
+// renaming and dismissing him change his row, not the one now at his old place.
+TEST_F(RosterScreenTest, AfterASortRenamingAndDismissingReachTheMovedMembersOwnRow) {
+    OpenRoster();
+    f.Touch("CharaNode02", 0.85f);  // Bruno, at roster position 2
+    f.Tap("BtnSortUP");             // now at position 1, Aria at 2
+    f.Touch("CharaNode03");         // ends sort mode
+    ASSERT_EQ(Roster().SortMode(), 0);
+    f.Touch("CharaNode02");
+    EXPECT_EQ(f.W("ConfPanel/Window/Name").text, "Name : Bruno");
+    f.Tap("ConfPanel/Window/BtnName");
+    f.W("InputPanel/Window/NameInput").text = "Bruna";
+    f.Tap("InputPanel/Window/BtnInputName");
+    EXPECT_EQ(f.W("CharaNode02/Name").text, "Name : Bruna");
+    EXPECT_EQ(f.W("CharaNode01/Name").text, "Name : Aria");
+
+    f.Tap("ConfPanel/Window/BtnBreak");
+    f.Random().Ints({3});
+    f.Tap("BreakConfPanel/Window/BtnYes");
+    EXPECT_EQ(f.Data().Guild_Member_ID, (IntList{0, 4, 9, 2}));
+    Widget& rows = *f.W("MemberList").Content();
+    EXPECT_EQ(rows.Find("CharaNode02"), nullptr);
+    ASSERT_NE(rows.Find("CharaNode01"), nullptr);
+    EXPECT_EQ(rows.children[1]->name, "CharaNode01");  // Aria stands right under the master
+}
+
 TEST_F(RosterScreenTest, RenamingAcceptsTwelveUnitsAndRefusesThirteenOrNothing) {
     OpenRoster();
     f.Touch("CharaNode01");
