@@ -26,6 +26,13 @@ function(pigtail_sdl_targets)
   # tests/sdl/TestEnvironment.cpp (a test property cannot carry two variables here).
   gtest_discover_tests(pigtail_sdl_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 
+  # The game's line breaking printed as text: the browser version's copy
+  # must print the same lines (cmake/web_targets.cmake compares them).
+  add_executable(pigtail_lines ${CMAKE_SOURCE_DIR}/tests/sdl/WrapLinesTool.cpp ${CMAKE_SOURCE_DIR}/app/sdl/LineBreaks.cpp)
+  target_include_directories(pigtail_lines PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(pigtail_lines PRIVATE PkgConfig::SDL2)
+  set_target_properties(pigtail_lines PROPERTIES OUTPUT_NAME pigtail-lines)
+
   if(TARGET pigtail_bench)
     target_sources(pigtail_bench PRIVATE ${sdl_sources} ${CMAKE_SOURCE_DIR}/tests/sdl/SampleScreen.cpp)
     target_compile_definitions(pigtail_bench PRIVATE PIGTAIL_WITH_SDL=1 PIGTAIL_ASSET_DIR="${asset_dir}")

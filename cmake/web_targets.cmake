@@ -25,6 +25,20 @@ foreach(script ${DRIVER_SCRIPTS})
             "${PIGTAIL_DESKTOP_BINARY}" ${script})
 endforeach()
 
+# The game's line breaking under Node, against the desktop's
+# (tests/sdl/WrapLinesTool.cpp): the same texts wrap into the same lines.
+add_executable(pigtail_lines tests/sdl/WrapLinesTool.cpp app/sdl/LineBreaks.cpp)
+target_include_directories(pigtail_lines PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(pigtail_lines PRIVATE PigtailWeb::ICU)
+target_link_options(pigtail_lines PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=node)
+set_target_properties(pigtail_lines PROPERTIES OUTPUT_NAME pigtail-lines SUFFIX .js)
+if(PIGTAIL_DESKTOP_BINARY)
+  get_filename_component(desktop_dir ${PIGTAIL_DESKTOP_BINARY} DIRECTORY)
+  add_test(NAME web.lines.same_as_desktop
+    COMMAND ${CMAKE_COMMAND} -DWEB=${CMAKE_BINARY_DIR}/pigtail-lines.js -DDESKTOP=${desktop_dir}/pigtail-lines
+            -DTEXTS=${CMAKE_SOURCE_DIR}/tests/sdl/wrap_texts.txt -P ${CMAKE_SOURCE_DIR}/cmake/web_same_lines.cmake)
+endif()
+
 # The page: the desktop's SDL front end in a canvas, with the pictures and
 # the fonts packed beside it. Its folder (page/) is what a static host serves.
 set(PAGE_DIR ${CMAKE_BINARY_DIR}/page)
@@ -43,18 +57,33 @@ add_custom_command(OUTPUT ${PAGE_FONTS}/chars.txt ${PAGE_FONTS}/regular.otf ${PA
           --text-file=${PAGE_FONTS}/chars.txt --output-file=${PAGE_FONTS}/bold.otf --layout-features=* --no-hinting
   DEPENDS ${CMAKE_SOURCE_DIR}/scripts/web-font-chars ${PAGE_TEXT_SOURCES}
   COMMENT "Cutting the Japanese font down to the game's characters")
-add_custom_target(page_fonts DEPENDS ${PAGE_FONTS}/regular.otf ${PAGE_FONTS}/bold.otf)
+# The faces a typed name may need beyond the Japanese one, as on the desktop:
+# right-to-left Arabic and Hebrew, Thai, Devanagari (small, without hinting).
+set(NOTO_FONTS /usr/share/fonts/truetype/noto)
+set(PAGE_FALLBACKS Arabic Hebrew Thai Devanagari)
+set(PAGE_FALLBACK_FILES "")
+foreach(script ${PAGE_FALLBACKS})
+  string(TOLOWER ${script} file)
+  add_custom_command(OUTPUT ${PAGE_FONTS}/${file}.ttf
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PAGE_FONTS}
+    COMMAND /usr/bin/python3 -m fontTools.subset ${NOTO_FONTS}/NotoSans${script}-Regular.ttf "--unicodes=*"
+            "--layout-features=*" --no-hinting --output-file=${PAGE_FONTS}/${file}.ttf
+    DEPENDS ${NOTO_FONTS}/NotoSans${script}-Regular.ttf
+    COMMENT "Preparing the ${script} face")
+  list(APPEND PAGE_FALLBACK_FILES ${PAGE_FONTS}/${file}.ttf)
+endforeach()
+add_custom_target(page_fonts DEPENDS ${PAGE_FONTS}/regular.otf ${PAGE_FONTS}/bold.otf ${PAGE_FALLBACK_FILES})
 
 file(GLOB_RECURSE PAGE_SDL_SOURCES CONFIGURE_DEPENDS app/sdl/*.cpp)
 list(FILTER PAGE_SDL_SOURCES EXCLUDE REGEX ".*/SystemFonts\\.cpp$")
-add_executable(pigtail_page app/web/PageMain.cpp app/web/PageFonts.cpp app/web/PlainUnicode.cpp
-  app/web/PageSaves.cpp app/web/PageTextEntry.cpp ${PAGE_SDL_SOURCES})
+add_executable(pigtail_page app/web/PageMain.cpp app/web/PageFonts.cpp app/web/PageSaves.cpp
+  app/web/PageTextEntry.cpp ${PAGE_SDL_SOURCES})
 add_dependencies(pigtail_page page_fonts)
 target_compile_definitions(pigtail_page PRIVATE PIGTAIL_WITH_SDL=1)
 target_include_directories(pigtail_page PRIVATE
   ${PIGTAIL_WEB_PREFIX}/include/SDL2 ${PIGTAIL_WEB_PREFIX}/include/harfbuzz ${PIGTAIL_WEB_PREFIX}/include/freetype2)
 set(WEB_LIB ${PIGTAIL_WEB_PREFIX}/lib)
-target_link_libraries(pigtail_page PRIVATE pigtail_game ${WEB_LIB}/libSDL2_ttf.a ${WEB_LIB}/libSDL2_image.a
+target_link_libraries(pigtail_page PRIVATE pigtail_game PigtailWeb::ICU ${WEB_LIB}/libSDL2_ttf.a ${WEB_LIB}/libSDL2_image.a
   ${WEB_LIB}/libSDL2_mixer.a ${WEB_LIB}/libharfbuzz.a ${WEB_LIB}/libfreetype.a ${WEB_LIB}/libSDL2.a)
 target_link_options(pigtail_page PRIVATE -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web
   -sMAX_WEBGL_VERSION=2 -lidbfs.js -sFORCE_FILESYSTEM=1
@@ -64,6 +93,10 @@ target_link_options(pigtail_page PRIVATE -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMOR
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/generated@/assets/generated"
   "SHELL:--preload-file ${PAGE_FONTS}/regular.otf@/fonts/regular.otf"
   "SHELL:--preload-file ${PAGE_FONTS}/bold.otf@/fonts/bold.otf")
+foreach(file ${PAGE_FALLBACK_FILES})
+  get_filename_component(name ${file} NAME)
+  target_link_options(pigtail_page PRIVATE "SHELL:--preload-file ${file}@/fonts/${name}")
+endforeach()
 set_target_properties(pigtail_page PROPERTIES OUTPUT_NAME index SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${PAGE_DIR})
 # The page's own files beside it; the service worker's cache is named after the build.
 add_custom_command(TARGET pigtail_page POST_BUILD

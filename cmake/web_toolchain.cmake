@@ -13,6 +13,14 @@ add_link_options(-fexceptions -mtail-call)
 # The standard coroutine names over this compiler's experimental ones.
 include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/app/web/compat)
 
+# ICU with its data (line breaking, bidi, character properties) compiled in.
+if(NOT EXISTS "${PIGTAIL_WEB_PREFIX}/lib/libicuuc.a" OR NOT EXISTS "${PIGTAIL_WEB_PREFIX}/lib/libicudata.a")
+  message(FATAL_ERROR "ICU is missing from ${PIGTAIL_WEB_PREFIX}: run scripts/web-deps again")
+endif()
+add_library(PigtailWeb::ICU INTERFACE IMPORTED)
+target_include_directories(PigtailWeb::ICU INTERFACE ${PIGTAIL_WEB_PREFIX}/include)
+target_link_libraries(PigtailWeb::ICU INTERFACE ${PIGTAIL_WEB_PREFIX}/lib/libicuuc.a ${PIGTAIL_WEB_PREFIX}/lib/libicudata.a)
+
 add_library(PkgConfig::SQLITE3 INTERFACE IMPORTED)
 target_include_directories(PkgConfig::SQLITE3 INTERFACE ${PIGTAIL_WEB_PREFIX}/include)
 target_link_libraries(PkgConfig::SQLITE3 INTERFACE ${PIGTAIL_WEB_PREFIX}/lib/libsqlite3.a)

@@ -31,8 +31,4 @@ void ProgressBar::Set(float fraction, const std::string& caption) const {
     text.text = caption;
 }
 
-void SetProgress(Widget& bar, float fraction, const std::string& caption) {
-    ProgressBar{bar, bar.Child("Fill"), bar.Child("Text")}.Set(fraction, caption);
-}
-
 }  // namespace kit

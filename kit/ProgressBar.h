@@ -25,9 +25,6 @@ ProgressBar BuildProgressBar(Widget& parent, const std::string& name = "Progress
 // The same, for a caller that keeps only the track.
 Widget& AddProgressBar(Widget& parent, const std::string& name = "ProgressBar", const std::string& fillName = "Fill",
                        const std::string& textName = "Text");
-// Sets the fill and the caption of a bar built with the default child names
-// by a caller that kept no handles.
-void SetProgress(Widget& bar, float fraction, const std::string& caption);
 
 inline const Color kProgressTrack = Color::Rgb255(250, 242, 222);
 

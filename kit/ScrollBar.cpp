@@ -20,7 +20,14 @@ Widget& AddScrollBar(Widget& view) {
 }
 
 void UpdateScrollBar(Widget& root, Widget& view) {
-    Widget& track = view.Child("ScrollBar");
+    // The bar is the view's scroll indicator and its thumb the bar's one part,
+    // whatever the screen calls the view.
+    Widget* indicator = nullptr;
+    for (const auto& child : view.children)
+        if (child->scrollIndicator) indicator = child.get();
+    if (!indicator || indicator->children.empty()) return;
+    Widget& track = *indicator;
+    Widget& thumb = *track.children.front();
     std::vector<Placed> placed;
     LayoutTree(root, {0, 0, layout::kCanvasW, layout::kCanvasH}, placed);
     float height = 0;
@@ -32,7 +39,7 @@ void UpdateScrollBar(Widget& root, Widget& view) {
     // The thumb is the visible share of the content, at the share scrolled past.
     const float shown = height / extent;
     const float top = std::clamp(view.scroll / extent, 0.f, 1.f - shown);
-    track.Child("Thumb").Anchors(0, 1 - top - shown, 1, 1 - top);
+    thumb.Anchors(0, 1 - top - shown, 1, 1 - top);
 }
 
 }  // namespace kit

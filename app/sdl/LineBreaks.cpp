@@ -127,3 +127,35 @@ std::vector<std::pair<std::size_t, std::size_t>> FillLines(const std::vector<Lin
     }
     return lines;
 }
+
+std::vector<std::pair<std::size_t, std::size_t>> WrapParagraph(
+    const std::string& text, int maxWidth, const std::function<int(std::size_t, std::size_t)>& widthOf) {
+    BreakPoints points = FindBreakPoints(text);
+    // Units between phrase breaks; one wider than the line is cut at its finer breaks.
+    std::vector<std::size_t> cuts{0};
+    std::vector<std::size_t> phraseEnds = points.phrases;
+    phraseEnds.push_back(text.size());
+    for (std::size_t end : phraseEnds) {
+        std::size_t from = cuts.back();
+        if (maxWidth > 0 && widthOf(from, end) > maxWidth)
+            for (std::size_t f : points.fine)
+                if (f > from && f < end) cuts.push_back(f);
+        cuts.push_back(end);
+    }
+    std::vector<LineUnit> units;
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+        std::size_t a = cuts[i], b = cuts[i + 1];
+        std::size_t spaces = b;
+        while (spaces > a && text[spaces - 1] == ' ') --spaces;
+        LineUnit u;
+        u.width = widthOf(a, b);
+        u.trailingSpace = spaces < b ? u.width - widthOf(a, spaces) : 0;
+        for (std::size_t k = a; k < spaces; ++k)
+            if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80 && text[k] != ' ') ++u.characters;
+        units.push_back(u);
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> lines;
+    for (auto [first, last] : FillLines(units, maxWidth))
+        lines.emplace_back(first < last ? cuts[first] : text.size(), first < last ? cuts[last] : text.size());
+    return lines;
+}

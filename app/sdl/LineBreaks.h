@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,3 +29,10 @@ struct LineUnit {
 // up to `maxWidth` pixels (0 = one line), then, when the last line would hold
 // only one or two characters, broken earlier so it holds more.
 std::vector<std::pair<std::size_t, std::size_t>> FillLines(const std::vector<LineUnit>& units, int maxWidth);
+
+// The lines of a paragraph wrapped at `maxWidth` pixels (0 = one line), as
+// [first, end) byte ranges of it: whole phrases where they fit, a phrase
+// wider than a line cut at its finer breaks. `widthOf(from, to)` measures
+// the paragraph's bytes [from, to) as drawn.
+std::vector<std::pair<std::size_t, std::size_t>> WrapParagraph(
+    const std::string& paragraph, int maxWidth, const std::function<int(std::size_t, std::size_t)>& widthOf);

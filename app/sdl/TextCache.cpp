@@ -155,34 +155,10 @@ std::vector<Line> BreakLines(const std::vector<RichRun>& runs, int pixelSize, in
     for (std::size_t para = 0; para <= all.size();) {
         std::size_t paraEnd = std::min(all.find('\n', para), all.size());
         const std::string text = all.substr(para, paraEnd - para);
-        BreakPoints points = FindBreakPoints(text);
-        // Units between phrase breaks; one wider than the line is cut at its finer breaks.
-        std::vector<std::size_t> cuts{0};
-        std::vector<std::size_t> phraseEnds = points.phrases;
-        phraseEnds.push_back(text.size());
-        for (std::size_t end : phraseEnds) {
-            std::size_t from = cuts.back();
-            if (wrapWidth > 0 && widthOf(para + from, para + end) > wrapWidth)
-                for (std::size_t f : points.fine)
-                    if (f > from && f < end) cuts.push_back(f);
-            cuts.push_back(end);
-        }
-        std::vector<LineUnit> units;
-        for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
-            std::size_t a = cuts[i], b = cuts[i + 1];
-            std::size_t spaces = b;
-            while (spaces > a && text[spaces - 1] == ' ') --spaces;
-            LineUnit u;
-            u.width = widthOf(para + a, para + b);
-            u.trailingSpace = spaces < b ? u.width - widthOf(para + a, para + spaces) : 0;
-            for (std::size_t k = a; k < spaces; ++k)
-                if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80 && text[k] != ' ') ++u.characters;
-            units.push_back(u);
-        }
-        for (auto [first, last] : FillLines(units, wrapWidth)) {
+        for (auto [from, to] : WrapParagraph(text, wrapWidth, [&](std::size_t a, std::size_t b) { return widthOf(para + a, para + b); })) {
             Line& line = lines.emplace_back();
-            if (first >= last) continue;
-            pieces(para + cuts[first], para + cuts[last], [&](const std::string& t, int run) {
+            if (from >= to) continue;
+            pieces(para + from, para + to, [&](const std::string& t, int run) {
                 if (!line.segments.empty() && line.segments.back().run == run)
                     line.segments.back().text += t;
                 else

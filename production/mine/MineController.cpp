@@ -149,7 +149,7 @@ void MineController::MineUpdata(bool full) {
             continue;
         }
         const float max = static_cast<float>(slots_.maxTime[k]);
-        kit::SetProgress(ui_->content.slots[k].timeBar.track, (max - slots_.time[k]) / max, mine::MineTimeText(slots_.time[k], ja));
+        ui_->content.slots[k].timeBar.Set((max - slots_.time[k]) / max, mine::MineTimeText(slots_.time[k], ja));
     }
 }
 

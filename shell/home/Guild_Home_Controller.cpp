@@ -49,7 +49,7 @@ void Guild_Home_Controller::BuildContent() {
     // stays between the button's label and the hall's buttons above, so it
     // covers no label.
     Widget& pointer =
-        Shell().BarButton(2)->AddImage("QuestPointer", "Icon/ArrowB").Anchors(0.5f, 1, 0.5f, 1).Offsets(-20, -24, 20, 12);
+        Shell().BarButton(scenes::Find(scenes::kQuest)->bar.slot)->AddImage("QuestPointer", "Icon/ArrowB").Anchors(0.5f, 1, 0.5f, 1).Offsets(-20, -24, 20, 12);
     pointer.shown = false;
     ui_.emplace(Widgets{hall, panels, away, pointer});
     // The dialogs cover the bottom bar too.

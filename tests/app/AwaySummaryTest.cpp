@@ -239,10 +239,8 @@ TEST(AwayPanel, ShowsWhenTheGameComesBackOntoTheHome) {
         t.Do("pause");
         t.Do(std::string("clock ") + c.away);
         if (c.maid) {
-            // A notice that came up before the game went to the background.
+            // The maid's notice is up when the game comes back.
             t.Data().FirstFormFlg = "S01";
-            t.Do("tap BtnEndConf");  // anything on the home; the notice shows on the next judgment
-            t.Do("tap EndConfPanel/Window/BtnNo");
             static_cast<Guild_Home_Controller&>(t.Current()).MaidJudgment();
             ASSERT_TRUE(t.W("MaidPanel").shown);
         }

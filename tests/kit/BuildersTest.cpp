@@ -169,11 +169,12 @@ TEST_F(Builders, ItemRowShowsCountNameAndGroupedPrice) {
 }
 
 TEST_F(Builders, ProgressBarFillStaysWithinTheTrack) {
-    Widget& bar = kit::AddProgressBar(root);
-    kit::SetProgress(bar, 1.4f, "Progress : 100%");
+    const kit::ProgressBar parts = kit::BuildProgressBar(root);
+    Widget& bar = parts.track;
+    parts.Set(1.4f, "Progress : 100%");
     EXPECT_EQ(bar.Child("Fill").fill, 1.f);
     EXPECT_EQ(bar.Child("Text").text, "Progress : 100%");
-    kit::SetProgress(bar, -0.2f, "");
+    parts.Set(-0.2f, "");
     EXPECT_EQ(bar.Child("Fill").fill, 0.f);
 }
 

@@ -43,6 +43,7 @@
       picker.remove();
       if (file) take(file);
     });
+    picker.addEventListener("cancel", function () { picker.remove(); });
     document.body.appendChild(picker);
     picker.click();
   };
