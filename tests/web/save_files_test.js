@@ -56,8 +56,8 @@ async function toSystem(p) {
 }
 
 async function chooseFile(p, file) {
-  await p.tap("BtnLoadSave");
-  await p.waitFor("the load question", () => p.shown("LoadSavePanel/Window/BtnYes"));
+  // A panel closed a moment ago keeps the next taps off the screen beneath.
+  await p.tapUntil("BtnLoadSave", "the load question", () => p.shown("LoadSavePanel/Window/BtnYes"), 10);
   const [chooser] = await Promise.all([p.page.waitForFileChooser({ timeout: 10000 }), p.tap("LoadSavePanel/Window/BtnYes")]);
   await chooser.accept([file]);
 }
