@@ -163,7 +163,10 @@ bool ScrollRowCache::Paint(Slot& slot, const std::vector<Placed>& placed, std::s
     if (static_cast<std::size_t>(px.w) * static_cast<std::size_t>(px.h) * 4 > kLargestRowBytes) return false;
     if (slot.texture && (slot.texW < px.w || slot.texH < px.h)) Release(slot);
     if (!slot.texture) {
-        const int tw = std::max(px.w, 1), th = std::max(px.h, 1);
+        // Sizes in steps: SDL's OpenGL renderer keeps a framebuffer object
+        // for every size of target texture it ever made, for as long as the
+        // window lives, so rows sized to the pixel would grow it day by day.
+        const int tw = RoundUpToStep(std::max(px.w, 1)), th = RoundUpToStep(std::max(px.h, 1));
         slot.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
         if (!slot.texture) return false;
         if (SDL_SetTextureBlendMode(slot.texture, premultiplied_) != 0) {
@@ -176,6 +179,7 @@ bool ScrollRowCache::Paint(Slot& slot, const std::vector<Placed>& placed, std::s
         SDL_SetTextureScaleMode(slot.texture, SDL_ScaleModeNearest);
         slot.texW = tw;
         slot.texH = th;
+        sizesMade_.emplace(tw, th);
         bytes_ += static_cast<std::size_t>(tw) * static_cast<std::size_t>(th) * 4;
     }
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "app/sdl/CanvasView.h"
@@ -45,12 +47,18 @@ public:
     std::size_t RowsPainted() const { return painted_; }
     std::size_t RowsCopied() const { return copied_; }
     std::size_t Bytes() const { return bytes_; }
+    // How many different texture sizes row pictures have been made in (each
+    // one costs the OpenGL renderer a framebuffer object until the window closes).
+    std::size_t TextureSizesMade() const { return sizesMade_.size(); }
 
     // At most this many row pictures and bytes are kept; the least recently
     // shown one is painted over for a new row.
     static constexpr std::size_t kMaxRows = 64;
     static constexpr std::size_t kBudgetBytes = 32u << 20;
     static constexpr std::size_t kLargestRowBytes = 4u << 20;
+    // Row pictures' textures are made in sizes of whole steps of this many pixels.
+    static constexpr int kSizeStep = 64;
+    static constexpr int RoundUpToStep(int pixels) { return (pixels + kSizeStep - 1) / kSizeStep * kSizeStep; }
 
 private:
     struct Slot {
@@ -84,4 +92,5 @@ private:
     std::vector<SDL_Point> rowPlace_;
     std::uint64_t frame_ = 0;
     std::size_t painted_ = 0, copied_ = 0, bytes_ = 0;
+    std::set<std::pair<int, int>> sizesMade_;
 };

@@ -69,7 +69,9 @@ TEST(ScriptDriver, MemoryPrintsResidentAndHeap) {
     double resident = 0, heap = 0;
     ASSERT_EQ(std::sscanf(out.c_str(), "memory: resident %lf MB, heap %lf MB\n", &resident, &heap), 2) << out;
     EXPECT_GT(resident, heap) << out;  // the heap is part of what is resident
+#ifndef __SANITIZE_ADDRESS__  // AddressSanitizer's allocator keeps its own books, which the C library does not see
     EXPECT_GT(heap, 0) << out;
+#endif
 }
 
 TEST(ScriptDriver, ClockMovesByMinutesSecondsAndHours) {

@@ -113,6 +113,25 @@ TEST_F(ScrollRows, AScrollFramePaintsNoRowWhoseContentDidNotChange) {
     }
 }
 
+// A row whose picture grows line by line gets a few texture sizes, not one
+// per height: the OpenGL renderer keeps something for every size it was
+// ever asked for, so a long session would grow with the rows' heights.
+TEST_F(ScrollRows, RowPicturesComeInAFewSizesHoweverTheRowsGrow) {
+    List().scroll = 0;
+    Frame();
+    const std::size_t before = Sdl().Rows().TextureSizesMade();
+    std::string name = "Name";
+    for (int lines = 1; lines <= 12; ++lines) {
+        name += "\nline " + std::to_string(lines);
+        Root().Child("CharaNode0/Name").text = name;
+        Frame();
+        EXPECT_EQ(Sdl().Rows().RowsPainted(), 1u) << lines << " lines";
+    }
+    const std::size_t made = Sdl().Rows().TextureSizesMade() - before;
+    EXPECT_GE(made, 2u) << "the row's picture grew with its text";
+    EXPECT_LE(made, 6u) << "twelve heights, a few sizes";
+}
+
 TEST_F(ScrollRows, EveryScrollPositionShowsWhatAWholePaintingShows) {
     Frame();
     const float positions[] = {0, 1, 7.3f, 40, 133.7f, 260.2f, 611, 1e6f};
