@@ -11,12 +11,13 @@ Widget& AddContentArea(Widget& root, const std::string& name) {
     return c;
 }
 
-Widget& AddPlaceTitle(Widget& root, const std::string& text, float fromTop) {
+PlaceTitle AddPlaceTitle(Widget& root, const std::string& text, float fromTop) {
     Widget& t = root.AddPanel("PlaceTitle").Anchors(0, 1, 1, 1).Offsets(0, -(fromTop + kPlaceTitleH), 0, -fromTop);
     t.look = Look::Ribbon;
     t.color = palette::kRibbon;
-    t.AddText("Text", text, 32).Fill(4).WithColor(palette::kGold).bold = true;
-    return t;
+    Widget& label = t.AddText("Text", text, 32).Fill(4).WithColor(palette::kGold);
+    label.bold = true;
+    return {t, label};
 }
 
 namespace {

@@ -16,7 +16,11 @@ constexpr float kPlaceTitleH = 64;           // the screen's title ribbon below 
 Widget& AddContentArea(Widget& root, const std::string& name = "ContentPanel");
 // The place title ribbon ("Quest" / "クエスト"), `fromTop` below the top of
 // the canvas: under the status bar, or at the very top without one.
-Widget& AddPlaceTitle(Widget& root, const std::string& text, float fromTop = kStatusBarH);
+struct PlaceTitle {
+    Widget& ribbon;
+    Widget& label;
+};
+PlaceTitle AddPlaceTitle(Widget& root, const std::string& text, float fromTop = kStatusBarH);
 // A full-screen shade and the dark window "Window" on it.
 struct ModalWindow {
     Widget& shade;

@@ -33,9 +33,13 @@ void StandardScreen::BuildFrame() {
     }
     if (frame_.statusBar) status_.Build(root);
     const bool titled = !frame_.titleEn.empty();
-    if (titled)
-        placeTitle_ = &layout::AddPlaceTitle(root, ctx_.data.Tr(frame_.titleEn, frame_.titleJa.empty() ? frame_.titleEn : frame_.titleJa),
-                              frame_.statusBar ? layout::kStatusBarH : 0);
+    if (titled) {
+        const layout::PlaceTitle title = layout::AddPlaceTitle(
+            root, ctx_.data.Tr(frame_.titleEn, frame_.titleJa.empty() ? frame_.titleEn : frame_.titleJa),
+            frame_.statusBar ? layout::kStatusBarH : 0);
+        placeTitle_ = &title.ribbon;
+        placeTitleLabel_ = &title.label;
+    }
     if (frame_.statusBar && frame_.bottomBar) {
         content_ = &layout::AddContentArea(root, frame_.contentName);
         if (!titled) content_->offsetMax.y += layout::kPlaceTitleH;

@@ -79,6 +79,7 @@ protected:
     Widget& Content() { return *content_; }
     // The place title ribbon (FrameSpec::titleEn), null on a frame without one.
     Widget* PlaceTitle() { return placeTitle_; }
+    Widget* PlaceTitleLabel() { return placeTitleLabel_; }  // its one text
     Context& Ctx() const { return ctx_; }  // the game's services, shared by every screen
     DataStorage& Data() { return ctx_.data; }
     ButtonController& Shell() { return shell_; }
@@ -96,6 +97,7 @@ private:
     RefusalNotice refusal_;
     Widget* content_ = nullptr;
     Widget* placeTitle_ = nullptr;
+    Widget* placeTitleLabel_ = nullptr;
     std::vector<Widget*> overlays_;
     bool opened_ = false;
 };

@@ -43,7 +43,7 @@ ShopRebornController::Stones ShopRebornController::BuildHeader(Widget& content) 
     const float split = ja ? 0.3f : 0.4f;
     Widget& placeTitle = *PlaceTitle();  // the frame's ribbon, made narrower here
     placeTitle.anchorMax.x = split;
-    placeTitle.Child("Text").fontSize = ja ? 24 : 20;  // the ribbon's one label
+    PlaceTitleLabel()->fontSize = ja ? 24 : 20;  // smaller, to fit the narrower ribbon
     Widget& stones = strip.AddPanel("ItemPanel").Anchors(0, 0, split, 1).Offsets(10, 10, -6, -10);
     stones.look = Look::Card;
     stones.color = palette::kParchment;
