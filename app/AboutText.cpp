@@ -4,8 +4,8 @@
 #include "state/DataStorage.h"
 
 std::string VersionText() {
-    return std::string("pigtail (Pig's Tail Guild) ") + PIGTAIL_VERSION + "\n" +
-           "save format " + DataStorage::kSaveVersion + "\n" +
+    return std::string("pigtail (Pig's Tail Guild) ") + PIGTAIL_VERSION + "\n" + "save format " + DataStorage::kSaveVersion +
+           "\n" +
            "Copyright (C) 2026-2027 The Pig's Tail Guild developers\n"
            "License MIT: <https://opensource.org/license/mit>\n"
            "This is free software: you are free to change and redistribute it.\n"

@@ -26,7 +26,8 @@ const char* const kOptionHelp =
     "  --now TIME          start a scripted run at TIME (YYYY-MM-DDTHH:MM:SS)\n"
     "  --script FILE|-     run driver commands from FILE, or from standard input\n"
     "  --offscreen         draw a scripted run without a display (for screenshots)\n"
-    "  --renderer WAY      how the window draws: auto (the default: the graphics card, and Mesa's software OpenGL held to one thread, its cheapest), gl (OpenGL as its driver sets it up) or software (SDL's own renderer)\n"
+    "  --renderer WAY      how the window draws: auto (the default: the graphics card, and Mesa's software OpenGL held to one "
+    "thread, its cheapest), gl (OpenGL as its driver sets it up) or software (SDL's own renderer)\n"
     "  --export FILE       write the whole save into FILE, to carry or keep it\n"
     "  --import FILE       check FILE completely, then make it the save (the old one is kept in backups/)\n"
     "  --restore BACKUP    make a backup folder from backups/ the save (the old one is kept)\n"
@@ -104,8 +105,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
         } else if (a == "--now") {
             if (!value(v)) return false;
             std::int64_t t;
-            if (!IsIsoShape(v) || !ticks::ParseIso(v.c_str(), t))
-                return error = "--now takes YYYY-MM-DDTHH:MM:SS", false;
+            if (!IsIsoShape(v) || !ticks::ParseIso(v.c_str(), t)) return error = "--now takes YYYY-MM-DDTHH:MM:SS", false;
             out.nowTicks = t;
         } else if (a == "--script") {
             if (!value(out.script)) return false;
@@ -116,8 +116,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
         if (joined) return error = a + " takes no value", false;
     }
     if (out.action != SaveAction::None && (out.headless || !out.script.empty() || out.offscreen))
-        return error = "--export, --import and --restore do not start the game; leave out --headless and --script",
-               false;
+        return error = "--export, --import and --restore do not start the game; leave out --headless and --script", false;
     return true;
 }
 

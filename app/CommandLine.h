@@ -16,16 +16,16 @@ enum class SaveAction { None, Export, Import, Restore };
 struct CommandLine {
     bool headless = false;
     bool offscreen = false;
-    std::string renderer = "auto";       // auto, gl or software (see --help)
-    std::string dataDir;                 // empty: the XDG data folder
-    std::string language;                // "Japanese"/"English"; empty: from the locale
+    std::string renderer = "auto";  // auto, gl or software (see --help)
+    std::string dataDir;            // empty: the XDG data folder
+    std::string language;           // "Japanese"/"English"; empty: from the locale
     std::optional<std::uint64_t> seed;
     std::optional<std::int64_t> nowTicks;
-    std::string script;                  // FILE, "-" for standard input, empty for none
+    std::string script;  // FILE, "-" for standard input, empty for none
     bool help = false;
     bool version = false;
     SaveAction action = SaveAction::None;
-    std::string actionFile;              // the file of --export / --import, the folder of --restore
+    std::string actionFile;  // the file of --export / --import, the folder of --restore
 };
 
 // False with a message for a wrong option.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/DesktopDevice.h"
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 std::string LanguageFromEnvironment() {
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include <spawn.h>
 #include <sys/wait.h>
 
+#include <spawn.h>
 #include <utility>
 
 #include "app/DesktopDevice.h"

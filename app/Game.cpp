@@ -5,9 +5,8 @@
 #include "platform/MemoryStores.h"
 
 Game::Game(Services services)
-    : svc_(std::move(services)),
-      data_(*svc_.save),
-      ctx_{data_, *svc_.save, *svc_.prefs, *svc_.random, *svc_.clock, *svc_.audio, *svc_.device, scenes_, input_} {
+    : svc_(std::move(services)), data_(*svc_.save), ctx_{data_,       *svc_.save,   *svc_.prefs, *svc_.random, *svc_.clock,
+                                                         *svc_.audio, *svc_.device, scenes_,     input_} {
     RegisterScenes(ctx_);
 }
 

@@ -53,5 +53,4 @@ private:
 
 // In-memory services for tests: memory stores, a scripted or seeded random,
 // a fake clock at `nowTicks`, recording audio and a fixed device.
-Game::Services MemoryServices(const std::string& language = "English", std::uint64_t seed = 1,
-                              std::int64_t nowTicks = 0);
+Game::Services MemoryServices(const std::string& language = "English", std::uint64_t seed = 1, std::int64_t nowTicks = 0);

@@ -21,8 +21,8 @@ std::unique_ptr<Random> NewRandom(const CommandLine& cl) {
     return std::make_unique<SeededRandom>(cl.seed ? *cl.seed : std::random_device{}());
 }
 
-int RunHeadless(Game::Services services, FakeClock* clock, const CommandLine& cl, std::string folder,
-                std::istream& script, std::ostream& out, std::ostream& err) {
+int RunHeadless(Game::Services services, FakeClock* clock, const CommandLine& cl, std::string folder, std::istream& script,
+                std::ostream& out, std::ostream& err) {
     while (true) {
         services.audio = std::make_unique<RecordingAudio>();
         Game game(std::move(services));

@@ -18,5 +18,5 @@ std::unique_ptr<Random> NewRandom(const CommandLine& cl);
 // `folder`), on the fake clock `clock` they hold; an `import` starts the game
 // again on the imported save. The driver's status: 0 every line passed, 1 a
 // line failed, 3 a save could not be used or written.
-int RunHeadless(Game::Services services, FakeClock* clock, const CommandLine& cl, std::string folder,
-                std::istream& script, std::ostream& out, std::ostream& err);
+int RunHeadless(Game::Services services, FakeClock* clock, const CommandLine& cl, std::string folder, std::istream& script,
+                std::ostream& out, std::ostream& err);

@@ -17,13 +17,10 @@ std::string InLanguage(const std::string& bilingual, const std::string& language
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     if (lines.size() < 2) return bilingual;
     std::string kept;
-    for (std::size_t i = language == "Japanese" ? 1 : 0; i < lines.size(); i += 2)
-        kept += (kept.empty() ? "" : "\n") + lines[i];
+    for (std::size_t i = language == "Japanese" ? 1 : 0; i < lines.size(); i += 2) kept += (kept.empty() ? "" : "\n") + lines[i];
     return kept;
 }
 
-std::string Title(const std::string& language) {
-    return language == "Japanese" ? "豚のしっぽギルド" : "Pig's Tail Guild";
-}
+std::string Title(const std::string& language) { return language == "Japanese" ? "豚のしっぽギルド" : "Pig's Tail Guild"; }
 
 }  // namespace refusal_notice

@@ -136,14 +136,14 @@ namespace {
 int Export(const std::string& file, const std::string& dataDir, std::ostream& out, std::ostream& err) {
     std::error_code ec;
     if (!fs::exists(dataDir + "/" + kSaveFileName, ec)) {
-        err << "pigtail: there is no save in " << dataDir << " to export.\n" << dataDir
-            << " にエクスポートするセーブがありません。\n";
+        err << "pigtail: there is no save in " << dataDir << " to export.\n"
+            << dataDir << " にエクスポートするセーブがありません。\n";
         return 3;
     }
     SqliteStores stores = OpenSqliteStores(dataDir);
     save_archive::Write(file, RowsOf(stores.save->Database(), stores.prefs->Database()));
-    out << "Exported the save of " << dataDir << " to " << file << ".\n" << dataDir << " のセーブを " << file
-        << " に書き出しました。\n";
+    out << "Exported the save of " << dataDir << " to " << file << ".\n"
+        << dataDir << " のセーブを " << file << " に書き出しました。\n";
     return 0;
 }
 
@@ -180,8 +180,7 @@ int Restore(const std::string& backup, const std::string& dataDir, std::ostream&
 
 }  // namespace
 
-int RunSaveAction(SaveAction action, const std::string& file, const std::string& dataDir, std::ostream& out,
-                  std::ostream& err) {
+int RunSaveAction(SaveAction action, const std::string& file, const std::string& dataDir, std::ostream& out, std::ostream& err) {
     try {
         switch (action) {
             case SaveAction::Export: return Export(file, dataDir, out, err);

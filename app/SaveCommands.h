@@ -14,8 +14,7 @@
 // pigtail --export FILE, --import FILE and --restore BACKUP on the save in
 // `dataDir`. Returns the exit status: 0 done, 3 refused (the message says
 // why, and nothing was changed).
-int RunSaveAction(SaveAction action, const std::string& file, const std::string& dataDir, std::ostream& out,
-                  std::ostream& err);
+int RunSaveAction(SaveAction action, const std::string& file, const std::string& dataDir, std::ostream& out, std::ostream& err);
 
 // The save of a game that is playing, written to `file` as --export writes
 // it (the preference store is saved first). Throws SaveFileError.

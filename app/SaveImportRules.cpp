@@ -67,8 +67,7 @@ SaveLoadRefusal LoadRefusal(const std::string& error, const std::string& path, c
     const std::size_t split = error.find('\n');
     const std::string en = error.substr(0, split);
     const std::string ja = split == std::string::npos ? en : error.substr(split + 1);
-    return {"This file was not loaded as the save, and nothing was changed.\n" +
-                Reason(en, "Nothing was changed.", path, name),
+    return {"This file was not loaded as the save, and nothing was changed.\n" + Reason(en, "Nothing was changed.", path, name),
             "このファイルはセーブとして読み込みませんでした。何も変更していません。\n" +
                 Reason(ja, "何も変更していません。", path, name)};
 }

@@ -97,8 +97,7 @@ bool ScriptDriver::Press(Widget& w, float seconds, float dx, float dy, std::stri
     const std::string quoted = std::string(1, '\'').append(w.Path()).append(1, '\'');
     if (!w.ShownInTree()) return error = quoted + " is hidden", false;
     if (!w.interactable) return error = quoted + " is disabled", false;
-    if (!w.onClick && !w.onPressDown && !w.onPressUp)
-        return error = quoted + " is not a button", false;
+    if (!w.onClick && !w.onPressDown && !w.onPressUp) return error = quoted + " is not a button", false;
 
     Screen* screen = game_.Scenes().Current();
     const Vec2 centre = CentreOf(w);
@@ -209,13 +208,12 @@ bool ScriptDriver::Execute(const std::string& rawLine, std::string& error) {
         std::string path = NextWord(rest);
         float seconds = 0, dx = 0, dy = 0;
         if (cmd == "tap" && !need(!path.empty() && rest.empty(), "tap PATH")) return false;
-        if (cmd == "hold" && !need(!path.empty() && ParseFloat(rest, seconds) && seconds >= 0 && seconds <= kMaxWait,
-                                   "hold PATH SECONDS"))
+        if (cmd == "hold" &&
+            !need(!path.empty() && ParseFloat(rest, seconds) && seconds >= 0 && seconds <= kMaxWait, "hold PATH SECONDS"))
             return false;
         if (cmd == "drag") {
             std::string sx = NextWord(rest), sy = NextWord(rest);
-            if (!need(!path.empty() && ParseFloat(sx, dx) && ParseFloat(sy, dy) && rest.empty(), "drag PATH DX DY"))
-                return false;
+            if (!need(!path.empty() && ParseFloat(sx, dx) && ParseFloat(sy, dy) && rest.empty(), "drag PATH DX DY")) return false;
         }
         Widget* w = Locate(path);
         if (!w) return error = "no shown widget '" + path + "'", false;
@@ -225,8 +223,7 @@ bool ScriptDriver::Execute(const std::string& rawLine, std::string& error) {
     if (cmd == "tap-at") {
         float x = 0, y = 0;
         std::string sx = NextWord(rest), sy = NextWord(rest);
-        if (!need(ParseFloat(sx, x) && ParseFloat(sy, y) && rest.empty() && x >= 0 && x <= kCanvasW && y >= 0 &&
-                      y <= kCanvasH,
+        if (!need(ParseFloat(sx, x) && ParseFloat(sy, y) && rest.empty() && x >= 0 && x <= kCanvasW && y >= 0 && y <= kCanvasH,
                   "tap-at X Y (within 640 x 1136)"))
             return false;
         TapAt({x, y});
@@ -311,8 +308,7 @@ bool ScriptDriver::Execute(const std::string& rawLine, std::string& error) {
         return true;
     }
     if (cmd == "clock") {
-        if (!need(rest.size() >= 2 && (rest[0] == '+' || rest[0] == '-'), "clock +N | -N (suffix s or h)"))
-            return false;
+        if (!need(rest.size() >= 2 && (rest[0] == '+' || rest[0] == '-'), "clock +N | -N (suffix s or h)")) return false;
         double unit = 60;
         std::string num = rest.substr(1);
         if (num.back() == 's') unit = 1, num.pop_back();
@@ -347,8 +343,7 @@ bool ScriptDriver::Execute(const std::string& rawLine, std::string& error) {
             std::vector<Widget*> texts;
             CollectTexts(s->Root(), texts);
             for (Widget* w : texts)
-                if (w->text.find(rest) != std::string::npos || Escape(w->text).find(rest) != std::string::npos)
-                    found = true;
+                if (w->text.find(rest) != std::string::npos || Escape(w->text).find(rest) != std::string::npos) found = true;
         }
         if (cmd == "expect" && !found) return error = "no shown text contains \"" + rest + "\"", false;
         if (cmd == "expect-not" && found) return error = "a shown text contains \"" + rest + "\"", false;

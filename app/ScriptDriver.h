@@ -41,7 +41,7 @@
 class ScriptDriver {
 public:
     struct Hooks {
-        std::function<void()> afterFrame;                                        // draw, pump events
+        std::function<void()> afterFrame;                                             // draw, pump events
         std::function<bool(const std::string& file, std::string& error)> screenshot;  // empty: headless
         // `export NAME`, `import NAME`: the save carried in a file; after an
         // import, Run returns and the caller starts the game again on it.

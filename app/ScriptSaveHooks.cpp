@@ -39,8 +39,7 @@ ScriptDriver::Hooks SaveHooks(Game& game, const std::string& dataDir, std::strin
         std::error_code ec;
         if (std::filesystem::exists(target, ec)) return error = target + " is there already", false;
         std::ostringstream out, err;
-        if (RunSaveAction(SaveAction::Import, dataDir + "/" + name, target, out, err) != 0)
-            return error = err.str(), false;
+        if (RunSaveAction(SaveAction::Import, dataDir + "/" + name, target, out, err) != 0) return error = err.str(), false;
         restartDir = target;
         return true;
     };

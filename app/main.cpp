@@ -47,8 +47,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (cl.help || cl.version) {
-        const std::string text =
-            cl.help ? std::string(kUsage) + kOptionHelp + BugReportText() : VersionText();
+        const std::string text = cl.help ? std::string(kUsage) + kOptionHelp + BugReportText() : VersionText();
         if (WriteAll(stdout, text)) return 0;
         std::fprintf(stderr, "pigtail: cannot write to the standard output\n");
         return 1;
@@ -101,8 +100,9 @@ int main(int argc, char** argv) {
         if (!front) {
             std::fprintf(stderr, "pigtail: cannot open the window: %s\n(try --headless)\n", error.c_str());
             if (refusal_notice::WantsMessageBox(cl, ::isatty(STDIN_FILENO), ::isatty(STDERR_FILENO)))
-                ShowErrorBox(refusal_notice::Title(playLanguage),
-                             playLanguage == "Japanese" ? "ウィンドウを開けません: " + error : "Cannot open the window: " + error);
+                ShowErrorBox(refusal_notice::Title(playLanguage), playLanguage == "Japanese"
+                                                                      ? "ウィンドウを開けません: " + error
+                                                                      : "Cannot open the window: " + error);
             return 4;
         }
         services.audio = front->CreateAudio();
@@ -115,9 +115,7 @@ int main(int argc, char** argv) {
             ScriptDriver::Hooks hooks = SaveHooks(game, dataDir, noRestart);
             hooks.importSave = nullptr;
             hooks.afterFrame = [&] { front->Render(game); };
-            hooks.screenshot = [&](const std::string& file, std::string& err) {
-                return front->SaveScreenshot(game, file, err);
-            };
+            hooks.screenshot = [&](const std::string& file, std::string& err) { return front->SaveScreenshot(game, file, err); };
             ScriptDriver driver(game, *scriptClock, std::cout, std::cerr, hooks);
             int rc = driver.Run(*script);
             game.Scenes().Pause();

@@ -19,8 +19,8 @@
 #include "platform/Widget.h"
 #include "quests/dayend/DayEndLayout.h"
 #include "quests/dayend/DayEndRun.h"
-#include "quests/dayend/LogLines.h"
 #include "quests/dayend/DayTotals.h"
+#include "quests/dayend/LogLines.h"
 #include "state/DataStorage.h"
 #include "state/MemberData.h"
 
@@ -85,8 +85,8 @@ void BM_DayEndFullGuild(benchmark::State& state) {
         state.counters["quests"] = static_cast<double>(run.Record().QuestCount());
         state.counters["kills"] = static_cast<double>(kills);
         state.counters["boss_result"] = run.Record().BossResult;
-        state.counters["boss_log_lines"] = static_cast<double>(
-            std::count(run.Record().BossLogText.begin(), run.Record().BossLogText.end(), '\n'));
+        state.counters["boss_log_lines"] =
+            static_cast<double>(std::count(run.Record().BossLogText.begin(), run.Record().BossLogText.end(), '\n'));
         state.ResumeTiming();
     }
 }

@@ -9,14 +9,13 @@
 #ifdef PIGTAIL_WITH_SDL
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-
-#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
+#include <time.h>
 
 #include "app/Game.h"
 #include "app/sdl/SdlFrontEnd.h"

@@ -9,7 +9,6 @@
 #if defined(PIGTAIL_WITH_SDL) && defined(PIGTAIL_GAME_BINARY)
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <spawn.h>
 #include <string>
 #include <vector>
 
@@ -29,10 +29,10 @@ constexpr int kDays = 90;
 std::string Member(int charaNo, int level, int rank, const char* name, int job, int power) {
     const std::string p = std::to_string(power);
     return "{\"charaNo\":" + std::to_string(charaNo) + ",\"level\":" + std::to_string(level) +
-           ",\"exp\":8,\"rank\":" + std::to_string(rank) + ",\"name\":\"" + name + "\",\"job\":" +
-           std::to_string(job) +
+           ",\"exp\":8,\"rank\":" + std::to_string(rank) + ",\"name\":\"" + name + "\",\"job\":" + std::to_string(job) +
            ",\"skill1\":0,\"skill2\":0,\"skill3\":0,\"sLv1\":0,\"sLv2\":0,\"sLv3\":0,\"weapon\":5,\"armor\":5,"
-           "\"hp\":" + p + ",\"atk\":" + p + ",\"def\":" + p + ",\"spd\":3000,\"tensei\":0}";
+           "\"hp\":" +
+           p + ",\"atk\":" + p + ",\"def\":" + p + ",\"spd\":3000,\"tensei\":0}";
 }
 
 // Driver lines only (no shown texts), so both languages play the same days.
@@ -40,8 +40,10 @@ std::string SessionScript(int days) {
     std::string s =
         "wait 0.5\nsave eventName \"\"\nsave HelpFlg \"[Quest]\"\nsave food 1000000\nsave AdsBonusCnt 100\n"
         "save Guild_Member_ID [0,1,2]\nsave Guild_Member_State [0,1,0]\nsave Max_Member 3\n"
-        "save MemberData0 " + Member(0, 3, 0, "Mia", 0, 40) + "\nsave MemberData1 " + Member(12, 30, 2, "Ann", 1, 90000) +
-        "\nsave MemberData2 " + Member(5, 30, 2, "Bo", 2, 90000) + "\nwait 1\nmemory\n"
+        "save MemberData0 " +
+        Member(0, 3, 0, "Mia", 0, 40) + "\nsave MemberData1 " + Member(12, 30, 2, "Ann", 1, 90000) + "\nsave MemberData2 " +
+        Member(5, 30, 2, "Bo", 2, 90000) +
+        "\nwait 1\nmemory\n"
         "tap button_Start\nexpect-scene Guild_Home\nwait 1\n";
     for (int day = 1; day <= days; ++day)
         s += "tap Button2\nexpect-scene QuestForm\nwait 0.5\ntap Button1\nexpect-scene Guild_Home\n"
@@ -64,8 +66,17 @@ std::vector<Sample> PlaySession(const std::string& language, std::string& error)
     fs::create_directories(folder);
     const std::string scriptPath = (folder / "session.txt").string();
     std::ofstream(scriptPath) << SessionScript(kDays);
-    std::vector<std::string> args{PIGTAIL_GAME_BINARY, "--data-dir", (folder / "save").string(), "--lang", language,
-                                  "--seed", "7", "--now", "2026-04-01T09:00:00", "--script", scriptPath};
+    std::vector<std::string> args{PIGTAIL_GAME_BINARY,
+                                  "--data-dir",
+                                  (folder / "save").string(),
+                                  "--lang",
+                                  language,
+                                  "--seed",
+                                  "7",
+                                  "--now",
+                                  "2026-04-01T09:00:00",
+                                  "--script",
+                                  scriptPath};
     // A real window where there is a display (under Xvfb: the software
     // OpenGL a player without GPU drivers gets); SDL's offscreen one otherwise.
     const char* display = std::getenv("DISPLAY");
@@ -94,8 +105,7 @@ std::vector<Sample> PlaySession(const std::string& language, std::string& error)
     char line[256];
     while (lines && std::fgets(line, sizeof line, lines)) {
         Sample s;
-        if (std::sscanf(line, "memory: resident %lf MB, heap %lf MB", &s.residentMb, &s.heapMb) == 2)
-            samples.push_back(s);
+        if (std::sscanf(line, "memory: resident %lf MB, heap %lf MB", &s.residentMb, &s.heapMb) == 2) samples.push_back(s);
     }
     if (lines) std::fclose(lines);
     int status = 0;
@@ -136,8 +146,7 @@ void BM_MemoryOverNinetyDays(benchmark::State& state, const char* language) {
             state.counters[at + "_mb"] = days[static_cast<std::size_t>(d)].residentMb;
             state.counters[at + "_heap_mb"] = days[static_cast<std::size_t>(d)].heapMb;
         }
-        state.counters["kb_per_day_10_to_90"] =
-            1024 * SlopePerDay(days, 10, kDays, [](const Sample& s) { return s.residentMb; });
+        state.counters["kb_per_day_10_to_90"] = 1024 * SlopePerDay(days, 10, kDays, [](const Sample& s) { return s.residentMb; });
         state.counters["heap_kb_per_day_10_to_90"] =
             1024 * SlopePerDay(days, 10, kDays, [](const Sample& s) { return s.heapMb; });
     }

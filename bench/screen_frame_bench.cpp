@@ -8,9 +8,7 @@
 #ifdef PIGTAIL_WITH_SDL
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <sys/resource.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,8 +16,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <malloc.h>
 #include <sstream>
 #include <string>
+#include <time.h>
 #include <vector>
 
 #include "app/Game.h"
@@ -116,14 +116,16 @@ std::string QuestSelection() {
         lines += "save MemberData" + std::to_string(i) + " " + MemberJson(i) + "\n";
     }
     return "wait 0.5\nsave eventName \"\"\nsave HelpFlg \"[Quest]\"\nsave Max_Member 32\n"
-           "save Guild_Member_ID [" + ids + "]\nsave Guild_Member_State [" + states + "]\n" + lines +
+           "save Guild_Member_ID [" +
+           ids + "]\nsave Guild_Member_State [" + states + "]\n" + lines +
            "save QuestListMax 2\nsave QuestClearList [20,30]\nsave QuestBossMax 1\n"
            "tap button_Start\nexpect-scene Guild_Home\ntap Button2\nexpect-scene QuestForm\n"
            "tap HelpPanel/Window/BtnClose\ntap QuestNode02\ntap EventPanel/Window/BtnClose\nwait 0.5\n";
 }
 
 std::string QuestBoard() {
-    return "wait 0.5\nsave eventName \"\"\nsave HelpFlg \"[Quest]\"\nsave QuestListMax 6\nsave QuestClearList [20,30,40,50,60,70]\n"
+    return "wait 0.5\nsave eventName \"\"\nsave HelpFlg \"[Quest]\"\nsave QuestListMax 6\nsave QuestClearList "
+           "[20,30,40,50,60,70]\n"
            "tap button_Start\nexpect-scene Guild_Home\ntap Button2\nexpect-scene QuestForm\n"
            "tap HelpPanel/Window/BtnClose\nwait 0.5\n";
 }
@@ -135,7 +137,9 @@ std::string GuildHome() {
 std::string DayEndLog() {
     return "wait 0.5\nsave eventName \"\"\nsave HelpFlg \"\"\nsave Total_Day 5\nsave food 500\n"
            "save Guild_Member_ID [0,1]\nsave Guild_Member_State [1,0]\nsave Max_Member 2\n"
-           "save MemberData0 " + MemberJson(0) + "\nsave MemberData1 " + MemberJson(1) + "\n"
+           "save MemberData0 " +
+           MemberJson(0) + "\nsave MemberData1 " + MemberJson(1) +
+           "\n"
            "save QuestListMax 4\ntap button_Start\nexpect-scene Guild_Home\ntap BtnEndConf\n"
            "tap EndConfPanel/Window/BtnYes\nexpect-scene DayEndForm\nwait 2\ntap ResultNode01\ntap BtnSelectLog\nwait 0.5\n";
 }
@@ -162,13 +166,9 @@ std::string PawnShop86() {
     return AtHome() + "save ItemList [" + items + "]\ntap button_Start\nexpect-scene Guild_Home\nwait 0.5\n";
 }
 
-std::string GuildShop10() {
-    return AtHome() + "save GuildShopLevel 5\ntap button_Start\nexpect-scene Guild_Home\nwait 0.5\n";
-}
+std::string GuildShop10() { return AtHome() + "save GuildShopLevel 5\ntap button_Start\nexpect-scene Guild_Home\nwait 0.5\n"; }
 
-std::string ForestVisit() {
-    return AtHome() + "tap button_Start\nexpect-scene Guild_Home\nwait 0.5\n";
-}
+std::string ForestVisit() { return AtHome() + "tap button_Start\nexpect-scene Guild_Home\nwait 0.5\n"; }
 
 // Frames of one drag down a list and back up.
 constexpr int kDragPeriod = 120;
@@ -296,7 +296,8 @@ void FullField(Game& game) {
     for (int i = 0; i < 3; ++i) {
         for (int f = 0; f < 4000 && !game.Scenes().Current()->Root().Child("BtnHarvest").shown; ++f) game.Frame(Game::kFrame);
         forest->BtnHarvest();
-        if (i < 2) for (int f = 0; f < 4000 && forest->Field().Harvesting(); ++f) game.Frame(Game::kFrame);
+        if (i < 2)
+            for (int f = 0; f < 4000 && forest->Field().Harvesting(); ++f) game.Frame(Game::kFrame);
     }
 }
 
@@ -314,7 +315,9 @@ BusyScreen Scrolling(const std::string& setup, const std::string& scene, const s
 }
 
 using Language = const char*;
-void BM_StillQuestSelection32(benchmark::State& s, Language l) { MeasureFrames(s, {QuestSelection(), "", {}, {}, "MemberList"}, l); }
+void BM_StillQuestSelection32(benchmark::State& s, Language l) {
+    MeasureFrames(s, {QuestSelection(), "", {}, {}, "MemberList"}, l);
+}
 void BM_StillQuestBoard(benchmark::State& s, Language l) { MeasureFrames(s, {QuestBoard(), "", {}, {}, "QuestList"}, l); }
 void BM_StillDayEndLog(benchmark::State& s, Language l) { MeasureFrames(s, {DayEndLog(), "", {}, {}, "LogScroll"}, l); }
 void BM_StillGuildHome(benchmark::State& s, Language l) { MeasureFrames(s, {GuildHome(), "", {}, {}, ""}, l); }
@@ -324,7 +327,9 @@ void BM_ScrollingQuestBoard(benchmark::State& s, Language l) { MeasureFrames(s, 
 void BM_ScrollingQuestSelection32(benchmark::State& s, Language l) {
     MeasureFrames(s, Scrolling(QuestSelection(), "", "MemberList"), l);
 }
-void BM_ScrollingRoster32(benchmark::State& s, Language l) { MeasureFrames(s, Scrolling(Roster32(), "MemberForm", "MemberList"), l); }
+void BM_ScrollingRoster32(benchmark::State& s, Language l) {
+    MeasureFrames(s, Scrolling(Roster32(), "MemberForm", "MemberList"), l);
+}
 void BM_ScrollingPawnShop86(benchmark::State& s, Language l) {
     MeasureFrames(s, Scrolling(PawnShop86(), "ShopPawnForm", "PawnList"), l);
 }
@@ -343,7 +348,7 @@ void BM_ForestHarvest100(benchmark::State& s, Language l) {
 }
 // Every screen in both languages (Japanese texts are other glyphs and
 // other widths); `--benchmark_filter=/ja` runs one of them.
-#define PIGTAIL_FRAMES_BOTH_LANGUAGES(fn)                                                       \
+#define PIGTAIL_FRAMES_BOTH_LANGUAGES(fn)                                                 \
     BENCHMARK_CAPTURE(fn, en, "English")->Unit(benchmark::kMillisecond)->Iterations(300); \
     BENCHMARK_CAPTURE(fn, ja, "Japanese")->Unit(benchmark::kMillisecond)->Iterations(300)
 PIGTAIL_FRAMES_BOTH_LANGUAGES(BM_StillQuestSelection32);

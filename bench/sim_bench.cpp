@@ -53,8 +53,8 @@ void Plant(SimGame& game) {
         d.Guild_Member_ID.push_back(n);
         d.Guild_Member_State.push_back(0);
     }
-    for (const char* key : {"eventName", "Max_Member", "DormitoryLevel", "TrainingRoom", "QuestListMax", "QuestBossMax",
-                            "money", "food", "Guild_Member_ID", "Guild_Member_State"})
+    for (const char* key : {"eventName", "Max_Member", "DormitoryLevel", "TrainingRoom", "QuestListMax", "QuestBossMax", "money",
+                            "food", "Guild_Member_ID", "Guild_Member_State"})
         d.Save(key);
 }
 
@@ -82,11 +82,9 @@ void BM_SimSteadyDays32Members(benchmark::State& state) {
             if (game.DaysDone() % 100 == 0) game.KeepSafe();
         }
         state.SetItemsProcessed(state.iterations());
-        state.counters["trials_per_day"] =
-            static_cast<double>(game.TrialBattles()) / static_cast<double>(game.DaysDone());
+        state.counters["trials_per_day"] = static_cast<double>(game.TrialBattles()) / static_cast<double>(game.DaysDone());
         state.counters["members"] = static_cast<double>(game.Data().Guild_Member_ID.size());
-        state.counters["commits_per_day"] =
-            static_cast<double>(game.Save().CommitCount()) / static_cast<double>(game.DaysDone());
+        state.counters["commits_per_day"] = static_cast<double>(game.Save().CommitCount()) / static_cast<double>(game.DaysDone());
     }
     std::filesystem::remove_all(dir);
 }

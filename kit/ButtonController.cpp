@@ -43,13 +43,14 @@ void ButtonController::Build(bool withBottomBar, bool withEscapePanel) {
     }
     if (withEscapePanel) {
         escape_ = &kit::AddConfirmDialog(root, "EscapePanel",
-                              {.message = d.Tr("Quit the game?", "ゲームを終了しますか？"),
-                               .yes = d.Tr("YES", "はい"),
-                               .no = d.Tr("NO", "いいえ"),
-                               .onYes = [this] { BtnEscapeYes(); },
-                               .onNo = [this] { BtnEscapeNo(); },
-                               .width = 520,
-                               .height = 320}).shade;
+                                         {.message = d.Tr("Quit the game?", "ゲームを終了しますか？"),
+                                          .yes = d.Tr("YES", "はい"),
+                                          .no = d.Tr("NO", "いいえ"),
+                                          .onYes = [this] { BtnEscapeYes(); },
+                                          .onNo = [this] { BtnEscapeNo(); },
+                                          .width = 520,
+                                          .height = 320})
+                       .shade;
     }
     Widget& fade = root.AddImage("image_Fade").Fill();
     fade.look = Look::Fade;
@@ -58,9 +59,7 @@ void ButtonController::Build(bool withBottomBar, bool withEscapePanel) {
     fade_ = &fade;
 }
 
-std::string ButtonController::HomeTarget() const {
-    return ctx_.data.eventName.empty() ? scenes::kHome : scenes::kEvent;
-}
+std::string ButtonController::HomeTarget() const { return ctx_.data.eventName.empty() ? scenes::kHome : scenes::kEvent; }
 
 void ButtonController::BtnHome() {
     if (screen_.SceneName() == scenes::kHome) return;

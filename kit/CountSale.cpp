@@ -14,10 +14,9 @@ CountLimits Limits(const DataStorage& d, const CountSale& sale, std::int32_t foo
     l.price = sale.price;
     l.budget = sale.currency == CountSale::Currency::Money ? d.money : d.mana;
     if (sale.food)
-        l.fit = std::min<std::int64_t>(foodStock, (static_cast<std::int64_t>(DataStorage::kFoodMax) - d.food) /
-                                                      std::max(sale.foodPerUnit, 1));
-    else
-        l.fit = static_cast<std::int64_t>(DataStorage::kItemMax) - Held(d, sale.itemNo);
+        l.fit = std::min<std::int64_t>(
+            foodStock, (static_cast<std::int64_t>(DataStorage::kFoodMax) - d.food) / std::max(sale.foodPerUnit, 1));
+    else l.fit = static_cast<std::int64_t>(DataStorage::kItemMax) - Held(d, sale.itemNo);
     if (l.fit < 0) l.fit = 0;
     return l;
 }

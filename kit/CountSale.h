@@ -14,9 +14,9 @@ struct CountSale {
     enum class Currency { Money, Mana };
 
     int itemNo = 0;
-    bool food = false;          // the food row rather than an item
-    int foodPerUnit = 1;        // food a unit brings
-    std::int64_t price = 0;     // a unit, 0 when the shop does not sell it
+    bool food = false;       // the food row rather than an item
+    int foodPerUnit = 1;     // food a unit brings
+    std::int64_t price = 0;  // a unit, 0 when the shop does not sell it
     Currency currency = Currency::Money;
 };
 

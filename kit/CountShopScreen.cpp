@@ -2,8 +2,8 @@
 #include "kit/CountShopScreen.h"
 
 #include "kit/GoodsRow.h"
-#include "kit/PurchaseDialog.h"
 #include "kit/ListScroll.h"
+#include "kit/PurchaseDialog.h"
 #include "kit/RowList.h"
 #include "kit/effects/AddTextCntroller.h"
 
@@ -26,9 +26,7 @@ CountShopScreen::CountShopScreen(Context& ctx, CountShop shop)
       count_([this] { return shop_.rules.limits(Data(), SelectItem, FoodStock).Max(); },
              [this](std::int32_t c) { CountChanged(c); }) {}
 
-std::int32_t CountShopScreen::Budget() {
-    return shop_.currency == CountShop::Currency::Money ? Data().money : Data().mana;
-}
+std::int32_t CountShopScreen::Budget() { return shop_.currency == CountShop::Currency::Money ? Data().money : Data().mana; }
 
 void CountShopScreen::BuildContent() {
     const DataStorage& d = Data();
@@ -41,14 +39,14 @@ void CountShopScreen::BuildContent() {
     rows_.clear();
     row.fill = [this, &d, &priceIcon](Widget& node, int r) {
         const int item = RowItem(r);
-        rows_.push_back(kit::FillGoodsRow(node, item == kFood ? "Icon/food1" : d.GetItemPicture(item), shop_.rules.price(item), priceIcon,
-                          item == kFood ? d.Tr("Sold Out", "売り切れ") : ""));
+        rows_.push_back(kit::FillGoodsRow(node, item == kFood ? "Icon/food1" : d.GetItemPicture(item), shop_.rules.price(item),
+                                          priceIcon, item == kFood ? d.Tr("Sold Out", "売り切れ") : ""));
     };
     std::vector<int> rows;
     for (int r = 0; r <= static_cast<int>(shop_.rowItems.size()); ++r) rows.push_back(r);
     kit::FillRows(list, rows, row);
-    dialog_.emplace(kit::AddPurchaseDialog(Root(), d, count_, priceIcon, [this] { BtnItemAccept(); }, [this] { BtnItemClose(); },
-                                           [this] { BtnInputCnt(); }));
+    dialog_.emplace(kit::AddPurchaseDialog(
+        Root(), d, count_, priceIcon, [this] { BtnItemAccept(); }, [this] { BtnItemClose(); }, [this] { BtnInputCnt(); }));
     Overlay(dialog_->modal.shade);
     input_.emplace(kit::AddCountInputPanel(Root(), d, count_));
     Overlay(input_->modal.shade);

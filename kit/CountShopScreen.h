@@ -34,11 +34,11 @@ struct CountShop {
     using Currency = CountSale::Currency;
 
     std::string scene;
-    std::vector<int> rowItems;     // item numbers of ItemNode1.., after the food row
+    std::vector<int> rowItems;  // item numbers of ItemNode1.., after the food row
     Currency currency = Currency::Money;
     TimedStock foodStock;
-    std::string foodUnit;          // after the food's name: "" or "×10"
-    std::string foodCaption;       // on the dialog's food picture: "" or "[10]"
+    std::string foodUnit;     // after the food's name: "" or "×10"
+    std::string foodCaption;  // on the dialog's food picture: "" or "[10]"
     std::string purchaseSound;
     CountShopRules rules{};
 };

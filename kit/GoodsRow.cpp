@@ -18,7 +18,10 @@ GoodsRow FillGoodsRow(Widget& row, const std::string& picture, std::int64_t pric
     priceText.align = TextAlign::Right;
     priceText.fontSize = 26;
     priceText.bold = true;
-    Widget& info = row.AddText("InfoText", "", 20).Anchors(0, 0, 1, 1).Offsets(104, 6, -10, -48).Align(TextAlign::Left)
+    Widget& info = row.AddText("InfoText", "", 20)
+                       .Anchors(0, 0, 1, 1)
+                       .Offsets(104, 6, -10, -48)
+                       .Align(TextAlign::Left)
                        .WithColor(colors::DarkText);
     Widget& mask = row.AddPanel("Mask").Fill();
     mask.color = Color::Rgb255(20, 20, 20, 170);

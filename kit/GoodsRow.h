@@ -18,6 +18,6 @@ struct GoodsRow {
     Widget& mask;
 };
 GoodsRow FillGoodsRow(Widget& row, const std::string& picture, std::int64_t price, const std::string& priceIcon,
-                  const std::string& coverText);
+                      const std::string& coverText);
 
 }  // namespace kit

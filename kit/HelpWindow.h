@@ -21,6 +21,5 @@ struct HelpWindow {
     operator Widget&() const { return modal.shade; }
 };
 
-HelpWindow Build(Widget& root, const DataStorage& data, std::function<void()> onClose, float width = 580,
-                 float height = 640);
+HelpWindow Build(Widget& root, const DataStorage& data, std::function<void()> onClose, float width = 580, float height = 640);
 }  // namespace help_window

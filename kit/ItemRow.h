@@ -8,7 +8,7 @@
 // What an item row shows. A price of 0 or less shows no price.
 struct ItemRowData {
     std::string picture;
-    std::int64_t count = 0;   // shown under the picture; negative hides it
+    std::int64_t count = 0;  // shown under the picture; negative hides it
     std::string name;
     std::int64_t price = 0;
     std::string priceIcon = "Icon/money";

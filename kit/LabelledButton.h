@@ -16,8 +16,7 @@ struct LabelledButton {
 
 // The button `name` under `parent` with its label (an empty label is drawn
 // as " ": a button always has its text).
-inline LabelledButton AddLabelledButton(Widget& parent, const std::string& name, const std::string& label,
-                                        int fontSize = 26) {
+inline LabelledButton AddLabelledButton(Widget& parent, const std::string& name, const std::string& label, int fontSize = 26) {
     Widget& button = parent.AddButton(name);
     Widget& text = button.AddText("Text", label.empty() ? " " : label, fontSize).Fill(6);
     return {button, text};

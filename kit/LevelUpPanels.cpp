@@ -12,9 +12,11 @@ Widget& Label(Widget& parent, const std::string& name, int size, Color color = c
 
 CostLines Lines(Widget& parent, const std::string& material, float bottom) {
     parent.AddImage("MoneyImage", "Icon/money").Anchors(0, 0, 0, 0).Offsets(30, bottom, 90, bottom + 60);
-    Widget& money = Label(parent, "MoneyText", 28).Anchors(0, 0, 0.55f, 0).Offsets(96, bottom, 0, bottom + 60).Align(TextAlign::Left);
+    Widget& money =
+        Label(parent, "MoneyText", 28).Anchors(0, 0, 0.55f, 0).Offsets(96, bottom, 0, bottom + 60).Align(TextAlign::Left);
     parent.AddImage("MaterialImage", material).Anchors(0.55f, 0, 0.55f, 0).Offsets(10, bottom, 70, bottom + 60);
-    Widget& held = Label(parent, "MaterialText", 28).Anchors(0.55f, 0, 1, 0).Offsets(76, bottom, -10, bottom + 60).Align(TextAlign::Left);
+    Widget& held =
+        Label(parent, "MaterialText", 28).Anchors(0.55f, 0, 1, 0).Offsets(76, bottom, -10, bottom + 60).Align(TextAlign::Left);
     return {money, held};
 }
 
@@ -34,7 +36,8 @@ SiteBar AddSiteBar(Widget& content, const std::string& panelName, const std::str
     counter.look = Look::DarkWindow;
     counter.color = palette::kWood;
     counter.AddImage("Image", materialSprite).Anchors(0, 0, 0, 1).Offsets(6, 4, 66, -4);
-    Widget& name = Label(counter, "NameText", 22, palette::kGold).Anchors(0, 0.5f, 1, 1).Offsets(72, 0, -8, -2).Align(TextAlign::Left);
+    Widget& name =
+        Label(counter, "NameText", 22, palette::kGold).Anchors(0, 0.5f, 1, 1).Offsets(72, 0, -8, -2).Align(TextAlign::Left);
     Widget& count = Label(counter, "CountText", 26).Anchors(0, 0, 1, 0.55f).Offsets(72, 2, -12, 0).Align(TextAlign::Right);
 
     const kit::LabelledButton level = kit::AddLabelledButton(content, "BtnLevelUp", " ", 26);
@@ -67,7 +70,8 @@ Panels Build(Widget& root, const DataStorage& data, LevelUpPanelSpec ask) {
                                                            .height = 440});
     conf.message.Anchors(0, 1, 1, 1).Offsets(24, -150, -24, -80);
     conf.message.fontSize = 24;
-    Widget& necessary = Label(conf.window, "Necessary", 24).Anchors(0, 1, 1, 1).Offsets(40, -200, -24, -156).Align(TextAlign::Left);
+    Widget& necessary =
+        Label(conf.window, "Necessary", 24).Anchors(0, 1, 1, 1).Offsets(40, -200, -24, -156).Align(TextAlign::Left);
     const CostLines cost = Lines(conf.window, ask.materialSprite, 140);
     return {{modal, title, {first, second}, close}, {conf, necessary, cost}};
 }

@@ -22,7 +22,7 @@
 //     Necessary, MoneyImage, MoneyText, MaterialImage, MaterialText,
 //     BtnYes ("LevelUp"), BtnNo ("Close")
 struct LevelUpPanelSpec {
-    std::string materialSprite;  // the material the levels cost ("Item/013")
+    std::string materialSprite;             // the material the levels cost ("Item/013")
     std::function<void(int kind)> onLevel;  // a level button: 1 or 2
     std::function<void()> onClose;
     std::function<void()> onAccept;
@@ -67,9 +67,9 @@ struct Panels {
 
 // The strip along the top of a site's content.
 struct SiteBar {
-    Widget& counter;  // the material's counter panel
-    Widget& name;     // NameText
-    Widget& count;    // CountText
+    Widget& counter;              // the material's counter panel
+    Widget& name;                 // NameText
+    Widget& count;                // CountText
     kit::LabelledButton levelUp;  // BtnLevelUp, labelled by the site
     kit::LabelledButton help;     // BtnHelpOpen, "?"
 };

@@ -27,7 +27,8 @@ void LevelUpScreen::BuildLevelPanels(const std::string& materialSprite) {
 }
 
 void LevelUpScreen::BuildHelp(float width, float height) {
-    help_.emplace(help_window::Build(Root(), Data(), [this] { BtnHelpClose(); }, width, height));
+    help_.emplace(help_window::Build(
+        Root(), Data(), [this] { BtnHelpClose(); }, width, height));
     Overlay(*help_);
 }
 

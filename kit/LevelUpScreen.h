@@ -10,14 +10,14 @@
 
 // One of the two levels a production site sells, as its panels show it.
 struct LevelOffer {
-    int level = 0;                 // bought so far; the next is level + 1
-    bool max = false;              // nothing more to buy
-    std::int64_t price = 0;        // money for the next level
-    std::int64_t material = 0;     // the site's material for the next level
+    int level = 0;              // bought so far; the next is level + 1
+    bool max = false;           // nothing more to buy
+    std::int64_t price = 0;     // money for the next level
+    std::int64_t material = 0;  // the site's material for the next level
     std::int64_t materialHeld = 0;
-    std::string name;              // on the level button ("Food quality")
-    std::string confirmName;       // on the confirmation (the mine's field stays "Field")
-    std::string text;              // what the level does
+    std::string name;         // on the level button ("Food quality")
+    std::string confirmName;  // on the confirmation (the mine's field stays "Field")
+    std::string text;         // what the level does
 };
 
 namespace level_titles {

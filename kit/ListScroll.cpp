@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "kit/ListScroll.h"
+
 #include "kit/ScrollBar.h"
 
 namespace kit {

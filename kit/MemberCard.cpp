@@ -32,7 +32,16 @@ MemberCard BuildMemberCard(Widget& win) {
         line[i] = &LeftText(win, lines[i], 26, colors::White).Anchors(0, 1, 1, 1).Offsets(28, top - 46, -20, top);
         top -= 52;
     }
-    return {image,    rank,     weapon,   weaponLevel, armor, armorLevel, level, tensei, *line[0], *line[1],
+    return {image,
+            rank,
+            weapon,
+            weaponLevel,
+            armor,
+            armorLevel,
+            level,
+            tensei,
+            *line[0],
+            *line[1],
             {line[2], line[3], line[4], line[5]},
             {line[6], line[7], line[8]}};
 }
@@ -77,8 +86,11 @@ MemberTile BuildMemberTile(Widget& p) {
     p.color = palette::kParchment;
     Widget& image = p.AddImage("Image").Anchors(0.5f, 1, 0.5f, 1).Offsets(-48, -104, 48, -8);
     Widget& rank = p.AddImage("Rank").Anchors(0, 1, 0, 1).Offsets(4, -40, 40, -4);
-    Widget& tensei =
-        p.AddText("Tensei", "", 20).Anchors(1, 1, 1, 1).Offsets(-44, -34, -6, -4).Align(TextAlign::Right).WithColor(palette::kRibbon);
+    Widget& tensei = p.AddText("Tensei", "", 20)
+                         .Anchors(1, 1, 1, 1)
+                         .Offsets(-44, -34, -6, -4)
+                         .Align(TextAlign::Right)
+                         .WithColor(palette::kRibbon);
     Widget& name = p.AddText("Name", "", 20).Anchors(0, 1, 1, 1).Offsets(4, -134, -4, -104).WithColor(colors::DarkText);
     name.bold = true;
     Widget& job = p.AddText("Job", "", 18).Anchors(0, 1, 1, 1).Offsets(4, -161, -4, -134).WithColor(colors::DarkText);

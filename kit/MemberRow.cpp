@@ -71,7 +71,7 @@ Parts Build(Widget& row) {
     }
     const Equip weapon = AddEquip(row, "Equip1", -66);
     const Equip armor = AddEquip(row, "Equip2", -12);
-    return {row,  image, level, tensei, rank, name, job, {stats[0], stats[1], stats[2], stats[3]},
+    return {row,         image,       level,      tensei,    rank, name, job, {stats[0], stats[1], stats[2], stats[3]},
             weapon.icon, weapon.text, armor.icon, armor.text};
 }
 

@@ -23,5 +23,7 @@ void PlaceholderScreen::BuildContent() {
     const std::string place = Data().Tr(Frame().titleEn, Frame().titleJa.empty() ? Frame().titleEn : Frame().titleJa);
     card.AddText("SceneText", place, 34).Anchors(0, 0.45f, 1, 1).Offsets(10, 0, -10, -10).WithColor(colors::DarkText).bold = true;
     card.AddText("SoonText", Data().Tr("Coming soon", "準備中"), 28)
-        .Anchors(0, 0, 1, 0.45f).Offsets(10, 10, -10, 0).WithColor(colors::DarkText);
+        .Anchors(0, 0, 1, 0.45f)
+        .Offsets(10, 10, -10, 0)
+        .WithColor(colors::DarkText);
 }

@@ -7,8 +7,7 @@
 
 namespace kit {
 
-ProgressBar BuildProgressBar(Widget& parent, const std::string& name, const std::string& fillName,
-                             const std::string& textName) {
+ProgressBar BuildProgressBar(Widget& parent, const std::string& name, const std::string& fillName, const std::string& textName) {
     Widget& bar = parent.AddPanel(name);
     bar.look = Look::Track;
     bar.color = kProgressTrack;

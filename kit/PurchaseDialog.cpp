@@ -20,7 +20,8 @@ PurchaseDialog AddPurchaseDialog(Widget& root, const DataStorage& d, CountEntry&
     caption.bold = true;
     Widget& info = win.AddText("InfoText", "", 22).Anchors(0, 1, 1, 1).Offsets(24, -328, -24, -226);
     win.AddText("BuyText", d.Tr("How many items\nwould you like to purchase?", "いくつ購入しますか？"), 26)
-        .Anchors(0, 1, 1, 1).Offsets(24, -414, -24, -338);
+        .Anchors(0, 1, 1, 1)
+        .Offsets(24, -414, -24, -338);
     Widget& entry = count.Build(win, d).Anchors(0.5f, 0, 0.5f, 0).Offsets(-230, 196, 230, 276);
     for (const char* sign : {"BtnMinus/Text", "BtnPlus/Text"}) entry.Child(sign).fontSize = 40;  // a bare sign reads small
     count.AddCountButton(std::move(onCount));
@@ -49,7 +50,10 @@ CountInputPanel AddCountInputPanel(Widget& root, const DataStorage& d, std::func
     const layout::ModalWindow modal = layout::AddModal(root, "InputPanel", 560, 330);
     Widget& win = modal.window;
     win.AddText("InputTitle", d.Tr("Please enter a numeric value.", "数値を入力してください。"), 28)
-        .Anchors(0, 1, 1, 1).Offsets(20, -84, -20, -24).WithColor(palette::kGold).bold = true;
+        .Anchors(0, 1, 1, 1)
+        .Offsets(20, -84, -20, -24)
+        .WithColor(palette::kGold)
+        .bold = true;
     Widget& field = win.Add(std::make_unique<Widget>("CntInput", WidgetKind::InputField));
     field.Anchors(0, 1, 1, 1).Offsets(60, -184, -60, -104);
     field.look = Look::Card;
@@ -59,7 +63,9 @@ CountInputPanel AddCountInputPanel(Widget& root, const DataStorage& d, std::func
     field.onEndEdit = [&field](const std::string& text) { field.text = DigitsOnly(text); };
     win.AddButton("BtnInputOk", d.Tr("OK", "決定"), std::move(onOk)).Anchors(0.05f, 0, 0.48f, 0).Offsets(0, 28, 0, 108);
     WireCloseButton(win.AddButton("BtnInputClose", "", {}), d, std::move(onClose))
-        .Anchors(0.52f, 0, 0.95f, 0).Offsets(0, 28, 0, 108).look = Look::SecondaryButton;
+        .Anchors(0.52f, 0, 0.95f, 0)
+        .Offsets(0, 28, 0, 108)
+        .look = Look::SecondaryButton;
     return {modal, field};
 }
 

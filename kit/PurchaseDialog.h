@@ -44,8 +44,7 @@ struct CountInputPanel {
     bool Accept(CountEntry& count) const;
     void Close() const { modal.Hide(); }
 };
-CountInputPanel AddCountInputPanel(Widget& root, const DataStorage& d, std::function<void()> onOk,
-                                   std::function<void()> onClose);
+CountInputPanel AddCountInputPanel(Widget& root, const DataStorage& d, std::function<void()> onOk, std::function<void()> onClose);
 // The same panel run for `count` (which must outlive it): OK hands the typed
 // text to the count (Accept), the close button closes it. The screen only
 // opens it.

@@ -13,9 +13,9 @@ struct RowTemplate {
     float height = 120;
     Look look = Look::Card;
     Color color = palette::kParchment;
-    std::function<std::string(int key)> name;          // the row's widget name
-    std::function<void(Widget& row, int key)> fill;    // children and texts
-    std::function<void(int key)> onTap;                // none: the row is a plain panel
+    std::function<std::string(int key)> name;        // the row's widget name
+    std::function<void(Widget& row, int key)> fill;  // children and texts
+    std::function<void(int key)> onTap;              // none: the row is a plain panel
 };
 
 namespace kit {

@@ -34,9 +34,9 @@ void StandardScreen::BuildFrame() {
     if (frame_.statusBar) status_.Build(root);
     const bool titled = !frame_.titleEn.empty();
     if (titled) {
-        const layout::PlaceTitle title = layout::AddPlaceTitle(
-            root, ctx_.data.Tr(frame_.titleEn, frame_.titleJa.empty() ? frame_.titleEn : frame_.titleJa),
-            frame_.statusBar ? layout::kStatusBarH : 0);
+        const layout::PlaceTitle title =
+            layout::AddPlaceTitle(root, ctx_.data.Tr(frame_.titleEn, frame_.titleJa.empty() ? frame_.titleEn : frame_.titleJa),
+                                  frame_.statusBar ? layout::kStatusBarH : 0);
         placeTitle_ = &title.ribbon;
         placeTitleLabel_ = &title.label;
     }

@@ -13,14 +13,14 @@
 // ({.background = "Back/town", .titleEn = "Quest", .titleJa = "クエスト"}).
 // Texts come as English/Japanese pairs, translated when the frame is built.
 struct FrameSpec {
-    std::string background{};            // sprite stretched over the canvas, "" for none
+    std::string background{};  // sprite stretched over the canvas, "" for none
     Color backgroundTint = colors::White;
-    bool statusBar = true;               // StatePanel on top
-    std::string titleEn{};               // the place title ribbon, none when empty
+    bool statusBar = true;  // StatePanel on top
+    std::string titleEn{};  // the place title ribbon, none when empty
     std::string titleJa{};
-    bool bottomBar = true;               // BtnPanel (Button1..Button5)
-    bool escapePanel = false;            // the quit dialog of the back key
-    bool fade = true;                    // image_Fade of the screen change (a screen with its own fades: false)
+    bool bottomBar = true;     // BtnPanel (Button1..Button5)
+    bool escapePanel = false;  // the quit dialog of the back key
+    bool fade = true;          // image_Fade of the screen change (a screen with its own fades: false)
     std::string contentName = "ContentPanel";
 };
 
@@ -80,7 +80,7 @@ protected:
     // The place title ribbon (FrameSpec::titleEn), null on a frame without one.
     Widget* PlaceTitle() { return placeTitle_; }
     Widget* PlaceTitleLabel() { return placeTitleLabel_; }  // its one text
-    Context& Ctx() const { return ctx_; }  // the game's services, shared by every screen
+    Context& Ctx() const { return ctx_; }                   // the game's services, shared by every screen
     DataStorage& Data() { return ctx_.data; }
     ButtonController& Shell() { return shell_; }
     StatusBar& Status() { return status_; }

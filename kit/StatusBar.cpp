@@ -19,12 +19,13 @@ std::string GroupThousands(long long value) {
 
 namespace {
 // One counter cell: a title over its value.
-StatusBar::Cell AddCell(Widget& panel, const std::string& cell, const std::string& title, const std::string& value,
-                        float x0, float y0, float x1, float y1) {
+StatusBar::Cell AddCell(Widget& panel, const std::string& cell, const std::string& title, const std::string& value, float x0,
+                        float y0, float x1, float y1) {
     Widget& c = panel.AddPanel(cell).Anchors(x0, y0, x1, y1).Offsets(4, 3, -4, -3);
     c.look = Look::Plain;
     c.color = Color::Rgb255(0, 0, 0, 60);
-    Widget& t = c.AddText(title, "", 20).Anchors(0, 0.5f, 1, 1).Offsets(10, 0, -6, 0).Align(TextAlign::Left).WithColor(palette::kGold);
+    Widget& t =
+        c.AddText(title, "", 20).Anchors(0, 0.5f, 1, 1).Offsets(10, 0, -6, 0).Align(TextAlign::Left).WithColor(palette::kGold);
     Widget& v = c.AddText(value, "", 26).Anchors(0, 0, 1, 0.55f).Offsets(10, 0, -10, 0).Align(TextAlign::Right);
     return {c, t, v};
 }
@@ -67,7 +68,6 @@ void StatusBar::RefreshMana() { cells_->mana.value.text = std::to_string(data_.m
 void StatusBar::ShowFood(long long food) { cells_->food.value.text = std::to_string(food); }
 
 void StatusBar::RefreshMembers() {
-    cells_->wait.value.text =
-        std::to_string(data_.GetWaitMember()) + " / " + std::to_string(data_.Guild_Member_ID.size());
+    cells_->wait.value.text = std::to_string(data_.GetWaitMember()) + " / " + std::to_string(data_.Guild_Member_ID.size());
     cells_->cost.value.text = std::to_string(data_.GetQuestTotalFood());
 }

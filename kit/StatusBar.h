@@ -13,8 +13,8 @@ public:
     explicit StatusBar(DataStorage& data) : data_(data) {}
     // Builds StatePanel at the top of `root` (height kHeight).
     Widget& Build(Widget& root);
-    void StateLocalize();   // titles, by language
-    void Refresh();         // every value
+    void StateLocalize();  // titles, by language
+    void Refresh();        // every value
     void RefreshMoney();
     void RefreshFood();
     void RefreshMana();

@@ -12,9 +12,9 @@
 // pausing and every purchase store it with the moment, so time spent in the
 // shop adds nothing and a kill never gives back the stock a purchase took.
 struct TimedStock {
-    const char* dateKey;    // stored moment of the last save
-    const char* stockKey;   // the stock at that moment
-    std::int32_t initial;   // the stock of a first visit
+    const char* dateKey;   // stored moment of the last save
+    const char* stockKey;  // the stock at that moment
+    std::int32_t initial;  // the stock of a first visit
     std::int32_t perMinute;
     std::int32_t cap;
 

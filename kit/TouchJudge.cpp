@@ -23,8 +23,7 @@ TouchJudge::Event TouchJudge::Read(const TouchState& touch) {
             still_ = false;
             x_ = y_ = 0;
             return Event::Released;
-        default:
-            return Event::None;
+        default: return Event::None;
     }
 }
 

@@ -53,8 +53,9 @@ SkillTexts AddSkillLines(Widget& win, const kit::MemberCard& card, const SkillLi
     Widget& jobSkill =
         LeftText(win, "JobSkill", 26, palette::kGold).Anchors(0, 1, 1, 1).Offsets(28, at.jobTop - at.lineHeight, -16, at.jobTop);
     const float jobText = at.jobTop - at.lineHeight - kGap;
-    Widget& jobSkillText =
-        LeftText(win, "JobSkillText", 22, colors::White).Anchors(0, 1, 1, 1).Offsets(44, jobText - at.jobTextHeight, -20, jobText);
+    Widget& jobSkillText = LeftText(win, "JobSkillText", 22, colors::White)
+                               .Anchors(0, 1, 1, 1)
+                               .Offsets(44, jobText - at.jobTextHeight, -20, jobText);
     jobSkillText.valign = VAlign::Top;
     SkillTexts texts{jobSkill, jobSkillText, {}};
     for (int i = 0; i < 3; ++i) {

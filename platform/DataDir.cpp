@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "platform/DataDir.h"
 
-#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <pwd.h>
 #include <vector>
 
 #include "platform/SaveFileError.h"

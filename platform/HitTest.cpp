@@ -6,8 +6,7 @@ namespace {
 // Whether a widget stops the pointer from reaching what lies under it: any
 // control, and any panel or picture that is visible.
 bool Blocks(const Widget& w) {
-    if (w.kind == WidgetKind::Button || w.kind == WidgetKind::ScrollView || IsControl(w) || HasTouchHandlers(w))
-        return true;
+    if (w.kind == WidgetKind::Button || w.kind == WidgetKind::ScrollView || IsControl(w) || HasTouchHandlers(w)) return true;
     return (w.kind == WidgetKind::Panel || w.kind == WidgetKind::Image) && w.color.a > 0.01f;
 }
 

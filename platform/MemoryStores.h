@@ -11,17 +11,32 @@ using StoredValue = std::variant<std::int32_t, float, std::string, std::vector<s
 class MemorySaveStore final : public SaveStore {
 public:
     bool Has(const std::string& key) override { return values_.count(key) != 0; }
-    void Delete(const std::string& key) override { values_.erase(key); Commit(); }
+    void Delete(const std::string& key) override {
+        values_.erase(key);
+        Commit();
+    }
     std::int32_t GetInt(const std::string& key, std::int32_t def) override { return Get(key, def); }
     float GetFloat(const std::string& key, float def) override { return Get(key, def); }
     std::string GetString(const std::string& key, const std::string& def) override { return Get(key, def); }
     std::vector<std::int32_t> GetIntList(const std::string& key, const std::vector<std::int32_t>& def) override {
         return Get(key, def);
     }
-    void SetInt(const std::string& key, std::int32_t v) override { values_[key] = v; Commit(); }
-    void SetFloat(const std::string& key, float v) override { values_[key] = v; Commit(); }
-    void SetString(const std::string& key, const std::string& v) override { values_[key] = v; Commit(); }
-    void SetIntList(const std::string& key, const std::vector<std::int32_t>& v) override { values_[key] = v; Commit(); }
+    void SetInt(const std::string& key, std::int32_t v) override {
+        values_[key] = v;
+        Commit();
+    }
+    void SetFloat(const std::string& key, float v) override {
+        values_[key] = v;
+        Commit();
+    }
+    void SetString(const std::string& key, const std::string& v) override {
+        values_[key] = v;
+        Commit();
+    }
+    void SetIntList(const std::string& key, const std::vector<std::int32_t>& v) override {
+        values_[key] = v;
+        Commit();
+    }
     std::uint64_t CommitCount() const override { return commits_; }
 
     // Raw access for tests that plant damaged or wrong-typed values.

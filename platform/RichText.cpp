@@ -17,14 +17,12 @@ struct NamedColor {
 
 // The names the game's rich text understands, with their usual web values.
 constexpr NamedColor kNamed[] = {
-    {"aqua", 0, 255, 255},     {"black", 0, 0, 0},         {"blue", 0, 0, 255},
-    {"brown", 165, 42, 42},    {"cyan", 0, 255, 255},      {"darkblue", 0, 0, 160},
-    {"fuchsia", 255, 0, 255},  {"green", 0, 128, 0},       {"grey", 128, 128, 128},
-    {"gray", 128, 128, 128},   {"lightblue", 173, 216, 230}, {"lime", 0, 255, 0},
-    {"magenta", 255, 0, 255},  {"maroon", 128, 0, 0},      {"navy", 0, 0, 128},
-    {"olive", 128, 128, 0},    {"orange", 255, 165, 0},    {"purple", 128, 0, 128},
-    {"red", 255, 0, 0},        {"silver", 192, 192, 192},  {"teal", 0, 128, 128},
-    {"white", 255, 255, 255},  {"yellow", 255, 255, 0},
+    {"aqua", 0, 255, 255},    {"black", 0, 0, 0},       {"blue", 0, 0, 255},          {"brown", 165, 42, 42},
+    {"cyan", 0, 255, 255},    {"darkblue", 0, 0, 160},  {"fuchsia", 255, 0, 255},     {"green", 0, 128, 0},
+    {"grey", 128, 128, 128},  {"gray", 128, 128, 128},  {"lightblue", 173, 216, 230}, {"lime", 0, 255, 0},
+    {"magenta", 255, 0, 255}, {"maroon", 128, 0, 0},    {"navy", 0, 0, 128},          {"olive", 128, 128, 0},
+    {"orange", 255, 165, 0},  {"purple", 128, 0, 128},  {"red", 255, 0, 0},           {"silver", 192, 192, 192},
+    {"teal", 0, 128, 128},    {"white", 255, 255, 255}, {"yellow", 255, 255, 0},
 };
 
 int HexDigit(char c) {
@@ -52,8 +50,7 @@ bool ParseHex(const std::string& hex, Color& out) {
 }
 
 std::string Unquote(std::string v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-        v = v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
     return v;
 }
 
@@ -102,10 +99,8 @@ std::vector<RichRun> ParseRichText(const std::string& text, const Color& base, b
     auto flush = [&] {
         if (pending.empty()) return;
         bool bold = boldDepth > 0;
-        if (!runs.empty() && runs.back().color == colorStack.back() && runs.back().bold == bold)
-            runs.back().text += pending;
-        else
-            runs.push_back({std::move(pending), colorStack.back(), bold});
+        if (!runs.empty() && runs.back().color == colorStack.back() && runs.back().bold == bold) runs.back().text += pending;
+        else runs.push_back({std::move(pending), colorStack.back(), bold});
         pending.clear();
     };
     std::size_t i = 0;

@@ -62,7 +62,8 @@ StoredRow RowFrom(SqliteStatement& st) {
 class ForeignFile {
 public:
     explicit ForeignFile(const std::string& path) {
-        if (sqlite3_open_v2(SqlitePlainPath(path).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        if (sqlite3_open_v2(SqlitePlainPath(path).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK) {
             sqlite3_close_v2(db_);
             db_ = nullptr;
         }
@@ -159,8 +160,7 @@ std::string CheckStoredRow(const StoredRow& row, bool saveTable) {
     switch (row.type) {
         case kInt:
             if (row.storage != SQLITE_INTEGER) return what + " is not a whole number";
-            if (row.integer < std::numeric_limits<std::int32_t>::min() ||
-                row.integer > std::numeric_limits<std::int32_t>::max())
+            if (row.integer < std::numeric_limits<std::int32_t>::min() || row.integer > std::numeric_limits<std::int32_t>::max())
                 return what + " does not fit 32 bits";
             return "";
         case kFloat:
@@ -219,7 +219,8 @@ void Write(const std::string& path, const SaveContents& contents) {
     const std::string temp = path + ".part";
     fs::remove(temp, ec);
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(SqlitePlainPath(temp).c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(SqlitePlainPath(temp).c_str(), &raw,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     auto fail = [&](const std::string& detail) {
         // A write the disk refused (full, or failing) is told as such, not as
         // a path or permission the player should look at.
@@ -255,8 +256,8 @@ void Write(const std::string& path, const SaveContents& contents) {
         int prc = SQLITE_OK;
         SqliteStatement meta(raw, "INSERT INTO archive_meta(name, value) VALUES(?1, ?2)", prc);
         if (prc != SQLITE_OK) fail(sqlite3_errstr(prc));
-        const std::pair<const char*, std::string> entries[] = {
-            {"game_version", contents.gameVersion}, {"checksum", Checksum(contents)}};
+        const std::pair<const char*, std::string> entries[] = {{"game_version", contents.gameVersion},
+                                                               {"checksum", Checksum(contents)}};
         for (const auto& [name, value] : entries) {
             meta.Reset();
             meta.BindText(1, name);
@@ -297,7 +298,8 @@ std::optional<SaveContents> Read(const std::string& path, const std::string& gam
     std::set<std::string> objects;
     {
         int rc = SQLITE_OK;
-        SqliteStatement st(file.Handle(), "SELECT type || ' ' || name FROM sqlite_schema WHERE name NOT LIKE 'sqlite_autoindex%'", rc);
+        SqliteStatement st(file.Handle(), "SELECT type || ' ' || name FROM sqlite_schema WHERE name NOT LIKE 'sqlite_autoindex%'",
+                           rc);
         while (rc == SQLITE_OK && st.Step() == SQLITE_ROW) objects.insert(st.ColumnText(0));
     }
     const std::set<std::string> expected = {"table archive_meta", "table save_values", "table pref_values"};
@@ -331,7 +333,8 @@ std::optional<SaveContents> Read(const std::string& path, const std::string& gam
     if (rc == SQLITE_OK) contents.prefs = ReadRows(file.Handle(), "pref_values", rc);
     if (rc != SQLITE_OK) return refuse("its values cannot be read", "値を読み込めません");
     if (Checksum(contents) != checksum)
-        return refuse("its checksum does not match: it was damaged or edited", "チェックサムが一致しません（破損または編集されています）");
+        return refuse("its checksum does not match: it was damaged or edited",
+                      "チェックサムが一致しません（破損または編集されています）");
     for (const StoredRow& row : contents.save) {
         const std::string why = CheckStoredRow(row, true);
         if (!why.empty()) return refuse(why, "値の形が正しくありません（" + row.key + "）");
@@ -345,8 +348,11 @@ std::optional<SaveContents> Read(const std::string& path, const std::string& gam
 
 std::optional<SaveContents> ReadGameFiles(const std::string& folder, std::string& error) {
     if (!save_backups::IsGood(folder)) {
-        error = Both("\"" + folder + "\" is not a sound backup: a file is missing, damaged or not the game's. Nothing was changed.",
-                     "「" + folder + "」は正常なバックアップではありません（ファイルがないか、壊れているか、このゲームのものではありません）。何も変更していません。");
+        error =
+            Both("\"" + folder + "\" is not a sound backup: a file is missing, damaged or not the game's. Nothing was changed.",
+                 "「" + folder +
+                     "」は正常なバックアップではありません（ファイルがないか、壊れているか、このゲームのものではありません）。何"
+                     "も変更していません。");
         return std::nullopt;
     }
     SaveContents contents;

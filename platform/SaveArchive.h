@@ -14,7 +14,7 @@
 struct StoredRow {
     std::string key;
     std::int64_t type = 0;
-    int storage = 0;          // SQLite storage class of the value
+    int storage = 0;           // SQLite storage class of the value
     std::int64_t integer = 0;  // for SQLITE_INTEGER
     double real = 0;           // for SQLITE_FLOAT
     std::string text;          // for SQLITE_TEXT

@@ -28,8 +28,8 @@ constexpr std::int64_t kGameFileId = 0x50544731;  // "PTG1", as every save file 
 bool IsDate(const std::string& name) {
     int y, m, d;
     char tail;
-    return name.size() == 10 && std::sscanf(name.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) == 3 && m >= 1 &&
-           m <= 12 && d >= 1 && d <= 31 && name[4] == '-' && name[7] == '-';
+    return name.size() == 10 && std::sscanf(name.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) == 3 && m >= 1 && m <= 12 &&
+           d >= 1 && d <= 31 && name[4] == '-' && name[7] == '-';
 }
 
 // Days since 1970-01-01 of a checked date.
@@ -47,8 +47,8 @@ std::int64_t WeekOf(std::int64_t day) {
 
 void CopyOnline(sqlite3* source, const std::string& target) {
     sqlite3* dest = nullptr;
-    int rc = sqlite3_open_v2(SqlitePlainPath(target).c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc = sqlite3_open_v2(SqlitePlainPath(target).c_str(), &dest,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     std::string problem;
     if (rc == SQLITE_OK) {
         sqlite3_backup* backup = sqlite3_backup_init(dest, "main", source, "main");

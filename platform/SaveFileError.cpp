@@ -12,8 +12,7 @@ ProblemText Describe(SaveFileProblem p) {
     switch (p) {
         case SaveFileProblem::NotADatabase: return {"it is not a save file", "セーブファイルではありません"};
         case SaveFileProblem::Damaged: return {"it is damaged", "ファイルが壊れています"};
-        case SaveFileProblem::WrongContents:
-            return {"it does not hold this game's data", "このゲームのデータではありません"};
+        case SaveFileProblem::WrongContents: return {"it does not hold this game's data", "このゲームのデータではありません"};
         case SaveFileProblem::NewerVersion:
             return {"it was written by a newer version of the game", "新しいバージョンのゲームで保存されています"};
         case SaveFileProblem::NoPermission:
@@ -42,11 +41,9 @@ ProblemText Advice(SaveFileProblem p) {
                     "新しいバージョンで遊ぶか、新しく始めるにはこのファイルを別の場所へ移してください。"};
         case SaveFileProblem::NoPermission:
         case SaveFileProblem::NotAFile:
-        case SaveFileProblem::CannotCreate:
-            return {"Check the path and its permissions.", "場所と権限を確認してください。"};
+        case SaveFileProblem::CannotCreate: return {"Check the path and its permissions.", "場所と権限を確認してください。"};
         case SaveFileProblem::InUse:
-            return {"Close the other copy of the game and start again.",
-                    "もう一方のゲームを終了してから起動し直してください。"};
+            return {"Close the other copy of the game and start again.", "もう一方のゲームを終了してから起動し直してください。"};
         case SaveFileProblem::HeldByProgram:
             return {"Close the program that has it open (a database viewer, a backup or sync tool) and start again.",
                     "このファイルを開いているプログラム（データベースの閲覧ツール、バックアップや同期のツールなど）を"

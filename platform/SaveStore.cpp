@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/SaveStore.h"
 
+#include <nlohmann/json.hpp>
+
 #include <exception>
 #include <optional>
-
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -22,8 +22,7 @@ std::string Encode(const GroupPrefs& group) {
         else prefs[key] = {"s", std::get<std::string>(value)};
     }
     // Text that is not UTF-8 (a typed name) is replaced rather than thrown on.
-    return nlohmann::json{{"no", group.no}, {"prefs", prefs}}.dump(-1, ' ', false,
-                                                                   nlohmann::json::error_handler_t::replace);
+    return nlohmann::json{{"no", group.no}, {"prefs", prefs}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 // nullopt when the text is not what Encode writes.

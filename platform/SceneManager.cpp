@@ -45,9 +45,7 @@ void SceneManager::Back() {
     if (current_ && pending_.empty()) current_->Back();
 }
 
-void SceneManager::Keep(const std::string& name, std::unique_ptr<Survivor> object) {
-    survivors_[name] = std::move(object);
-}
+void SceneManager::Keep(const std::string& name, std::unique_ptr<Survivor> object) { survivors_[name] = std::move(object); }
 
 Survivor* SceneManager::FindSurvivor(const std::string& name) {
     auto it = survivors_.find(name);

@@ -10,8 +10,7 @@
 // next scene loads; everything it owns dies with it.
 class Screen {
 public:
-    explicit Screen(std::string sceneName)
-        : sceneName_(std::move(sceneName)), root_("Canvas", WidgetKind::Panel) {
+    explicit Screen(std::string sceneName) : sceneName_(std::move(sceneName)), root_("Canvas", WidgetKind::Panel) {
         root_.look = Look::Plain;
         root_.color = colors::Clear;
     }
@@ -19,12 +18,12 @@ public:
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 
-    virtual void Open() = 0;            // build the layout, read state and timers
+    virtual void Open() = 0;                     // build the layout, read state and timers
     virtual void Update(float dt) { (void)dt; }  // per-frame work (after sequences)
-    virtual void Close() {}             // write preference keys, save the store
-    virtual void Pause() {}             // the app goes to the background
-    virtual void Resume() {}            // ... and comes back
-    virtual void Back() {}              // the back key
+    virtual void Close() {}                      // write preference keys, save the store
+    virtual void Pause() {}                      // the app goes to the background
+    virtual void Resume() {}                     // ... and comes back
+    virtual void Back() {}                       // the back key
 
     const std::string& SceneName() const { return sceneName_; }
     Widget& Root() { return root_; }

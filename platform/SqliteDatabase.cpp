@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/SqliteDatabase.h"
 
-#include "platform/PrivateFolders.h"
-#include "platform/SaveWrites.h"
-#include "platform/SqlitePath.h"
-
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
@@ -12,10 +8,13 @@
 
 #include <cerrno>
 #include <cstring>
-
 #include <filesystem>
 #include <system_error>
 #include <vector>
+
+#include "platform/PrivateFolders.h"
+#include "platform/SaveWrites.h"
+#include "platform/SqlitePath.h"
 
 namespace {
 
@@ -142,8 +141,8 @@ void SqliteDatabase::CheckOrCreateSchema(const SqliteTable& table) {
         // A new (or empty) file: lay it out in one transaction.
         Exec("BEGIN IMMEDIATE", SaveFileProblem::CannotCreate);
         // Pragmas take no parameters; the numbers are the constants above.
-        const std::string marks = "PRAGMA application_id=" + std::to_string(kApplicationId) +
-                                  "; PRAGMA user_version=" + std::to_string(kFormatVersion);
+        const std::string marks =
+            "PRAGMA application_id=" + std::to_string(kApplicationId) + "; PRAGMA user_version=" + std::to_string(kFormatVersion);
         Exec(marks.c_str(), SaveFileProblem::CannotCreate);
         Exec(table.createSql, SaveFileProblem::CannotCreate);
         Exec("COMMIT", SaveFileProblem::CannotCreate);

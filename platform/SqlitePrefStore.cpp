@@ -13,8 +13,7 @@ namespace {
 using namespace stored_type;
 
 const SqliteTable kPrefTable{
-    "pref_values",
-    "CREATE TABLE pref_values(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID"};
+    "pref_values", "CREATE TABLE pref_values(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID"};
 
 }  // namespace
 

@@ -17,8 +17,7 @@ using namespace stored_type;
 // No declared type on `value`: SQLite then keeps exactly the storage class
 // we bound, which the readers check along with the type column.
 const SqliteTable kSaveTable{
-    "save_values",
-    "CREATE TABLE save_values(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID"};
+    "save_values", "CREATE TABLE save_values(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID"};
 
 }  // namespace
 
@@ -64,8 +63,7 @@ std::int32_t SqliteSaveStore::GetInt(const std::string& key, std::int32_t def) {
 
 float SqliteSaveStore::GetFloat(const std::string& key, float def) {
     float result = def;
-    if (Find(key, kFloat) && select_.ColumnType(1) == SQLITE_FLOAT)
-        result = static_cast<float>(select_.ColumnReal(1));
+    if (Find(key, kFloat) && select_.ColumnType(1) == SQLITE_FLOAT) result = static_cast<float>(select_.ColumnReal(1));
     select_.Reset();
     return result;
 }

@@ -20,8 +20,7 @@ void Scheduler::Tick(double dt) {
     now_ += dt;
     // Resume only those due now; sequences that wait again re-register.
     std::vector<Sleeper> due;
-    auto it = std::stable_partition(sleepers_.begin(), sleepers_.end(),
-                                    [this](const Sleeper& s) { return s.wakeAt > now_; });
+    auto it = std::stable_partition(sleepers_.begin(), sleepers_.end(), [this](const Sleeper& s) { return s.wakeAt > now_; });
     due.assign(it, sleepers_.end());
     sleepers_.erase(it, sleepers_.end());
     for (auto& s : due) {

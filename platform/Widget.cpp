@@ -10,9 +10,7 @@ Widget& Widget::Add(std::unique_ptr<Widget> child) {
     return *children.back();
 }
 
-Widget& Widget::AddPanel(const std::string& childName) {
-    return Add(std::make_unique<Widget>(childName, WidgetKind::Panel));
-}
+Widget& Widget::AddPanel(const std::string& childName) { return Add(std::make_unique<Widget>(childName, WidgetKind::Panel)); }
 
 Widget& Widget::AddText(const std::string& childName, const std::string& t, int size) {
     Widget& w = Add(std::make_unique<Widget>(childName, WidgetKind::Text));
@@ -43,9 +41,9 @@ Widget& Widget::AddScroll(const std::string& childName) {
 }
 
 void Widget::RemoveChild(Widget* child) {
-    children.erase(std::remove_if(children.begin(), children.end(),
-                                  [child](const std::unique_ptr<Widget>& c) { return c.get() == child; }),
-                   children.end());
+    children.erase(
+        std::remove_if(children.begin(), children.end(), [child](const std::unique_ptr<Widget>& c) { return c.get() == child; }),
+        children.end());
 }
 
 void Widget::ClearChildren() { children.clear(); }
@@ -64,9 +62,7 @@ Widget& Widget::Offsets(float left, float bottom, float right, float top) {
 
 Widget& Widget::Fill(float inset) { return Anchors(0, 0, 1, 1).Offsets(inset, inset, -inset, -inset); }
 
-Widget& Widget::At(float cx, float cy, float w, float h) {
-    return Anchors(cx, cy, cx, cy).Offsets(-w / 2, -h / 2, w / 2, h / 2);
-}
+Widget& Widget::At(float cx, float cy, float w, float h) { return Anchors(cx, cy, cx, cy).Offsets(-w / 2, -h / 2, w / 2, h / 2); }
 
 Widget* Widget::Find(const std::string& childName) {
     for (auto& c : children) {

@@ -61,28 +61,28 @@ public:
     // --- geometry
     Vec2 anchorMin{0, 0}, anchorMax{1, 1};
     Vec2 offsetMin{0, 0}, offsetMax{0, 0};
-    Vec2 localOffset{0, 0};       // extra shift for animations (floating texts, figures)
+    Vec2 localOffset{0, 0};  // extra shift for animations (floating texts, figures)
     LayoutKind layout = LayoutKind::None;
-    float spacing = 0;            // between children of a Vertical/Horizontal layout
+    float spacing = 0;  // between children of a Vertical/Horizontal layout
     float padding = 0;
-    float preferredSize = 0;      // height in a Vertical layout, width in a Horizontal one
+    float preferredSize = 0;  // height in a Vertical layout, width in a Horizontal one
 
     // --- look
     Look look = Look::Plain;
     Color color = colors::White;  // tint of a panel/image, colour of a text
 
     // --- Text
-    std::string text;             // may carry <color=...>...</color> tags
+    std::string text;  // may carry <color=...>...</color> tags
     int fontSize = 26;
     TextAlign align = TextAlign::Center;
     VAlign valign = VAlign::Middle;
     bool wrap = true;
     bool bold = false;
-    bool outline = false;         // a light outline that reads on any background
+    bool outline = false;  // a light outline that reads on any background
 
     // --- Image (also the face of a Button)
-    std::string sprite;           // named sprite resource, "" = plain colour
-    float fill = 1.0f;            // horizontal fill fraction for bars
+    std::string sprite;  // named sprite resource, "" = plain colour
+    float fill = 1.0f;   // horizontal fill fraction for bars
     bool preserveAspect = true;
 
     // --- Button, Slider, Dropdown, InputField
@@ -91,18 +91,18 @@ public:
     // Press-and-release relays (touch triggers on list nodes).
     std::function<void()> onPressDown;
     std::function<void()> onPressUp;
-    float value = 0, minValue = 0, maxValue = 1;     // Slider
+    float value = 0, minValue = 0, maxValue = 1;  // Slider
     std::function<void(float)> onValueChanged;
-    std::vector<std::string> options;                // Dropdown
+    std::vector<std::string> options;  // Dropdown
     int selected = 0;
     std::function<void(int)> onSelect;
-    std::string placeholder;                         // InputField ("text" holds the input)
+    std::string placeholder;  // InputField ("text" holds the input)
     std::function<void(const std::string&)> onEndEdit;
     std::function<void(const std::string&)> onEdit;  // the text changed while typing
-    std::function<void()> onSubmit;                   // Enter pressed in the field
+    std::function<void()> onSubmit;                  // Enter pressed in the field
 
     // --- ScrollView: the first child is the content; scroll moves it up.
-    float scroll = 0;             // 0 = top; grows as the content moves up
+    float scroll = 0;  // 0 = top; grows as the content moves up
     bool horizontalScroll = false;
     // On a child of a vertical scroll view: the layout shows it only while
     // the content overflows and sizes its first child to where the view is.
@@ -121,23 +121,38 @@ public:
     // Fluent geometry helpers (anchors are fractions of the parent, y up).
     Widget& Anchors(float minX, float minY, float maxX, float maxY);
     Widget& Offsets(float left, float bottom, float right, float top);
-    Widget& Fill(float inset = 0);                         // stretch over the parent
-    Widget& At(float cx, float cy, float w, float h);      // centred at anchor (cx, cy), fixed size
-    Widget& WithLook(Look l) { look = l; return *this; }
-    Widget& WithColor(Color c) { color = c; return *this; }
-    Widget& Align(TextAlign a) { align = a; return *this; }
-    Widget& Size(float s) { preferredSize = s; return *this; }
-    Widget& Show(bool s) { shown = s; return *this; }
+    Widget& Fill(float inset = 0);                     // stretch over the parent
+    Widget& At(float cx, float cy, float w, float h);  // centred at anchor (cx, cy), fixed size
+    Widget& WithLook(Look l) {
+        look = l;
+        return *this;
+    }
+    Widget& WithColor(Color c) {
+        color = c;
+        return *this;
+    }
+    Widget& Align(TextAlign a) {
+        align = a;
+        return *this;
+    }
+    Widget& Size(float s) {
+        preferredSize = s;
+        return *this;
+    }
+    Widget& Show(bool s) {
+        shown = s;
+        return *this;
+    }
 
     // --- finding
-    Widget* Find(const std::string& childName);            // depth-first, self excluded, shown or not
-    Widget* FindShown(const std::string& childName);       // depth-first, only through shown widgets
-    Widget* FindPath(const std::string& path);             // "A/B/C": first segment found anywhere below
-    Widget& Child(const std::string& path);                // FindPath or throw (screens use it on their own layout)
-    Widget* Content();                                     // the content panel of a ScrollView
-    bool ShownInTree() const;                              // shown, and every ancestor shown
+    Widget* Find(const std::string& childName);       // depth-first, self excluded, shown or not
+    Widget* FindShown(const std::string& childName);  // depth-first, only through shown widgets
+    Widget* FindPath(const std::string& path);        // "A/B/C": first segment found anywhere below
+    Widget& Child(const std::string& path);           // FindPath or throw (screens use it on their own layout)
+    Widget* Content();                                // the content panel of a ScrollView
+    bool ShownInTree() const;                         // shown, and every ancestor shown
     bool Clickable() const { return ShownInTree() && interactable; }
-    std::string Path() const;                              // names from the root's child down, "/"-joined
+    std::string Path() const;  // names from the root's child down, "/"-joined
 };
 
 // Computes the rect of every widget below root (root takes `rootRect`), with

@@ -19,7 +19,8 @@ Widget& LeftText(Widget& parent, const std::string& name, int size, Color color)
 
 Widget& AddFood(Widget& parent, float right, float bottom, float top, int size) {
     parent.AddImage("FoodIcon", "Icon/food1").Anchors(1, 1, 1, 1).Offsets(right - 150, bottom, right - 150 + (top - bottom), top);
-    Widget& food = parent.AddText("FoodCnt", "", size).Anchors(1, 1, 1, 1).Offsets(right - 150 + (top - bottom) + 4, bottom, right, top);
+    Widget& food =
+        parent.AddText("FoodCnt", "", size).Anchors(1, 1, 1, 1).Offsets(right - 150 + (top - bottom) + 4, bottom, right, top);
     food.align = TextAlign::Left;
     return food;
 }
@@ -31,7 +32,8 @@ Board BuildBoard(Widget& content) {
     boss.look = Look::Card;
     boss.color = palette::kRibbon;
     boss.AddImage("Picture", "Icon/btn_boss").Anchors(0, 0.5f, 0, 0.5f).Offsets(10, -48, 106, 48);
-    Widget& bossName = boss.AddText("Name", "", 30).Anchors(0, 0.5f, 1, 1).Offsets(120, 0, -12, -6).Align(TextAlign::Left).WithColor(kGold);
+    Widget& bossName =
+        boss.AddText("Name", "", 30).Anchors(0, 0.5f, 1, 1).Offsets(120, 0, -12, -6).Align(TextAlign::Left).WithColor(kGold);
     bossName.bold = true;
     Widget& bossJoin = boss.AddText("Join", "", 24).Anchors(0, 0, 1, 0.5f).Offsets(120, 6, -12, 0).Align(TextAlign::Left);
     boss.shown = false;
@@ -128,22 +130,18 @@ QuestInfoPanel BuildQuestInfoPanel(Widget& root) {
     Widget* drops[6];
     for (int i = 0; i < 6; ++i) {
         float x = i % 2 == 0 ? 0 : 0.5f, top = -428 - 44 * (i / 2);
-        drops[i] = &LeftText(win, "Drop" + std::to_string(i + 1), 24, colors::White).Anchors(x, 1, x + 0.5f, 1).Offsets(36, top - 40, -8, top);
+        drops[i] = &LeftText(win, "Drop" + std::to_string(i + 1), 24, colors::White)
+                        .Anchors(x, 1, x + 0.5f, 1)
+                        .Offsets(36, top - 40, -8, top);
     }
     Widget& reward = LeftText(win, "Reward", 26, colors::White).Anchors(0, 1, 1, 1).Offsets(24, -620, -16, -576);
     Widget& close = kit::AddCloseButton(win);
-    return {modal,
-            title,
-            picture,
-            name,
-            food,
-            progress,
-            monsterTitle,
-            {monsters[0], monsters[1], monsters[2], monsters[3]},
-            dropTitle,
-            {drops[0], drops[1], drops[2], drops[3], drops[4], drops[5]},
-            reward,
-            close};
+    return {modal,        title,
+            picture,      name,
+            food,         progress,
+            monsterTitle, {monsters[0], monsters[1], monsters[2], monsters[3]},
+            dropTitle,    {drops[0], drops[1], drops[2], drops[3], drops[4], drops[5]},
+            reward,       close};
 }
 
 EventPanel BuildEventPanel(Widget& root) {

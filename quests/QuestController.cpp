@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "kit/Scenes.h"
-#include "quests/QuestBoardLayout.h"
-#include "quests/BossCall.h"
 #include "kit/Dialogs.h"
 #include "kit/MemberCard.h"
 #include "kit/NumberText.h"
+#include "kit/Scenes.h"
 #include "kit/TouchJudge.h"
+#include "quests/BossCall.h"
+#include "quests/QuestBoardLayout.h"
 #include "state/MemberData.h"
 #include "state/MemberDisplay.h"
 #include "state/QuestCatalogue.h"
@@ -63,7 +63,8 @@ void QuestController::OnOpening() { Ctx().audio.PlayMusic("quest", Ctx().data.so
 void QuestController::BuildContent() {
     Widget& root = Root();
     DataStorage& d = Ctx().data;
-    Widget& help = PlaceTitle()->AddButton("BtnHelp", "?", [this] { BtnHelpOpen(); }).Anchors(1, 0.5f, 1, 0.5f).Offsets(-66, -28, -10, 28);
+    Widget& help =
+        PlaceTitle()->AddButton("BtnHelp", "?", [this] { BtnHelpOpen(); }).Anchors(1, 0.5f, 1, 0.5f).Offsets(-66, -28, -10, 28);
     help.look = Look::SecondaryButton;
 
     ui_.emplace(QuestBoardLayout::Build(Content(), root));
@@ -148,7 +149,7 @@ void QuestController::CallBoss() {
 std::string QuestController::ParticipantText(int questNo) const {
     const int count = Ctx().data.GetQuestJoin(questNo);
     return Ctx().data.IsJapanese() ? "クエスト受付人数：" + std::to_string(count) + "人"
-                                  : std::to_string(count) + (count == 1 ? " participant" : " participants");
+                                   : std::to_string(count) + (count == 1 ? " participant" : " participants");
 }
 
 std::string QuestController::RewardText(int questNo) const {
@@ -166,8 +167,8 @@ void QuestController::BuildQuestList() {
     for (const QuestBoardLayout::QuestNode& node : ui_->board.bonus) node.node.shown = false;
     if (d.QuestBonusCnt <= 0) {
         // An unknown bonus number offers the last bonus quest.
-        const int bonus = (d.QuestBonusNo == kFirstBonusQuest || d.QuestBonusNo == kFirstBonusQuest + 1) ? d.QuestBonusNo
-                                                                                                      : kLastBonusQuest;
+        const int bonus =
+            (d.QuestBonusNo == kFirstBonusQuest || d.QuestBonusNo == kFirstBonusQuest + 1) ? d.QuestBonusNo : kLastBonusQuest;
         FillBonusNode(bonus);
     }
     // Newest first; a damaged QuestListMax cannot list more quests than exist.
@@ -217,15 +218,14 @@ void QuestController::BtnSelectQuest(int Sel) {
     panel.food.text = std::to_string(d.GetQuestFood(Sel));
     if (Sel < kBossState) {
         panel.picture.sprite = d.GetQuestPicture(Sel);
-        panel.title.text =
-            d.Tr("Please choose a member to receive the quest.", "クエストを受けるメンバーを選んでください。");
+        panel.title.text = d.Tr("Please choose a member to receive the quest.", "クエストを受けるメンバーを選んでください。");
         panel.name.text = NodeName(Sel);
         panel.reward.text = RewardText(Sel);
     } else {
         panel.picture.sprite = "Icon/btn_boss";
         panel.name.text = d.GetBossName(d.QuestBoss);
-        panel.title.text = d.Tr("Please choose up to 5 members to receive the quest.",
-                                "クエストを受けるメンバーを５名まで選んでください。");
+        panel.title.text =
+            d.Tr("Please choose up to 5 members to receive the quest.", "クエストを受けるメンバーを５名まで選んでください。");
         panel.reward.text = d.Tr("Boss Battle", "ボス討伐クエスト");
     }
     BuildSelectRows(Sel);
@@ -366,7 +366,8 @@ void QuestController::BtnQuestInfo(int ind) {
     // Monster and collectible numbers share the quest's tens: 10 x quest + slot.
     // A bonus quest lists its one monster and its one drop.
     for (int i = 1; i <= 4; ++i)
-        win.monsters[i - 1]->text = bonus ? (i == 1 ? d.GetMonsterName(ind * 10) : std::string()) : d.GetMonsterName(ind * 10 + i);
+        win.monsters[i - 1]->text =
+            bonus ? (i == 1 ? d.GetMonsterName(ind * 10) : std::string()) : d.GetMonsterName(ind * 10 + i);
     for (int i = 1; i <= 6; ++i)
         win.drops[i - 1]->text = bonus ? (i == 1 ? d.GetDropItemName(ind * 10) : std::string()) : d.GetDropItemName(ind * 10 + i);
     win.modal.Show();

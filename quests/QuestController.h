@@ -68,13 +68,13 @@ private:
     std::string NodeName(int questNo) const;
     const kit::MemberTile& SelectPanel(int ind) const;
 
-    std::optional<QuestBoardLayout::Widgets> ui_;    // built by BuildContent
+    std::optional<QuestBoardLayout::Widgets> ui_;     // built by BuildContent
     std::vector<QuestBoardLayout::QuestNode> nodes_;  // the regular quests listed, newest first
     std::vector<QuestBoardLayout::SelectRow> rows_;   // the selection's rows while it is open
 
     // Touch state of the member panels.
     kit::LongPress press_{kLongPress};
-    std::int32_t SelectFlg = 0;   // 0 idle, 1 a panel pressed, 2 details open
+    std::int32_t SelectFlg = 0;  // 0 idle, 1 a panel pressed, 2 details open
     std::int32_t SelectID = 0;
     std::int32_t SelectQuest = 0;
     std::int32_t openQuest_ = 0;  // the quest whose selection panel is open

@@ -31,13 +31,13 @@ void MainTitle::BuildContent() {
     start.AddText("Text", d.Tr("START", "スタート"), 40).Fill(4).bold = true;
 
     Widget& privacy = root.AddButton("BtnPrivacyPolicy", "", [this] { BtnPrivacyPolicy(); })
-                          .Anchors(0.5f, 0, 0.5f, 0).Offsets(-170, 30, 170, 94);
+                          .Anchors(0.5f, 0, 0.5f, 0)
+                          .Offsets(-170, 30, 170, 94);
     privacy.look = Look::SecondaryButton;
     privacy.AddText("Text", d.Tr("Privacy policy", "プライバシーポリシー"), 24).Fill(4);
 
     // The hidden reset sits in the top-left corner, drawn as nothing.
-    Widget& restore = root.AddButton("BtnRestore", "", [this] { BtnRestoreConf(); })
-                          .Anchors(0, 1, 0, 1).Offsets(0, -120, 120, 0);
+    Widget& restore = root.AddButton("BtnRestore", "", [this] { BtnRestoreConf(); }).Anchors(0, 1, 0, 1).Offsets(0, -120, 120, 0);
     restore.look = Look::Plain;
     restore.color = colors::Clear;
 
@@ -45,33 +45,37 @@ void MainTitle::BuildContent() {
     const layout::ModalWindow url = layout::AddModal(root, "UrlPanel", 600, 400);
     Widget& urlWin = url.window;
     urlWin.AddText("UrlTitle", d.Tr("The page could not be opened.", "ページを開けませんでした。"), 28)
-        .Anchors(0, 1, 1, 1).Offsets(20, -90, -20, -24).WithColor(palette::kGold).bold = true;
+        .Anchors(0, 1, 1, 1)
+        .Offsets(20, -90, -20, -24)
+        .WithColor(palette::kGold)
+        .bold = true;
     urlWin.AddText("UrlHint", d.Tr("Open this address in a browser:", "ブラウザでこのアドレスを開いてください："), 22)
-        .Anchors(0, 1, 1, 1).Offsets(20, -150, -20, -96);
+        .Anchors(0, 1, 1, 1)
+        .Offsets(20, -150, -20, -96);
     Widget& urlText = urlWin.AddText("UrlText", "", 22).Anchors(0, 1, 1, 1).Offsets(20, -260, -20, -156);
-    kit::AddCloseButton(urlWin, d, [this] { BtnUrlClose(); }, "BtnUrlClose");
+    kit::AddCloseButton(
+        urlWin, d, [this] { BtnUrlClose(); }, "BtnUrlClose");
     Overlay(url.shade);
 
-    const kit::ConfirmDialog restorePanel = kit::AddConfirmDialog(
-        root, "RestorePanel",
-        {.message = d.Tr("Do you want to initialize\nthe setting value?",
-                         "設定値を初期化しますか？\n栽培中の鉱石の種などは消去されます。"),
-         .yes = d.Tr("Yes", "はい"),
-         .no = d.Tr("No", "いいえ"),
-         .onYes = [this] { BtnRestoreAccept(); },
-         .onNo = [this] { BtnRestoreClose(); },
-         .width = 580,
-         .height = 400});
+    const kit::ConfirmDialog restorePanel =
+        kit::AddConfirmDialog(root, "RestorePanel",
+                              {.message = d.Tr("Do you want to initialize\nthe setting value?",
+                                               "設定値を初期化しますか？\n栽培中の鉱石の種などは消去されます。"),
+                               .yes = d.Tr("Yes", "はい"),
+                               .no = d.Tr("No", "いいえ"),
+                               .onYes = [this] { BtnRestoreAccept(); },
+                               .onNo = [this] { BtnRestoreClose(); },
+                               .width = 580,
+                               .height = 400});
     Overlay(restorePanel);
     ui_.emplace(Widgets{titleImage, loading, startImage, start, restore, url, urlText, restorePanel});
 }
 
 void MainTitle::OnOpened() {
     DataStorage& d = Ctx().data;
-    ui_->titleImage.sprite =
-        Ctx().device.LanguageName() == "Japanese" ? "MainTitle/main_title_jp" : "MainTitle/main_title_en";
-    for (Widget* hidden : {&ui_->start, &ui_->startImage, Shell().Fade(), &ui_->restore, &ui_->restorePanel.shade,
-                           &ui_->url.shade})
+    ui_->titleImage.sprite = Ctx().device.LanguageName() == "Japanese" ? "MainTitle/main_title_jp" : "MainTitle/main_title_en";
+    for (Widget* hidden :
+         {&ui_->start, &ui_->startImage, Shell().Fade(), &ui_->restore, &ui_->restorePanel.shade, &ui_->url.shade})
         if (hidden) hidden->shown = false;
     ui_->loading.shown = true;
     restoreCnt_ = 4;
@@ -126,9 +130,7 @@ void MainTitle::BtnRestoreAccept() {
     ui_->restorePanel.Hide();
 }
 
-void MainTitle::BtnPrivacyPolicy() {
-    Ctx().device.OpenUrl(Ctx().data.IsJapanese() ? kPrivacyUrlJa : kPrivacyUrlEn);
-}
+void MainTitle::BtnPrivacyPolicy() { Ctx().device.OpenUrl(Ctx().data.IsJapanese() ? kPrivacyUrlJa : kPrivacyUrlEn); }
 
 void MainTitle::Update(float dt) {
     StandardScreen::Update(dt);

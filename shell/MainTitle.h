@@ -37,7 +37,7 @@ private:
         Widget& loading;
         Widget& startImage;
         Widget& start;
-        Widget& restore;   // the hidden reset's corner
+        Widget& restore;  // the hidden reset's corner
         layout::ModalWindow url;
         Widget& urlText;
         kit::ConfirmDialog restorePanel;

@@ -141,9 +141,10 @@ void DataStorage::Load(const std::string& languageName) {
             GuildShopLevel = 5;
             Save("GuildShopLevel");
         }
-        for (const char* key : {stored_keys::Owned(stored_keys::Save, "ShopItemList"),
-                                stored_keys::Owned(stored_keys::Save, "ShopItemCnt")}) {
-            std::vector<std::int32_t> list = store_.GetIntList(key, NewGameList(stored_keys::Find(stored_keys::Save, key)->initial.list));
+        for (const char* key :
+             {stored_keys::Owned(stored_keys::Save, "ShopItemList"), stored_keys::Owned(stored_keys::Save, "ShopItemCnt")}) {
+            std::vector<std::int32_t> list =
+                store_.GetIntList(key, NewGameList(stored_keys::Find(stored_keys::Save, key)->initial.list));
             while (list.size() > 10) list.pop_back();
             store_.SetIntList(key, list);
         }

@@ -17,6 +17,8 @@ struct ItemRow {
     std::string_view ja;
 };
 
+// Tables below: one row per line, columns lined up by hand.
+// clang-format off
 // Index = item number; entry 0 is not an item. No, value, English, Japanese.
 constexpr std::array<ItemRow, kItemCount> kItems{{
     {  0,    0, "", ""},
@@ -188,6 +190,7 @@ constexpr TextRow kTexts[] = {
 constexpr int kWeaponMaterials[] = {31, 32, 36, 37, 40, 41, 42, 45, 46, 48, 51, 54, 59, 61, 63, 65,
                                     66, 68, 69, 73, 74, 75, 76, 83, 84, 85, 87, 89, 93, 106, 107};
 constexpr int kArmorMaterials[] = {33, 35, 38, 43, 44, 49, 53, 56, 60, 67, 70, 72, 86, 88, 91, 94, 95, 99, 104};
+// clang-format on
 
 constexpr std::string_view kWeaponLineEn = "\nIt is an item necessary for strengthening weapon.";
 constexpr std::string_view kWeaponLineJa = "\n武器の強化に必要なアイテムです。";
@@ -208,9 +211,7 @@ const ItemRow* Row(int itemNo) {
     return nullptr;
 }
 
-bool Contains(const auto& list, int value) {
-    return std::find(std::begin(list), std::end(list), value) != std::end(list);
-}
+bool Contains(const auto& list, int value) { return std::find(std::begin(list), std::end(list), value) != std::end(list); }
 
 }  // namespace
 

@@ -16,6 +16,8 @@ struct JobRow {
     std::string_view textJa;
 };
 
+// Tables below: one row per line, columns lined up by hand.
+// clang-format off
 // Index = job number. Job 0 is the guild master's alone.
 constexpr std::array<JobRow, kJobCount> kJobs{{
     {0, "Guild Master", "ギルドマスター", "Total attack", "総攻撃",
@@ -157,6 +159,7 @@ constexpr SkillTextRow kSkillTexts[] = {
     {45, "When attacked, HP recovers entirely with a certain probability.",
         "攻撃を受けた時、一定確率でHPを全回復する。"},
 };
+// clang-format on
 
 constexpr bool JobsAreIndexed() {
     for (int i = 0; i < kJobCount; ++i)
@@ -217,9 +220,5 @@ std::string DataStorage::GetJobSkillName(int job) const {
 std::string DataStorage::GetJobSkillText(int job) const {
     return std::string(JobSkillCatalogue::JobSkillText(job, IsJapanese()));
 }
-std::string DataStorage::GetSkillName(int skill, int sLv) const {
-    return JobSkillCatalogue::SkillName(skill, sLv, IsJapanese());
-}
-std::string DataStorage::GetSkillText(int skill) const {
-    return std::string(JobSkillCatalogue::SkillText(skill, IsJapanese()));
-}
+std::string DataStorage::GetSkillName(int skill, int sLv) const { return JobSkillCatalogue::SkillName(skill, sLv, IsJapanese()); }
+std::string DataStorage::GetSkillText(int skill) const { return std::string(JobSkillCatalogue::SkillText(skill, IsJapanese())); }

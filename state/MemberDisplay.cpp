@@ -46,9 +46,7 @@ std::string PortraitSprite(std::int32_t charaNo) {
 
 std::string LevelText(std::int32_t level) { return "Lv" + std::to_string(level); }
 
-std::string LevelDetailText(std::int32_t level, bool japanese) {
-    return (japanese ? "Lv：" : "Lv:") + std::to_string(level);
-}
+std::string LevelDetailText(std::int32_t level, bool japanese) { return (japanese ? "Lv：" : "Lv:") + std::to_string(level); }
 
 std::string RebirthMark(std::int32_t tensei) { return tensei >= 1 ? "+" + std::to_string(tensei) : std::string(); }
 

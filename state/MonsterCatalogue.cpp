@@ -180,11 +180,11 @@ constexpr std::string_view kUnknown = "??????????";
 
 // First collectible the quest board lists for each quest's slot 1.
 int FirstCollectible(int group) {
-    if (group <= 2) return 30 + (group - 1) * 2;      // 30, 32
-    if (group <= 6) return 34 + (group - 3) * 3;      // 34, 37, 40, 43
+    if (group <= 2) return 30 + (group - 1) * 2;  // 30, 32
+    if (group <= 6) return 34 + (group - 3) * 3;  // 34, 37, 40, 43
     if (group == 7) return 46;
-    if (group <= 14) return 50 + (group - 8) * 4;     // 50 .. 74
-    return 80 + (group - 15) * 4;                     // 80 .. 112
+    if (group <= 14) return 50 + (group - 8) * 4;  // 50 .. 74
+    return 80 + (group - 15) * 4;                  // 80 .. 112
 }
 
 // The board lists four collectibles from quest 7 on, although quests 7 to 13

@@ -20,15 +20,15 @@ struct QuestRow {
 
 // Regular quests 1..23, then the bonus quests (no reward, no progress).
 constexpr QuestRow kQuests[] = {
-    { 1, "Town road", "町の街道",   50,   20},
-    { 2, "Sheep farm", "ヒツジ牧場",   80,   30},
-    { 3, "Old mine", "古い鉱山",  130,   50},
-    { 4, "Goblin forest", "ゴブリンの森",  200,   90},
-    { 5, "Poison marshes", "毒の沼地",  300,  150},
-    { 6, "Salou wetland", "サロべ湿地",  420,  250},
-    { 7, "Wind tower", "風の塔",  570,  400},
-    { 8, "Mushroom forest", "きのこの森",  750,  600},
-    { 9, "Ghost ship", "幽霊船",  960,  800},
+    {1, "Town road", "町の街道", 50, 20},
+    {2, "Sheep farm", "ヒツジ牧場", 80, 30},
+    {3, "Old mine", "古い鉱山", 130, 50},
+    {4, "Goblin forest", "ゴブリンの森", 200, 90},
+    {5, "Poison marshes", "毒の沼地", 300, 150},
+    {6, "Salou wetland", "サロべ湿地", 420, 250},
+    {7, "Wind tower", "風の塔", 570, 400},
+    {8, "Mushroom forest", "きのこの森", 750, 600},
+    {9, "Ghost ship", "幽霊船", 960, 800},
     {10, "Ocean cave", "海の洞窟", 1200, 1000},
     {11, "Giant's Island", "巨人の島", 1500, 1200},
     {12, "Burning desert", "灼熱砂漠", 1800, 1400},
@@ -43,9 +43,9 @@ constexpr QuestRow kQuests[] = {
     {21, "Tower of babel", "バベルの塔", 6720, 3600},
     {22, "Shadow world", "影世界", 8100, 3900},
     {23, "God's country", "神の国", 9999, 5000},
-    {50, "Manastone slime", "魔石スライム",    0,    0},
-    {51, "Metallic golem", "金属ゴーレム",    0,    0},
-    {52, "Demon's nest", "魔物の巣",    0,    0},
+    {50, "Manastone slime", "魔石スライム", 0, 0},
+    {51, "Metallic golem", "金属ゴーレム", 0, 0},
+    {52, "Demon's nest", "魔物の巣", 0, 0},
 };
 
 const QuestRow* Row(int questNo) {
@@ -106,9 +106,7 @@ std::int64_t ClearsOf(const std::vector<std::int32_t>& clearList, int questNo) {
 
 }  // namespace
 
-std::string DataStorage::GetQuestName(int questNo) const {
-    return std::string(QuestCatalogue::Name(questNo, IsJapanese()));
-}
+std::string DataStorage::GetQuestName(int questNo) const { return std::string(QuestCatalogue::Name(questNo, IsJapanese())); }
 
 int DataStorage::GetQuestReward(int questNo) const { return QuestCatalogue::Reward(questNo); }
 

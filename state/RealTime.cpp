@@ -18,9 +18,7 @@ std::int64_t RealTime::Now() {
     return wall;
 }
 
-std::optional<std::int64_t> RealTime::Read(const std::string& key) {
-    return stored_timestamp::Decode(prefs_.GetString(key, ""));
-}
+std::optional<std::int64_t> RealTime::Read(const std::string& key) { return stored_timestamp::Decode(prefs_.GetString(key, "")); }
 
 std::int64_t RealTime::ElapsedSeconds(const std::string& key) {
     const std::int64_t now = Now();

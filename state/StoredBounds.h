@@ -20,24 +20,22 @@ inline std::int32_t Count(std::int32_t v, std::int32_t limit) { return std::clam
 
 // A number that names one thing of a fixed set (a skill, a rank, a portrait):
 // one outside the set reads as 0, "none", rather than as some other thing.
-inline std::int32_t OneOf(std::int32_t v, std::int32_t lowest, std::int32_t top) {
-    return v < lowest || v > top ? 0 : v;
-}
+inline std::int32_t OneOf(std::int32_t v, std::int32_t lowest, std::int32_t top) { return v < lowest || v > top ? 0 : v; }
 
-inline constexpr std::int32_t kBuildingTop = 10;   // dormitory and smithy
+inline constexpr std::int32_t kBuildingTop = 10;  // dormitory and smithy
 inline constexpr std::int32_t kGuildShopTop = 5;
-inline constexpr std::int32_t kSiteTop = 10;       // forest and mine levels
-inline constexpr std::int32_t kMostMembers = 32;   // the top dormitory's beds
+inline constexpr std::int32_t kSiteTop = 10;      // forest and mine levels
+inline constexpr std::int32_t kMostMembers = 32;  // the top dormitory's beds
 inline constexpr std::int32_t kLastQuest = 23;
 
 // Member and candidate records.
-inline constexpr std::int32_t kMemberTop = 99;         // the highest member level
-inline constexpr std::int32_t kExpTop = 9'999'999;      // the largest step of the level table
-inline constexpr std::int32_t kRankTop = 4;            // S
-inline constexpr std::int32_t kSkillTop = 45;          // the last rank-S skill
-inline constexpr std::int32_t kSkillLevelTop = 100;    // the strongest draw of any skill
-inline constexpr std::int32_t kStatTop = 9'999'999;    // far past what thousands of rebirths reach
-inline constexpr std::int32_t kEquipmentTop = 10;      // weapon and armour levels
+inline constexpr std::int32_t kMemberTop = 99;       // the highest member level
+inline constexpr std::int32_t kExpTop = 9'999'999;   // the largest step of the level table
+inline constexpr std::int32_t kRankTop = 4;          // S
+inline constexpr std::int32_t kSkillTop = 45;        // the last rank-S skill
+inline constexpr std::int32_t kSkillLevelTop = 100;  // the strongest draw of any skill
+inline constexpr std::int32_t kStatTop = 9'999'999;  // far past what thousands of rebirths reach
+inline constexpr std::int32_t kEquipmentTop = 10;    // weapon and armour levels
 inline constexpr std::int32_t kRebirthTop = 99'999;
 inline constexpr std::int32_t kPortraitTop = 48;
 

@@ -43,9 +43,7 @@ struct CanvasView {
         int x1 = PixelRound(f.x + f.w), y1 = PixelRound(f.y + f.h);
         return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     }
-    Vec2 ToCanvas(float px, float py) const {
-        return {(px - originX) / scale, kHeight - (py - originY) / scale};
-    }
+    Vec2 ToCanvas(float px, float py) const { return {(px - originX) / scale, kHeight - (py - originY) / scale}; }
     Vec2 PointToCanvas(int x, int y) const { return ToCanvas(x * pixelsPerPoint, y * pixelsPerPoint); }
     SDL_Rect CanvasPixels() const { return ToPixelRect({0, 0, kWidth, kHeight}); }
 };

@@ -9,8 +9,7 @@ FrameLayer::~FrameLayer() {
 
 std::size_t FrameLayer::Covers(const std::vector<std::uint64_t>& hashes, int w, int h) const {
     if (!enabled_ || !texture_ || hashes_.empty() || w != w_ || h != h_ || hashes.size() < hashes_.size()) return 0;
-    if (place_ == Place::Top)
-        return std::equal(hashes_.rbegin(), hashes_.rend(), hashes.rbegin()) ? hashes_.size() : 0;
+    if (place_ == Place::Top) return std::equal(hashes_.rbegin(), hashes_.rend(), hashes.rbegin()) ? hashes_.size() : 0;
     return std::equal(hashes_.begin(), hashes_.end(), hashes.begin()) ? hashes_.size() : 0;
 }
 
@@ -24,12 +23,12 @@ bool FrameLayer::BeginPainting(int w, int h) {
         if (!texture_) return false;
         // The bottom layer replaces what lies below pixel for pixel; the top
         // one is premultiplied colour laid over it.
-        const int set = SDL_SetTextureBlendMode(texture_, place_ == Place::Bottom
-                                                              ? SDL_BLENDMODE_NONE
-                                                              : SDL_ComposeCustomBlendMode(
-                                                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+        const int set = SDL_SetTextureBlendMode(
+            texture_,
+            place_ == Place::Bottom
+                ? SDL_BLENDMODE_NONE
+                : SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                             SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
         if (set != 0) {
             // SDL's software renderer has no custom blending: without it the
             // top layer would darken every smoothed edge, so it is not kept.

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "app/sdl/FrameSignature.h"
 
-#include "app/sdl/WidgetPainter.h"
-
 #include <cstring>
 #include <functional>
 #include <string_view>
+
+#include "app/sdl/WidgetPainter.h"
 
 namespace {
 
@@ -117,8 +117,8 @@ std::size_t FrameSignature::CommonPrefix(const std::vector<std::uint64_t>& other
     return i;
 }
 
-std::uint64_t RowContentHash(const std::vector<Placed>& placed, std::size_t begin, std::size_t end,
-                             const InteractionState& ui, const CanvasView& view, int x, int y, float fracX, float fracY) {
+std::uint64_t RowContentHash(const std::vector<Placed>& placed, std::size_t begin, std::size_t end, const InteractionState& ui,
+                             const CanvasView& view, int x, int y, float fracX, float fracY) {
     Hasher h;
     h.Float(view.scale);
     h.Float(fracX);

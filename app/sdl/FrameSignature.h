@@ -19,8 +19,7 @@ struct FrameSignature {
     std::uint64_t overlay = 0;           // pointer, focus, open drop-down, window size
     std::uint64_t whole = 0;             // everything above folded into one
 
-    void Compute(const std::vector<Placed>& placed, const InteractionState& ui, const CanvasView& view,
-                 const void* screen);
+    void Compute(const std::vector<Placed>& placed, const InteractionState& ui, const CanvasView& view, const void* screen);
     // The number of leading widgets `other` shares with this signature.
     std::size_t CommonPrefix(const std::vector<std::uint64_t>& other) const;
 };
@@ -29,5 +28,5 @@ struct FrameSignature {
 // pixels: every entry's fields with its pixel rect counted from (x, y), the
 // row's whole-pixel place, the output's scale and where within a pixel the
 // row starts.
-std::uint64_t RowContentHash(const std::vector<Placed>& placed, std::size_t begin, std::size_t end,
-                             const InteractionState& ui, const CanvasView& view, int x, int y, float fracX, float fracY);
+std::uint64_t RowContentHash(const std::vector<Placed>& placed, std::size_t begin, std::size_t end, const InteractionState& ui,
+                             const CanvasView& view, int x, int y, float fracX, float fracY);

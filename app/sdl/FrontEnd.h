@@ -10,10 +10,10 @@
 
 // The desktop front end: window, renderer, input and sound over SDL2.
 struct FrontEndOptions {
-    bool offscreen = false;   // SDL's offscreen video driver: no display needed
-    int width = 540;          // initial window size (portrait 9:16)
+    bool offscreen = false;  // SDL's offscreen video driver: no display needed
+    int width = 540;         // initial window size (portrait 9:16)
     int height = 960;
-    std::string assetDir;     // folder of the pictures (sprite name + ".png")
+    std::string assetDir;  // folder of the pictures (sprite name + ".png")
     // "auto": the graphics card, and Mesa's software OpenGL (llvmpipe) held
     // to its cheapest thread count when that is what draws; "gl": OpenGL as
     // the driver sets it up; "software": SDL's own software renderer.

@@ -11,12 +11,12 @@
 // pointers are only compared against the live layout, never trusted alone:
 // a handler may rebuild the tree under them.
 struct InteractionState {
-    Widget* pressed = nullptr;        // button held down
-    Widget* focusedInput = nullptr;   // input field being typed into
-    std::string composition;          // IME text not yet committed
-    Widget* openDropdown = nullptr;   // drop-down showing its options
+    Widget* pressed = nullptr;       // button held down
+    Widget* focusedInput = nullptr;  // input field being typed into
+    std::string composition;         // IME text not yet committed
+    Widget* openDropdown = nullptr;  // drop-down showing its options
     int hoveredOption = -1;
-    const void* screen = nullptr;     // the screen these pointers belong to
+    const void* screen = nullptr;  // the screen these pointers belong to
 
     void Forget() {
         pressed = focusedInput = openDropdown = nullptr;

@@ -24,9 +24,9 @@ bool IsOneOf(const std::string& ch, std::initializer_list<const char*> set) {
 }
 
 bool NeverStartsALine(const std::string& ch) {
-    return IsOneOf(ch, {"、", "。", "，", "．", "・", "：", "；", "？", "！", "）", "」", "』", "】", "〉", "》", "ー",
-                        "…", "％", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "ァ", "ィ", "ゥ", "ェ", "ォ",
-                        "ッ", "ャ", "ュ", "ョ", ")", "]", ",", ".", "!", "?", ":", ";", "%"});
+    return IsOneOf(ch, {"、", "。", "，", "．", "・", "：", "；", "？", "！", "）", "」", "』", "】", "〉", "》",
+                        "ー", "…",  "％", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "ァ", "ィ", "ゥ",
+                        "ェ", "ォ", "ッ", "ャ", "ュ", "ョ", ")",  "]",  ",",  ".",  "!",  "?",  ":",  ";",  "%"});
 }
 
 bool NeverEndsALine(const std::string& ch) { return IsOneOf(ch, {"「", "『", "（", "【", "〈", "《", "(", "["}); }
@@ -128,8 +128,8 @@ std::vector<std::pair<std::size_t, std::size_t>> FillLines(const std::vector<Lin
     return lines;
 }
 
-std::vector<std::pair<std::size_t, std::size_t>> WrapParagraph(
-    const std::string& text, int maxWidth, const std::function<int(std::size_t, std::size_t)>& widthOf) {
+std::vector<std::pair<std::size_t, std::size_t>> WrapParagraph(const std::string& text, int maxWidth,
+                                                               const std::function<int(std::size_t, std::size_t)>& widthOf) {
     BreakPoints points = FindBreakPoints(text);
     // Units between phrase breaks; one wider than the line is cut at its finer breaks.
     std::vector<std::size_t> cuts{0};

@@ -34,5 +34,5 @@ std::vector<std::pair<std::size_t, std::size_t>> FillLines(const std::vector<Lin
 // [first, end) byte ranges of it: whole phrases where they fit, a phrase
 // wider than a line cut at its finer breaks. `widthOf(from, to)` measures
 // the paragraph's bytes [from, to) as drawn.
-std::vector<std::pair<std::size_t, std::size_t>> WrapParagraph(
-    const std::string& paragraph, int maxWidth, const std::function<int(std::size_t, std::size_t)>& widthOf);
+std::vector<std::pair<std::size_t, std::size_t>> WrapParagraph(const std::string& paragraph, int maxWidth,
+                                                               const std::function<int(std::size_t, std::size_t)>& widthOf);

@@ -16,9 +16,9 @@ public:
     struct Style {
         Color fill;
         Color border;
-        float radius = 12;     // canvas units
+        float radius = 12;  // canvas units
         float borderWidth = 3;
-        bool shadow = true;    // 4 units, soft, below the frame
+        bool shadow = true;  // 4 units, soft, below the frame
     };
 
     explicit PanelPainter(SDL_Renderer* renderer) : renderer_(renderer) {}

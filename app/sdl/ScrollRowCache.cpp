@@ -33,9 +33,9 @@ float PixelFraction(float at, int& whole) {
 ScrollRowCache::ScrollRowCache(SDL_Renderer* renderer, WidgetPainter& painter)
     : renderer_(renderer),
       painter_(painter),
-      premultiplied_(SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                                SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {
+      premultiplied_(SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                                SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                SDL_BLENDOPERATION_ADD)) {
     slots_.resize(kMaxRows);
     SDL_RendererInfo info{};
     supported_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE);
@@ -102,8 +102,7 @@ void ScrollRowCache::Prepare(const std::vector<Placed>& placed, const CanvasView
     }
 }
 
-std::size_t ScrollRowCache::RowEnd(std::size_t i) const {
- return i < rowEnd_.size() ? rowEnd_[i] : i; }
+std::size_t ScrollRowCache::RowEnd(std::size_t i) const { return i < rowEnd_.size() ? rowEnd_[i] : i; }
 
 std::size_t ScrollRowCache::RowStartBefore(std::size_t i) const {
     for (std::size_t r = std::min(i, rowEnd_.size()); r-- > 0;)

@@ -26,8 +26,7 @@ public:
 
     // Finds the rows of every scroll list in the frame's layout; a new
     // screen drops the old screen's pictures.
-    void Prepare(const std::vector<Placed>& placed, const CanvasView& view, const InteractionState& ui,
-                 const void* screen);
+    void Prepare(const std::vector<Placed>& placed, const CanvasView& view, const InteractionState& ui, const void* screen);
     std::size_t RowEnd(std::size_t i) const override;
     // `i`, or the first entry of the row `i` lies inside; and `i`, or the
     // end of that row: a cached layer that ends or starts there leaves the
@@ -65,9 +64,9 @@ private:
         const Widget* row = nullptr;
         std::uint64_t hash = 0;
         SDL_Texture* texture = nullptr;
-        int texW = 0, texH = 0;   // the texture's size
-        int w = 0, h = 0;         // the part the row's picture uses
-        int offX = 0, offY = 0;   // the picture's corner from the row's whole-pixel place
+        int texW = 0, texH = 0;  // the texture's size
+        int w = 0, h = 0;        // the part the row's picture uses
+        int offX = 0, offY = 0;  // the picture's corner from the row's whole-pixel place
         std::uint64_t lastUsed = 0;
     };
     Slot* Find(const Widget* row);

@@ -2,11 +2,11 @@
 #include "app/sdl/SdlAudio.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <dlfcn.h>
 
 namespace {
 constexpr int kMusicChannel = 0;  // reserved: one looping track at a time
@@ -151,8 +151,8 @@ void SdlAudio::PlayMusic(const std::string& track, float volume) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         auto known = peaks_.find(key);
-        tune_ = std::make_unique<TuneStream>(rate_, static_cast<ToneSynth::Tune>(key),
-                                             known == peaks_.end() ? -1.f : known->second);
+        tune_ =
+            std::make_unique<TuneStream>(rate_, static_cast<ToneSynth::Tune>(key), known == peaks_.end() ? -1.f : known->second);
         tuneKey_ = key;
     }
     Mix_RegisterEffect(kMusicChannel, MusicEffect, nullptr, this);

@@ -103,7 +103,7 @@ private:
     FrameSignature signature_;
     FrameLayer bottom_, top_;
     ScrollRowCache rows_;
-    std::vector<SDL_Rect> areas_;  // kept between frames: no allocation per frame
+    std::vector<SDL_Rect> areas_;             // kept between frames: no allocation per frame
     std::vector<std::uint64_t> drawnHashes_;  // the last drawn frame's widgets
     std::uint64_t drawnWhole_ = 0;
     bool redraw_ = true;  // the window needs a frame whatever the signature says

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
 #include <filesystem>
+#include <iterator>
 
 namespace {
 
@@ -33,8 +33,7 @@ bool FullyOpaque(SDL_Surface* surface) {
 
 }  // namespace
 
-SpriteStore::SpriteStore(SDL_Renderer* renderer, std::string directory)
-    : renderer_(renderer), directory_(std::move(directory)) {}
+SpriteStore::SpriteStore(SDL_Renderer* renderer, std::string directory) : renderer_(renderer), directory_(std::move(directory)) {}
 
 SpriteStore::~SpriteStore() {
     for (auto& [name, s] : sprites_)
@@ -144,8 +143,7 @@ int SpriteStore::LoadAll() {
     int count = 0;
     std::error_code ec;
     if (!fs::is_directory(directory_, ec)) return 0;
-    for (auto it = fs::recursive_directory_iterator(directory_, ec); it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(directory_, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (ec) break;
         if (!it->is_regular_file() || it->path().extension() != ".png") continue;
         std::string rel = fs::relative(it->path(), directory_, ec).replace_extension().generic_string();

@@ -5,8 +5,8 @@
 #include <vector>
 
 void CompositeOver(SDL_Surface* src, SDL_Surface* dst, int dx, int dy, int alphaMod) {
-    SDL_Surface* s = src->format->format == SDL_PIXELFORMAT_ARGB8888 ? src
-                                                                     : SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* s =
+        src->format->format == SDL_PIXELFORMAT_ARGB8888 ? src : SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!s) return;
     SDL_LockSurface(s);
     SDL_LockSurface(dst);
@@ -38,8 +38,8 @@ void CompositeOver(SDL_Surface* src, SDL_Surface* dst, int dx, int dy, int alpha
 
 SDL_Surface* ShrinkSurface(SDL_Surface* src, int w, int h) {
     if (w <= 0 || h <= 0) return nullptr;
-    SDL_Surface* s = src->format->format == SDL_PIXELFORMAT_ARGB8888 ? src
-                                                                     : SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* s =
+        src->format->format == SDL_PIXELFORMAT_ARGB8888 ? src : SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!s) return nullptr;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (out) {
@@ -64,7 +64,8 @@ SDL_Surface* ShrinkSurface(SDL_Surface* src, int w, int h) {
                 }
                 Uint32 pa = static_cast<Uint32>(a / std::max(1L, n));
                 long d = std::max(1L, a);
-                op[x] = (pa << 24) | static_cast<Uint32>(r / d) << 16 | static_cast<Uint32>(g / d) << 8 | static_cast<Uint32>(b / d);
+                op[x] =
+                    (pa << 24) | static_cast<Uint32>(r / d) << 16 | static_cast<Uint32>(g / d) << 8 | static_cast<Uint32>(b / d);
             }
         }
         SDL_UnlockSurface(s);

@@ -22,8 +22,8 @@ FontFile Locate(const char* pattern, const char* family = nullptr) {
         FcChar8* file = nullptr;
         FcChar8* matchedFamily = nullptr;
         int index = 0;
-        bool familyOk = !family || (FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
-                                    matchedFamily && std::strcmp(reinterpret_cast<const char*>(matchedFamily), family) == 0);
+        bool familyOk = !family || (FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch && matchedFamily &&
+                                    std::strcmp(reinterpret_cast<const char*>(matchedFamily), family) == 0);
         if (familyOk && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
             found.path = reinterpret_cast<const char*>(file);
         if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) found.index = index;
@@ -48,7 +48,7 @@ FontFiles FindSystemFonts() {
 
     // What players may type into a name that the main face lacks.
     static const char* const kFallbacks[] = {
-        "Noto Color Emoji", "Noto Sans Arabic", "Noto Sans Hebrew", "Noto Sans Thai",   "Noto Sans Devanagari",
+        "Noto Color Emoji", "Noto Sans Arabic",  "Noto Sans Hebrew",   "Noto Sans Thai", "Noto Sans Devanagari",
         "Noto Sans CJK KR", "Noto Sans Symbols", "Noto Sans Symbols2", "DejaVu Sans",
     };
     for (const char* family : kFallbacks) {

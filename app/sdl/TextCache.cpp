@@ -53,7 +53,8 @@ void TextCache::KeyInto(const Request& r, std::string& key) {
         char digits[12];
         int n = 0;
         unsigned u = v < 0 ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v);
-        do digits[n++] = static_cast<char>('0' + u % 10); while ((u /= 10) != 0);
+        do digits[n++] = static_cast<char>('0' + u % 10);
+        while ((u /= 10) != 0);
         if (v < 0) key += '-';
         while (n > 0) key += digits[--n];
     };
@@ -65,8 +66,8 @@ void TextCache::KeyInto(const Request& r, std::string& key) {
     key += static_cast<char>(c.g);
     key += static_cast<char>(c.b);
     key += static_cast<char>(c.a);
-    key += static_cast<char>('0' + static_cast<int>(r.align) + (r.bold ? 4 : 0) + (r.shadow ? 8 : 0) +
-                             (r.outline ? 16 : 0) + (r.wideOutline ? 32 : 0));
+    key += static_cast<char>('0' + static_cast<int>(r.align) + (r.bold ? 4 : 0) + (r.shadow ? 8 : 0) + (r.outline ? 16 : 0) +
+                             (r.wideOutline ? 32 : 0));
     key += r.text;
 }
 
@@ -147,7 +148,8 @@ std::vector<Line> BreakLines(const std::vector<RichRun>& runs, int pixelSize, in
     };
     auto widthOf = [&](std::size_t from, std::size_t to) {
         int w = 0;
-        pieces(from, to, [&](const std::string& t, int run) { w += shaper.Width(t, pixelSize, runs[static_cast<std::size_t>(run)].bold); });
+        pieces(from, to,
+               [&](const std::string& t, int run) { w += shaper.Width(t, pixelSize, runs[static_cast<std::size_t>(run)].bold); });
         return w;
     };
 
@@ -155,14 +157,13 @@ std::vector<Line> BreakLines(const std::vector<RichRun>& runs, int pixelSize, in
     for (std::size_t para = 0; para <= all.size();) {
         std::size_t paraEnd = std::min(all.find('\n', para), all.size());
         const std::string text = all.substr(para, paraEnd - para);
-        for (auto [from, to] : WrapParagraph(text, wrapWidth, [&](std::size_t a, std::size_t b) { return widthOf(para + a, para + b); })) {
+        for (auto [from, to] :
+             WrapParagraph(text, wrapWidth, [&](std::size_t a, std::size_t b) { return widthOf(para + a, para + b); })) {
             Line& line = lines.emplace_back();
             if (from >= to) continue;
             pieces(para + from, para + to, [&](const std::string& t, int run) {
-                if (!line.segments.empty() && line.segments.back().run == run)
-                    line.segments.back().text += t;
-                else
-                    line.segments.push_back({t, run, 0});
+                if (!line.segments.empty() && line.segments.back().run == run) line.segments.back().text += t;
+                else line.segments.push_back({t, run, 0});
             });
         }
         para = paraEnd + 1;
@@ -237,7 +238,7 @@ TextCache::Entry TextCache::Render(const Request& r) {
                                                            : (width - line.width) / 2);
             for (const Segment& s : line.segments) {
                 if (s.text.empty()) continue;
-                SDL_Color c = pass == 0 ? SDL_Color{0, 0, 0, 255}
+                SDL_Color c = pass == 0   ? SDL_Color{0, 0, 0, 255}
                               : pass == 1 ? SDL_Color{240, 240, 240, 255}
                                           : ToSdl(runs[s.run].color);
                 SDL_Surface* glyphs = shaper_.Render(s.text, r.pixelSize, runs[s.run].bold, c, pass < 2);

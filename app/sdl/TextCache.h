@@ -24,8 +24,8 @@ public:
         int wrapWidth = 0;  // pixels; 0 = no wrapping
         bool bold = false;
         TextAlign align = TextAlign::Center;
-        bool shadow = false;   // a soft dark drop shadow for light text
-        bool outline = false;  // a thin light outline for dark text on dark windows
+        bool shadow = false;       // a soft dark drop shadow for light text
+        bool outline = false;      // a thin light outline for dark text on dark windows
         bool wideOutline = false;  // with outline: wide enough to read on any background
     };
     struct Entry {

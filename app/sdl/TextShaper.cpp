@@ -78,7 +78,8 @@ std::vector<TextShaper::Piece> TextShaper::Pieces(const std::string& line) {
             bool picture = u_hasBinaryProperty(c, UCHAR_EMOJI_PRESENTATION) ||
                            (next < end && u.char32At(next) == 0xFE0F && u_hasBinaryProperty(c, UCHAR_EMOJI));
             std::string script = ScriptOf(c);
-            if (open && (Attaches(c) || (script.empty() && !picture && !fonts_.IsPictures(open->face) && fonts_.Provides(open->face, c)))) {
+            if (open && (Attaches(c) ||
+                         (script.empty() && !picture && !fonts_.IsPictures(open->face) && fonts_.Provides(open->face, c)))) {
                 open->text += bytes;
             } else {
                 int face = fonts_.FaceFor(c, picture);

@@ -150,9 +150,7 @@ private:
 
 double GainFor(double master, float peak) { return master / std::max(1.0, static_cast<double>(peak)); }
 
-std::int16_t ToSample(float v, double gain) {
-    return static_cast<std::int16_t>(std::clamp(v * gain, -1.0, 1.0) * 32000);
-}
+std::int16_t ToSample(float v, double gain) { return static_cast<std::int16_t>(std::clamp(v * gain, -1.0, 1.0) * 32000); }
 
 // A whole pass of a score at once, scaled by its loudest sample.
 std::vector<std::int16_t> WholeStereo(const ToneScore& sc) {
@@ -180,9 +178,8 @@ struct Mix {
                                 static_cast<std::size_t>(length * score.rate), length, freq, gain, decay, slide, 0, w, 0});
     }
     void Noise(double start, double length, double gain, double decay, std::uint32_t seed, double lowpass = 0.3) {
-        score.events.push_back({true, static_cast<std::size_t>(start * score.rate),
-                                static_cast<std::size_t>(length * score.rate), length, 0, gain, decay, 0, lowpass,
-                                Wave::Sine, seed});
+        score.events.push_back({true, static_cast<std::size_t>(start * score.rate), static_cast<std::size_t>(length * score.rate),
+                                length, 0, gain, decay, 0, lowpass, Wave::Sine, seed});
     }
     ToneScore Sealed(double master) {
         score.master = master;
@@ -192,15 +189,14 @@ struct Mix {
     std::vector<std::int16_t> Stereo(double master) { return WholeStereo(Sealed(master)); }
 };
 
-
 struct Style {
     double bpm;
-    int root;                  // MIDI note of the key
+    int root;  // MIDI note of the key
     bool minor;
-    int chords[4];             // scale degrees (0-based) of the four chords
+    int chords[4];  // scale degrees (0-based) of the four chords
     Wave lead, pad;
     int beatsPerBar;
-    double drive;              // 0 calm .. 1 driving bass and drums
+    double drive;  // 0 calm .. 1 driving bass and drums
     std::uint32_t seed;
 };
 
@@ -387,7 +383,8 @@ ToneScore ToneSynth::TuneScore(Tune t) const {
         for (int i = 0; i < steps; ++i) {
             int idx = (bar % 2) * 8 + i % 8;
             if ((next() % 7) == 0) continue;
-            int deg = degree + 2 * ((figure[idx] + 4) % 3) + (figure[idx] == -1 ? 1 : 0) + (bar % 2 == 1 && i >= steps - 2 ? -1 : 0);
+            int deg =
+                degree + 2 * ((figure[idx] + 4) % 3) + (figure[idx] == -1 ? 1 : 0) + (bar % 2 == 1 && i >= steps - 2 ? -1 : 0);
             double len = (i == steps - 1 && bar % 2 == 1) ? beat : beat / 2;
             m.Note(barStart + i * beat / 2, len * 0.95, Midi(ScaleNote(s.root, s.minor, deg)), 0.22, s.lead, 4);
         }
@@ -445,9 +442,8 @@ void TuneStream::Measure() {
 }
 
 std::size_t TuneStream::HeldBytes() const {
-    return sizeof(State) + s_->score.events.capacity() * sizeof(Event) +
-           s_->score.byStart.capacity() * sizeof(std::size_t) + s_->slice.capacity() * sizeof(float) +
-           (s_->play.Voices() + s_->measure.Voices()) * sizeof(Sounding);
+    return sizeof(State) + s_->score.events.capacity() * sizeof(Event) + s_->score.byStart.capacity() * sizeof(std::size_t) +
+           s_->slice.capacity() * sizeof(float) + (s_->play.Voices() + s_->measure.Voices()) * sizeof(Sounding);
 }
 
 void TuneStream::Fill(std::int16_t* out, std::size_t frames) {

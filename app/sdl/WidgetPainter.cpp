@@ -72,8 +72,9 @@ PanelPainter::Style StyleFor(Look look, const Color& color) {
     PanelPainter::Style s;
     auto pick = [&](Color fill, Color border) {
         s.fill = IsDefault(color) ? fill : color;
-        s.border = s.fill == fill ? border : Color{Scaled(s.fill, 0.6f).r, Scaled(s.fill, 0.6f).g, Scaled(s.fill, 0.6f).b,
-                                                  std::max(0.35f, s.fill.a)};
+        s.border = s.fill == fill
+                       ? border
+                       : Color{Scaled(s.fill, 0.6f).r, Scaled(s.fill, 0.6f).g, Scaled(s.fill, 0.6f).b, std::max(0.35f, s.fill.a)};
     };
     switch (look) {
         case Look::DarkWindow: pick(kWood, kWoodBorder); break;
@@ -98,7 +99,12 @@ PanelPainter::Style StyleFor(Look look, const Color& color) {
             s.borderWidth = 2;
             s.shadow = false;
             break;
-        default: s.fill = color; s.border = color; s.shadow = false; s.borderWidth = 0; break;
+        default:
+            s.fill = color;
+            s.border = color;
+            s.shadow = false;
+            s.borderWidth = 0;
+            break;
     }
     return s;
 }
@@ -323,8 +329,7 @@ void WidgetPainter::PaintWidget(const Placed& p, bool pressed, bool focused) {
             } else {
                 PaintFrame(w, r, pressed);
             }
-            if (w.children.empty() && !w.text.empty())
-                PaintText(w, p.rect, w.text, colors::White);
+            if (w.children.empty() && !w.text.empty()) PaintText(w, p.rect, w.text, colors::White);
             break;
         }
         case WidgetKind::Text: PaintText(w, p.rect, w.text, w.color); break;
@@ -430,8 +435,7 @@ const TextCache::Entry* WidgetPainter::PlaceText(const Widget& w, const Rect& re
     float dw = e.w * k, dh = e.h * k;
     float x = w.align == TextAlign::Left ? box.x : w.align == TextAlign::Right ? box.x + box.w - dw : box.x + (box.w - dw) / 2;
     float y = w.valign == VAlign::Top ? box.y : w.valign == VAlign::Bottom ? box.y + box.h - dh : box.y + (box.h - dh) / 2;
-    dst = {PixelRound(x), PixelRound(y), static_cast<int>(std::lround(dw)),
-           static_cast<int>(std::lround(dh))};
+    dst = {PixelRound(x), PixelRound(y), static_cast<int>(std::lround(dw)), static_cast<int>(std::lround(dh))};
     return &e;
 }
 

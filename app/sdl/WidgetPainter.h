@@ -68,8 +68,8 @@ private:
     bool OpaqueArea(const Placed& p, Rect& area);
     // How PaintText draws a text: its texture, where and with what tint;
     // nullptr when there is nothing to draw.
-    const TextCache::Entry* PlaceText(const Widget& w, const Rect& rect, const std::string& text, Color color,
-                                      SDL_Rect& dst, SDL_Color& tint);
+    const TextCache::Entry* PlaceText(const Widget& w, const Rect& rect, const std::string& text, Color color, SDL_Rect& dst,
+                                      SDL_Color& tint);
     void SetClip(const Rect& clip);
 
     SDL_Renderer* renderer_;
@@ -83,8 +83,8 @@ private:
     bool unclipped_ = false;
     RowStandIn* rows_ = nullptr;
     std::vector<char> covered_;
-    std::vector<Rect> above_;       // opaque areas seen so far, kept between frames
-    TextCache::Request request_;    // the text being placed, kept between frames
+    std::vector<Rect> above_;     // opaque areas seen so far, kept between frames
+    TextCache::Request request_;  // the text being placed, kept between frames
     std::size_t coveredCount_ = 0;
 };
 

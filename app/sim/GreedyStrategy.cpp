@@ -19,9 +19,7 @@ public:
     static constexpr double kLikelyBoss = 0.25;
     static constexpr int kFoodDays = 3;
 
-    int PickHire(const DataStorage& d, const BarSlots& slots) override {
-        return sim_choice::BestAffordableCandidate(d, slots);
-    }
+    int PickHire(const DataStorage& d, const BarSlots& slots) override { return sim_choice::BestAffordableCandidate(d, slots); }
     int PickBuild(const DataStorage& d) override {
         for (int row : {build_rules::kDormitory, build_rules::kTrainingRoom, build_rules::kSmithy, build_rules::kGuildStore,
                         build_rules::kStatue})

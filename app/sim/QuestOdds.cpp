@@ -28,9 +28,9 @@ MemberData AsFought(MemberData m) {
 
 bool SameRecord(const MemberData& a, const MemberData& b) {
     return a.charaNo == b.charaNo && a.level == b.level && a.exp == b.exp && a.rank == b.rank && a.name == b.name &&
-           a.job == b.job && a.skill1 == b.skill1 && a.skill2 == b.skill2 && a.skill3 == b.skill3 &&
-           a.sLv1 == b.sLv1 && a.sLv2 == b.sLv2 && a.sLv3 == b.sLv3 && a.weapon == b.weapon && a.armor == b.armor &&
-           a.hp == b.hp && a.atk == b.atk && a.def == b.def && a.spd == b.spd && a.tensei == b.tensei;
+           a.job == b.job && a.skill1 == b.skill1 && a.skill2 == b.skill2 && a.skill3 == b.skill3 && a.sLv1 == b.sLv1 &&
+           a.sLv2 == b.sLv2 && a.sLv3 == b.sLv3 && a.weapon == b.weapon && a.armor == b.armor && a.hp == b.hp && a.atk == b.atk &&
+           a.def == b.def && a.spd == b.spd && a.tensei == b.tensei;
 }
 
 }  // namespace

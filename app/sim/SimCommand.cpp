@@ -133,8 +133,7 @@ public:
         std::string bar(static_cast<std::size_t>(filled), '#');
         bar.resize(kWidth, '.');
         char line[160];
-        std::snprintf(line, sizeof line, "\rsim [%s] day %d/%d  %.0f days/s", bar.c_str(), done, to_,
-                      (done - from_) / elapsed);
+        std::snprintf(line, sizeof line, "\rsim [%s] day %d/%d  %.0f days/s", bar.c_str(), done, to_, (done - from_) / elapsed);
         err_ << line << std::flush;
     }
     void Finish() {
@@ -155,8 +154,8 @@ private:
 bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::string& error) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const bool known = a == "--days" || a == "--seed" || a == "--strategy" || a == "--data-dir" ||
-                           a == "--csv" || a == "--plot";
+        const bool known =
+            a == "--days" || a == "--seed" || a == "--strategy" || a == "--data-dir" || a == "--csv" || a == "--plot";
         if (!known) {
             error = "unknown option " + a;
             return false;

@@ -14,7 +14,7 @@ struct SimOptions {
     std::int32_t days = 100;  // days the folder should have ended when the run stops
     std::uint64_t seed = 1;
     std::string strategy = "steady";
-    std::string dataDir;      // empty: a temporary folder, removed at the end
+    std::string dataDir;  // empty: a temporary folder, removed at the end
     std::string csv;
     std::string plot;
 };
@@ -43,8 +43,7 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
 // complete. Returns 0, 2 for a bad option or folder, 3 when the save cannot
 // be written, 130 when stopped by Ctrl-C. `prepare`, if given, sees the game
 // before the first day (tests stop runs with it).
-int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err,
-           const std::function<void(SimGame&)>& prepare = {});
+int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err, const std::function<void(SimGame&)>& prepare = {});
 
 // The command line after "sim".
 int SimMain(int argc, char** argv);

@@ -16,10 +16,10 @@ struct SimDayRow {
     double averageLevel = 0;
     std::int32_t bestLevel = 0;
     std::int32_t questsOpen = 0;
-    std::int32_t clears = 0;       // quests won that day
-    std::int32_t bossBeaten = 0;   // the newest boss beaten so far
-    std::int64_t itemsHeld = 0;    // every item counted
-    std::int64_t dayEndMicros = 0; // wall time of the day end
+    std::int32_t clears = 0;        // quests won that day
+    std::int32_t bossBeaten = 0;    // the newest boss beaten so far
+    std::int64_t itemsHeld = 0;     // every item counted
+    std::int64_t dayEndMicros = 0;  // wall time of the day end
 
     bool operator==(const SimDayRow&) const = default;
 };

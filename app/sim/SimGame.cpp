@@ -49,8 +49,11 @@ std::int64_t SimGame::DayStartTicks(std::int32_t day) {
 }
 
 SimGame::SimGame(const std::string& dataDir, std::uint64_t seed, const std::string& strategyName, Strategy& strategy)
-    : stores_(OpenSqliteStores(dataDir)), save_(std::make_unique<CachedSaveStore>(*stores_.save)), seed_(seed),
-      strategy_(strategy), odds_(seed) {
+    : stores_(OpenSqliteStores(dataDir)),
+      save_(std::make_unique<CachedSaveStore>(*stores_.save)),
+      seed_(seed),
+      strategy_(strategy),
+      odds_(seed) {
     prefs_ = std::make_unique<SimPrefs>(*stores_.prefs);
     data_ = std::make_unique<DataStorage>(*save_);
     data_->Load("English");
@@ -192,8 +195,7 @@ void SimGame::Home(Random& random) {
     while (!d.FirstFormFlg.empty()) {
         const std::optional<Notice> notice = TakeNotice(d.FirstFormFlg);
         d.Save("FirstFormFlg");
-        if (notice && notice->letter == 'Q' && notice->number >= 0)
-            GrantBossReward(d, BossRewardOf(notice->number, d));
+        if (notice && notice->letter == 'Q' && notice->number >= 0) GrantBossReward(d, BossRewardOf(notice->number, d));
     }
     RealTime& time = *time_;
     const std::optional<std::int64_t> opened = time.Read(TreasureBoxTimer::kDateKey);
@@ -293,10 +295,9 @@ void SimGame::Smith() {
     for (int i = 0; i < kMostPurchasesPerVisit; ++i) {
         const std::optional<SmithyPick> pick = strategy_.PickUpgrade(d, members);
         if (!pick) return;
-        const auto m = std::find_if(members.begin(), members.end(),
-                                    [&](const SimMember& s) { return s.memberNo == pick->memberNo; });
-        if (m == members.end() || Smithy::Upgrade(d, m->memberNo, m->record, pick->equip) != Smithy::Refusal::None)
-            return;
+        const auto m =
+            std::find_if(members.begin(), members.end(), [&](const SimMember& s) { return s.memberNo == pick->memberNo; });
+        if (m == members.end() || Smithy::Upgrade(d, m->memberNo, m->record, pick->equip) != Smithy::Refusal::None) return;
     }
 }
 

@@ -96,13 +96,12 @@ std::string SimDigest::PlotSvg(const std::string& title) const {
         double hi = days_ > 0 ? ser.value(highs_) : 0;
         if (hi <= 0) hi = 1;
         svg += "<rect x=\"" + std::to_string(kLeft) + "\" y=\"" + std::to_string(top) + "\" width=\"" +
-               std::to_string(kPlotWidth) + "\" height=\"" + std::to_string(kBand) +
-               "\" fill=\"none\" stroke=\"#999\"/>\n";
-        svg += "<text x=\"" + std::to_string(kLeft + 6) + "\" y=\"" + std::to_string(top + 16) + "\" fill=\"" +
-               ser.colour + "\">" + ser.name + "</text>\n";
+               std::to_string(kPlotWidth) + "\" height=\"" + std::to_string(kBand) + "\" fill=\"none\" stroke=\"#999\"/>\n";
+        svg += "<text x=\"" + std::to_string(kLeft + 6) + "\" y=\"" + std::to_string(top + 16) + "\" fill=\"" + ser.colour +
+               "\">" + ser.name + "</text>\n";
         const std::string hiText = hi >= 1000 ? Grouped(static_cast<std::int64_t>(hi)) : Format("%.4g", hi);
-        svg += "<text x=\"" + std::to_string(kLeft - 6) + "\" y=\"" + std::to_string(top + 12) +
-               "\" text-anchor=\"end\">" + hiText + "</text>\n";
+        svg += "<text x=\"" + std::to_string(kLeft - 6) + "\" y=\"" + std::to_string(top + 12) + "\" text-anchor=\"end\">" +
+               hiText + "</text>\n";
         svg += "<text x=\"" + std::to_string(kLeft - 6) + "\" y=\"" + std::to_string(top + kBand) +
                "\" text-anchor=\"end\">0</text>\n";
         svg += "<polyline fill=\"none\" stroke=\"" + std::string(ser.colour) + "\" stroke-width=\"1.5\" points=\"";
@@ -114,10 +113,10 @@ std::string SimDigest::PlotSvg(const std::string& title) const {
         svg += "\"/>\n";
     }
     const int axis = kTop + 4 * (kBand + kGap) - kGap + 16;
-    svg += "<text x=\"" + std::to_string(kLeft) + "\" y=\"" + std::to_string(axis) + "\">day " +
-           std::to_string(firstDay) + "</text>\n";
-    svg += "<text x=\"" + std::to_string(kLeft + kPlotWidth) + "\" y=\"" + std::to_string(axis) +
-           "\" text-anchor=\"end\">day " + std::to_string(lastDay) + "</text>\n";
+    svg += "<text x=\"" + std::to_string(kLeft) + "\" y=\"" + std::to_string(axis) + "\">day " + std::to_string(firstDay) +
+           "</text>\n";
+    svg += "<text x=\"" + std::to_string(kLeft + kPlotWidth) + "\" y=\"" + std::to_string(axis) + "\" text-anchor=\"end\">day " +
+           std::to_string(lastDay) + "</text>\n";
     svg += "</svg>\n";
     return svg;
 }

@@ -16,12 +16,10 @@ namespace {
 class SteadyStrategy final : public Strategy {
 public:
     static constexpr double kSureWin = 0.75;
-    static constexpr double kSureBoss = 0.5;  // the boss chance it waits for
+    static constexpr double kSureBoss = 0.5;        // the boss chance it waits for
     static constexpr std::int64_t kSpare = 10'000;  // gold kept back from training and building
 
-    int PickHire(const DataStorage& d, const BarSlots& slots) override {
-        return sim_choice::BestAffordableCandidate(d, slots);
-    }
+    int PickHire(const DataStorage& d, const BarSlots& slots) override { return sim_choice::BestAffordableCandidate(d, slots); }
     int PickBuild(const DataStorage& d) override {
         const bool full = static_cast<std::int64_t>(d.Guild_Member_ID.size()) >= d.Max_Member;
         for (int row : {build_rules::kDormitory, build_rules::kTrainingRoom, build_rules::kSmithy, build_rules::kGuildStore}) {

@@ -44,8 +44,7 @@ std::optional<SmithyPick> FirstUpgrade(const DataStorage& d, const std::vector<S
         for (int equip : {Smithy::kWeapon, Smithy::kArmor}) {
             if (Smithy::CheckUpgrade(d, m.record, equip) != Smithy::Refusal::None) continue;
             const int level = Smithy::EquipLevel(m.record, equip);
-            if (d.money - Smithy::RequirementFor(m.record.job, equip, level).price >= keep)
-                return SmithyPick{m.memberNo, equip};
+            if (d.money - Smithy::RequirementFor(m.record.job, equip, level).price >= keep) return SmithyPick{m.memberNo, equip};
         }
     }
     return std::nullopt;

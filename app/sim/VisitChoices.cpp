@@ -30,8 +30,7 @@ int MostHeldOffShelf(const DataStorage& d, const ShopShelves& shelves) {
     int best = 0;
     for (int no = pawn::kFirstItem; no < static_cast<int>(d.ItemList.size()); ++no) {
         if (Held(d, no) <= 0 || (best && Held(d, no) <= Held(d, best))) continue;
-        if (std::find(shelves.ShopItemList.begin(), shelves.ShopItemList.end(), no) != shelves.ShopItemList.end())
-            continue;
+        if (std::find(shelves.ShopItemList.begin(), shelves.ShopItemList.end(), no) != shelves.ShopItemList.end()) continue;
         best = no;
     }
     return best;

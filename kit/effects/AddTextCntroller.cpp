@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr float kLineH = 40;   // a line of 26 with room for its outline
-constexpr float kGap = 2;      // between the status bar's edge and the amount
+constexpr float kLineH = 40;  // a line of 26 with room for its outline
+constexpr float kGap = 2;     // between the status bar's edge and the amount
 // One band per amount shown at once: the line and the way it travels.
 const float kBand = kLineH + FloatMotion::Travel(FloatMotion::kAmount);
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/Widget.h"
 #include "kit/effects/Effect.h"
 #include "kit/effects/FloatMotion.h"
+#include "platform/Widget.h"
 
 class EffectList;
 
@@ -27,8 +27,8 @@ public:
     void Update(float dt) override;
     bool Finished() const override { return started_ && !motion_; }
 
-    Widget* AddText;        // null once the text has been removed
-    std::string AddPoint;   // the amount as text; empty when idle
+    Widget* AddText;       // null once the text has been removed
+    std::string AddPoint;  // the amount as text; empty when idle
 
 private:
     std::unique_ptr<FloatMotion> motion_;

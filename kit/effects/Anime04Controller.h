@@ -2,11 +2,11 @@
 #pragma once
 #include <string>
 
-#include "platform/Random.h"
-#include "platform/Widget.h"
 #include "kit/effects/Animator.h"
 #include "kit/effects/Effect.h"
 #include "kit/effects/FigureWalk.h"
+#include "platform/Random.h"
+#include "platform/Widget.h"
 
 // The wandering figure of the forest: every 4 s (at once, one walk after the
 // other, in harvest mode) it walks half a unit in a random direction, staying

@@ -2,10 +2,10 @@
 #pragma once
 #include <string>
 
-#include "platform/Widget.h"
 #include "kit/effects/Animator.h"
 #include "kit/effects/Effect.h"
 #include "kit/effects/FigureWalk.h"
+#include "platform/Widget.h"
 
 // The pacing figure: walks sideways half a unit every 2 s, four walks left,
 // eight right and four left, so it comes back to where it started every

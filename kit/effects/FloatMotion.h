@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-#include "platform/Widget.h"
 #include "kit/effects/Effect.h"
+#include "platform/Widget.h"
 
 // The rise (or sink) of a pop-up: steps that shrink by a fixed amount, a
 // pause between steps, then a wait and the widget is removed from its parent.
 // The floating amount, the forest's pop-up food and the mine's harvested
 // items all move this way, each with its own numbers.
 struct FloatMotionParams {
-    float firstStep;    // canvas units
-    float decrease;     // each later step is this much smaller
+    float firstStep;  // canvas units
+    float decrease;   // each later step is this much smaller
     int steps;
     float pause;        // seconds between steps
     float removeAfter;  // seconds after the last step

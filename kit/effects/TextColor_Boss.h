@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-#include "platform/Widget.h"
 #include "kit/effects/Effect.h"
+#include "platform/Widget.h"
 
 // A text pulsing between full red and dark red: every 0.1 s the red channel
 // moves by 25 between 80 and 255, turning at each end.
@@ -15,6 +15,6 @@ public:
 
     Widget* mainText;
     float color_R = 255;
-    bool flg = true;          // falling
-    float timeElapsed = 1;    // the first change comes on the first frame
+    bool flg = true;        // falling
+    float timeElapsed = 1;  // the first change comes on the first frame
 };

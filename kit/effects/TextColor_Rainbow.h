@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-#include "platform/Widget.h"
 #include "kit/effects/Effect.h"
+#include "platform/Widget.h"
 
 // A text running through the rainbow: blue, cyan, green, yellow, red,
 // magenta and back, one channel moving by 40 every 0.02 s.
@@ -15,6 +15,6 @@ public:
 
     Widget* mainText;
     float color_R = 0, color_G = 0, color_B = 255;
-    int flg = 0;              // phase 0..5: G up, B down, R up, G down, B up, R down
+    int flg = 0;  // phase 0..5: G up, B down, R up, G down, B up, R down
     float timeElapsed = 1;
 };

@@ -12,7 +12,9 @@
 #include "state/MemberDisplay.h"
 
 BarController::BarController(Context& ctx)
-    : PlaceScreen(ctx, scenes::kBar, "Back/bar", Color::Rgb255(150, 130, 110)), time_(ctx.prefs, ctx.clock), countdown_(time_, ctx.prefs) {}
+    : PlaceScreen(ctx, scenes::kBar, "Back/bar", Color::Rgb255(150, 130, 110)),
+      time_(ctx.prefs, ctx.clock),
+      countdown_(time_, ctx.prefs) {}
 
 void BarController::BuildContent() {
     Widget& root = Root();
@@ -45,8 +47,8 @@ void BarController::BuildContent() {
     kit::AddCloseButton(ui.end.modal.window, d, [this] { BtnEndPanel(); });
     kit::AddCloseButton(ui.change.modal.window, d, [this] { BtnChangePanel(); });
     kit::AddCloseButton(ui.help.modal.window, d, [this] { BtnHelpClose(); });
-    for (Widget* panel : {&ui.conf.modal.shade, &ui.end.modal.shade, &ui.change.modal.shade, &ui.reload.dialog.shade,
-                          &ui.help.modal.shade})
+    for (Widget* panel :
+         {&ui.conf.modal.shade, &ui.end.modal.shade, &ui.change.modal.shade, &ui.reload.dialog.shade, &ui.help.modal.shade})
         Overlay(*panel);
 }
 
@@ -96,8 +98,7 @@ void BarController::NodeUpdate(const BarLayout::CandidateNode& node, const Chara
     node.job.text = d.Tr("Job : ", "職業：") + d.GetJobName(c.job);
     const int skills[] = {c.skill1, c.skill2, c.skill3};
     const int levels[] = {c.sLv1, c.sLv2, c.sLv3};
-    for (int i = 0; i < 3; ++i)
-        node.skills[i]->text = BarTexts::SkillLabel(d, i + 1) + d.GetSkillName(skills[i], levels[i]);
+    for (int i = 0; i < 3; ++i) node.skills[i]->text = BarTexts::SkillLabel(d, i + 1) + d.GetSkillName(skills[i], levels[i]);
     node.weapon.sprite = MemberDisplay::WeaponIconSprite(c.job);
     node.armor.sprite = MemberDisplay::ArmorIconSprite(c.job);
 }

@@ -8,9 +8,9 @@
 namespace BarLayout {
 namespace {
 
+using MemberPanels::LeftText;
 using palette::kGold;
 using palette::kParchment;
-using MemberPanels::LeftText;
 
 CandidateNode AddCandidateNode(Widget& list, int slot) {
     Widget& node = list.AddButton("CharaNode" + std::to_string(slot));
@@ -65,7 +65,8 @@ ConfPanel BuildConfPanel(Widget& root) {
         equipment->offsetMax.y = -104;
     }
     const MemberPanels::SkillTexts skills = MemberPanels::AddSkillLines(
-        win, card, {.jobTop = -388, .skillTop = -490, .pitch = 100, .lineHeight = 36, .jobTextHeight = 56, .skillTextHeight = 58});
+        win, card,
+        {.jobTop = -388, .skillTop = -490, .pitch = 100, .lineHeight = 36, .jobTextHeight = 56, .skillTextHeight = 58});
     Widget& yes = win.AddButton("BtnYes").Anchors(0.05f, 0, 0.5f, 0).Offsets(0, 24, -8, 134);
     Widget& yesText = yes.AddText("Text", "", 28).Anchors(0, 0.5f, 1, 1).Offsets(6, 0, -6, -6);
     yesText.bold = true;

@@ -43,7 +43,8 @@ std::string Help(const DataStorage& data) {
         return "酒場画面ではギルドメンバーを仲間にする事ができます。\n"
                "リスト更新ボタンを押すとメンバーリストが更新されます。\n"
                "一定時間待つか魔石を消費する事でリスト更新ボタンが再度押せるようになります。\n"
-               "メンバーには低い方からC・B・A・Sのランクがあり、ランクが高いメンバーは低いメンバーよりレベルアップ時のステータス上昇率が高いです。";
+               "メンバーには低い方からC・B・A・Sのランクがあり、ランクが高いメンバーは低いメンバーよりレベルアップ時のステータス"
+               "上昇率が高いです。";
     return "On the BAR screen you can add guild members.\n"
            "Press the List Update button to update the member list.\n"
            "You can press the update list button by waiting for a fixed time or consuming manastones.\n"

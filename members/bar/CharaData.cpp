@@ -21,10 +21,9 @@ constexpr IntKey kKeysBeforeName[] = {
     {"rank", &CharaData::rank},
 };
 constexpr IntKey kKeysAfterName[] = {
-    {"job", &CharaData::job},   {"skill1", &CharaData::skill1}, {"skill2", &CharaData::skill2},
-    {"skill3", &CharaData::skill3}, {"sLv1", &CharaData::sLv1}, {"sLv2", &CharaData::sLv2},
-    {"sLv3", &CharaData::sLv3}, {"hp", &CharaData::hp},         {"atk", &CharaData::atk},
-    {"def", &CharaData::def},   {"spd", &CharaData::spd},       {"price", &CharaData::price},
+    {"job", &CharaData::job},   {"skill1", &CharaData::skill1}, {"skill2", &CharaData::skill2}, {"skill3", &CharaData::skill3},
+    {"sLv1", &CharaData::sLv1}, {"sLv2", &CharaData::sLv2},     {"sLv3", &CharaData::sLv3},     {"hp", &CharaData::hp},
+    {"atk", &CharaData::atk},   {"def", &CharaData::def},       {"spd", &CharaData::spd},       {"price", &CharaData::price},
 };
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 namespace {
 
+// Tables below: one row per line, columns lined up by hand.
+// clang-format off
 // Row r of each list is entry r - 1, in the order the rows are numbered.
 constexpr std::array<std::string_view, 120> kMaleEn{
     "Russel", "Madoc", "Luke", "Silas", "Henry", "Owen",  // 1..6
@@ -97,6 +99,7 @@ constexpr std::array<std::string_view, 120> kFemaleJa{
     "レイラ", "ラナ", "リア", "ライラ", "リリアン", "リディア",  // 109..114
     "ミニー", "ニーナ", "オリヴィア", "パトリシア", "アルベド", "シャルティア",  // 115..120
 };
+// clang-format on
 
 }  // namespace
 

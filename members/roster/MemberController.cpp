@@ -17,7 +17,8 @@
 #include "platform/RichText.h"
 #include "state/MemberDisplay.h"
 
-MemberController::MemberController(Context& ctx) : PlaceScreen(ctx, scenes::kMember, "Back/back_wood", Color::Rgb255(120, 90, 66)) {}
+MemberController::MemberController(Context& ctx)
+    : PlaceScreen(ctx, scenes::kMember, "Back/back_wood", Color::Rgb255(120, 90, 66)) {}
 
 Widget& MemberController::ListContent() { return *ui_->list.members.Content(); }
 
@@ -63,13 +64,14 @@ void MemberController::BuildContent() {
         .list = RosterLayout::BuildList(Content()),
         .conf = RosterLayout::BuildConfPanel(root),
         .input = RosterLayout::BuildInputPanel(root),
-        .breakUp = kit::AddConfirmDialog(root, "BreakConfPanel",
-                                         {.title = d.Tr("- Break up with fellow -", "- 仲間と別れる -"),
-                                          .message = d.Tr("Do you really want to\nbreak up with fellow?", "本当にお別れしますか？"),
-                                          .yes = d.Tr("Break up", "別れる"),
-                                          .no = d.Tr("Quit", "やめる"),
-                                          .onYes = [this] { BtnBreakYes(); },
-                                          .onNo = [this] { BtnBreakNo(); }}),
+        .breakUp =
+            kit::AddConfirmDialog(root, "BreakConfPanel",
+                                  {.title = d.Tr("- Break up with fellow -", "- 仲間と別れる -"),
+                                   .message = d.Tr("Do you really want to\nbreak up with fellow?", "本当にお別れしますか？"),
+                                   .yes = d.Tr("Break up", "別れる"),
+                                   .no = d.Tr("Quit", "やめる"),
+                                   .onYes = [this] { BtnBreakYes(); },
+                                   .onNo = [this] { BtnBreakNo(); }}),
         .end = RosterLayout::BuildEndPanel(root),
     });
     Widgets& ui = *ui_;
@@ -83,9 +85,9 @@ void MemberController::BuildContent() {
     ui.input.ok.onClick = [this] { BtnInputName(); };
     kit::WireNameField(ui.input.field, ui.input.error, [this] { BtnInputName(); });
     kit::WireCloseButton(ui.input.close, d, [this] { BtnInputClose(); });
-    kit::AddCloseButton(ui.end.modal.window, d, [this] { BtnEndClose(); }, "BtnEndClose");
-    for (Widget* panel : {&ui.conf.modal.shade, &ui.input.modal.shade, &ui.breakUp.shade, &ui.end.modal.shade})
-        Overlay(*panel);
+    kit::AddCloseButton(
+        ui.end.modal.window, d, [this] { BtnEndClose(); }, "BtnEndClose");
+    for (Widget* panel : {&ui.conf.modal.shade, &ui.input.modal.shade, &ui.breakUp.shade, &ui.end.modal.shade}) Overlay(*panel);
 }
 
 void MemberController::OnOpened() {
@@ -112,7 +114,8 @@ void MemberController::BuildList() {
     rows_.clear();
     // Rows are pressed and held rather than tapped: the trigger reports both ends of a press.
     // A row keeps the number of the roster position it was listed at, whatever moves later.
-    for (const kit::ListedMember& row : kit::ListMemberRows(ui_->list.members, d, [](const MemberData&) { return true; }, nullptr)) {
+    for (const kit::ListedMember& row : kit::ListMemberRows(
+             ui_->list.members, d, [](const MemberData&) { return true; }, nullptr)) {
         CharaNodeEventTrigger::AttachTo(row.row.row, this).num = row.pos;
         rows_.emplace(row.pos, Row{row.row, d.Guild_Member_ID[static_cast<std::size_t>(row.pos)]});
     }
@@ -261,9 +264,8 @@ void MemberController::BtnInputName() {
     const NameProblem problem = CheckName(name);
     if (problem != NameProblem::None) {
         // The roster words a missing name its own way; the other refusals are shared.
-        win.error.text = problem == NameProblem::Empty
-                                          ? d.Tr("A name has not been entered.", "名前が入力されていません。")
-                                          : NameProblemText(problem, d.IsJapanese());
+        win.error.text = problem == NameProblem::Empty ? d.Tr("A name has not been entered.", "名前が入力されていません。")
+                                                       : NameProblemText(problem, d.IsJapanese());
         return;
     }
     if (SelectID < 0 || SelectID >= static_cast<int>(d.Guild_Member_ID.size())) return;
@@ -290,8 +292,8 @@ void MemberController::BtnBreakYes() {
     if (!gone) return;
     const Widgets& ui = *ui_;
     ui.end.message.image.sprite = MemberDisplay::PortraitSprite(gone->charaNo);
-    ui.end.message.text.text =
-        EscapeRichText(gone->name) + d.Tr(":\n", "：\n") + RosterRules::GetEndText(Ctx().random, gone->charaNo % 2, d.IsJapanese());
+    ui.end.message.text.text = EscapeRichText(gone->name) + d.Tr(":\n", "：\n") +
+                               RosterRules::GetEndText(Ctx().random, gone->charaNo % 2, d.IsJapanese());
     ui.end.modal.Show();
     ui.list.room.text = RoomLine(true);
     ui.breakUp.Hide();

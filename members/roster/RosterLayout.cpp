@@ -11,8 +11,8 @@
 namespace RosterLayout {
 namespace {
 
-using palette::kGold;
 using MemberPanels::LeftText;
+using palette::kGold;
 
 }  // namespace
 

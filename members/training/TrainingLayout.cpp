@@ -9,9 +9,9 @@
 namespace TrainingLayout {
 namespace {
 
+using MemberPanels::LeftText;
 using palette::kGold;
 using palette::kParchment;
-using MemberPanels::LeftText;
 
 PriceRow AddPriceRow(Widget& win, float top, const std::string& icon) {
     Widget& row = win.AddPanel("PriceRow").Anchors(0, 1, 1, 1).Offsets(24, top - 60, -24, top);

@@ -7,8 +7,8 @@
 #include "kit/MemberRow.h"
 #include "kit/RowList.h"
 #include "kit/Scenes.h"
-#include "members/MemberPanels.h"
 #include "kit/effects/AddTextCntroller.h"
+#include "members/MemberPanels.h"
 #include "members/SkillLevels.h"
 #include "members/training/TrainingLayout.h"
 #include "members/training/TrainingRules.h"
@@ -42,7 +42,8 @@ Color Affordable(bool ok) { return ok ? colors::White : colors::Red; }
 
 }  // namespace
 
-TraningController::TraningController(Context& ctx) : PlaceScreen(ctx, scenes::kTraining, "Back/back_wood", Color::Rgb255(110, 96, 80)) {}
+TraningController::TraningController(Context& ctx)
+    : PlaceScreen(ctx, scenes::kTraining, "Back/back_wood", Color::Rgb255(110, 96, 80)) {}
 
 // ---------------------------------------------------------------- opening
 
@@ -227,7 +228,7 @@ void TraningController::FillSkillConfPanel(const MemberData& m) {
     const bool arousal = SelectMenu == 2;
     const TrainingLayout::SkillConfPanel& win = ui_->skillConf;
     win.title.text = arousal ? d.Tr("- Learn new skill -", "- 新たなスキルを覚える -")
-                                         : d.Tr("- Change skill effect -", "- スキル効果を変更する -");
+                             : d.Tr("- Change skill effect -", "- スキル効果を変更する -");
     win.current.text = (ja ? "現在のスキル[" : "Current skill[") + std::to_string(SelectSkillNo) + "]";
     const int skill = SkillOf(m, SelectSkillNo);
     win.skillName.text = d.GetSkillName(skill, LevelOf(m, SelectSkillNo));

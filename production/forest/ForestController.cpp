@@ -78,17 +78,14 @@ void ForestController::Localize() {
         "ゲームを閉じている間でも森の妖精さんが食料庫に食料を備蓄してくれます。定期的に食料庫から食料を回収してください。");
 }
 
-void ForestController::ShowBreath() {
-    ui_->content.site.breathCount.text = std::to_string(Ctx().data.ItemList[kBreathItem]);
-}
+void ForestController::ShowBreath() { ui_->content.site.breathCount.text = std::to_string(Ctx().data.ItemList[kBreathItem]); }
 
 void ForestController::ShowPantry() {
     const ForestLayout::Pantry& pantry = ui_->content.pantry;
     const int shown = PantryButton(levels_.pantry);
     for (int i = 1; i <= ForestLayout::kPantryLooks; ++i) pantry.buttons[i - 1]->shown = i == shown;
     pantry.buttons[shown - 1]->sprite = PantrySprite(levels_.pantry, pantryFood_);
-    pantry.count.text =
-        std::to_string(pantryFood_) + " / " + std::to_string(GetPantryMax(levels_.pantry));
+    pantry.count.text = std::to_string(pantryFood_) + " / " + std::to_string(GetPantryMax(levels_.pantry));
 }
 
 int ForestController::PopFoodCnt() const {
@@ -99,9 +96,9 @@ int ForestController::PopFoodCnt() const {
 void ForestController::Update(float dt) {
     effects_.Update(dt);
     for (auto& p : popUps_) p->Update(dt);
-    popUps_.erase(std::remove_if(popUps_.begin(), popUps_.end(),
-                                 [](const std::unique_ptr<PopFoodController>& p) { return p->Finished(); }),
-                  popUps_.end());
+    popUps_.erase(
+        std::remove_if(popUps_.begin(), popUps_.end(), [](const std::unique_ptr<PopFoodController>& p) { return p->Finished(); }),
+        popUps_.end());
     leaves_.Update(dt);
 
     spots_.clear();
@@ -122,9 +119,7 @@ void ForestController::SpawnPopUp(const ForestField::PopUp& item) {
     popUps_.push_back(std::move(pop));
 }
 
-void ForestController::Float(Widget& panel, const std::string& amount) {
-    AddTextCntroller::Spawn(effects_, panel, amount);
-}
+void ForestController::Float(Widget& panel, const std::string& amount) { AddTextCntroller::Spawn(effects_, panel, amount); }
 
 void ForestController::BtnPopFood(int foodCase) {
     DataStorage& d = Ctx().data;
@@ -191,9 +186,7 @@ LevelOffer ForestController::Offer(int kind) const {
     return o;
 }
 
-bool ForestController::CanLevelUp(int kind) const {
-    return CheckLevelUp(kind, levels_.Of(kind), Ctx().data) == Refusal::None;
-}
+bool ForestController::CanLevelUp(int kind) const { return CheckLevelUp(kind, levels_.Of(kind), Ctx().data) == Refusal::None; }
 
 bool ForestController::BuyLevel(int kind) { return forest::BuyLevel(kind, levels_, Ctx().data, Ctx().save); }
 

@@ -19,7 +19,8 @@ SiteBar BuildSiteBar(Widget& content) {
 Content BuildContent(Widget& content) {
     const SiteBar site = BuildSiteBar(content);
 
-    Widget& field = content.AddPanel("PopFoodPanel").Anchors(0, 1, 1, 1).Offsets(kFieldInset, -kFieldTop, -kFieldInset, -kFieldBottom);
+    Widget& field =
+        content.AddPanel("PopFoodPanel").Anchors(0, 1, 1, 1).Offsets(kFieldInset, -kFieldTop, -kFieldInset, -kFieldBottom);
     field.look = Look::Plain;
     field.color = Color::Rgb255(40, 90, 40, 70);
     Widget& figure = field.AddImage("Figure", "Guild/figure05").At(0.5f, 0.5f, 96, 96);
@@ -43,12 +44,9 @@ Content BuildContent(Widget& content) {
     const kit::LabelledButton harvest = kit::AddLabelledButton(pantry, "BtnHarvest", " ", 30);
     harvest.button.Anchors(1, 0, 1, 0).Offsets(-250, 16, -14, 106);
     harvest.text.bold = true;
-    return {site,
-            field,
-            figure,
-            {{buttons[0], buttons[1], buttons[2], buttons[3], buttons[4]}, title, count, hint},
-            harvest.button,
-            harvest.text};
+    return {site,           field,
+            figure,         {{buttons[0], buttons[1], buttons[2], buttons[3], buttons[4]}, title, count, hint},
+            harvest.button, harvest.text};
 }
 
 }  // namespace ForestLayout

@@ -9,16 +9,16 @@ namespace forest {
 
 namespace {
 constexpr CaseWeights kWeights[] = {
-    {100, 0, 0, 0, 0, 0},        // 1
-    {300, 50, 0, 0, 0, 0},       // 2
-    {300, 100, 50, 0, 0, 0},     // 3
-    {300, 150, 100, 0, 0, 0},    // 4
-    {300, 200, 150, 50, 0, 0},   // 5
-    {250, 250, 200, 100, 0, 0},  // 6
-    {200, 200, 250, 150, 20, 0},     // 7
-    {150, 200, 250, 200, 50, 0},     // 8
-    {150, 200, 300, 200, 60, 20},    // 9
-    {100, 200, 300, 250, 100, 50},   // 10
+    {100, 0, 0, 0, 0, 0},           // 1
+    {300, 50, 0, 0, 0, 0},          // 2
+    {300, 100, 50, 0, 0, 0},        // 3
+    {300, 150, 100, 0, 0, 0},       // 4
+    {300, 200, 150, 50, 0, 0},      // 5
+    {250, 250, 200, 100, 0, 0},     // 6
+    {200, 200, 250, 150, 20, 0},    // 7
+    {150, 200, 250, 200, 50, 0},    // 8
+    {150, 200, 300, 200, 60, 20},   // 9
+    {100, 200, 300, 250, 100, 50},  // 10
 };
 constexpr int kPantryMax[] = {100, 500, 1'000, 3'000, 5'000, 7'500, 10'000, 20'000, 30'000, 50'000};
 }  // namespace
@@ -86,8 +86,7 @@ int LeastPantry(int pantryFood, int capacity, std::int64_t minutesAway) {
     return static_cast<int>(std::min<std::int64_t>(least, capacity));
 }
 
-int RefillPantry(int pantryFood, int capacity, std::int64_t minutesAway, const CaseWeights& weights,
-                 Random& random) {
+int RefillPantry(int pantryFood, int capacity, std::int64_t minutesAway, const CaseWeights& weights, Random& random) {
     if (pantryFood > capacity) return capacity;
     if (minutesAway <= 0) return pantryFood;
     const std::int64_t step = StepOf(minutesAway);

@@ -12,8 +12,8 @@
 // the screen, the tests and the tools share one copy.
 namespace forest {
 
-inline constexpr int kBreathItem = 13;     // "Breath of life"
-inline constexpr int kBreathCase = 13;     // a pop-up that is a Breath of life
+inline constexpr int kBreathItem = 13;  // "Breath of life"
+inline constexpr int kBreathCase = 13;  // a pop-up that is a Breath of life
 inline constexpr int kMaxLevel = 10;
 inline constexpr int kQuality = 1, kPantry = 2;  // the two level kinds
 
@@ -46,8 +46,7 @@ int GetLevelBreath(int kind, int level);
 // The pantry after `minutesAway` minutes: at most 100 draws, each worth
 // 4 x the step length in minutes x the case's food value, never above the
 // capacity. A pantry already above capacity is cut back and gains nothing.
-int RefillPantry(int pantryFood, int capacity, std::int64_t minutesAway, const CaseWeights& weights,
-                 Random& random);
+int RefillPantry(int pantryFood, int capacity, std::int64_t minutesAway, const CaseWeights& weights, Random& random);
 // The least RefillPantry can give for the same minutes (every draw the
 // smallest case): no draws needed, so it can be told before the forest opens.
 int LeastPantry(int pantryFood, int capacity, std::int64_t minutesAway);

@@ -14,8 +14,7 @@ void LeafPar::Build(Widget& field) {
         Widget& w = panel_->AddImage("Leaf", "Item/013").At(0.5f, 1.0f, size, size);
         w.color = i % 2 ? Color::Rgb255(190, 240, 140, 220) : Color::Rgb255(150, 220, 110, 200);
         // Spread over the width and the height, each at its own pace.
-        leaves_.push_back({&w, -230.f + 460.f * ((i * 5) % kLeaves) / kLeaves, -40.f * (i % 9), 40.f + 9.f * (i % 5),
-                           0.9f * i});
+        leaves_.push_back({&w, -230.f + 460.f * ((i * 5) % kLeaves) / kLeaves, -40.f * (i % 9), 40.f + 9.f * (i % 5), 0.9f * i});
     }
     Update(0);
 }

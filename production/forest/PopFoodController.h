@@ -2,8 +2,8 @@
 #pragma once
 #include <memory>
 
-#include "platform/Widget.h"
 #include "kit/effects/FloatMotion.h"
+#include "platform/Widget.h"
 
 // One food item popped up on the forest field. It shows its picture from
 // the frame after it appeared and only then takes a tap; a tap pays once

@@ -2,10 +2,10 @@
 #include "production/mine/MineController.h"
 
 #include "kit/Dialogs.h"
+#include "kit/Gains.h"
 #include "kit/NumberText.h"
 #include "kit/ProgressBar.h"
 #include "kit/RowList.h"
-#include "kit/Gains.h"
 #include "kit/Scenes.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "production/mine/MineLayout.h"
@@ -26,7 +26,8 @@ void MineController::BuildContent() {
     DataStorage& d = Ctx().data;
     Widget& root = Root();
     ConfirmSpec shorten{
-        .message = d.Tr("Do you shorten the time to\nharvest using manastones?", "魔石を使用して\n収穫までの時間を短縮しますか？"),
+        .message =
+            d.Tr("Do you shorten the time to\nharvest using manastones?", "魔石を使用して\n収穫までの時間を短縮しますか？"),
         .yes = d.Tr("Shorten", "短縮する"),
         .no = d.Tr("No", "やめる"),
         .onYes = [this] { BtnShortTime(); },
@@ -93,13 +94,13 @@ void MineController::Localize() {
     for (const MineLayout::Slot& slot : ui.content.slots) slot.plantText.text = d.Tr("Plant", "植える");
     ui.seeds.title.text = d.Tr("Please select the seed.", "種を選択してください。");
     LocalizeLevelPanels(d.Tr("- Extension of Moere Mine -", "- モエレ鉱山の拡張 -"));
-    HelpText().text =
-        d.Tr("On the Moere mine screen you can grow ores.\n"
-             "You can plant seeds sold at General shop and harvest the ore after a certain period of time.\n"
-             "Harvested ore is used in blacksmith to strengthen weapons and armors.",
-             "モエレ鉱山画面では鉱石を栽培する事ができます。\n"
-             "雑貨屋などで手に入る種を植えて一定時間経過すると鉱石を収穫できます。\n"
-             "収穫した鉱石は鍛冶屋にて武器・防具の強化に利用します。");
+    HelpText().text = d.Tr(
+        "On the Moere mine screen you can grow ores.\n"
+        "You can plant seeds sold at General shop and harvest the ore after a certain period of time.\n"
+        "Harvested ore is used in blacksmith to strengthen weapons and armors.",
+        "モエレ鉱山画面では鉱石を栽培する事ができます。\n"
+        "雑貨屋などで手に入る種を植えて一定時間経過すると鉱石を収穫できます。\n"
+        "収穫した鉱石は鍛冶屋にて武器・防具の強化に利用します。");
 }
 
 void MineController::ShowCounters() {
@@ -181,7 +182,7 @@ void MineController::BtnSelect(int slot) {
         r.name.text = d.GetItemName(seed);
         r.count.text = "×" + std::to_string(d.ItemList[seed]);
         r.time.text = d.Tr("Required time : ", "収穫に必要な時間：") +
-                                      mine::MineTimeText(mine::GetMineTime(seed, slots_.growth), d.IsJapanese());
+                      mine::MineTimeText(mine::GetMineTime(seed, slots_.growth), d.IsJapanese());
     };
     row.onTap = [this](int seed) { BtnSelectSeed(seed); };
     kit::FillRows(ui_->seeds.list, inStock, row, d.Tr("You have no seeds.", "種を持っていません。"));
@@ -329,10 +330,7 @@ void MineController::OnLevelBought(int kind, const LevelOffer& bought) {
 
 // --- leaving
 
-void MineController::LeaveMine() {
-    slots_.SaveLists();
-}
-
+void MineController::LeaveMine() { slots_.SaveLists(); }
 
 void MineController::Resume() {
     const std::int64_t away = time_.ElapsedSeconds(MineSlots::kPassageKey);

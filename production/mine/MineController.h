@@ -74,6 +74,6 @@ private:
     EffectList effects_;
     RealTime time_;
     MineSlots slots_;
-    kit::SecondTimer growth_;  // the slots' one-second tick while the mine is open
+    kit::SecondTimer growth_;   // the slots' one-second tick while the mine is open
     bool fieldBought_ = false;  // button 2 reads "Expansion" once a field level was bought
 };

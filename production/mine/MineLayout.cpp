@@ -74,9 +74,7 @@ SeedRow FillSeedRow(Widget& node) {
     return {image, name, time, count};
 }
 
-void SetHarvestScale(Widget& button, float scale) {
-    button.At(0.5f, 0.6f, kHarvestSize * scale, kHarvestSize * scale);
-}
+void SetHarvestScale(Widget& button, float scale) { button.At(0.5f, 0.6f, kHarvestSize * scale, kHarvestSize * scale); }
 
 Content BuildContent(Widget& content) {
     const SiteBar site = BuildSiteBar(content);
@@ -105,8 +103,7 @@ Content BuildContent(Widget& content) {
 
 SeedPanel BuildSeedPanel(Widget& root) {
     const layout::ModalWindow modal = layout::AddModal(root, "SeedPanel", 600, 860);
-    Widget& title =
-        Label(modal.window, "TitleText", 28, palette::kGold).Anchors(0, 1, 1, 1).Offsets(16, -76, -16, -16);
+    Widget& title = Label(modal.window, "TitleText", 28, palette::kGold).Anchors(0, 1, 1, 1).Offsets(16, -76, -16, -16);
     title.bold = true;
     Widget& list = modal.window.AddScroll("SeedList").Anchors(0, 0, 1, 1).Offsets(20, 116, -20, -86);
     list.Content()->spacing = 8;

@@ -3,8 +3,8 @@
 #include "kit/Dialogs.h"
 #include "kit/ProgressBar.h"
 #include "kit/ScreenFrame.h"
-#include "production/mine/MineRules.h"
 #include "platform/Widget.h"
+#include "production/mine/MineRules.h"
 
 // The mine's widgets, built once and handed to the controller as handles:
 // the soul counter, the ore counters, the ten slots (MineObject0..9 with
@@ -15,13 +15,13 @@
 namespace MineLayout {
 
 struct Slot {
-    Widget& panel;    // MineObjectK: shown once the field reaches it
-    Widget& plant;    // ObjBtnSelect
+    Widget& panel;  // MineObjectK: shown once the field reaches it
+    Widget& plant;  // ObjBtnSelect
     Widget& plantText;
-    Widget& grow;     // ObjBtnShort: the seed's picture while it grows
-    Widget& harvest;  // ObjBtnMine: the ore, once ready
+    Widget& grow;              // ObjBtnShort: the seed's picture while it grows
+    Widget& harvest;           // ObjBtnMine: the ore, once ready
     kit::ProgressBar timeBar;  // ObjTimeBar
-    Widget& bonus;    // ObjBonus: "x2"
+    Widget& bonus;             // ObjBonus: "x2"
 };
 
 // The strip along the top: the Ore soul counter, the extension and help buttons.

@@ -69,7 +69,6 @@ void MineSlots::SaveLists() {
     WriteLists();
 }
 
-
 bool MineSlots::Plant(int slot, int seedNo) {
     if (!Usable(slot) || !Empty(slot) || !mine::IsSeed(seedNo) || data_.ItemList[seedNo] < 1) return false;
     SaveGroup group(save_);

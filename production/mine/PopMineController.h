@@ -2,9 +2,9 @@
 #pragma once
 #include <memory>
 
-#include "platform/Widget.h"
 #include "kit/effects/Effect.h"
 #include "kit/effects/FloatMotion.h"
+#include "platform/Widget.h"
 
 // One harvested item flying up off its slot: its picture ("Icon/mana" for
 // a manastone, else the item's) shows from the next frame, rises and is

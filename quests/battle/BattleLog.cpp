@@ -160,8 +160,7 @@ void BattleLog::StrengthOff() {
 
 void BattleLog::ProtectionOn() {
     if (!written_) return;
-    Add(kAqua, {"Skill[Protection]: DEF is up for a certain time.\n"},
-        {"スキル[プロテクション]：防御力が一定時間アップ。\n"});
+    Add(kAqua, {"Skill[Protection]: DEF is up for a certain time.\n"}, {"スキル[プロテクション]：防御力が一定時間アップ。\n"});
 }
 
 void BattleLog::ProtectionOff() {

@@ -19,7 +19,7 @@ struct BattleMember {
     std::int64_t speed = 0;
     std::int32_t stamina = 0;
     int itemUses = 3;
-    int monsterHit = 95;  // chance that an attack on this member hits
+    int monsterHit = 95;                          // chance that an attack on this member hits
     int strength = 0, protection = 0, haste = 0;  // member turns left
     bool levelUp = false;
 

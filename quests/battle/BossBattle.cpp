@@ -29,7 +29,9 @@ constexpr std::int32_t kRegeneratedHp = 30000;
 class BossRun {
 public:
     BossRun(DataStorage& data, Random& random, const std::vector<std::int32_t>& ids, LogWriting writing)
-        : data_(data), random_(random), log_(data.IsJapanese(), writing),
+        : data_(data),
+          random_(random),
+          log_(data.IsJapanese(), writing),
           ctx_{data, random, log_, true, static_cast<int>(data.Guild_Member_State.size())},
           q_(data.QuestBoss) {
         members_ = static_cast<int>(std::min<std::size_t>(ids.size(), kPartySlots));
@@ -147,11 +149,11 @@ private:
             for (int k = 0; k < members_; ++k) {
                 DropSkills skills(ctx_, party_[k], fight, false);
                 switch (pass) {
-                case 0: skills.Food(); break;
-                case 1: skills.Ore(); break;
-                case 2: skills.Seed(); break;
-                case 3: skills.Rare(); break;
-                default: skills.Manastone(false); break;
+                    case 0: skills.Food(); break;
+                    case 1: skills.Ore(); break;
+                    case 2: skills.Seed(); break;
+                    case 3: skills.Rare(); break;
+                    default: skills.Manastone(false); break;
                 }
             }
         }
@@ -179,30 +181,38 @@ private:
         auto pick = [&] { targets[count++] = PickTarget(); };
         auto extra = [&](int atMost) { return random_.Int(0, 99) <= atMost; };
         switch (q_) {
-        case 6: case 11: case 12: case 19:
-            pick();
-            if (extra(79)) pick();
-            break;
-        case 10: case 17: {
-            pick();
-            const int roll = random_.Int(0, 99);
-            if (roll <= 89) pick();
-            if (roll <= 59) pick();
-            if (roll <= 29) pick();
-            break;
-        }
-        case 13: case 18: case 20: case 22:
-            pick();
-            pick();
-            if (extra(79)) pick();
-            break;
-        case 21: case 23:
-            pick();
-            pick();
-            pick();
-            if (extra(79)) pick();
-            break;
-        default: pick(); break;
+            case 6:
+            case 11:
+            case 12:
+            case 19:
+                pick();
+                if (extra(79)) pick();
+                break;
+            case 10:
+            case 17: {
+                pick();
+                const int roll = random_.Int(0, 99);
+                if (roll <= 89) pick();
+                if (roll <= 59) pick();
+                if (roll <= 29) pick();
+                break;
+            }
+            case 13:
+            case 18:
+            case 20:
+            case 22:
+                pick();
+                pick();
+                if (extra(79)) pick();
+                break;
+            case 21:
+            case 23:
+                pick();
+                pick();
+                pick();
+                if (extra(79)) pick();
+                break;
+            default: pick(); break;
         }
         const std::int64_t half = boss_.atk / 2;
         for (int i = 0; i < count; ++i) {

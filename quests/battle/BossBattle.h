@@ -15,10 +15,10 @@ struct BossBattleResult {
     std::int32_t BossQuestNo = 0;
     std::int32_t BossHP = 0;
     std::int32_t BossMaxHP = 0;
-    std::int64_t BossEXP = 0;                 // total paid to the party (0 if the boss never fell)
-    std::array<bool, 5> BossLevelup{};        // per party slot: levelled up in this fight
-    std::string BossLogText;                  // in the game's language, with colour tags
-    std::int32_t BossResult = 0;              // 1 boss beaten, 2 party annihilated
+    std::int64_t BossEXP = 0;           // total paid to the party (0 if the boss never fell)
+    std::array<bool, 5> BossLevelup{};  // per party slot: levelled up in this fight
+    std::string BossLogText;            // in the game's language, with colour tags
+    std::int32_t BossResult = 0;        // 1 boss beaten, 2 party annihilated
     // The fight's drops, sorted by item number; the day end adds them to the
     // day's lists (the log's summary lines already name them).
     BattleDrops drops;

@@ -16,21 +16,17 @@ struct HealingRow {
     int order[5];
 };
 constexpr HealingRow kHealingRows[] = {
-    {100, {1, 2, 3, 4, 5}},
-    {300, {2, 3, 4, 5, 1}},
-    {600, {3, 4, 5, 2, 1}},
-    {1200, {4, 5, 3, 2, 1}},
-    {INT64_MAX, {5, 4, 3, 2, 1}},
+    {100, {1, 2, 3, 4, 5}}, {300, {2, 3, 4, 5, 1}}, {600, {3, 4, 5, 2, 1}}, {1200, {4, 5, 3, 2, 1}}, {INT64_MAX, {5, 4, 3, 2, 1}},
 };
 
 // Hit chance of a member's strike by job.
 int StrikeHitChance(int job) {
     switch (job) {
-    case 2: return 80;
-    case 3: return 98;
-    case 4: return 95;
-    case 5: return 100;
-    default: return 95;
+        case 2: return 80;
+        case 3: return 98;
+        case 4: return 95;
+        case 5: return 100;
+        default: return 95;
     }
 }
 
@@ -71,26 +67,26 @@ TurnAttack MemberTurn::StartAttack(std::int64_t attack, int r) {
     TurnAttack t{attack, false};
     const int move = m_.Lv(6);
     switch (m_.rec.job) {
-    case 0:
-        if (r < move + 5) {
-            t.value += static_cast<std::int64_t>(static_cast<double>(t.value) * ctx_.guildCount / 20.0);
-            ctx_.log.SpecialMove(m_.rec.name, 0);
-        }
-        break;
-    case 1:
-        if (r < move + 5) {
-            t.value = static_cast<std::int64_t>(t.value * static_cast<double>(ctx_.random.Real(1.5f, 2.0f)));
-            ctx_.log.SpecialMove(m_.rec.name, 1);
-        }
-        break;
-    case 5:
-        if (r < move + 30) {
-            t.value = static_cast<std::int64_t>(t.value * 1.3);
-            t.attackAll = true;
-            ctx_.log.SpecialMove(m_.rec.name, 5);
-        }
-        break;
-    default: break;
+        case 0:
+            if (r < move + 5) {
+                t.value += static_cast<std::int64_t>(static_cast<double>(t.value) * ctx_.guildCount / 20.0);
+                ctx_.log.SpecialMove(m_.rec.name, 0);
+            }
+            break;
+        case 1:
+            if (r < move + 5) {
+                t.value = static_cast<std::int64_t>(t.value * static_cast<double>(ctx_.random.Real(1.5f, 2.0f)));
+                ctx_.log.SpecialMove(m_.rec.name, 1);
+            }
+            break;
+        case 5:
+            if (r < move + 30) {
+                t.value = static_cast<std::int64_t>(t.value * 1.3);
+                t.attackAll = true;
+                ctx_.log.SpecialMove(m_.rec.name, 5);
+            }
+            break;
+        default: break;
     }
     Buffs(t.value);
     return t;

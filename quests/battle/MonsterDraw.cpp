@@ -19,6 +19,8 @@ int HealingItem(Random& random, int monNo) {
     return random.Int(0, 99) < 5 ? 4 : 3;
 }
 
+// The drop tables below: one row per line.
+// clang-format off
 int OreSeed(Random& random, int monNo) {
     const int c = random.Int(0, 99);
     // Upper ends of items 22..27 by the monster's range.
@@ -123,6 +125,7 @@ int Material(Random& random, int monNo) {
     const int first = monNo < 220 ? 104 : monNo < 230 ? 108 : 112;
     return c < 5 ? first + 3 : c < 30 ? first + 2 : c < 60 ? first + 1 : first;
 }
+// clang-format on
 
 }  // namespace
 

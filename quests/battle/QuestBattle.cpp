@@ -27,9 +27,13 @@ int QuestStamina(int q) {
 // One member's quest from the first encounter to the last.
 class QuestRun {
 public:
-    QuestRun(DataStorage& data, Random& random, std::int32_t memberNo, std::int32_t questNo,
-             const BattleFactors& lucky, LogWriting writing)
-        : data_(data), random_(random), q_(questNo), lucky_(lucky), log_(data.IsJapanese(), writing),
+    QuestRun(DataStorage& data, Random& random, std::int32_t memberNo, std::int32_t questNo, const BattleFactors& lucky,
+             LogWriting writing)
+        : data_(data),
+          random_(random),
+          q_(questNo),
+          lucky_(lucky),
+          log_(data.IsJapanese(), writing),
           ctx_{data, random, log_, false, static_cast<int>(data.Guild_Member_State.size())},
           m_(BattleMember::Load(data.Store(), memberNo, QuestStamina(questNo))) {
         if (m_.rec.job == 3) m_.monsterHit = 85;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/Random.h"
-#include "quests/battle/BattleLog.h"
 #include "quests/battle/BattleDrops.h"
+#include "quests/battle/BattleLog.h"
 #include "state/DataStorage.h"
 #include "state/MemberData.h"
 
@@ -20,11 +20,11 @@ struct QuestBattleResult {
     std::int32_t memberNo = 0;
     // The member's saved record as it stood after the quest (levels included).
     MemberData member;
-    std::int32_t hp = 0;     // current HP at the end (0 when fallen)
+    std::int32_t hp = 0;  // current HP at the end (0 when fallen)
     std::int32_t maxHp = 0;
     std::int32_t kills = 0;
-    std::int64_t exp = 0;    // experience paid for kills in this quest
-    bool levelUp = false;    // at least one level gained
+    std::int64_t exp = 0;  // experience paid for kills in this quest
+    bool levelUp = false;  // at least one level gained
     // Current HP above 0, or quest 50 with at least one kill.
     bool success = false;
     // Quest 50..52 was fought: the day end sets its BonusFlg from this.
@@ -43,6 +43,5 @@ struct QuestBattleResult {
 // taken from data.ItemList as they are used (not saved here: the day end
 // saves ItemList); every level-up is saved to the member's record at once.
 // An unwritten log leaves `log` empty and changes nothing else.
-QuestBattleResult RunQuestBattle(DataStorage& data, Random& random, std::int32_t memberNo,
-                                 std::int32_t questNo, const BattleFactors& luckyFlg,
-                                 LogWriting writing = LogWriting::Written);
+QuestBattleResult RunQuestBattle(DataStorage& data, Random& random, std::int32_t memberNo, std::int32_t questNo,
+                                 const BattleFactors& luckyFlg, LogWriting writing = LogWriting::Written);

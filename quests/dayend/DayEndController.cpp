@@ -4,18 +4,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/Dialogs.h"
+#include "kit/NumberText.h"
 #include "kit/Scenes.h"
+#include "kit/ScrollBar.h"
+#include "kit/Timeline.h"
 #include "platform/RichText.h"
 #include "quests/battle/MemberLevelUp.h"
 #include "quests/dayend/DayEndLayout.h"
 #include "quests/dayend/LogLines.h"
 #include "quests/dayend/NextDayRule.h"
-#include "kit/Dialogs.h"
-#include "kit/NumberText.h"
-#include "kit/ScrollBar.h"
-#include "kit/Timeline.h"
-#include "state/MemberData.h"
 #include "state/GameNumbers.h"
+#include "state/MemberData.h"
 #include "state/MemberDisplay.h"
 
 namespace {
@@ -27,19 +27,16 @@ using kit::TwoDigits;
 
 // Height of an item list text: one row per line, the break after the last
 // item drawn as a row too.
-float ItemTextHeight(const std::string& text) {
-    return static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1) * 36;
-}
+float ItemTextHeight(const std::string& text) { return static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1) * 36; }
 
 }  // namespace
 
 DayEndController::DayEndController(Context& ctx)
-    : StandardScreen(ctx, scenes::kDayEnd,
-                     // No status bar, no bottom bar: only the fade of the shell.
-                     {.background = "Back/dayend",
-                      .backgroundTint = Color::Rgb255(92, 64, 44),
-                      .statusBar = false,
-                      .bottomBar = false}), run_(ctx.data, ctx.random) {}
+    : StandardScreen(
+          ctx, scenes::kDayEnd,
+          // No status bar, no bottom bar: only the fade of the shell.
+          {.background = "Back/dayend", .backgroundTint = Color::Rgb255(92, 64, 44), .statusBar = false, .bottomBar = false}),
+      run_(ctx.data, ctx.random) {}
 
 void DayEndController::OnOpening() {
     const float volume = Ctx().data.sound_volume;
@@ -51,8 +48,8 @@ void DayEndController::BuildContent() {
     const DataStorage& d = Ctx().data;
     ui_.emplace(DayEndLayout::Build(Root(), d, {[this] { BtnEndConfYes(); }, [this] { BtnEndConfNo(); }}));
     DayEndLayout::Widgets& ui = *ui_;
-    for (Widget* overlay : {&ui.select.modal.shade, &ui.log.modal.shade, &ui.endConf.dialog.shade,
-                            &ui.bonus.modal.shade, &ui.load.panel})
+    for (Widget* overlay :
+         {&ui.select.modal.shade, &ui.log.modal.shade, &ui.endConf.dialog.shade, &ui.bonus.modal.shade, &ui.load.panel})
         Overlay(*overlay);
     ui.quests.next.onClick = [this] { BtnNextPage1(); };
     ui.select.log.onClick = [this] { BtnSelectLog(); };
@@ -159,8 +156,7 @@ void DayEndController::AddResultNode(std::size_t row) {
     const bool success = day.SelResult[row] == 1;
     node.result.text = success ? d.Tr("Successful!!", "クエスト成功!!") : d.Tr("Failed...", "クエスト失敗...");
     node.result.color = success ? colors::Yellow : colors::FailBlue;
-    node.exp.text =
-        (success ? d.Tr("EXP : +", "入手EXP：") : d.Tr("EXP: +", "入手EXP：")) + std::to_string(day.SelExp[row]);
+    node.exp.text = (success ? d.Tr("EXP : +", "入手EXP：") : d.Tr("EXP: +", "入手EXP：")) + std::to_string(day.SelExp[row]);
 }
 
 void DayEndController::FillQuestTotals() {
@@ -272,9 +268,7 @@ Task DayEndController::BossPageAnimation() {
     result.shown = false;
     exp.shown = false;
     bar.fill = 1;
-    const double p = day.BossMaxHP > 0
-                         ? static_cast<double>(day.BossMaxHP - day.BossHP) / day.BossMaxHP / kBossBarSteps
-                         : 0.0;
+    const double p = day.BossMaxHP > 0 ? static_cast<double>(day.BossMaxHP - day.BossHP) / day.BossMaxHP / kBossBarSteps : 0.0;
     Widget& hp = boss.hp.text;
     // The number follows the bar: what is left of the boss's HP.
     auto showHp = [&hp, &bar, &day] {

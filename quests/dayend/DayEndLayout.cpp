@@ -3,8 +3,8 @@
 
 #include "kit/Dialogs.h"
 #include "kit/ProgressBar.h"
-#include "kit/ScrollBar.h"
 #include "kit/ScreenFrame.h"
+#include "kit/ScrollBar.h"
 #include "quests/dayend/LogLines.h"
 
 namespace DayEndLayout {
@@ -151,7 +151,9 @@ BossPage BuildBossPanel(Widget& root, const DataStorage& d) {
     result.bold = true;
     Widget& exp = win.AddText("BossExpText", "", 26).Anchors(0, 1, 1, 1).Offsets(20, -544, -20, -502);
     win.AddText("MembersTitle", d.Tr("Quest members", "クエスト参加メンバー"), 26)
-        .Anchors(0, 1, 1, 1).Offsets(20, -592, -20, -552).WithColor(kGold);
+        .Anchors(0, 1, 1, 1)
+        .Offsets(20, -592, -20, -552)
+        .WithColor(kGold);
     Widget& slots = win.AddPanel("CharaPanel").Anchors(0, 1, 1, 1).Offsets(12, -800, -12, -600);
     slots.color = colors::Clear;
     slots.layout = LayoutKind::Horizontal;
@@ -185,7 +187,8 @@ ResultPage BuildResultPanel(Widget& root, const DataStorage& d) {
     // bottom, Continue where the boss page's Log is, Close where its Next is.
     Widget& close = Button(panel, "BtnNextPage3", " ", 30).Anchors(0.53f, 0, 0.96f, 0).Offsets(0, 24, 0, 116);
     Widget& cont = Button(panel, "BtnContinueConf", d.Tr("Continue\nthe quest", "クエストを\n続ける"), 26)
-                       .Anchors(0.04f, 0, 0.47f, 0).Offsets(0, 24, 0, 116);
+                       .Anchors(0.04f, 0, 0.47f, 0)
+                       .Offsets(0, 24, 0, 116);
     cont.look = Look::SecondaryButton;
     cont.shown = false;
     panel.shown = false;
@@ -211,16 +214,20 @@ QuestBonusPanel BuildQuestBonusPanel(Widget& root, const DataStorage& d) {
     Widget& win = Window(shade, "Window").At(0.5f, 0.5f, 600, 620);
     // The same offer as on the guild home, in the same words.
     Widget& title = win.AddText("BonusTitle", d.Tr("- Quest bonus -", "- クエストボーナス -"), 34)
-                        .Anchors(0, 1, 1, 1).Offsets(20, -90, -20, -24);
+                        .Anchors(0, 1, 1, 1)
+                        .Offsets(20, -90, -20, -24);
     title.color = kGold;
     title.bold = true;
     win.AddText("BonusMsg", d.Tr("You can get these effects once.", "以下の効果を一度だけ受けられます。"), 26)
-        .Anchors(0, 1, 1, 1).Offsets(20, -190, -20, -100);
+        .Anchors(0, 1, 1, 1)
+        .Offsets(20, -190, -20, -100);
     win.AddText("BonusEffects",
                 d.Tr("General quest reward ×3.\nGeneral quest EXP ×3\nQuest progress rate ×3",
                      "一般クエストの入手報酬額３倍\n一般クエストの入手経験値３倍\nクエスト成功時の進捗率３倍"),
                 26)
-        .Anchors(0, 1, 1, 1).Offsets(20, -400, -20, -210).WithColor(colors::Yellow);
+        .Anchors(0, 1, 1, 1)
+        .Offsets(20, -400, -20, -210)
+        .WithColor(colors::Yellow);
     Widget& accept = Button(win, "BtnBonusAccept", d.Tr("Accept", "受け取る")).Anchors(0.05f, 0, 0.47f, 0).Offsets(0, 24, 0, 108);
     Widget& quit = Button(win, "BtnBonusQuit", d.Tr("Quit", "しない")).Anchors(0.53f, 0, 0.95f, 0).Offsets(0, 24, 0, 108);
     quit.look = Look::SecondaryButton;
@@ -232,8 +239,7 @@ LoadPanel BuildLoadAnimePanel(Widget& root, const DataStorage& d) {
     panel.color = Color::Rgb255(24, 16, 10);
     Widget* pictures[kLoadPictures] = {};
     for (int k = 1; k <= kLoadPictures; ++k) {
-        Widget& pic = panel.AddImage("LoadImage" + std::to_string(k), "dayEnd" + std::to_string(k))
-                          .At(0.5f, 0.6f, 520, 520);
+        Widget& pic = panel.AddImage("LoadImage" + std::to_string(k), "dayEnd" + std::to_string(k)).At(0.5f, 0.6f, 520, 520);
         pic.shown = false;
         pictures[k - 1] = &pic;
     }

@@ -70,8 +70,7 @@ std::vector<std::string> SplitLogLines(const std::string& text) {
                     const std::string& opener = it->open;
                     if (line.size() >= opener.size() && line.compare(line.size() - opener.size(), opener.size(), opener) == 0)
                         line.erase(line.size() - opener.size());
-                    else
-                        line += tag;
+                    else line += tag;
                     open.erase(std::next(it).base());
                 }
             }
@@ -90,7 +89,7 @@ float LogLineHeight(const std::string& line, int fontSize, float width) {
     float units = 0;
     for (std::size_t k = 0; k < plain.size(); ++k) {
         const unsigned char c = static_cast<unsigned char>(plain[k]);
-        if (c < 0x80) units += 0.5f;  // an average Latin letter of the game's font
+        if (c < 0x80) units += 0.5f;                 // an average Latin letter of the game's font
         else if ((c & 0xC0) != 0x80) units += 1.0f;  // first byte of a wide letter
     }
     const float rowWidth = std::max(1.0f, width / static_cast<float>(fontSize));

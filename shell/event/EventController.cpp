@@ -6,8 +6,8 @@
 
 #include "kit/Scenes.h"
 #include "kit/Timeline.h"
-#include "shell/event/GuildMasterName.h"
 #include "platform/RichText.h"
+#include "shell/event/GuildMasterName.h"
 #include "state/MemberData.h"
 
 namespace {

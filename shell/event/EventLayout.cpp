@@ -75,7 +75,9 @@ NameEntry BuildNameEntry(Widget& root, const DataStorage& d) {
     win.look = Look::Card;
     win.color = Color::Rgb255(242, 228, 196);
     win.AddText("TitleText", d.Tr("Please enter your name.", "名前を入力してください。"), 30)
-        .Anchors(0, 1, 1, 1).Offsets(20, -90, -20, -20).WithColor(colors::DarkText);
+        .Anchors(0, 1, 1, 1)
+        .Offsets(20, -90, -20, -20)
+        .WithColor(colors::DarkText);
     Widget& field = win.Add(std::make_unique<Widget>("NameInput", WidgetKind::InputField));
     field.Anchors(0, 1, 1, 1).Offsets(40, -190, -40, -110);
     field.fontSize = 30;

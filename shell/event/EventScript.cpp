@@ -41,6 +41,8 @@ constexpr EventStep MasterLeaves(EventStep s) {
     return s;
 }
 
+// The story below: one speech per row, English above Japanese.
+// clang-format off
 constexpr EventStep kOpening[] = {
     /* 0 */ Kind(K::Entrance, true),
     /* 1 */ First(L(S::Stranger, F::Player, kNone,
@@ -156,6 +158,7 @@ constexpr EventStep kQuest23[] = {
       "さらばだ！\nまた次のゲームで会えることを願っておるぞ。"),
     Kind(K::Leave),
 };
+// clang-format on
 
 constexpr EventScript kScripts[] = {
     {"Event01", EventMusic::Opening, kOpening}, {"Quest01", EventMusic::Boss, kQuest01},

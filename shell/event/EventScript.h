@@ -29,8 +29,8 @@ struct EventStep {
     const char* en = "";                 // the line after the speaker's name; "{name}" is the player's name
     const char* ja = "";
     bool startMusic = false;
-    bool showWindow = false;             // shows the figures and the text window
-    bool masterLeaves = false;           // the old guild master flies off
+    bool showWindow = false;    // shows the figures and the text window
+    bool masterLeaves = false;  // the old guild master flies off
 };
 
 struct EventScript {

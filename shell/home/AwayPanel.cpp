@@ -59,18 +59,20 @@ std::string LineText(const AwayLine& l, const DataStorage& d) {
     switch (l.place) {
         case Place::TreasureBox: return d.Tr("Treasure box:\nready to open", "謎の宝箱：\n開けられます");
         case Place::Forest:
-            if (l.amount >= l.detail) return d.Tr("Forest pantry:\n" + n + " food (full)", "森の食料庫：\n食料 " + n + "（満杯）");
+            if (l.amount >= l.detail)
+                return d.Tr("Forest pantry:\n" + n + " food (full)", "森の食料庫：\n食料 " + n + "（満杯）");
             if (l.exact) return d.Tr("Forest pantry:\n" + n + " food", "森の食料庫：\n食料 " + n);
             return d.Tr("Forest pantry:\nat least " + n + " food", "森の食料庫：\n食料 " + n + " 以上");
         case Place::Mine: {
-            const std::string first = d.Tr("Mine: " + n + (l.amount == 1 ? " slot ready" : " slots ready"),
-                                           "鉱山：収穫できる場所 " + n);
+            const std::string first =
+                d.Tr("Mine: " + n + (l.amount == 1 ? " slot ready" : " slots ready"), "鉱山：収穫できる場所 " + n);
             if (l.detail <= 0) return first + d.Tr("\nto harvest", "\n収穫できます");
             return first + d.Tr("\nnext in " + Wait(l.detail, d), "\n次は" + Wait(l.detail, d) + "後");
         }
         case Place::GuildShop:
             if (l.exact) return d.Tr("Guild shop: " + n + " sold\nfor " + x + " G", "ギルド商店：" + n + "個売れて\n" + x + "G");
-            return d.Tr("Guild shop: about " + n + " sold\nfor about " + x + " G", "ギルド商店：約" + n + "個売れて\n約" + x + "G");
+            return d.Tr("Guild shop: about " + n + " sold\nfor about " + x + " G",
+                        "ギルド商店：約" + n + "個売れて\n約" + x + "G");
         case Place::Bar: return d.Tr("Bar: the list renews\nfor free", "酒場：無料で\n入れ替えられます");
         case Place::GeneralStore:
             return d.Tr("General store: food\nin stock " + n + " (+" + x + ")", "雑貨屋：食料の在庫\n" + n + "（+" + x + "）");
@@ -100,9 +102,8 @@ Panel Build(Widget& root, const DataStorage& data, std::function<void()> onClose
     };
     // In the order of AwayLine::Place, which RowOf() relies on.
     static_assert(static_cast<int>(Place::TreasureBox) == 0 && static_cast<int>(Place::Exchange) == kPlaceCount - 1);
-    Row rows[] = {addRow(Place::TreasureBox), addRow(Place::Forest),       addRow(Place::Mine),
-                  addRow(Place::GuildShop),   addRow(Place::Bar),          addRow(Place::GeneralStore),
-                  addRow(Place::Exchange)};
+    Row rows[] = {addRow(Place::TreasureBox), addRow(Place::Forest),       addRow(Place::Mine),    addRow(Place::GuildShop),
+                  addRow(Place::Bar),         addRow(Place::GeneralStore), addRow(Place::Exchange)};
     Widget& close = kit::AddCloseButton(win, data, std::move(onClose), "BtnAwayClose");
     return {modal, title, {rows[0], rows[1], rows[2], rows[3], rows[4], rows[5], rows[6]}, close};
 }

@@ -43,7 +43,6 @@ struct Panel {
 Panel Build(Widget& root, const DataStorage& data, std::function<void()> onClose);
 // Fills the rows of `report` (the others hidden), sizes the window to them
 // and shows it; `go` is called with the place whose button is tapped.
-void Show(const Panel& panel, const AwayReport& report, const DataStorage& data,
-          const std::function<void(AwayLine::Place)>& go);
+void Show(const Panel& panel, const AwayReport& report, const DataStorage& data, const std::function<void(AwayLine::Place)>& go);
 
 }  // namespace away_panel

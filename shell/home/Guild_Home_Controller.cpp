@@ -5,17 +5,17 @@
 #include <cmath>
 #include <memory>
 
-#include "kit/Scenes.h"
-#include "platform/StoredTimestamp.h"
 #include "kit/Dialogs.h"
-#include "kit/NumberText.h"
-#include "state/RealTime.h"
 #include "kit/Gains.h"
+#include "kit/NumberText.h"
+#include "kit/Scenes.h"
 #include "kit/effects/AddTextCntroller.h"
+#include "platform/StoredTimestamp.h"
 #include "shell/home/HomeFigures.h"
 #include "shell/home/HomeQuestBonus.h"
 #include "shell/home/HomeTexts.h"
 #include "shell/home/MaidNotice.h"
+#include "state/RealTime.h"
 
 namespace {
 constexpr int kFoodItem = 200;
@@ -40,23 +40,26 @@ void Guild_Home_Controller::OnOpening() { Ctx().audio.PlayMusic(kMusic, Ctx().da
 void Guild_Home_Controller::BuildContent() {
     Widget& root = Root();
     HomeLayout::Hall hall = HomeLayout::BuildHall(Content());
-    items_.Build([this](int itemNo) { BtnItemInfo(itemNo); }, [this](int c) { DdChange(c); },
-                 [this] { BtnItemListClose(); }, [this] { BtnItemInfoClose(); });
-    HomeLayout::Panels panels = HomeLayout::BuildPanels(root, [this] { BtnEndConfYes(); }, [this] { BtnEndConfNo(); });
+    items_.Build([this](int itemNo) { BtnItemInfo(itemNo); }, [this](int c) { DdChange(c); }, [this] { BtnItemListClose(); },
+                 [this] { BtnItemInfoClose(); });
+    HomeLayout::Panels panels = HomeLayout::BuildPanels(
+        root, [this] { BtnEndConfYes(); }, [this] { BtnEndConfNo(); });
     away_panel::Panel away = away_panel::Build(root, Ctx().data, [this] { BtnAwayClose(); });
     // On the first visit an arrow on the top edge of the bar's quest button
     // shows where the game begins (a tap on it is a tap on the button). It
     // stays between the button's label and the hall's buttons above, so it
     // covers no label.
-    Widget& pointer =
-        Shell().BarButton(scenes::Find(scenes::kQuest)->bar.slot)->AddImage("QuestPointer", "Icon/ArrowB").Anchors(0.5f, 1, 0.5f, 1).Offsets(-20, -24, 20, 12);
+    Widget& pointer = Shell()
+                          .BarButton(scenes::Find(scenes::kQuest)->bar.slot)
+                          ->AddImage("QuestPointer", "Icon/ArrowB")
+                          .Anchors(0.5f, 1, 0.5f, 1)
+                          .Offsets(-20, -24, 20, 12);
     pointer.shown = false;
     ui_.emplace(Widgets{hall, panels, away, pointer});
     // The dialogs cover the bottom bar too.
     const HomeLayout::Panels& p = ui_->panels;
-    for (Widget* panel : {&items_.InfoPanel(), &p.maid.modal.shade, &p.endConf.dialog.shade,
-                          &p.treasure.modal.shade, &p.questBonus.modal.shade, &p.guildInfo.modal.shade,
-                          &p.help.modal.shade, &ui_->away.modal.shade})
+    for (Widget* panel : {&items_.InfoPanel(), &p.maid.modal.shade, &p.endConf.dialog.shade, &p.treasure.modal.shade,
+                          &p.questBonus.modal.shade, &p.guildInfo.modal.shade, &p.help.modal.shade, &ui_->away.modal.shade})
         Overlay(*panel);
     BindButtons();
 }
@@ -227,8 +230,7 @@ void Guild_Home_Controller::MaidJudgment() {
 void Guild_Home_Controller::ShowBossNotice(int questNo) {
     DataStorage& d = Ctx().data;
     const BossReward reward = BossRewardOf(questNo, d);
-    const Gains gains =
-        Granted(reward.item, reward.amount, reward.food, reward.amount, [&] { GrantBossReward(d, reward); });
+    const Gains gains = Granted(reward.item, reward.amount, reward.food, reward.amount, [&] { GrantBossReward(d, reward); });
     const HomeLayout::MaidPanel& maid = ui_->panels.maid;
     maid.questTitle.text = BossNoticeTitle(questNo, d);
     FillRewardLines(maid.reward, reward.item, gains);
@@ -320,12 +322,11 @@ void Guild_Home_Controller::BtnEndConf() {
     const bool enough = d.food >= food_cost_;
     ask.yes.shown = enough;
     if (enough) {
-        const bool anyoneOut = std::any_of(d.Guild_Member_State.begin(), d.Guild_Member_State.end(),
-                                           [](std::int32_t state) { return state > 0; });
-        ask.message.text =
-            anyoneOut ? d.Tr("Do you want to finish the day?", "一日を終えますか？")
-                      : d.Tr("Nobody is on a quest.\nDo you want to finish the day?",
-                             "クエスト中のメンバーがいません。\n一日を終えますか？");
+        const bool anyoneOut =
+            std::any_of(d.Guild_Member_State.begin(), d.Guild_Member_State.end(), [](std::int32_t state) { return state > 0; });
+        ask.message.text = anyoneOut ? d.Tr("Do you want to finish the day?", "一日を終えますか？")
+                                     : d.Tr("Nobody is on a quest.\nDo you want to finish the day?",
+                                            "クエスト中のメンバーがいません。\n一日を終えますか？");
         ask.yesText.text = d.Tr("Yes", "はい");
         ask.noText.text = d.Tr("No", "いいえ");
         food.color = colors::White;
@@ -347,9 +348,8 @@ void Guild_Home_Controller::BtnEndConfYes() {
         const HomeLayout::QuestBonusPanel& bonus = ui_->panels.questBonus;
         bonus.title.text = d.Tr("- Quest bonus -", "- クエストボーナス -");
         bonus.message.text = d.Tr("You can get these effects once.", "以下の効果を一度だけ受けられます。");
-        bonus.effects.text =
-            d.Tr("General quest reward ×3.\nGeneral quest EXP ×3\nQuest progress rate ×3",
-                 "一般クエストの入手報酬額３倍\n一般クエストの入手経験値３倍\nクエスト成功時の進捗率３倍");
+        bonus.effects.text = d.Tr("General quest reward ×3.\nGeneral quest EXP ×3\nQuest progress rate ×3",
+                                  "一般クエストの入手報酬額３倍\n一般クエストの入手経験値３倍\nクエスト成功時の進捗率３倍");
         bonus.yes.text.text = d.Tr("Accept", "受け取る");
         bonus.no.text.text = d.Tr("Quit", "しない");
         bonus.modal.Show();

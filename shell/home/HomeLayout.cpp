@@ -9,8 +9,8 @@
 
 namespace HomeLayout {
 
-const char* const kMoveButtonNames[kMoveButtons] = {"BtnBonus",       "BtnForest",      "BtnMine",
-                                                    "BtnTraining",    "BtnLuckyStatue", "BtnGuildShop"};
+const char* const kMoveButtonNames[kMoveButtons] = {"BtnBonus",    "BtnForest",      "BtnMine",
+                                                    "BtnTraining", "BtnLuckyStatue", "BtnGuildShop"};
 
 namespace {
 using palette::kGold;
@@ -39,12 +39,9 @@ struct FacilitySpot {
 // and the statue on either side of the counter, clear of it and above the
 // hearth.
 constexpr FacilitySpot kFacilitySpots[kMoveButtons] = {
-    {0.50f, 0.44f, 120, 96, "Guild/treasure_box"},
-    {0.17f, 0.84f, 180, 140, "Guild/move_05"},
-    {0.83f, 0.84f, 180, 140, "Guild/move_07"},
-    {0.13f, 0.60f, 150, 130, "Guild/guild_home_step"},
-    {0.87f, 0.60f, 150, 130, "Guild/guild_lucky1"},
-    {0.50f, 0.84f, 180, 140, "Guild/move_08"},
+    {0.50f, 0.44f, 120, 96, "Guild/treasure_box"},  {0.17f, 0.84f, 180, 140, "Guild/move_05"},
+    {0.83f, 0.84f, 180, 140, "Guild/move_07"},      {0.13f, 0.60f, 150, 130, "Guild/guild_home_step"},
+    {0.87f, 0.60f, 150, 130, "Guild/guild_lucky1"}, {0.50f, 0.84f, 180, 140, "Guild/move_08"},
 };
 // A label may reach this far past its tile's sides, but never off the hall.
 constexpr float kLabelReach = 24, kLabelEdge = 4;
@@ -77,7 +74,9 @@ RewardBlock AddRewardBlock(Widget& parent, float top) {
         const float y = top - 50.f * i;
         pictures[i] = &parent.AddImage(icons[i], sprites[i]).Anchors(0, 1, 0, 1).Offsets(60, y - 44, 104, y);
         lines[i] = &parent.AddText("ItemText" + std::to_string(i + 1), "", 26)
-                        .Anchors(0, 1, 1, 1).Offsets(116, y - 44, -20, y).Align(TextAlign::Left);
+                        .Anchors(0, 1, 1, 1)
+                        .Offsets(116, y - 44, -20, y)
+                        .Align(TextAlign::Left);
     }
     Widget& got = parent.AddText("GetText", "", 26).Anchors(0, 1, 1, 1).Offsets(20, top - 210, -20, top - 165);
     return {*pictures[2], *lines[0], *lines[1], *lines[2], got};
@@ -156,7 +155,8 @@ GuildInfoPanel BuildGuildInfoPanel(Widget& root) {
     for (int i = 0; i < 6; ++i) {
         float y = -100.f - 58.f * i;
         // Only the rank's line shares its height with the rank picture.
-        lines[i] = &win.AddText(names[i], "", 26).Anchors(0, 1, 1, 1).Offsets(30, y - 50, i == 0 ? -150 : -30, y).Align(TextAlign::Left);
+        lines[i] =
+            &win.AddText(names[i], "", 26).Anchors(0, 1, 1, 1).Offsets(30, y - 50, i == 0 ? -150 : -30, y).Align(TextAlign::Left);
     }
     Widget& close = kit::AddCloseButton(win, "BtnGuildInfoClose");
     return {modal, title, picture, *lines[0], *lines[1], *lines[2], *lines[3], *lines[4], *lines[5], close};
@@ -214,8 +214,9 @@ Hall BuildHall(Widget& hall) {
             // The statue's long name leans inwards rather than leaving the screen.
             const float shift = reachLeft < kLabelReach ? kLabelReach - reachLeft : 0;
             const float shiftIn = reachRight < kLabelReach ? kLabelReach - reachRight : 0;
-            Widget& label = b.AddText("Text", "", 22).Anchors(0, 0, 1, 0).Offsets(-kLabelReach + shift - shiftIn, -40,
-                                                                                  kLabelReach + shift - shiftIn, -4);
+            Widget& label = b.AddText("Text", "", 22)
+                                .Anchors(0, 0, 1, 0)
+                                .Offsets(-kLabelReach + shift - shiftIn, -40, kLabelReach + shift - shiftIn, -4);
             label.look = Look::Ribbon;
             label.bold = true;
             labels[i] = &label;
@@ -237,8 +238,8 @@ Hall BuildHall(Widget& hall) {
     end.text.fontSize = 30;
     end.text.bold = true;
 
-    Hall h{{},         *buttons[0], facility(1), facility(2), facility(3), facility(4), facility(5),
-           member,     itemList,    guildInfo,   help,        end};
+    Hall h{{},          *buttons[0], facility(1), facility(2), facility(3), facility(4),
+           facility(5), member,      itemList,    guildInfo,   help,        end};
     std::copy(std::begin(figures), std::end(figures), h.figures);
     return h;
 }

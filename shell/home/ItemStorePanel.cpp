@@ -9,16 +9,13 @@
 #include "kit/NumberText.h"
 #include "kit/RowList.h"
 #include "kit/ScreenFrame.h"
-#include "kit/StatusBar.h"
 #include "kit/ScrollBar.h"
+#include "kit/StatusBar.h"
 
 namespace {
 constexpr ItemStorePanel::Category kCategoryTable[ItemStorePanel::kCategories] = {
-    {"Recovery item", "回復アイテム", 1, 5},
-    {"Ore", "鉱石", 16, 21},
-    {"Seed", "種", 22, 28},
-    {"Collect items", "収集品", 30, 115},
-    {"Other", "その他", 10, 15},
+    {"Recovery item", "回復アイテム", 1, 5}, {"Ore", "鉱石", 16, 21},     {"Seed", "種", 22, 28},
+    {"Collect items", "収集品", 30, 115},    {"Other", "その他", 10, 15},
 };
 constexpr int kFirstPricedItem = 30;  // collectibles and above are worth gold
 constexpr float kRowHeight = 120;
@@ -30,8 +27,8 @@ int Stock(const DataStorage& d, int itemNo) {
 
 const ItemStorePanel::Category& ItemStorePanel::CategoryAt(int index) { return kCategoryTable[index]; }
 
-void ItemStorePanel::Build(std::function<void(int)> onRow, std::function<void(int)> onCategory,
-                           std::function<void()> onClose, std::function<void()> onInfoClose) {
+void ItemStorePanel::Build(std::function<void(int)> onRow, std::function<void(int)> onCategory, std::function<void()> onClose,
+                           std::function<void()> onInfoClose) {
     onRow_ = std::move(onRow);
     // The list fills the screen from just above the bottom bar to the status bar.
     Widget& list = root_.AddPanel("ItemList").Anchors(0, layout::kBottomBar, 1, 1).Offsets(0, 0, 0, -StatusBar::kHeight);
@@ -58,7 +55,12 @@ void ItemStorePanel::Build(std::function<void(int)> onRow, std::function<void(in
     const layout::ModalWindow info = layout::AddModal(root_, "ItemInfoPanel", 580, 520);
     Widget& win = info.window;
     Widget& picture = win.AddImage("ItemImage").Anchors(0, 1, 0, 1).Offsets(24, -160, 160, -24);
-    Widget& count = win.AddText("CntText", "", 24).Anchors(0, 1, 0, 1).Offsets(36, -154, 148, -120).Align(TextAlign::Right).WithLook(Look::Card).WithColor(colors::DarkText);
+    Widget& count = win.AddText("CntText", "", 24)
+                        .Anchors(0, 1, 0, 1)
+                        .Offsets(36, -154, 148, -120)
+                        .Align(TextAlign::Right)
+                        .WithLook(Look::Card)
+                        .WithColor(colors::DarkText);
     Widget& name = win.AddText("NameText", "", 30).Anchors(0, 1, 1, 1).Offsets(180, -80, -24, -24).Align(TextAlign::Left);
     Widget& priceIcon = win.AddImage("PriceIcon").Anchors(0, 1, 0, 1).Offsets(180, -150, 222, -108);
     Widget& price = win.AddText("PriceText", "", 26).Anchors(0, 1, 1, 1).Offsets(232, -150, -24, -108).Align(TextAlign::Left);

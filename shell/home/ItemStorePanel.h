@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "kit/ScreenFrame.h"
-
 #include "platform/Widget.h"
 #include "state/DataStorage.h"
 
@@ -26,7 +25,7 @@ public:
     void Build(std::function<void(int)> onRow, std::function<void(int)> onCategory, std::function<void()> onClose,
                std::function<void()> onInfoClose);
 
-    void Open();               // title, the five options, the first category
+    void Open();  // title, the five options, the first category
     void Rebuild(int category);
     void Close();
     void ShowInfo(int itemNo);

@@ -29,14 +29,12 @@ constexpr FacilityNotice kMine{"Guild/move_07", "A moere mine\nhas been added to
 constexpr FacilityNotice kGuildShop{"Guild/move_08", "A guild shop\nhas been added to the guild home.",
                                     "ギルドホームにギルド商店が\n追加されました。"};
 constexpr FacilityNotice kTraining{
-    "Guild/guild_home_step",
-    "A training room has been added to\nthe guild home. A new product was\nadded to the exchange shop.",
+    "Guild/guild_home_step", "A training room has been added to\nthe guild home. A new product was\nadded to the exchange shop.",
     "ギルドホームに訓練部屋が\n追加されました。\n交換屋に新しい商品が追加されました。"};
 constexpr FacilityNotice kStatue{"Guild/guild_lucky1", "A mysterious statue\nhas been added to the guild home.",
                                  "ギルドホームに\n謎の像が追加されました。"};
 constexpr FacilityNotice kSkills{
-    "Guild/guild_home_step",
-    "The special skill of S rank was\nreleased in the training awakening\nmenu of the training room.",
+    "Guild/guild_home_step", "The special skill of S rank was\nreleased in the training awakening\nmenu of the training room.",
     "訓練部屋のスキル覚醒メニューにて\nＳランク限定スキルが解放されました。"};
 constexpr const char* kBonusEn = "A bonus quest has\nappeared in the quest guild.";
 constexpr const char* kBonusJa = "クエストギルドに\nボーナスクエストが出ました。";
@@ -67,8 +65,8 @@ BossReward BossRewardOf(int n, const DataStorage& data) {
     BossReward r;
     r.amount = BossAmount(n);
     r.item = (n == 1 || n % 2 == 0) ? 13 : 14;  // breath of life, else ore soul
-    const std::int64_t food = static_cast<std::int64_t>(data.GetQuestFood(n)) *
-                              static_cast<std::int64_t>(data.Guild_Member_ID.size()) * 10;
+    const std::int64_t food =
+        static_cast<std::int64_t>(data.GetQuestFood(n)) * static_cast<std::int64_t>(data.Guild_Member_ID.size()) * 10;
     r.food = static_cast<int>(std::min<std::int64_t>(food, DataStorage::kFoodMax));
     return r;
 }

@@ -10,7 +10,7 @@
 struct Notice {
     std::string code;  // the three characters
     char letter = 0;
-    int number = -1;   // -1 when the last two characters are not digits
+    int number = -1;  // -1 when the last two characters are not digits
 };
 
 // Takes the first notice off `queue` and removes every copy of it, so a

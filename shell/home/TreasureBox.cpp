@@ -32,11 +32,11 @@ int DrawItem(Random& random) {
     const int a = random.Int(0, 99);
     const int b = random.Int(0, 99);
     if (a <= 19) {
-        if (b <= 9) return 12;                        // rank up potion
+        if (b <= 9) return 12;  // rank up potion
         if (b <= 54) return random.Int(10, 11);
-        return random.Int(13, 14);                    // breath of life, ore soul
+        return random.Int(13, 14);  // breath of life, ore soul
     }
-    if (b <= 39) return random.Int(22, 28);           // any seed
+    if (b <= 39) return random.Int(22, 28);  // any seed
     switch (random.Int(0, 2)) {
         case 1: return 24;
         case 2: return 26;

@@ -97,9 +97,9 @@ void SystemController::ShowVolume() {
 void SystemController::ShowDayEnd() {
     const DataStorage& d = Data();
     // Ending the day asks for any value above 0, so the button says ON.
-    ui_->dayEnd.text.text =
-        d.DayEndDialog > 0 ? d.Tr("End of the day confirmation screen[ON]", "一日の終わり確認画面の表示[する]")
-                            : d.Tr("End of the day confirmation screen[OFF]", "一日の終わり確認画面の表示[しない]");
+    ui_->dayEnd.text.text = d.DayEndDialog > 0
+                                ? d.Tr("End of the day confirmation screen[ON]", "一日の終わり確認画面の表示[する]")
+                                : d.Tr("End of the day confirmation screen[OFF]", "一日の終わり確認画面の表示[しない]");
 }
 
 void SystemController::ShowAwaySummary() {

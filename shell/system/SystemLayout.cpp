@@ -25,11 +25,16 @@ Widget& AddCard(Widget& content, const char* name) {
 
 SoundPanel BuildSoundPanel(Widget& content) {
     Widget& sound = AddCard(content, "SoundPanel").Anchors(0, 1, 1, 1).Offsets(30, -230, -30, -20);
-    Widget& label = sound.AddText("Text", "", 30).Anchors(0, 1, 1, 1).Offsets(24, -70, -24, -10).Align(TextAlign::Left).WithColor(colors::DarkText);
+    Widget& label = sound.AddText("Text", "", 30)
+                        .Anchors(0, 1, 1, 1)
+                        .Offsets(24, -70, -24, -10)
+                        .Align(TextAlign::Left)
+                        .WithColor(colors::DarkText);
     Widget& icon = sound.AddImage("Image").Anchors(0, 0, 0, 0).Offsets(24, 24, 124, 124);
     Widget& step = icon.AddText("Text", "", 30).Anchors(1, 0, 1, 1).Offsets(6, 0, 66, 0).WithColor(colors::DarkText);
     step.bold = true;
-    Widget& slider = sound.Add(std::make_unique<Widget>("Slider", WidgetKind::Slider)).Anchors(0, 0, 1, 0).Offsets(210, 34, -30, 114);
+    Widget& slider =
+        sound.Add(std::make_unique<Widget>("Slider", WidgetKind::Slider)).Anchors(0, 0, 1, 0).Offsets(210, 34, -30, 114);
     slider.minValue = 0;
     slider.maxValue = system_settings::kVolumeSteps;
     return {sound, label, icon, step, slider};
@@ -43,7 +48,11 @@ LabelledButton BuildSettingButton(Widget& content, const char* name, float botto
 
 LanguagePanel BuildLanguagePanel(Widget& content) {
     Widget& lang = AddCard(content, "LanguagePanel").Anchors(0, 1, 1, 1).Offsets(30, -670, -30, -450);
-    Widget& label = lang.AddText("Text", "", 30).Anchors(0, 1, 1, 1).Offsets(24, -66, -24, -8).Align(TextAlign::Left).WithColor(colors::DarkText);
+    Widget& label = lang.AddText("Text", "", 30)
+                        .Anchors(0, 1, 1, 1)
+                        .Offsets(24, -66, -24, -8)
+                        .Align(TextAlign::Left)
+                        .WithColor(colors::DarkText);
     Widget& hint = lang.AddText("Hint", "", 22).Anchors(0, 0, 1, 0).Offsets(12, 104, -12, 140).WithColor(colors::DarkText);
     auto choice = [&lang](int i) {
         LabelledButton b = AddLabelled(lang, kLanguages[i].name, 26);

@@ -30,9 +30,7 @@ Language StoredLanguage(PrefStore& prefs) {
 }
 
 void StoreLanguage(PrefStore& prefs, Language choice) {
-    prefs.SetString(kLanguageKey, choice == Language::English    ? "English"
-                                  : choice == Language::Japanese ? "Japanese"
-                                                                 : "");
+    prefs.SetString(kLanguageKey, choice == Language::English ? "English" : choice == Language::Japanese ? "Japanese" : "");
     prefs.Save();
 }
 

@@ -8,9 +8,7 @@ constexpr int kDormitoryMax[] = {2, 4, 6, 9, 12, 15, 19, 23, 27};
 constexpr int kDormitoryPrice[] = {3'000, 8'000, 22'000, 50'000, 100'000, 225'000, 511'000, 1'130'000, 2'580'000};
 constexpr int kSmithyPrice[] = {3'000, 8'000, 16'000, 32'000, 56'000, 88'000, 128'000, 176'000, 232'000};
 
-int ByLevel(const int (&table)[9], int level, int other) {
-    return level >= 1 && level <= 9 ? table[level - 1] : other;
-}
+int ByLevel(const int (&table)[9], int level, int other) { return level >= 1 && level <= 9 ? table[level - 1] : other; }
 
 }  // namespace
 

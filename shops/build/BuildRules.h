@@ -11,7 +11,7 @@ namespace build_rules {
 
 enum Row : int { kDormitory = 1, kSmithy = 2, kTrainingRoom = 3, kGuildStore = 4, kStatue = 5 };
 constexpr int kRows = 5;
-constexpr int kTopLevel = 10;           // dormitory and smithy stop here
+constexpr int kTopLevel = 10;  // dormitory and smithy stop here
 constexpr int kUnbuyablePrice = 999'999'999;
 
 // Member limit of a dormitory level: 2, 4, 6, 9, 12, 15, 19, 23, 27 for

@@ -8,8 +8,7 @@ namespace {
 
 using namespace build_rules;
 
-std::string Limits(const DataStorage& d, const char* en, const char* arrowJa, const char* endJa,
-                   const char* prefixJa) {
+std::string Limits(const DataStorage& d, const char* en, const char* arrowJa, const char* endJa, const char* prefixJa) {
     const std::string now = std::to_string(GetDormitoryMax(d.DormitoryLevel));
     const std::string next = std::to_string(GetDormitoryMax(d.DormitoryLevel + 1));
     if (d.IsJapanese()) return prefixJa + now + arrowJa + next + endJa;
@@ -33,8 +32,7 @@ std::string RowName(const DataStorage& d, int row) {
 
 std::string RowInfo(const DataStorage& d, int row) {
     switch (row) {
-        case kDormitory:
-            return Limits(d, "Extension of guild dormitory. Max ", "名→", "名", "ギルド宿舎を増築します。最大");
+        case kDormitory: return Limits(d, "Extension of guild dormitory. Max ", "名→", "名", "ギルド宿舎を増築します。最大");
         case kSmithy:
             return d.Tr("Extension of blacksmith. Weapons\nand armor can be further strengthened.",
                         "鍛冶屋を増築します。\n強化できる武器・防具のレベルがアップします。");
@@ -61,15 +59,13 @@ std::string ConfirmIcon(int row) {
 }
 
 std::string ConfirmTitle(const DataStorage& d, int row) {
-    if (row == kDormitory)
-        return d.Tr("- Guild dormitory Lv", "- ギルド宿舎の増築 Lv") + NextLevel(d.DormitoryLevel) + " -";
+    if (row == kDormitory) return d.Tr("- Guild dormitory Lv", "- ギルド宿舎の増築 Lv") + NextLevel(d.DormitoryLevel) + " -";
     return RowName(d, row);
 }
 
 std::string ConfirmInfo(const DataStorage& d, int row) {
     switch (row) {
-        case kDormitory:
-            return Limits(d, "Extension of guild dormitory.\nMax ", "名→", "名", "ギルド宿舎を増築します。\n最大");
+        case kDormitory: return Limits(d, "Extension of guild dormitory.\nMax ", "名→", "名", "ギルド宿舎を増築します。\n最大");
         case kSmithy:
             return d.Tr("Extension of blacksmith.\nWeapons and armor can be\nfurther strengthened.",
                         "鍛冶屋を増築します。\n強化できる武器・防具のレベルが\nアップします。");

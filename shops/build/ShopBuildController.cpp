@@ -17,8 +17,7 @@ std::string RowName(int row) { return "BuildNode" + std::to_string(row); }
 
 }  // namespace
 
-ShopBuildController::ShopBuildController(Context& ctx)
-    : PlaceScreen(ctx, scenes::kShopBuild, "Back/shop") {}
+ShopBuildController::ShopBuildController(Context& ctx) : PlaceScreen(ctx, scenes::kShopBuild, "Back/shop") {}
 
 void ShopBuildController::BuildContent() {
     const DataStorage& d = Data();
@@ -30,14 +29,23 @@ void ShopBuildController::BuildContent() {
     std::vector<Row> rows;
     row.fill = [&rows](Widget& node, int r) {
         node.AddImage("Icon", build_texts::ConfirmIcon(r)).Anchors(0, 0.5f, 0, 0.5f).Offsets(10, -50, 110, 50);
-        Widget& name = node.AddText("Name", "", 28).Anchors(0, 1, 1, 1).Offsets(122, -48, -196, -8).Align(TextAlign::Left)
-            .WithColor(colors::DarkText);
+        Widget& name = node.AddText("Name", "", 28)
+                           .Anchors(0, 1, 1, 1)
+                           .Offsets(122, -48, -196, -8)
+                           .Align(TextAlign::Left)
+                           .WithColor(colors::DarkText);
         name.bold = true;
-        Widget& info = node.AddText("Info", "", 21).Anchors(0, 0, 1, 1).Offsets(122, 8, -12, -52).Align(TextAlign::Left)
-            .WithColor(colors::DarkText);
+        Widget& info = node.AddText("Info", "", 21)
+                           .Anchors(0, 0, 1, 1)
+                           .Offsets(122, 8, -12, -52)
+                           .Align(TextAlign::Left)
+                           .WithColor(colors::DarkText);
         node.AddImage("MoneyIcon", "Icon/money").Anchors(1, 1, 1, 1).Offsets(-190, -44, -156, -10);
-        Widget& price = node.AddText("Price", "", 26).Anchors(1, 1, 1, 1).Offsets(-152, -46, -14, -8).Align(TextAlign::Right)
-            .WithColor(colors::DarkText);
+        Widget& price = node.AddText("Price", "", 26)
+                            .Anchors(1, 1, 1, 1)
+                            .Offsets(-152, -46, -14, -8)
+                            .Align(TextAlign::Right)
+                            .WithColor(colors::DarkText);
         price.bold = true;
         Widget& mask = node.AddPanel("Mask").Fill();
         mask.color = Color::Rgb255(20, 20, 20, 170);
@@ -48,7 +56,9 @@ void ShopBuildController::BuildContent() {
     kit::FillRows(list, {1, 2, 3, 4, 5}, row);
     // Once every facility stands the list is empty: it says so.
     Widget& allBuilt = list.AddText("AllBuiltText", d.Tr("Everything is built.", "すべて建築済みです。"), 28)
-        .Anchors(0, 1, 1, 1).Offsets(20, -120, -20, -30).WithColor(colors::DarkText);
+                           .Anchors(0, 1, 1, 1)
+                           .Offsets(20, -120, -20, -30)
+                           .WithColor(colors::DarkText);
     allBuilt.shown = false;
 
     ConfirmSpec dialog;

@@ -62,8 +62,7 @@ std::string RowInfo(const DataStorage& d, int itemNo) {
     switch (itemNo) {
         case kFood: return d.Tr("It is necessary for quest execution.", "クエスト実行に必要です。");
         case 13:
-            return d.Tr("The item required for the extension of the forest of grace.",
-                        "[恵みの森]の拡張に必要なアイテムです。");
+            return d.Tr("The item required for the extension of the forest of grace.", "[恵みの森]の拡張に必要なアイテムです。");
         case 14: return d.Tr("The item required for the expansion of the mine.", "[モエレ鉱山]の拡張に必要なアイテムです。");
         case 10:
             return d.Tr("It is an item to use in training room.\nRandomly learn new skills.",
@@ -86,7 +85,8 @@ std::string DialogInfo(const DataStorage& d, int itemNo) {
         case 10: return d.Tr("Learn new skills randomly.", "新たなスキルをランダムで覚醒します。");
         case 11: return d.Tr("Change the skill effect randomly.", "スキル効果をランダムで変更させます。");
         case 12: return d.Tr("Rank up with low probability.", "キャラランクを低確率でアップします。");
-        case 13: return d.Tr("The item required for the extension of the forest of grace.", "恵みの森の拡張に必要なアイテムです。");
+        case 13:
+            return d.Tr("The item required for the extension of the forest of grace.", "恵みの森の拡張に必要なアイテムです。");
         case 14: return d.Tr("The item required for the expansion of the mine.", "鉱山の拡張に必要なアイテムです。");
         case 15: return d.Tr("The item required for the reincarnation.", "キャラの転生に必要なアイテムです。");
         case kFood: return d.Tr("It is necessary for quest execution.", "クエスト実行に必要です。");

@@ -22,8 +22,8 @@ constexpr int kRowItems[kItemRows] = {13, 14, 10, 11, 12, 15};
 
 // 1 pack a minute up to 500; 50 on a first visit.
 inline constexpr TimedStock kPackStock{stored_keys::Owned(stored_keys::Prefs, "ExchangeFoodDate"),
-                                      stored_keys::Owned(stored_keys::Prefs, "ExFoodStock"),
-                                      stored_keys::DefaultInt(stored_keys::Prefs, "ExFoodStock"), 1, 500};
+                                       stored_keys::Owned(stored_keys::Prefs, "ExFoodStock"),
+                                       stored_keys::DefaultInt(stored_keys::Prefs, "ExFoodStock"), 1, 500};
 
 // Manastones per unit (per pack for food); 0 for what is not sold here.
 int GetItemPrice(int itemNo);

@@ -8,9 +8,7 @@ namespace {
 
 using count_sale::Held;
 
-CountSale Sale(int itemNo) {
-    return {.itemNo = itemNo, .food = itemNo == kFood, .price = GetItemPrice(itemNo)};
-}
+CountSale Sale(int itemNo) { return {.itemNo = itemNo, .food = itemNo == kFood, .price = GetItemPrice(itemNo)}; }
 
 std::string Potion(const DataStorage& d, const char* hp, bool rowBreak) {
     if (d.IsJapanese())

@@ -20,8 +20,8 @@ constexpr int kRowItems[kItemRows] = {1, 2, 3, 4, 5, 22, 24, 26};
 
 // 10 food a minute up to 10,000; 300 on a first visit.
 inline constexpr TimedStock kFoodStock{stored_keys::Owned(stored_keys::Prefs, "GeneralFoodDate"),
-                                      stored_keys::Owned(stored_keys::Prefs, "FoodStock"),
-                                      stored_keys::DefaultInt(stored_keys::Prefs, "FoodStock"), 10, 10'000};
+                                       stored_keys::Owned(stored_keys::Prefs, "FoodStock"),
+                                       stored_keys::DefaultInt(stored_keys::Prefs, "FoodStock"), 10, 10'000};
 
 // The shop's unit price: 10 for food, the row prices for its goods, else 0.
 int GetItemPrice(int itemNo);

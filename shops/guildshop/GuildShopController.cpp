@@ -11,8 +11,8 @@
 #include "kit/RowList.h"
 #include "kit/Scenes.h"
 #include "kit/ScreenFrame.h"
-#include "kit/effects/AddTextCntroller.h"
 #include "kit/ScrollBar.h"
+#include "kit/effects/AddTextCntroller.h"
 #include "shops/guildshop/ShopItemEntries.h"
 #include "shops/guildshop/ShopTexts.h"
 #include "state/ItemCatalogue.h"
@@ -27,7 +27,7 @@ using GuildShopLayout::kButtonRow;
 using GuildShopLayout::kHeaderTop;
 using GuildShopLayout::kRowHeight;
 using GuildShopLayout::kSortRow;
-constexpr int kEmptyKey = -1;         // the row that clears the chosen shelf
+constexpr int kEmptyKey = -1;  // the row that clears the chosen shelf
 
 std::string ItemNodeName(int itemNo) { return "ItemNode" + kit::ThreeDigits(itemNo); }
 
@@ -115,7 +115,7 @@ void GuildShopController::ShowItemMode(bool itemMode) {
     ui.buttons.panel.shown = !itemMode;
     ui.buttons.levelUp.shown = d.GuildShopLevel < GuildShop::kMaxLevel;
     ui.header.title.text = itemMode ? d.Tr("Please select the item to sell.", "販売するアイテムを選択してください。")
-                                            : d.Tr("Please select a shelf.", "棚を選択してください。");
+                                    : d.Tr("Please select a shelf.", "棚を選択してください。");
     // The item list leaves room for its sort controls; the shelf list for its two buttons.
     Widget& list = ui.list;
     list.offsetMax.y = -(kHeaderTop + (itemMode ? kSortRow : 0));
@@ -161,8 +161,7 @@ void GuildShopController::CreateItemList() {
             r.AddText("Text", data.Tr("Empty the shelf", "棚を空にする"), 28).Fill(10).WithColor(colors::DarkText).bold = true;
             return;
         }
-        kit::FillItemRow(r, {ItemCatalogue::Picture(key), data.ItemList[key], data.GetItemName(key),
-                             GuildShop::ShelfPrice(key)});
+        kit::FillItemRow(r, {ItemCatalogue::Picture(key), data.ItemList[key], data.GetItemName(key), GuildShop::ShelfPrice(key)});
     };
     row.onTap = [this](int key) {
         if (key == kEmptyKey) BtnEmptyShelf();
@@ -184,9 +183,7 @@ void GuildShopController::BtnShelfBack() {
     CreateShelfList();
 }
 
-void GuildShopController::DrawSortIcon() {
-    ui_->header.directionIcon.sprite = shopSortFlg != 0 ? "Icon/ArrowB" : "Icon/ArrowT";
-}
+void GuildShopController::DrawSortIcon() { ui_->header.directionIcon.sprite = shopSortFlg != 0 ? "Icon/ArrowB" : "Icon/ArrowT"; }
 
 void GuildShopController::BtnSortFlg() {
     shopSortFlg = shopSortFlg == 0 ? 1 : 0;

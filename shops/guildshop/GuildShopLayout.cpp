@@ -15,8 +15,9 @@ Header BuildHeader(Widget& content, const DataStorage& d) {
     strip.color = palette::kWood;
     Widget& title = content.AddText("ListTitle", "", 26).Anchors(0, 1, 1, 1).Offsets(16, -kHeaderTop + 6, -16, -6);
     title.bold = true;
-    Widget& back = content.AddButton("BtnBack", d.Tr("Back", "戻る")).Anchors(0, 1, 0, 1)
-        .Offsets(16, -kHeaderTop - kSortRow + 10, 150, -kHeaderTop - 6);
+    Widget& back = content.AddButton("BtnBack", d.Tr("Back", "戻る"))
+                       .Anchors(0, 1, 0, 1)
+                       .Offsets(16, -kHeaderTop - kSortRow + 10, 150, -kHeaderTop - 6);
     back.look = Look::SecondaryButton;
     Widget& sort = content.Add(std::make_unique<Widget>("DbSort", WidgetKind::Dropdown));
     sort.Anchors(0, 1, 1, 1).Offsets(166, -kHeaderTop - kSortRow + 10, -100, -kHeaderTop - 6);
@@ -24,8 +25,8 @@ Header BuildHeader(Widget& content, const DataStorage& d) {
     sort.color = palette::kParchment;
     sort.fontSize = 24;
     sort.options = {d.Tr("Item No", "アイテムNo順"), d.Tr("Price", "価格順"), d.Tr("Number of items owned", "所持数順")};
-    Widget& dir = content.AddButton("BtnSort").Anchors(1, 1, 1, 1)
-                      .Offsets(-88, -kHeaderTop - kSortRow + 10, -16, -kHeaderTop - 6);
+    Widget& dir =
+        content.AddButton("BtnSort").Anchors(1, 1, 1, 1).Offsets(-88, -kHeaderTop - kSortRow + 10, -16, -kHeaderTop - 6);
     dir.look = Look::SecondaryButton;
     Widget& icon = dir.AddImage("Icon").Fill(8);
     return {strip, title, back, sort, dir, icon};
@@ -43,8 +44,10 @@ ShelfButtons BuildShelfButtons(Widget& content, const DataStorage& d) {
     Widget& buttons = content.AddPanel("ShelfButtons").Anchors(0, 0, 1, 0).Offsets(0, 0, 0, kButtonRow);
     buttons.look = Look::DarkWindow;
     buttons.color = palette::kWood;
-    Widget& replenish = buttons.AddButton("BtnReplenish", d.Tr("Replenish", "補充する")).Anchors(0, 0, 0.5f, 1).Offsets(16, 14, -8, -14);
-    Widget& levelUp = buttons.AddButton("BtnLevelup", d.Tr("Add shelves", "棚の増築")).Anchors(0.5f, 0, 1, 1).Offsets(8, 14, -16, -14);
+    Widget& replenish =
+        buttons.AddButton("BtnReplenish", d.Tr("Replenish", "補充する")).Anchors(0, 0, 0.5f, 1).Offsets(16, 14, -8, -14);
+    Widget& levelUp =
+        buttons.AddButton("BtnLevelup", d.Tr("Add shelves", "棚の増築")).Anchors(0.5f, 0, 1, 1).Offsets(8, 14, -16, -14);
     levelUp.look = Look::SecondaryButton;
     return {buttons, replenish, levelUp};
 }
@@ -52,8 +55,11 @@ ShelfButtons BuildShelfButtons(Widget& content, const DataStorage& d) {
 SalePanel BuildSalePanel(Widget& root, const DataStorage& d) {
     const layout::ModalWindow modal = layout::AddModal(root, "SalePanel", 560, 620);
     Widget& win = modal.window;
-    win.AddText("MsgTitle", d.Tr("Items were sold.", "アイテムが販売できました。"), 30).Anchors(0, 1, 1, 1)
-        .Offsets(20, -76, -20, -16).WithColor(palette::kGold).bold = true;
+    win.AddText("MsgTitle", d.Tr("Items were sold.", "アイテムが販売できました。"), 30)
+        .Anchors(0, 1, 1, 1)
+        .Offsets(20, -76, -20, -16)
+        .WithColor(palette::kGold)
+        .bold = true;
     win.AddImage("MoneyIcon", "Icon/money").Anchors(0.5f, 1, 0.5f, 1).Offsets(-170, -136, -126, -92);
     Widget& price = win.AddText("Price", "", 34).Anchors(0.5f, 1, 0.5f, 1).Offsets(-116, -140, 220, -88).Align(TextAlign::Left);
     price.bold = true;
@@ -67,20 +73,23 @@ SalePanel BuildSalePanel(Widget& root, const DataStorage& d) {
 }
 
 ConfPanel BuildConfPanel(Widget& root, const DataStorage& d, kit::CountEntry& count) {
-    const kit::ConfirmDialog dialog = kit::AddConfirmDialog(root, "ConfPanel",
-                                                            {.title = d.Tr("- Place the items on the shelf -", "- 棚にアイテムを陳列する -"),
-                                                             .message = d.Tr("How many items will you place ?", "いくつ陳列しますか？"),
-                                                             .yes = d.Tr("To place", "陳列する"),
-                                                             .no = d.Tr("Close", "しない"),
-                                                             .width = 580,
-                                                             .height = 600});
+    const kit::ConfirmDialog dialog =
+        kit::AddConfirmDialog(root, "ConfPanel",
+                              {.title = d.Tr("- Place the items on the shelf -", "- 棚にアイテムを陳列する -"),
+                               .message = d.Tr("How many items will you place ?", "いくつ陳列しますか？"),
+                               .yes = d.Tr("To place", "陳列する"),
+                               .no = d.Tr("Close", "しない"),
+                               .width = 580,
+                               .height = 600});
     Widget& win = dialog.window;
     dialog.title->fontSize = d.IsJapanese() ? 30 : 28;
     Widget& icon = win.AddImage("Icon").Anchors(0, 1, 0, 1).Offsets(30, -204, 150, -84);
     Widget& stock = icon.AddText("Text", "", 24).Anchors(0, 0, 1, 0).Offsets(-10, -70, 10, -34);
     stock.bold = true;
     // What stays in the guild's stock once the chosen count is on the shelf.
-    icon.AddText("StockTitle", d.Tr("In stock", "在庫"), 20).Anchors(0, 0, 1, 0).Offsets(-20, -32, 20, -2)
+    icon.AddText("StockTitle", d.Tr("In stock", "在庫"), 20)
+        .Anchors(0, 0, 1, 0)
+        .Offsets(-20, -32, 20, -2)
         .WithColor(palette::kGold);
     Widget& name = win.AddText("Name", "", 28).Anchors(0, 1, 1, 1).Offsets(170, -140, -20, -88).Align(TextAlign::Left);
     name.bold = true;
@@ -93,14 +102,18 @@ ConfPanel BuildConfPanel(Widget& root, const DataStorage& d, kit::CountEntry& co
 }
 
 LevelPanel BuildLevelPanel(Widget& root, const DataStorage& d) {
-    const kit::ConfirmDialog dialog = kit::AddConfirmDialog(
-        root, "LevelConfPanel",
-        {.title = d.Tr("- Add shelves -", "- 棚の増築 -"), .yes = d.Tr("To add", "増築する"), .no = d.Tr("Close", "しない"), .height = 420});
+    const kit::ConfirmDialog dialog = kit::AddConfirmDialog(root, "LevelConfPanel",
+                                                            {.title = d.Tr("- Add shelves -", "- 棚の増築 -"),
+                                                             .yes = d.Tr("To add", "増築する"),
+                                                             .no = d.Tr("Close", "しない"),
+                                                             .height = 420});
     Widget& win = dialog.window;
     dialog.message.Anchors(0, 1, 1, 1).Offsets(24, -190, -24, -80);
     win.AddImage("PriceIcon", "Icon/money").Anchors(0.5f, 1, 0.5f, 1).Offsets(-120, -256, -76, -212);
-    Widget& price = win.AddText("Price", GroupThousands(GuildShop::kLevelUpPrice), 32).Anchors(0.5f, 1, 0.5f, 1)
-        .Offsets(-66, -260, 160, -208).Align(TextAlign::Left);
+    Widget& price = win.AddText("Price", GroupThousands(GuildShop::kLevelUpPrice), 32)
+                        .Anchors(0.5f, 1, 0.5f, 1)
+                        .Offsets(-66, -260, 160, -208)
+                        .Align(TextAlign::Left);
     price.bold = true;
     return {dialog, price};
 }

@@ -18,9 +18,9 @@
 // InputPanel (the count typed in), LevelConfPanel (two more shelves).
 namespace GuildShopLayout {
 
-constexpr float kHeaderTop = 64;   // the list title
-constexpr float kSortRow = 84;     // back, sort drop-down and direction (item list only)
-constexpr float kButtonRow = 96;   // replenish and add shelves (shelf list only)
+constexpr float kHeaderTop = 64;  // the list title
+constexpr float kSortRow = 84;    // back, sort drop-down and direction (item list only)
+constexpr float kButtonRow = 96;  // replenish and add shelves (shelf list only)
 constexpr float kRowHeight = 112;
 
 struct Header {

@@ -12,8 +12,7 @@ int FirstShelfOf(const ShopShelves& shelves, int itemNo) {
 
 }  // namespace
 
-std::vector<SortItem> CreateItemEntries(const DataStorage& data, const ShopShelves& shelves, int shelf, int sortNo,
-                                        int sortFlg) {
+std::vector<SortItem> CreateItemEntries(const DataStorage& data, const ShopShelves& shelves, int shelf, int sortNo, int sortFlg) {
     std::vector<SortItem> entries;
     for (int no = 1; no < static_cast<int>(data.ItemList.size()); ++no) {
         if (data.ItemList[no] < 1) continue;

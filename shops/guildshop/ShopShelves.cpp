@@ -25,8 +25,7 @@ bool IsStockItem(const DataStorage& data, std::int32_t itemNo) {
 
 // Pieces going back to the stock in full: only the int32 range bounds them.
 void ReturnInFull(DataStorage& data, std::int32_t itemNo, std::int64_t pieces) {
-    if (IsStockItem(data, itemNo) && pieces > 0)
-        data.ItemList[itemNo] = ClampedAdd(data.ItemList[itemNo], pieces, INT32_MAX);
+    if (IsStockItem(data, itemNo) && pieces > 0) data.ItemList[itemNo] = ClampedAdd(data.ItemList[itemNo], pieces, INT32_MAX);
 }
 
 // Finds room for an item standing past the last shelf; true when the stock changed.
@@ -62,8 +61,7 @@ ShopShelves LoadShelves(DataStorage& data) {
                   store.GetIntList(kCntKey, NewGameList(stored_keys::DefaultList(stored_keys::Save, "ShopItemCnt")))};
     const int n = ShelfCount(data.GuildShopLevel);
     const std::size_t longest = std::max(s.ShopItemList.size(), s.ShopItemCnt.size());
-    if (s.ShopItemList.size() == static_cast<std::size_t>(n) && s.ShopItemCnt.size() == static_cast<std::size_t>(n))
-        return s;
+    if (s.ShopItemList.size() == static_cast<std::size_t>(n) && s.ShopItemCnt.size() == static_cast<std::size_t>(n)) return s;
     s.ShopItemList.resize(std::max<std::size_t>(longest, n), 0);
     s.ShopItemCnt.resize(s.ShopItemList.size(), 0);
     bool stockChanged = false;

@@ -15,8 +15,7 @@ ShelfView DrawShelf(const DataStorage& data, const ShopShelves& shelves, int she
 
 std::string SaleItemText(const DataStorage& data, const SaleReport& report) {
     std::string text;
-    for (const SaleLine& line : report.lines)
-        text += data.GetItemName(line.itemNo) + " × " + std::to_string(line.pieces) + "\n";
+    for (const SaleLine& line : report.lines) text += data.GetItemName(line.itemNo) + " × " + std::to_string(line.pieces) + "\n";
     return text;
 }
 

@@ -71,8 +71,7 @@ SaleReport RunTimedSale(DataStorage& data, ShopShelves& shelves, RealTime& time,
     SaveGroup group(data.Store());
     const std::int64_t minutes = time.ElapsedMinutes(kDateKey);
     time.Mark(kDateKey);
-    SaleReport report =
-        SellFromShelves(shelves, minutes, data.GuildShopLevel, random, money_rules::SaleRoom(data.money));
+    SaleReport report = SellFromShelves(shelves, minutes, data.GuildShopLevel, random, money_rules::SaleRoom(data.money));
     if (report.Empty()) return report;
     data.money = money_rules::AfterSale(data.money, report.total).value_or(data.money);
     SaveShelves(data, shelves, {"money"});

@@ -41,8 +41,7 @@ std::vector<const scenes::Scene*> Shops() {
 
 }  // namespace
 
-ShopController::ShopController(Context& ctx)
-    : PlaceScreen(ctx, scenes::kShop, "Back/shop") {}
+ShopController::ShopController(Context& ctx) : PlaceScreen(ctx, scenes::kShop, "Back/shop") {}
 
 void ShopController::BuildContent() {
     const DataStorage& d = Data();
@@ -57,10 +56,17 @@ void ShopController::BuildContent() {
         const scenes::Scene& shop = *shops[r - 1];
         const ShopRow info = RowOf(shop.name);
         node.AddImage("Icon", info.icon).Anchors(0, 0.5f, 0, 0.5f).Offsets(12, -46, 104, 46);
-        node.AddText("Name", d.Tr(shop.en, shop.ja), 30).Anchors(0, 1, 1, 1).Offsets(120, -50, -12, -8)
-            .Align(TextAlign::Left).WithColor(colors::DarkText).bold = true;
-        node.AddText("Info", d.Tr(info.enInfo, info.jaInfo), 22).Anchors(0, 0, 1, 1).Offsets(120, 6, -12, -52)
-            .Align(TextAlign::Left).WithColor(colors::DarkText);
+        node.AddText("Name", d.Tr(shop.en, shop.ja), 30)
+            .Anchors(0, 1, 1, 1)
+            .Offsets(120, -50, -12, -8)
+            .Align(TextAlign::Left)
+            .WithColor(colors::DarkText)
+            .bold = true;
+        node.AddText("Info", d.Tr(info.enInfo, info.jaInfo), 22)
+            .Anchors(0, 0, 1, 1)
+            .Offsets(120, 6, -12, -52)
+            .Align(TextAlign::Left)
+            .WithColor(colors::DarkText);
         lastRow = &node;
     };
     std::vector<int> rows;

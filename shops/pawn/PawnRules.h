@@ -24,9 +24,9 @@ bool IsTicked(const std::string& checkList, int itemNo);
 void ToggleTick(std::string& checkList, int itemNo);
 
 struct Sale {
-    std::vector<int> items;      // SellItemList: each ticked item still held, once
+    std::vector<int> items;  // SellItemList: each ticked item still held, once
     std::int64_t pieces = 0;
-    std::int64_t total = 0;      // catalogue value × count, summed in 64 bits
+    std::int64_t total = 0;  // catalogue value × count, summed in 64 bits
 };
 // Works out the sale of every ticked collectible still held.
 Sale WorkOutSale(const DataStorage& d, const std::string& checkList);

@@ -9,8 +9,8 @@
 #include "kit/NumberText.h"
 #include "kit/RowList.h"
 #include "kit/Scenes.h"
-#include "kit/effects/AddTextCntroller.h"
 #include "kit/ScrollBar.h"
+#include "kit/effects/AddTextCntroller.h"
 #include "shops/pawn/PawnRules.h"
 #include "state/StoredKeys.h"
 
@@ -27,8 +27,7 @@ std::string NodeName(int itemNo) { return "PawnNode" + kit::ThreeDigits(itemNo);
 
 }  // namespace
 
-ShopPawnController::ShopPawnController(Context& ctx)
-    : PlaceScreen(ctx, scenes::kShopPawn, "Back/shop") {}
+ShopPawnController::ShopPawnController(Context& ctx) : PlaceScreen(ctx, scenes::kShopPawn, "Back/shop") {}
 
 void ShopPawnController::BuildContent() {
     const DataStorage& d = Data();
@@ -37,7 +36,9 @@ void ShopPawnController::BuildContent() {
     strip.look = Look::DarkWindow;
     strip.color = palette::kWood;
     content.AddText("ListTitle", d.Tr("Please select items to sell.", "売却するアイテムを選択してください。"), 26)
-        .Anchors(0, 1, 1, 1).Offsets(16, -50, -16, -8).bold = true;
+        .Anchors(0, 1, 1, 1)
+        .Offsets(16, -50, -16, -8)
+        .bold = true;
     Widget& sort = content.Add(std::make_unique<Widget>("DbSort", WidgetKind::Dropdown));
     sort.Anchors(0, 1, 0, 1).Offsets(16, -130, 376, -62);
     sort.look = Look::Card;
@@ -49,7 +50,8 @@ void ShopPawnController::BuildContent() {
     dir.look = Look::SecondaryButton;
     Widget& sortIcon = dir.AddImage("Icon").Fill(8);
     content.AddButton("BtnSell", d.Tr("Sell", "売却する"), [this] { BtnSellConf(); })
-        .Anchors(1, 1, 1, 1).Offsets(-172, -130, -16, -62);
+        .Anchors(1, 1, 1, 1)
+        .Offsets(-172, -130, -16, -62);
     Widget& list = content.AddScroll("PawnList").Fill().Offsets(0, 0, 0, -kTopStrip + 8);
     kit::AddScrollBar(list);
     list.Content()->padding = 10;
@@ -87,9 +89,7 @@ void ShopPawnController::OnOpened() {
     CreateItemList();
 }
 
-void ShopPawnController::DrawSortIcon() {
-    ui_->sortIcon.sprite = pawnSortFlg != 0 ? "Icon/ArrowB" : "Icon/ArrowT";
-}
+void ShopPawnController::DrawSortIcon() { ui_->sortIcon.sprite = pawnSortFlg != 0 ? "Icon/ArrowB" : "Icon/ArrowT"; }
 
 void ShopPawnController::CreateItemList() {
     const DataStorage& d = Data();
@@ -133,8 +133,7 @@ void ShopPawnController::DdSortChange(int value) {
 
 void ShopPawnController::BtnSelectNode(int itemNo) {
     pawn::ToggleTick(pawnCheckList, itemNo);
-    if (const auto tick = ticks_.find(itemNo); tick != ticks_.end())
-        tick->second->shown = pawn::IsTicked(pawnCheckList, itemNo);
+    if (const auto tick = ticks_.find(itemNo); tick != ticks_.end()) tick->second->shown = pawn::IsTicked(pawnCheckList, itemNo);
     Ctx().prefs.SetString(kTicksKey, pawnCheckList);
 }
 

@@ -7,9 +7,7 @@ namespace Rebirth {
 
 bool CanBeReborn(const MemberData& m) { return m.level >= kMinLevel; }
 
-int SharePercent(std::int32_t tensei) {
-    return static_cast<int>(std::min<std::int64_t>(10LL * tensei + 10, 100));
-}
+int SharePercent(std::int32_t tensei) { return static_cast<int>(std::min<std::int64_t>(10LL * tensei + 10, 100)); }
 
 int StonesHeld(const DataStorage& data) {
     return kStoneItem < static_cast<int>(data.ItemList.size()) ? data.ItemList[kStoneItem] : 0;

@@ -48,14 +48,20 @@ ShopRebornController::Stones ShopRebornController::BuildHeader(Widget& content) 
     stones.look = Look::Card;
     stones.color = palette::kParchment;
     stones.AddImage("Icon", ItemCatalogue::Picture(Rebirth::kStoneItem)).Anchors(0, 0.5f, 0, 0.5f).Offsets(4, -30, 64, 30);
-    Widget& name =
-        stones.AddText("Title", "", ja ? 22 : 20).Anchors(0, 0.5f, 1, 1).Offsets(68, 0, -4, -4).Align(TextAlign::Left).WithColor(colors::DarkText);
+    Widget& name = stones.AddText("Title", "", ja ? 22 : 20)
+                       .Anchors(0, 0.5f, 1, 1)
+                       .Offsets(68, 0, -4, -4)
+                       .Align(TextAlign::Left)
+                       .WithColor(colors::DarkText);
     name.bold = true;
-    Widget& count =
-        stones.AddText("Text", "", 28).Anchors(0, 0, 1, 0.5f).Offsets(68, 4, -8, 0).Align(TextAlign::Left).WithColor(colors::DarkText);
+    Widget& count = stones.AddText("Text", "", 28)
+                        .Anchors(0, 0, 1, 0.5f)
+                        .Offsets(68, 4, -8, 0)
+                        .Align(TextAlign::Left)
+                        .WithColor(colors::DarkText);
     count.bold = true;
-    Widget& title = strip.AddText("ListTitle", d.Tr("Please select a character to be reincarnation.", "転生するキャラを選択してください。"),
-                                  ja ? 24 : 22);
+    Widget& title = strip.AddText(
+        "ListTitle", d.Tr("Please select a character to be reincarnation.", "転生するキャラを選択してください。"), ja ? 24 : 22);
     title.Anchors(split, 0, 1, 1).Offsets(10, 8, -14, -8);
     title.bold = true;
     return {name, count};
@@ -74,7 +80,9 @@ ShopRebornController::ConfPanel ShopRebornController::BuildConfPanel() {
     Widget& win = dialog.window;
     dialog.yesText.fontSize = d.IsJapanese() ? 28 : 22;
     dialog.message.Anchors(0, 1, 1, 1).Offsets(24, -200, -24, -80);
-    win.AddImage("StoneIcon", ItemCatalogue::Picture(Rebirth::kStoneItem)).Anchors(0.5f, 1, 0.5f, 1).Offsets(-110, -280, -46, -216);
+    win.AddImage("StoneIcon", ItemCatalogue::Picture(Rebirth::kStoneItem))
+        .Anchors(0.5f, 1, 0.5f, 1)
+        .Offsets(-110, -280, -46, -216);
     Widget& price = win.AddText("Price", "", 32).Anchors(0.5f, 1, 0.5f, 1).Offsets(-36, -280, 200, -216).Align(TextAlign::Left);
     price.bold = true;
     Overlay(dialog);
@@ -85,8 +93,11 @@ ShopRebornController::RebornPanel ShopRebornController::BuildRebornPanel() {
     const DataStorage& d = Data();
     const layout::ModalWindow modal = layout::AddModal(Root(), "RebornPanel", 600, 900);
     Widget& win = modal.window;
-    win.AddText("MsgTitle", d.Tr("- Status -", "- ステータス -"), 30).Anchors(0, 1, 1, 1).Offsets(20, -52, -20, -8)
-        .WithColor(palette::kGold).bold = true;
+    win.AddText("MsgTitle", d.Tr("- Status -", "- ステータス -"), 30)
+        .Anchors(0, 1, 1, 1)
+        .Offsets(20, -52, -20, -8)
+        .WithColor(palette::kGold)
+        .bold = true;
     Widget& card = win.AddPanel("Card").Fill().Offsets(0, 0, 0, -40);
     card.color = colors::Clear;
     const kit::MemberCard parts = kit::BuildMemberCard(card);
@@ -120,14 +131,12 @@ void ShopRebornController::OnOpened() {
     CreateMemberList();
 }
 
-void ShopRebornController::DrawStones() {
-    ui_->stones.count.text = std::to_string(Rebirth::StonesHeld(Data()));
-}
+void ShopRebornController::DrawStones() { ui_->stones.count.text = std::to_string(Rebirth::StonesHeld(Data())); }
 
 void ShopRebornController::CreateMemberList() {
     rows_.clear();
-    for (const kit::ListedMember& listed : kit::ListMemberRows(ui_->list, Data(), Rebirth::CanBeReborn,
-                                                               [this](int pos) { BtnSelectConf(pos); }, Look::PrimaryButton))
+    for (const kit::ListedMember& listed : kit::ListMemberRows(
+             ui_->list, Data(), Rebirth::CanBeReborn, [this](int pos) { BtnSelectConf(pos); }, Look::PrimaryButton))
         rows_[listed.pos] = &listed.row.row;
 }
 
@@ -142,7 +151,7 @@ void ShopRebornController::BtnSelectConf(int index) {
     if (!m) return;
     const std::string p = std::to_string(Rebirth::SharePercent(m->tensei));
     ui_->conf.dialog.message.text = d.IsJapanese() ? "全ステータスが" + p + "％になり、\nレベルが１になります。"
-                                               : "All status will be " + p + "% \nand the level will be 1.";
+                                                   : "All status will be " + p + "% \nand the level will be 1.";
     const int stones = Rebirth::StonesHeld(d);
     Widget& price = ui_->conf.price;
     price.text = "1 / " + std::to_string(stones);
@@ -172,8 +181,8 @@ void ShopRebornController::ShowReborn(const MemberData& m) {
     const DataStorage& d = Data();
     const RebornPanel& panel = ui_->reborn;
     panel.card.Fill(m, d);
-    panel.card.tensei.text = d.IsJapanese() ? "転生回数：" + std::to_string(m.tensei) + "回"
-                                               : "Reincarnation:" + std::to_string(m.tensei);
+    panel.card.tensei.text =
+        d.IsJapanese() ? "転生回数：" + std::to_string(m.tensei) + "回" : "Reincarnation:" + std::to_string(m.tensei);
     panel.exp.text = d.Tr("Next Lv : ", "次のLvまで：") + std::to_string(m.exp) + " Exp";
     panel.modal.Show();
 }

@@ -6,8 +6,8 @@
 #include "kit/MemberRow.h"
 #include "kit/Scenes.h"
 #include "kit/ScreenFrame.h"
-#include "kit/effects/AddTextCntroller.h"
 #include "kit/ScrollBar.h"
+#include "kit/effects/AddTextCntroller.h"
 #include "shops/smithy/SmithyBlock.h"
 #include "shops/smithy/SmithyRules.h"
 #include "state/MemberDisplay.h"
@@ -35,7 +35,9 @@ void ShopKajiController::BuildContent() {
     strip.look = Look::DarkWindow;
     strip.color = palette::kWood;
     strip.AddText("ListTitle", d.Tr("Strengthen weapon and armor", "武器・防具を強化する"), 26)
-        .Anchors(0, 0.5f, 1, 1).Offsets(16, 0, -16, -4).bold = true;
+        .Anchors(0, 0.5f, 1, 1)
+        .Offsets(16, 0, -16, -4)
+        .bold = true;
     Widget& level = strip.AddText("KajiLevel", "", 24).Anchors(0, 0, 1, 0.5f).Offsets(16, 4, -16, 0).WithColor(palette::kGold);
     Widget& list = content.AddScroll("MemberList").Fill().Offsets(0, 0, 0, -kHeader - 4);
     kit::AddScrollBar(list);
@@ -48,8 +50,8 @@ ShopKajiController::ConfPanel ShopKajiController::BuildConfPanel() {
     const DataStorage& d = Data();
     const layout::ModalWindow modal = layout::AddModal(Root(), "ConfPanel", 600, 760);
     Widget& win = modal.window;
-    Widget& title = win.AddText("MsgTitle", d.Tr("- Strengthen weapon and armor -", "- 武器・防具を強化する -"),
-                                d.IsJapanese() ? 32 : 26);
+    Widget& title =
+        win.AddText("MsgTitle", d.Tr("- Strengthen weapon and armor -", "- 武器・防具を強化する -"), d.IsJapanese() ? 32 : 26);
     title.Anchors(0, 1, 1, 1).Offsets(20, -76, -20, -16);
     title.color = palette::kGold;
     title.bold = true;
@@ -62,7 +64,8 @@ ShopKajiController::ConfPanel ShopKajiController::BuildConfPanel() {
 
 ShopKajiController::Block ShopKajiController::BuildBlock(Widget& win, const char* name, float top, int equip) {
     const DataStorage& d = Data();
-    Widget& block = win.AddButton(name, "", [this, equip] { BtnConfAccept(equip); }).Anchors(0, 1, 1, 1)
+    Widget& block = win.AddButton(name, "", [this, equip] { BtnConfAccept(equip); })
+                        .Anchors(0, 1, 1, 1)
                         .Offsets(20, top - kBlockHeight, -20, top);
     // A dark card: the level and the lines are drawn white or red, which read well on it.
     block.look = Look::Card;
@@ -73,8 +76,12 @@ ShopKajiController::Block ShopKajiController::BuildBlock(Widget& win, const char
     Widget& effect = block.AddText("Effect", "", 24).Anchors(0, 0, 0, 0).Offsets(6, 14, 146, 60);
     effect.color = palette::kGold;
     effect.bold = true;
-    block.AddText("ItemTitle", d.Tr("Required material :", "必要な素材："), 24).Anchors(0, 1, 1, 1)
-        .Offsets(160, -52, -12, -12).Align(TextAlign::Left).WithColor(palette::kGold).bold = true;
+    block.AddText("ItemTitle", d.Tr("Required material :", "必要な素材："), 24)
+        .Anchors(0, 1, 1, 1)
+        .Offsets(160, -52, -12, -12)
+        .Align(TextAlign::Left)
+        .WithColor(palette::kGold)
+        .bold = true;
     Block b{block, icon, lv, effect, {}, {}};
     for (int i = 1; i <= 3; ++i) {
         const float y = -56 - 62.f * i;
@@ -100,8 +107,8 @@ void ShopKajiController::OnOpened() {
 
 void ShopKajiController::CreateMemberList() {
     rows_.clear();
-    for (const kit::ListedMember& listed : kit::ListMemberRows(ui_->list, Data(), MemberDisplay::IsListed,
-                                                               [this](int pos) { BtnSelectConf(pos); }, Look::PrimaryButton))
+    for (const kit::ListedMember& listed : kit::ListMemberRows(
+             ui_->list, Data(), MemberDisplay::IsListed, [this](int pos) { BtnSelectConf(pos); }, Look::PrimaryButton))
         rows_.emplace(listed.pos, listed.row);
 }
 

@@ -14,8 +14,7 @@ Color Enough(bool enough) { return enough ? colors::White : colors::Red; }
 BlockLine ItemLine(const DataStorage& data, int itemNo, int count) {
     const int held = count_sale::Held(data, itemNo);
     return {ItemCatalogue::Picture(itemNo),
-            data.GetItemName(itemNo) + " × " + std::to_string(count) + " [" + std::to_string(held) + "]",
-            Enough(held >= count)};
+            data.GetItemName(itemNo) + " × " + std::to_string(count) + " [" + std::to_string(held) + "]", Enough(held >= count)};
 }
 
 BlockLine MoneyLine(const DataStorage& data, int price) {

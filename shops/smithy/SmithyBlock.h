@@ -21,7 +21,7 @@ struct BlockLine {
 struct BlockView {
     std::string levelText;  // "Lv4", or "LvMax"
     Color levelColor = colors::White;
-    std::string effect;     // "ATK+9%" .. "ATK+30%"
+    std::string effect;  // "ATK+9%" .. "ATK+30%"
     std::array<BlockLine, 3> lines;
 };
 

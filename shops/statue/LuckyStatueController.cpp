@@ -16,7 +16,8 @@ struct WishText {
 };
 
 const WishText kWishes[LuckyWishes::kCount] = {
-    {"Quest reward ×2", "クエスト報酬２倍", "The reward of general quest is doubles.", "一般クエストの入手報酬額が2倍になります。", 1},
+    {"Quest reward ×2", "クエスト報酬２倍", "The reward of general quest is doubles.",
+     "一般クエストの入手報酬額が2倍になります。", 1},
     {"Drop rate ×2", "ドロップ率２倍", "The item drop rate of general quest is doubles.",
      "一般クエストのアイテムドロップ率が2倍になります。", 2},
     {"EXP ×2", "経験値２倍", "EXP of general quest is doubles.", "一般クエストの入手経験値が2倍になります。", 2},
@@ -28,7 +29,8 @@ constexpr float kRowHeight = 128;
 
 }  // namespace
 
-LuckyStatueController::LuckyStatueController(Context& ctx) : PlaceScreen(ctx, scenes::kLuckyStatue, "Back/guild_home", Color::Rgb255(120, 110, 130)) {}
+LuckyStatueController::LuckyStatueController(Context& ctx)
+    : PlaceScreen(ctx, scenes::kLuckyStatue, "Back/guild_home", Color::Rgb255(120, 110, 130)) {}
 
 void LuckyStatueController::BuildContent() {
     Widget& content = Content();
@@ -56,8 +58,11 @@ LuckyStatueController::WishRow LuckyStatueController::BuildRow(Widget& list, int
     Widget& check = tick.AddText("CheckImage", "✓", 48).Fill();
     check.color = Color::Rgb255(60, 200, 70);
     check.bold = true;
-    Widget& name =
-        row.AddText("Name", "", 28).Anchors(0, 0.5f, 1, 1).Offsets(98, 0, -206, -10).Align(TextAlign::Left).WithColor(colors::DarkText);
+    Widget& name = row.AddText("Name", "", 28)
+                       .Anchors(0, 0.5f, 1, 1)
+                       .Offsets(98, 0, -206, -10)
+                       .Align(TextAlign::Left)
+                       .WithColor(colors::DarkText);
     name.bold = true;
     Widget& info = row.AddText("Info", "", 20).Anchors(0, 0, 1, 0.5f).Offsets(98, 8, -16, 0);
     info.align = TextAlign::Left;
@@ -89,8 +94,7 @@ void LuckyStatueController::OnOpened() {
 }
 
 void LuckyStatueController::DrawTicks() {
-    for (int w = 1; w <= LuckyWishes::kCount; ++w)
-        ui_->wishes[w - 1].tick.shown = LuckyWishes::IsOn(Data().LuckyFlg, w);
+    for (int w = 1; w <= LuckyWishes::kCount; ++w) ui_->wishes[w - 1].tick.shown = LuckyWishes::IsOn(Data().LuckyFlg, w);
 }
 
 void LuckyStatueController::BtnSelectNode(int wish) {

@@ -28,7 +28,8 @@ struct AwayGuild {
 
     AwayGuild() { data.Load("English"); }
     void MarkAgo(const char* key, double minutes) {
-        prefs.SetString(key, stored_timestamp::Encode(clock.NowTicks() - static_cast<std::int64_t>(minutes * 60) * ticks::kPerSecond));
+        prefs.SetString(key,
+                        stored_timestamp::Encode(clock.NowTicks() - static_cast<std::int64_t>(minutes * 60) * ticks::kPerSecond));
     }
     // The report, checking that reading it changed nothing in either store.
     AwayReport Read() {
@@ -69,11 +70,11 @@ struct PantryCase {
 
 TEST(AwaySummary, ThePantryIsFullOrAtLeastWhatTheDrawsMustGive) {
     const PantryCase cases[] = {
-        {100, 0, 100, true},    // full at level 1
-        {150, 0, 100, true},    // overfull: the forest cuts it back
-        {0, 10, 40, false},     // ten steps of 4, each at least one food
-        {20, 180, 100, true},   // 90 steps of 8 fill it
-        {30, 0, 30, true},      // no time away: as stored
+        {100, 0, 100, true},   // full at level 1
+        {150, 0, 100, true},   // overfull: the forest cuts it back
+        {0, 10, 40, false},    // ten steps of 4, each at least one food
+        {20, 180, 100, true},  // 90 steps of 8 fill it
+        {30, 0, 30, true},     // no time away: as stored
     };
     for (const PantryCase& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -284,8 +285,8 @@ TEST(AwayPanel, SevenRowsFitInBothLanguages) {
         t.Open("Guild_Home");
         ASSERT_TRUE(t.W("AwayPanel").shown);
         ScreenGeometry geo(t.Current().Root());
-        const char* rows[] = {"AwayTreasureBox", "AwayForest", "AwayMine", "AwayGuildShop",
-                              "AwayBar", "AwayGeneralStore", "AwayExchange"};
+        const char* rows[] = {"AwayTreasureBox", "AwayForest",       "AwayMine",    "AwayGuildShop",
+                              "AwayBar",         "AwayGeneralStore", "AwayExchange"};
         for (const char* row : rows) {
             SCOPED_TRACE(row);
             EXPECT_TRUE(t.W(row).shown);

@@ -17,9 +17,9 @@ bool Parse(std::vector<const char*> args, CommandLine& out, std::string& error) 
 TEST(CommandLine, TakesEveryDocumentedOption) {
     CommandLine cl;
     std::string error;
-    ASSERT_TRUE(Parse({"--headless", "--data-dir", "/tmp/x", "--lang", "ja", "--seed", "42", "--now",
-                       "2026-03-04T05:06:07", "--script", "-"},
-                      cl, error))
+    ASSERT_TRUE(Parse(
+        {"--headless", "--data-dir", "/tmp/x", "--lang", "ja", "--seed", "42", "--now", "2026-03-04T05:06:07", "--script", "-"},
+        cl, error))
         << error;
     EXPECT_TRUE(cl.headless);
     EXPECT_EQ(cl.dataDir, "/tmp/x");
@@ -84,8 +84,12 @@ TEST(CommandLine, OpensOnlyAScriptThatCanBeRead) {
         std::string script;
         bool headless;
         bool opens;
-    } cases[] = {{file, true, true},   {dir.File("missing.txt"), true, false}, {dir.File(""), true, false},
-                 {"-", false, true},   {"", true, true},                     {"", false, false}};
+    } cases[] = {{file, true, true},
+                 {dir.File("missing.txt"), true, false},
+                 {dir.File(""), true, false},
+                 {"-", false, true},
+                 {"", true, true},
+                 {"", false, false}};
     for (const Case& c : cases) {
         CommandLine cl;
         cl.script = c.script;
@@ -117,7 +121,10 @@ TEST(CommandLine, SaveActionsTakeTheirFileAndGoAlone) {
         EXPECT_EQ(cl.actionFile, c.file);
     }
     const std::vector<std::vector<const char*>> refused = {
-        {"--export"}, {"--import", ""}, {"--export", "a", "--import", "b"}, {"--import", "a", "--headless"},
+        {"--export"},
+        {"--import", ""},
+        {"--export", "a", "--import", "b"},
+        {"--import", "a", "--headless"},
         {"--restore", "b", "--script", "-"},
     };
     for (const auto& args : refused) {
@@ -134,9 +141,8 @@ TEST(CommandLine, SaveActionsTakeTheirFileAndGoAlone) {
 
 TEST(CommandLine, HelpHasOneLineForEveryOption) {
     const std::string help = kOptionHelp;
-    const char* const options[] = {"--headless", "--data-dir", "--lang",    "--seed",    "--now",     "--script",
-                                   "--offscreen", "--export",  "--import",  "--restore", "--version", "--help",
-                                   "--renderer"};
+    const char* const options[] = {"--headless", "--data-dir", "--lang",    "--seed",    "--now",  "--script",  "--offscreen",
+                                   "--export",   "--import",   "--restore", "--version", "--help", "--renderer"};
     std::size_t lines = 0;
     for (char c : help) lines += c == '\n';
     EXPECT_EQ(lines, std::size(options));
@@ -147,11 +153,13 @@ TEST(CommandLine, HelpHasOneLineForEveryOption) {
         std::string error;
         // Every option the help names is one the parser knows.
         std::vector<const char*> args = {option};
-        if (std::string(option) != "--headless" && std::string(option) != "--offscreen" &&
-            std::string(option) != "--version" && std::string(option) != "--help")
-            args.push_back(std::string(option) == "--lang" ? "ja" : std::string(option) == "--seed" ? "1"
-                           : std::string(option) == "--now" ? "2026-01-01T00:00:00"
-                           : std::string(option) == "--renderer" ? "gl" : "x");
+        if (std::string(option) != "--headless" && std::string(option) != "--offscreen" && std::string(option) != "--version" &&
+            std::string(option) != "--help")
+            args.push_back(std::string(option) == "--lang"       ? "ja"
+                           : std::string(option) == "--seed"     ? "1"
+                           : std::string(option) == "--now"      ? "2026-01-01T00:00:00"
+                           : std::string(option) == "--renderer" ? "gl"
+                                                                 : "x");
         EXPECT_TRUE(Parse(args, cl, error)) << option << ": " << error;
     }
 }

@@ -23,8 +23,8 @@ const Visit kVisits[] = {
     {"MemberForm", {"CharaNode01"}, 20},
     {"QuestForm", {}, 20},
     {"TrainingForm",
-     {"KunrenNode1", "CharaNode01", "LevelUpPanel/Window/BtnYES", "BtnBack", "KunrenNode2", "CharaNode01",
-      "BtnBack", "KunrenNode3", "CharaNode01", "BtnBack", "KunrenNode4", "CharaNode01"},
+     {"KunrenNode1", "CharaNode01", "LevelUpPanel/Window/BtnYES", "BtnBack", "KunrenNode2", "CharaNode01", "BtnBack",
+      "KunrenNode3", "CharaNode01", "BtnBack", "KunrenNode4", "CharaNode01"},
      20},
     {"BarForm", {"CharaNode1", "CharaNode2"}, 20},
     {"ShopKajiForm", {"CharaNode01", "BtnWeapon", "BtnArmor"}, 60},
@@ -34,7 +34,7 @@ const Visit kVisits[] = {
 
 struct Field {
     const char* key;
-    std::int32_t MemberData::*member;  // null for a candidate-only field
+    std::int32_t MemberData::*member;    // null for a candidate-only field
     std::int32_t CharaData::*candidate;  // null for a member-only field
 };
 

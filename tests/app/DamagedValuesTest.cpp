@@ -9,11 +9,10 @@
 namespace {
 
 // Every screen that reads a stored level or counter.
-const char* const kScreens[] = {"MainTitle",       "Guild_Home",     "QuestForm",       "BarForm",
-                                "MemberForm",      "TrainingForm",   "ShopForm",        "ShopBuildForm",
-                                "ShopGeneralForm", "ShopPawnForm",   "ShopExchangeForm", "ShopKajiForm",
-                                "ShopRebornForm",  "GuildShopForm",  "LuckyStatueForm", "ForestForm",
-                                "MineForm",        "SystemForm",     "DayEndForm"};
+const char* const kScreens[] = {"MainTitle",        "Guild_Home",   "QuestForm",      "BarForm",         "MemberForm",
+                                "TrainingForm",     "ShopForm",     "ShopBuildForm",  "ShopGeneralForm", "ShopPawnForm",
+                                "ShopExchangeForm", "ShopKajiForm", "ShopRebornForm", "GuildShopForm",   "LuckyStatueForm",
+                                "ForestForm",       "MineForm",     "SystemForm",     "DayEndForm"};
 
 const std::int32_t kDamaged[] = {INT32_MAX, INT32_MIN, -1};
 
@@ -50,14 +49,14 @@ TEST_P(DamagedValues, EveryScreenOpensAndRunsWithTheExtremesOfInt32) {
 }
 
 const DamagedKey kKeys[] = {
-    {"money", false},           {"food", false},           {"mana", false},          {"Total_Day", false},
-    {"Total_Monster", false},   {"Total_Reward", false},   {"Max_Member", false},    {"DormitoryLevel", false},
-    {"BlacksmithLevel", false}, {"TrainingRoom", false},   {"GuildShopLevel", false}, {"LuckyStatue", false},
-    {"QuestListMax", false},    {"QuestBossID", false},    {"QuestBossMax", false},  {"QuestBonusNo", false},
-    {"QuestBonusCnt", false},   {"LuckyFlg", false},       {"AdsBonusCnt", false},   {"AdsBonusFlg", false},
-    {"DayEndDialog", false},    {"Food_Level1", false},    {"Food_Level2", false},   {"Mine_Level1", false},
-    {"Mine_Level2", false},     {"AdsMineCnt", true},      {"PantryFood", true},     {"FoodStock", true},
-    {"ExFoodStock", true},      {"shopSortFlg", true},     {"shopSortNo", true},     {"pawnSortFlg", true},
+    {"money", false},           {"food", false},         {"mana", false},           {"Total_Day", false},
+    {"Total_Monster", false},   {"Total_Reward", false}, {"Max_Member", false},     {"DormitoryLevel", false},
+    {"BlacksmithLevel", false}, {"TrainingRoom", false}, {"GuildShopLevel", false}, {"LuckyStatue", false},
+    {"QuestListMax", false},    {"QuestBossID", false},  {"QuestBossMax", false},   {"QuestBonusNo", false},
+    {"QuestBonusCnt", false},   {"LuckyFlg", false},     {"AdsBonusCnt", false},    {"AdsBonusFlg", false},
+    {"DayEndDialog", false},    {"Food_Level1", false},  {"Food_Level2", false},    {"Mine_Level1", false},
+    {"Mine_Level2", false},     {"AdsMineCnt", true},    {"PantryFood", true},      {"FoodStock", true},
+    {"ExFoodStock", true},      {"shopSortFlg", true},   {"shopSortNo", true},      {"pawnSortFlg", true},
     {"pawnSortNo", true},
 };
 

@@ -36,8 +36,8 @@ TEST(DayBackups, AClockSetFarBackStillLeavesTheNewestDayInTheNewestBackup) {
     EXPECT_EQ(backup.Text("SELECT value FROM save_values WHERE key='Total_Day'"), "25");
     // The thinning still keeps 7 days and the first of 4 weeks, as before.
     EXPECT_EQ(save_backups::Dates(dir + "/backups"),
-              (std::vector<std::string>{"2026-12-24", "2026-12-23", "2026-12-22", "2026-12-21", "2026-12-20",
-                                        "2026-12-19", "2026-12-18", "2026-12-14", "2026-12-10"}));
+              (std::vector<std::string>{"2026-12-24", "2026-12-23", "2026-12-22", "2026-12-21", "2026-12-20", "2026-12-19",
+                                        "2026-12-18", "2026-12-14", "2026-12-10"}));
 }
 
 }  // namespace

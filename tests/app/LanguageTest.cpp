@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <optional>
@@ -15,8 +14,8 @@ TEST(Language, JapaneseOnlyForAJaLocale) {
     struct Case {
         const char* locale;
         const char* language;
-    } cases[] = {{"ja_JP.UTF-8", "Japanese"}, {"ja", "Japanese"},     {"en_US.UTF-8", "English"},
-                 {"C", "English"},            {"", "English"},        {"fr_FR", "English"}};
+    } cases[] = {{"ja_JP.UTF-8", "Japanese"}, {"ja", "Japanese"}, {"en_US.UTF-8", "English"}, {"C", "English"}, {"", "English"},
+                 {"fr_FR", "English"}};
     for (auto& c : cases) EXPECT_EQ(LanguageFromLocale(c.locale), c.language) << c.locale;
 }
 

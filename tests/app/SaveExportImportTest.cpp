@@ -132,7 +132,8 @@ TEST(SaveExportImport, ABadFileIsRefusedAndNothingChanges) {
         extra.integer = 5;
         twice.save.push_back(extra);
         RawSqlite keyless(scratch.File("keyless.pigtail"), true);
-        keyless.Exec("PRAGMA application_id=" + std::to_string(0x50544758) + "; PRAGMA user_version=1;"
+        keyless.Exec("PRAGMA application_id=" + std::to_string(0x50544758) +
+                     "; PRAGMA user_version=1;"
                      "CREATE TABLE archive_meta(name TEXT, value TEXT);"
                      "CREATE TABLE save_values(key TEXT, type INTEGER, value);"
                      "CREATE TABLE pref_values(key TEXT, type INTEGER, value);"
@@ -212,11 +213,9 @@ TEST(SaveRestore, ADamagedSaveNamesTheNewestGoodBackupWhichThenRestoresIt) {
         FAIL() << "the damaged save was opened";
     } catch (const SaveFileError& e) {
         const std::string message = StartRefusal(e, dir);
-        EXPECT_NE(message.find("The newest good backup is from 2026-12-23 (" + dir + "/backups/2026-12-23)"),
-                  std::string::npos)
+        EXPECT_NE(message.find("The newest good backup is from 2026-12-23 (" + dir + "/backups/2026-12-23)"), std::string::npos)
             << message;
-        EXPECT_NE(message.find("To restore it: pigtail --data-dir \"" + dir + "\" --restore 2026-12-23"),
-                  std::string::npos)
+        EXPECT_NE(message.find("To restore it: pigtail --data-dir \"" + dir + "\" --restore 2026-12-23"), std::string::npos)
             << message;
         EXPECT_NE(message.find("最新の正常なバックアップは 2026-12-23"), std::string::npos) << message;
     }

@@ -13,8 +13,7 @@ namespace {
 
 using stored_keys::Store;
 
-constexpr stored_type::Code kTypes[] = {stored_type::kInt, stored_type::kFloat, stored_type::kString,
-                                         stored_type::kIntList};
+constexpr stored_type::Code kTypes[] = {stored_type::kInt, stored_type::kFloat, stored_type::kString, stored_type::kIntList};
 
 SaveContents OneRow(const stored_keys::Key& key, stored_type::Code type) {
     SaveContents c;
@@ -32,8 +31,7 @@ TEST(SaveImportRules, EveryStoredKeyTakesItsOwnTypeAndRefusesEveryOther) {
             if (type == key.type) {
                 EXPECT_EQ(why, "") << key.name;
             } else {
-                EXPECT_NE(why.find("\"" + std::string(key.name) + "\" does not hold the type the game reads"),
-                          std::string::npos)
+                EXPECT_NE(why.find("\"" + std::string(key.name) + "\" does not hold the type the game reads"), std::string::npos)
                     << key.name << " as type " << type << ": " << why;
             }
         }

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
-#include <stdio.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
-
-#include "platform/SaveArchive.h"
+#include <stdio.h>
 
 #include "app/SaveCommands.h"
 #include "platform/DataDir.h"
+#include "platform/SaveArchive.h"
 #include "platform/SaveBackups.h"
 #include "platform/SqliteStores.h"
 #include "tests/platform/ScratchDir.h"

@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -74,8 +73,8 @@ std::string StateOf(const std::string& dir) {
     SqliteStores s = OpenSqliteStores(dir);
     int members = 0;
     while (s.save->Has("MemberData" + std::to_string(members))) ++members;
-    return std::to_string(s.save->GetInt("money", -1)) + " " + std::to_string(s.prefs->GetInt("PantryFood", -1)) +
-           " " + std::to_string(members);
+    return std::to_string(s.save->GetInt("money", -1)) + " " + std::to_string(s.prefs->GetInt("PantryFood", -1)) + " " +
+           std::to_string(members);
 }
 
 TEST(SaveReplace, AnImportKilledAtAnyMomentLeavesTheOldSaveOrTheNewOneNeverAMix) {

@@ -16,16 +16,28 @@ class FullDiskStore final : public SaveStore {
 public:
     bool full = false;
     bool Has(const std::string& key) override { return inner_.Has(key); }
-    void Delete(const std::string& k) override { Full(); inner_.Delete(k); }
+    void Delete(const std::string& k) override {
+        Full();
+        inner_.Delete(k);
+    }
     std::int32_t GetInt(const std::string& key, std::int32_t def) override { return inner_.GetInt(key, def); }
     float GetFloat(const std::string& key, float def) override { return inner_.GetFloat(key, def); }
     std::string GetString(const std::string& key, const std::string& def) override { return inner_.GetString(key, def); }
     std::vector<std::int32_t> GetIntList(const std::string& key, const std::vector<std::int32_t>& def) override {
         return inner_.GetIntList(key, def);
     }
-    void SetInt(const std::string& k, std::int32_t v) override { Full(); inner_.SetInt(k, v); }
-    void SetFloat(const std::string& k, float v) override { Full(); inner_.SetFloat(k, v); }
-    void SetString(const std::string& k, const std::string& v) override { Full(); inner_.SetString(k, v); }
+    void SetInt(const std::string& k, std::int32_t v) override {
+        Full();
+        inner_.SetInt(k, v);
+    }
+    void SetFloat(const std::string& k, float v) override {
+        Full();
+        inner_.SetFloat(k, v);
+    }
+    void SetString(const std::string& k, const std::string& v) override {
+        Full();
+        inner_.SetString(k, v);
+    }
     void SetIntList(const std::string& k, const std::vector<std::int32_t>& v) override {
         Full();
         inner_.SetIntList(k, v);

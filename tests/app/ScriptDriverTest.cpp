@@ -49,13 +49,13 @@ TEST(ScriptDriver, DisabledButtonIsAFailure) {
 TEST(ScriptDriver, DumpListsShownTextsWithEscapedNewlines) {
     TestGame t;
     t.game.Start();
-    ASSERT_EQ(RunScript(t, "wait 0.5\ntap BtnRestore\ntap BtnRestore\ntap BtnRestore\ntap BtnRestore\n"
-                           "tap BtnRestore\ndump\nscene\n"),
+    ASSERT_EQ(RunScript(t,
+                        "wait 0.5\ntap BtnRestore\ntap BtnRestore\ntap BtnRestore\ntap BtnRestore\n"
+                        "tap BtnRestore\ndump\nscene\n"),
               0)
         << t.err.str();
     std::string out = t.out.str();
-    EXPECT_NE(out.find("RestorePanel/Window/MsgText: Do you want to initialize\\nthe setting value?\n"),
-              std::string::npos)
+    EXPECT_NE(out.find("RestorePanel/Window/MsgText: Do you want to initialize\\nthe setting value?\n"), std::string::npos)
         << out;
     EXPECT_NE(out.find("scene: MainTitle\n"), std::string::npos);
 }
@@ -69,7 +69,7 @@ TEST(ScriptDriver, MemoryPrintsResidentAndHeap) {
     double resident = 0, heap = 0;
     ASSERT_EQ(std::sscanf(out.c_str(), "memory: resident %lf MB, heap %lf MB\n", &resident, &heap), 2) << out;
     EXPECT_GT(resident, heap) << out;  // the heap is part of what is resident
-#ifndef __SANITIZE_ADDRESS__  // AddressSanitizer's allocator keeps its own books, which the C library does not see
+#ifndef __SANITIZE_ADDRESS__           // AddressSanitizer's allocator keeps its own books, which the C library does not see
     EXPECT_GT(heap, 0) << out;
 #endif
 }
@@ -93,8 +93,9 @@ TEST(ScriptDriver, WaitMovesTheWallClockWithFrameTime) {
 TEST(ScriptDriver, SaveWritesTheStoreAndReloadsTheState) {
     TestGame t;
     t.game.Start();
-    ASSERT_EQ(RunScript(t, "save money 1500\nsave eventName \"\"\nsave Guild_Member_State [0, 3]\n"
-                           "save SoundVolume 0.5\n"),
+    ASSERT_EQ(RunScript(t,
+                        "save money 1500\nsave eventName \"\"\nsave Guild_Member_State [0, 3]\n"
+                        "save SoundVolume 0.5\n"),
               0)
         << t.err.str();
     EXPECT_EQ(t.Data().money, 1500);

@@ -23,10 +23,10 @@ TEST(WindowPlace, TheFirstWindowFitsTheUsableAreaInPortrait) {
         WindowRect usable;
         int w, h;
     } cases[] = {
-        {kLaptop, 389, 693},                 // shrunk to the laptop's height
-        {{0, 0, 1920, 1080}, 540, 960},      // the whole game's size where it fits
-        {{1920, 0, 2560, 1400}, 540, 960},   // a second display to the right
-        {{0, 0, 600, 400}, 270, 480},        // never below the smallest window
+        {kLaptop, 389, 693},                // shrunk to the laptop's height
+        {{0, 0, 1920, 1080}, 540, 960},     // the whole game's size where it fits
+        {{1920, 0, 2560, 1400}, 540, 960},  // a second display to the right
+        {{0, 0, 600, 400}, 270, 480},       // never below the smallest window
     };
     for (const Case& c : cases) {
         const WindowRect place = window_place::Fit(c.usable);

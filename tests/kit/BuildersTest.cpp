@@ -25,8 +25,7 @@ struct Builders : ::testing::Test {
 
 TEST_F(Builders, ConfirmDialogRunsYesAndHidesOnNo) {
     int yes = 0;
-    Widget& shade = kit::AddConfirmDialog(root, "SellPanel",
-                                          {"- Sale -", "Sell 3 items?", "Sell", "Quit", [&] { ++yes; }, {}});
+    Widget& shade = kit::AddConfirmDialog(root, "SellPanel", {"- Sale -", "Sell 3 items?", "Sell", "Quit", [&] { ++yes; }, {}});
     EXPECT_FALSE(shade.shown);
     EXPECT_EQ(shade.Child("Window/TitleText").text, "- Sale -");
     EXPECT_EQ(shade.Child("Window/MsgText").text, "Sell 3 items?");
@@ -184,10 +183,10 @@ TEST(CountEntry, TextToCountKeepsDigitsAndRefusesTheRest) {
         bool number;
         std::int32_t value;
     } cases[] = {
-        {"7", true, 7},           {"0042", true, 42},       {"-3", true, 3},     {"1.5", true, 15},
-        {"1a2", true, 12},        {"2147483647", true, 2147483647},
-        {"2147483648", false, 0}, {"99999999999", false, 0}, {"", false, 0},     {"abc", false, 0},
-        {"１２", false, 0},  // full-width digits are not digits
+        {"7", true, 7},           {"0042", true, 42},        {"-3", true, 3},
+        {"1.5", true, 15},        {"1a2", true, 12},         {"2147483647", true, 2147483647},
+        {"2147483648", false, 0}, {"99999999999", false, 0}, {"", false, 0},
+        {"abc", false, 0},        {"１２", false, 0},  // full-width digits are not digits
     };
     for (const Case& c : cases) {
         const auto n = kit::ParseCount(kit::DigitsOnly(c.typed));

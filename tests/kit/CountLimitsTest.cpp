@@ -30,8 +30,8 @@ TEST(CountLimits, TypedNumbers) {
     struct Case {
         const char* typed;
         int count;
-    } cases[] = {{"0", 1}, {"1", 1}, {"12", 12}, {"16", 16}, {"17", 16}, {"2000000000", 16},
-                 {"abc", 7}, {"", 7}, {"99999999999", 7}};
+    } cases[] = {{"0", 1},           {"1", 1},   {"12", 12}, {"16", 16},        {"17", 16},
+                 {"2000000000", 16}, {"abc", 7}, {"", 7},    {"99999999999", 7}};
     for (const Case& k : cases) EXPECT_EQ(c.Typed(k.typed, 7), k.count) << "'" << k.typed << "'";
     // Room for 5, money for 16: the room decides.
     EXPECT_EQ(CountDriver({60, 1'000, 5}).Typed("12"), 5);

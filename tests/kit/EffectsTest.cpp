@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/Random.h"
 #include "kit/effects/AddTextCntroller.h"
 #include "kit/effects/Anime04Controller.h"
 #include "kit/effects/Anime05Controller.h"
@@ -14,6 +13,7 @@
 #include "kit/effects/SelectNodeEventTrigger.h"
 #include "kit/effects/TextColor_Boss.h"
 #include "kit/effects/TextColor_Rainbow.h"
+#include "platform/Random.h"
 
 namespace {
 
@@ -104,11 +104,11 @@ TEST(WanderingFigure, NeverLeavesTheClearing) {
         int direction;
         float endX, endY;
     } cases[] = {
-        {2.5f, 0.3f, {1, 1, 2}, 2, 2.0f, 0.3f},      // at the right edge: right refused until left
-        {-2.5f, 0.3f, {2, 1}, 1, -2.0f, 0.3f},       // at the left edge
-        {0.0f, -1.2f, {0, 0, 3}, 3, 0.0f, -0.7f},    // at the bottom edge
-        {0.0f, 2.3f, {3, 0}, 0, 0.0f, 1.8f},         // at the top edge
-        {2.48f, 0.3f, {1, 2}, 2, 2.0f, 0.3f},        // rounded to 2.5 first
+        {2.5f, 0.3f, {1, 1, 2}, 2, 2.0f, 0.3f},    // at the right edge: right refused until left
+        {-2.5f, 0.3f, {2, 1}, 1, -2.0f, 0.3f},     // at the left edge
+        {0.0f, -1.2f, {0, 0, 3}, 3, 0.0f, -0.7f},  // at the bottom edge
+        {0.0f, 2.3f, {3, 0}, 0, 0.0f, 1.8f},       // at the top edge
+        {2.48f, 0.3f, {1, 2}, 2, 2.0f, 0.3f},      // rounded to 2.5 first
     };
     for (const Case& c : cases) {
         Widget figure("anime04", WidgetKind::Image);
@@ -199,8 +199,7 @@ TEST(PulsingRedText, RunsBetweenFullAndDarkRed) {
         if (pulse.timeElapsed == 0) reds.push_back(static_cast<int>(std::lround(text.color.r * 255)));
         EXPECT_EQ(text.color.g, 0.0f);
     }
-    const std::vector<int> expected = {255, 230, 205, 180, 155, 130, 105, 80, 80, 105,
-                                       130, 155, 180, 205, 230, 255, 255};
+    const std::vector<int> expected = {255, 230, 205, 180, 155, 130, 105, 80, 80, 105, 130, 155, 180, 205, 230, 255, 255};
     EXPECT_EQ(reds, expected);
     EXPECT_EQ(reds.front(), 255) << "the first frame already colours the text";
 }

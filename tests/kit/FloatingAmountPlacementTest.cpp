@@ -42,14 +42,14 @@ TEST(FloatingAmountPlacement, ClearOfTheStatusBarAndOfEachOther) {
                     for (auto& text : cell->children) {
                         if (text->name == "AddText" || text->text.empty()) continue;
                         EXPECT_FALSE(ScreenGeometry::Overlap(drawn, g.DrawnText(*text)))
-                            << language << " frame " << frame << ": \"" << amounts[a]->text << "\" over "
-                            << text->Path() << " \"" << text->text << "\"";
+                            << language << " frame " << frame << ": \"" << amounts[a]->text << "\" over " << text->Path() << " \""
+                            << text->text << "\"";
                     }
                 }
                 for (std::size_t b = a + 1; b < amounts.size(); ++b)
                     EXPECT_FALSE(ScreenGeometry::Overlap(drawn, g.DrawnText(*amounts[b])))
-                        << language << " frame " << frame << ": \"" << amounts[a]->text << "\" over \""
-                        << amounts[b]->text << "\"";
+                        << language << " frame " << frame << ": \"" << amounts[a]->text << "\" over \"" << amounts[b]->text
+                        << "\"";
             }
             t.Frames(1);
         }

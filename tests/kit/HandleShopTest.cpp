@@ -28,14 +28,19 @@ public:
 protected:
     void BuildContent() override {
         RowTemplate row{.name = [](int item) { return "ItemNode" + std::to_string(item); },
-                        .fill = [this](Widget& r, int item) {
-                            const DataStorage& d = Data();
-                            kit::FillItemRow(r, {d.GetItemPicture(item), d.ItemList[item], d.GetItemName(item), kPrice});
-                        },
+                        .fill =
+                            [this](Widget& r, int item) {
+                                const DataStorage& d = Data();
+                                kit::FillItemRow(r, {d.GetItemPicture(item), d.ItemList[item], d.GetItemName(item), kPrice});
+                            },
                         .onTap = [this](int item) { Choose(item); }};
         kit::FillRows(Content().AddScroll("ItemScroll").Fill(12), {1, 2}, row, kit::NoItemsText(Data().IsJapanese()));
-        dialog_.emplace(kit::AddConfirmDialog(Root(), "ConfPanel", {.yes = Data().Tr("To purchase", "購入する"),
-            .no = Data().Tr("Close", "しない"), .onYes = [this] { Buy(); }, .width = 560, .height = 460}));
+        dialog_.emplace(kit::AddConfirmDialog(Root(), "ConfPanel",
+                                              {.yes = Data().Tr("To purchase", "購入する"),
+                                               .no = Data().Tr("Close", "しない"),
+                                               .onYes = [this] { Buy(); },
+                                               .width = 560,
+                                               .height = 460}));
         Overlay(dialog_->shade);
         count_.Build(dialog_->window, Data()).Anchors(0.5f, 0.5f, 0.5f, 0.5f).Offsets(-200, -20, 200, 60);
     }

@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::map<std::string, int> kLayer = {
-    {"platform", 0}, {"state", 1}, {"kit", 2}, {"quests", 3}, {"members", 3},
+    {"platform", 0}, {"state", 1},      {"kit", 2},   {"quests", 3}, {"members", 3},
     {"shops", 3},    {"production", 3}, {"shell", 3}, {"app", 4},
 };
 constexpr int kScreens = 3;
@@ -44,8 +44,7 @@ std::vector<std::string> LayerViolations(const fs::path& root) {
                 if (it == kLayer.end()) continue;  // a system or third-party header
                 const bool upward = it->second > layer;
                 const bool sideways = layer == kScreens && it->second == kScreens && it->first != folder;
-                if (upward || sideways)
-                    out.push_back(fs::relative(entry.path(), root).string() + ": includes " + target);
+                if (upward || sideways) out.push_back(fs::relative(entry.path(), root).string() + ": includes " + target);
             }
         }
     }

@@ -14,8 +14,7 @@ namespace {
 // money and n + 1 material; the material is 5 held.
 class SampleSite final : public LevelUpScreen {
 public:
-    explicit SampleSite(Context& ctx)
-        : LevelUpScreen(ctx, "MineForm", "Back/mine"), data_(ctx.data) {}
+    explicit SampleSite(Context& ctx) : LevelUpScreen(ctx, "MineForm", "Back/mine"), data_(ctx.data) {}
     int level[3] = {0, 0, 2};
     int bought = 0, boughtFrom = -1;
     std::int64_t boughtPrice = 0;

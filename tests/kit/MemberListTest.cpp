@@ -56,7 +56,8 @@ TEST(MemberList, FillingAgainReplacesTheRows) {
     const auto all = [](const MemberData&) { return true; };
     kit::FillMemberRows(f.list, f.data, all, [](int) {});
     f.data.Guild_Member_ID.erase(f.data.Guild_Member_ID.begin());
-    Widget& rows = kit::FillMemberRows(f.list, f.data, all, [](int) {}, Look::PrimaryButton);
+    Widget& rows = kit::FillMemberRows(
+        f.list, f.data, all, [](int) {}, Look::PrimaryButton);
     ASSERT_EQ(rows.children.size(), 1u);
     EXPECT_EQ(rows.children[0]->name, "CharaNode00");
     EXPECT_EQ(rows.children[0]->Child("Name").text, "Name : Bob");

@@ -86,8 +86,11 @@ TEST(ScreenChange, OwnBarButtonIsDisabled) {
     struct Case {
         const char* scene;
         const char* button;
-    } cases[] = {{"Guild_Home", "Button1"}, {"QuestForm", "Button2"}, {"BarForm", "Button3"},
-                 {"ShopForm", "Button4"},   {"SystemForm", "Button5"}};
+    } cases[] = {{"Guild_Home", "Button1"},
+                 {"QuestForm", "Button2"},
+                 {"BarForm", "Button3"},
+                 {"ShopForm", "Button4"},
+                 {"SystemForm", "Button5"}};
     for (auto& c : cases) {
         TestGame t;
         t.Data().eventName = "";
@@ -142,12 +145,24 @@ TEST(BackKey, FollowsTheSceneTable) {
         const char* scene;
         const char* after;  // "" = stays
     } cases[] = {
-        {"ForestForm", "Guild_Home"},       {"MineForm", "Guild_Home"},       {"GuildShopForm", "Guild_Home"},
-        {"MemberForm", "Guild_Home"},       {"LuckyStatueForm", "Guild_Home"}, {"TrainingForm", "Guild_Home"},
-        {"ShopBuildForm", "ShopForm"},      {"ShopGeneralForm", "ShopForm"},  {"ShopKajiForm", "ShopForm"},
-        {"ShopPawnForm", "ShopForm"},       {"ShopExchangeForm", "ShopForm"}, {"ShopRebornForm", "ShopForm"},
-        {"QuestForm", ""},                  {"BarForm", ""},                  {"ShopForm", ""},
-        {"SystemForm", ""},                 {"DayEndForm", ""},               {"EventForm", ""},
+        {"ForestForm", "Guild_Home"},
+        {"MineForm", "Guild_Home"},
+        {"GuildShopForm", "Guild_Home"},
+        {"MemberForm", "Guild_Home"},
+        {"LuckyStatueForm", "Guild_Home"},
+        {"TrainingForm", "Guild_Home"},
+        {"ShopBuildForm", "ShopForm"},
+        {"ShopGeneralForm", "ShopForm"},
+        {"ShopKajiForm", "ShopForm"},
+        {"ShopPawnForm", "ShopForm"},
+        {"ShopExchangeForm", "ShopForm"},
+        {"ShopRebornForm", "ShopForm"},
+        {"QuestForm", ""},
+        {"BarForm", ""},
+        {"ShopForm", ""},
+        {"SystemForm", ""},
+        {"DayEndForm", ""},
+        {"EventForm", ""},
         {"MainTitle", ""},
     };
     for (auto& c : cases) {

@@ -75,10 +75,14 @@ TEST(RefusalNotice, PotionsStonesAndShelvesSayWhatIsLacking) {
         std::vector<const char*> taps;  // the last one is refused
         Shortage lacking;
     } sites[] = {
-        {"skill arousal", "TrainingForm",
-         {"KunrenNode2", "CharaNode01", "SkillPanel/Window/BtnSkill2", "SkillConfPanel/Window/BtnYES"}, Shortage::Items},
-        {"skill effect change", "TrainingForm",
-         {"KunrenNode3", "CharaNode01", "SkillPanel/Window/BtnSkill1", "SkillConfPanel/Window/BtnYES"}, Shortage::Items},
+        {"skill arousal",
+         "TrainingForm",
+         {"KunrenNode2", "CharaNode01", "SkillPanel/Window/BtnSkill2", "SkillConfPanel/Window/BtnYES"},
+         Shortage::Items},
+        {"skill effect change",
+         "TrainingForm",
+         {"KunrenNode3", "CharaNode01", "SkillPanel/Window/BtnSkill1", "SkillConfPanel/Window/BtnYES"},
+         Shortage::Items},
         {"rank up", "TrainingForm", {"KunrenNode4", "CharaNode01", "RankConfPanel/Window/BtnYES"}, Shortage::Items},
         {"rebirth", "ShopRebornForm", {"CharaNode01", "ConfPanel/Window/BtnYes"}, Shortage::Items},
         {"more shelves", "GuildShopForm", {"BtnLevelup", "LevelConfPanel/Window/BtnYes"}, Shortage::Money},

@@ -47,8 +47,7 @@ TEST(SecondTimer, CountdownTakesASecondPerBeatAndStopsAtZero) {
 }
 
 TEST(SecondTimer, CountdownOfNothingOrOfADamagedValueHasRunOut) {
-    for (const float seconds : {0.0f, -40.0f, std::numeric_limits<float>::quiet_NaN(),
-                                std::numeric_limits<float>::infinity()}) {
+    for (const float seconds : {0.0f, -40.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         kit::SecondTimer timer;
         timer.CountDown(seconds);
         EXPECT_EQ(timer.Left(), 0) << seconds;

@@ -16,7 +16,8 @@ namespace {
 class SampleScreen final : public StandardScreen {
 public:
     explicit SampleScreen(Context& ctx)
-        : StandardScreen(ctx, "ForestForm", {.background = "Back/back_wood", .titleEn = "Forest of grace", .titleJa = "恵みの森"}) {}
+        : StandardScreen(ctx, "ForestForm",
+                         {.background = "Back/back_wood", .titleEn = "Forest of grace", .titleJa = "恵みの森"}) {}
     using StandardScreen::ConsumeFirstHelp;
     using StandardScreen::Overlay;
     int pauses = 0;

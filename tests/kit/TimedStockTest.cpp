@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "platform/MemoryStores.h"
 #include "kit/TimedStock.h"
+#include "platform/MemoryStores.h"
 
 namespace {
 
@@ -32,8 +32,13 @@ TEST(TimedStock, RefillsByWholeMinutesUpToTheCap) {
         std::int64_t away;  // seconds
         std::int32_t expected;
     } cases[] = {
-        {0, 17 * 60, 170},      {0, 17 * 60 + 59, 170}, {0, 59, 0},         {9'995, 60, 10'000},
-        {0, 17 * 3600, 10'000}, {120, 0, 120},          {0, 5LL * 365 * 24 * 3600, 10'000},
+        {0, 17 * 60, 170},
+        {0, 17 * 60 + 59, 170},
+        {0, 59, 0},
+        {9'995, 60, 10'000},
+        {0, 17 * 3600, 10'000},
+        {120, 0, 120},
+        {0, 5LL * 365 * 24 * 3600, 10'000},
     };
     for (const Case& c : cases) {
         Shop s;

@@ -44,8 +44,8 @@ TEST_F(BarCountdownTest, RenewalCostIsOneManastonePerStartedFiveMinutes) {
         int cost;
         const char* text;
     };
-    const Case cases[] = {{299, 1, "04:59"}, {300, 1, "05:00"}, {301, 2, "05:01"}, {1800, 6, "30:00"},
-                          {61.5f, 1, "01:01"}, {0.5f, 0, "00:00"}, {0, 0, "00:00"}, {-40, 0, "00:00"}};
+    const Case cases[] = {{299, 1, "04:59"},   {300, 1, "05:00"},  {301, 2, "05:01"}, {1800, 6, "30:00"},
+                          {61.5f, 1, "01:01"}, {0.5f, 0, "00:00"}, {0, 0, "00:00"},   {-40, 0, "00:00"}};
     for (const Case& c : cases) {
         LeftWith(c.left);
         BarCountdown bar = Reopen();

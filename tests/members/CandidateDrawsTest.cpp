@@ -28,10 +28,9 @@ TEST(CandidateDraws, NameRowFromTheListOfThePortraitsParity) {
         const char* name;
     };
     const Case cases[] = {
-        {17, 1, false, "Russel"},    {18, 1, false, "Luana"},     {18, 120, false, "Shalltear"},
-        {17, 120, true, "たるぼるど"}, {3, 28, false, "Edwars"},    {5, 46, false, "Willam"},
-        {1, 83, false, "Geregere"},  {2, 83, true, "チロル"},     {4, 119, true, "アルベド"},
-        {47, 74, true, "ラフェエル"}, {48, 16, false, "Telsche"},  {9, 101, false, "Nicolas"},
+        {17, 1, false, "Russel"},   {18, 1, false, "Luana"},      {18, 120, false, "Shalltear"}, {17, 120, true, "たるぼるど"},
+        {3, 28, false, "Edwars"},   {5, 46, false, "Willam"},     {1, 83, false, "Geregere"},    {2, 83, true, "チロル"},
+        {4, 119, true, "アルベド"}, {47, 74, true, "ラフェエル"}, {48, 16, false, "Telsche"},    {9, 101, false, "Nicolas"},
     };
     for (const Case& c : cases) {
         ScriptedRandom random = Scripted({c.row});
@@ -45,10 +44,9 @@ TEST(CandidateDraws, PriceAtTheRollEdgesOfEachRank) {
         int rank, roll, price;
     };
     const Case cases[] = {
-        {1, 19, 500},   {1, 20, 200},     {1, 49, 200},    {1, 50, 300},   {1, 99, 300},
-        {2, 0, 1000},   {2, 20, 500},     {2, 50, 800},    {3, 19, 2000},  {3, 49, 800},
-        {3, 50, 1000},  {4, 4, 100000},   {4, 5, 10000},   {4, 34, 10000}, {4, 35, 30000},
-        {4, 64, 30000}, {4, 65, 5000},    {4, 99, 5000},
+        {1, 19, 500},  {1, 20, 200},   {1, 49, 200},   {1, 50, 300},   {1, 99, 300},  {2, 0, 1000},
+        {2, 20, 500},  {2, 50, 800},   {3, 19, 2000},  {3, 49, 800},   {3, 50, 1000}, {4, 4, 100000},
+        {4, 5, 10000}, {4, 34, 10000}, {4, 35, 30000}, {4, 64, 30000}, {4, 65, 5000}, {4, 99, 5000},
     };
     for (const Case& c : cases) {
         ScriptedRandom random = Scripted({c.roll});
@@ -63,18 +61,18 @@ TEST(CandidateDraws, SkillGroupsByRankAndRedrawsOfDuplicates) {
         int skill;
     };
     const Case cases[] = {
-        {1, 0, 0, 0, {49}, 0},                           // rank C: an even chance of none
+        {1, 0, 0, 0, {49}, 0},  // rank C: an even chance of none
         {1, 0, 0, 0, {50, 9, 31}, 31},
         {1, 0, 0, 0, {99, 10, 19}, 19},
         {2, 0, 0, 0, {9, 35}, 35},
         {3, 0, 0, 0, {9, 38}, 38},
         {3, 0, 0, 0, {10, 1}, 1},
-        {0, 0, 0, 0, {9, 33}, 33},                       // no rank counts as "up to A"
+        {0, 0, 0, 0, {9, 33}, 33},  // no rank counts as "up to A"
         {4, 0, 0, 0, {9, 45}, 45},
         {4, 0, 0, 0, {10, 31}, 31},
         {4, 0, 0, 0, {39, 38}, 38},
         {4, 0, 0, 0, {40, 19}, 19},
-        {4, 41, 31, 0, {0, 41, 10, 31, 50, 1}, 1},       // each duplicate draws the group anew
+        {4, 41, 31, 0, {0, 41, 10, 31, 50, 1}, 1},  // each duplicate draws the group anew
         {2, 7, 0, 0, {50, 7, 50, 7, 50, 8}, 8},
     };
     for (const Case& c : cases) {
@@ -86,21 +84,20 @@ TEST(CandidateDraws, SkillGroupsByRankAndRedrawsOfDuplicates) {
 
 TEST(CandidateDraws, RankSCandidateDrawByDraw) {
     // Thief portrait 17, male. A duplicate second skill is drawn again.
-    ScriptedRandom random = Scripted({1,                            // name row: Russel
-                                      9,                            // rank roll: S
-                                      0, 41,                        // skill1: rank-S group, 41
-                                      0, 41, 10, 31,                // skill2: 41 again, then rare 31
-                                      40, 2,                        // skill3: common 2
-                                      0, 2, 999, 30, 320, 15,       // levels: tier 1, 5, 2
-                                      4,                            // price roll: 100000
-                                      25, 12, 9, 15});              // hp atk def spd
+    ScriptedRandom random = Scripted({1,                         // name row: Russel
+                                      9,                         // rank roll: S
+                                      0,  41,                    // skill1: rank-S group, 41
+                                      0,  41, 10,  31,           // skill2: 41 again, then rare 31
+                                      40, 2,                     // skill3: common 2
+                                      0,  2,  999, 30, 320, 15,  // levels: tier 1, 5, 2
+                                      4,                         // price roll: 100000
+                                      25, 12, 9,   15});         // hp atk def spd
     CharaData c;
     c.charaNo = 17;
     NewMemberSet(c, random, false);
     EXPECT_TRUE(random.Empty());
-    EXPECT_EQ(CharaToJson(c),
-              R"({"charaNo":17,"rank":4,"name":"Russel","job":3,"skill1":41,"skill2":31,"skill3":2,)"
-              R"("sLv1":2,"sLv2":30,"sLv3":15,"hp":25,"atk":12,"def":9,"spd":15,"price":100000})");
+    EXPECT_EQ(CharaToJson(c), R"({"charaNo":17,"rank":4,"name":"Russel","job":3,"skill1":41,"skill2":31,"skill3":2,)"
+                              R"("sLv1":2,"sLv2":30,"sLv3":15,"hp":25,"atk":12,"def":9,"spd":15,"price":100000})");
 }
 
 TEST(CandidateDraws, RankACandidateWithoutAThirdSkill) {
@@ -110,9 +107,8 @@ TEST(CandidateDraws, RankACandidateWithoutAThirdSkill) {
     c.charaNo = 18;
     NewMemberSet(c, random, true);
     EXPECT_TRUE(random.Empty());
-    EXPECT_EQ(CharaToJson(c),
-              R"({"charaNo":18,"rank":3,"name":"シャルティア","job":3,"skill1":5,"skill2":38,"skill3":0,)"
-              R"("sLv1":12,"sLv2":1,"sLv3":0,"hp":22,"atk":14,"def":12,"spd":11,"price":800})");
+    EXPECT_EQ(CharaToJson(c), R"({"charaNo":18,"rank":3,"name":"シャルティア","job":3,"skill1":5,"skill2":38,"skill3":0,)"
+                              R"("sLv1":12,"sLv2":1,"sLv3":0,"hp":22,"atk":14,"def":12,"spd":11,"price":800})");
 }
 
 TEST(CandidateDraws, RankRollBoundariesAndTheExtraSkillRolls) {

@@ -28,9 +28,8 @@ CharaData Sample() {
 }
 
 TEST(CharaData, StoredTextHasTheFifteenKeysInOrderWithoutSpaces) {
-    EXPECT_EQ(CharaToJson(Sample()),
-              R"({"charaNo":17,"rank":4,"name":"Russel","job":3,"skill1":41,"skill2":31,"skill3":2,)"
-              R"("sLv1":2,"sLv2":30,"sLv3":15,"hp":25,"atk":12,"def":9,"spd":15,"price":100000})");
+    EXPECT_EQ(CharaToJson(Sample()), R"({"charaNo":17,"rank":4,"name":"Russel","job":3,"skill1":41,"skill2":31,"skill3":2,)"
+                                     R"("sLv1":2,"sLv2":30,"sLv3":15,"hp":25,"atk":12,"def":9,"spd":15,"price":100000})");
 }
 
 TEST(CharaData, SlotsRoundTripUnderTheirKeys) {
@@ -65,9 +64,8 @@ TEST(CharaData, NewCandidateDrawsOnlyItsPortrait) {
     random.Ints({48});
     const CharaData c = NewCandidate(random);
     EXPECT_TRUE(random.Empty());
-    EXPECT_EQ(CharaToJson(c),
-              R"({"charaNo":48,"rank":0,"name":"","job":0,"skill1":0,"skill2":0,"skill3":0,)"
-              R"("sLv1":0,"sLv2":0,"sLv3":0,"hp":0,"atk":0,"def":0,"spd":0,"price":0})");
+    EXPECT_EQ(CharaToJson(c), R"({"charaNo":48,"rank":0,"name":"","job":0,"skill1":0,"skill2":0,"skill3":0,)"
+                              R"("sLv1":0,"sLv2":0,"sLv3":0,"hp":0,"atk":0,"def":0,"spd":0,"price":0})");
 }
 
 }  // namespace

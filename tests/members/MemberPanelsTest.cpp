@@ -19,7 +19,8 @@ TEST(MemberPanelsSkillLines, NameLinesAndDescriptionsStepDownThePanel) {
     const CardWindow built(root);
     Widget& win = built.win;
     MemberPanels::AddSkillLines(
-        win, built.card, {.jobTop = -422, .skillTop = -516, .pitch = 90, .lineHeight = 34, .jobTextHeight = 52, .skillTextHeight = 52});
+        win, built.card,
+        {.jobTop = -422, .skillTop = -516, .pitch = 90, .lineHeight = 34, .jobTextHeight = 52, .skillTextHeight = 52});
     struct Case {
         const char* name;
         float left, bottom, right, top;
@@ -46,7 +47,8 @@ TEST(MemberPanelsSkillLines, FilledInTheGamesLanguage) {
     const CardWindow built(root);
     Widget& win = built.win;
     const MemberPanels::SkillTexts lines = MemberPanels::AddSkillLines(
-        win, built.card, {.jobTop = -388, .skillTop = -490, .pitch = 100, .lineHeight = 36, .jobTextHeight = 56, .skillTextHeight = 58});
+        win, built.card,
+        {.jobTop = -388, .skillTop = -490, .pitch = 100, .lineHeight = 36, .jobTextHeight = 56, .skillTextHeight = 58});
     MemorySaveStore store;
     DataStorage d(store);
     d.language = "English";

@@ -81,7 +81,9 @@ struct MembersFixture {
     }
 
     template <class S>
-    S& Screen() { return dynamic_cast<S&>(*game.Scenes().Current()); }
+    S& Screen() {
+        return dynamic_cast<S&>(*game.Scenes().Current());
+    }
     Widget& W(const std::string& path) { return game.Scenes().Current()->Root().Child(path); }
     std::string Scene() { return game.Scenes().CurrentName(); }
     DataStorage& Data() { return game.Data(); }

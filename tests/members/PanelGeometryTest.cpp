@@ -14,10 +14,10 @@ struct PanelCase {
 };
 
 const PanelCase kPanels[] = {
-    {"BarForm", "ConfPanel"},          {"BarForm", "EndPanel"},        {"BarForm", "ChangePanel"},
-    {"BarForm", "ReloadPanel"},        {"BarForm", "HelpPanel"},       {"MemberForm", "ConfPanel"},
+    {"BarForm", "ConfPanel"},          {"BarForm", "EndPanel"},          {"BarForm", "ChangePanel"},
+    {"BarForm", "ReloadPanel"},        {"BarForm", "HelpPanel"},         {"MemberForm", "ConfPanel"},
     {"MemberForm", "InputPanel"},      {"MemberForm", "BreakConfPanel"}, {"MemberForm", "EndPanel"},
-    {"TrainingForm", "LevelUpPanel"},  {"TrainingForm", "SkillPanel"}, {"TrainingForm", "SkillConfPanel"},
+    {"TrainingForm", "LevelUpPanel"},  {"TrainingForm", "SkillPanel"},   {"TrainingForm", "SkillConfPanel"},
     {"TrainingForm", "RankConfPanel"}, {"TrainingForm", "ResultPanel"},
 };
 

@@ -53,9 +53,8 @@ TEST(RosterScroll, KeepsTheMovedMemberInView) {
         std::optional<float> scroll;
     };
     const Case cases[] = {
-        {0, 3, std::nullopt}, {2, 3, std::nullopt}, {0, 6, 1.0f},  {1, 6, 1.0f},  {2, 6, 2.0f / 3},
-        {3, 6, 1.0f / 3},     {4, 6, 0.0f},         {5, 6, 0.0f},  {2, 7, 0.75f}, {3, 7, 0.5f},
-        {4, 7, 0.25f},        {5, 7, 0.0f},         {1, 4, 1.0f},  {2, 4, 0.0f},
+        {0, 3, std::nullopt}, {2, 3, std::nullopt}, {0, 6, 1.0f}, {1, 6, 1.0f},  {2, 6, 2.0f / 3}, {3, 6, 1.0f / 3}, {4, 6, 0.0f},
+        {5, 6, 0.0f},         {2, 7, 0.75f},        {3, 7, 0.5f}, {4, 7, 0.25f}, {5, 7, 0.0f},     {1, 4, 1.0f},     {2, 4, 0.0f},
     };
     for (const Case& c : cases) {
         const std::optional<float> got = RosterRules::ScrollAfterMove(c.q, c.members);

@@ -25,11 +25,16 @@ TEST(RichText, ColourNamesAndHexForms) {
         bool known;
         Color color;
     } cases[] = {
-        {"aqua", true, Rgb(0, 255, 255)},     {"yellow", true, Rgb(255, 255, 0)},
-        {"orange", true, Rgb(255, 165, 0)},   {"RED", true, Rgb(255, 0, 0)},
-        {"#0f0", true, Rgb(0, 255, 0)},       {"#00C8FF", true, Rgb(0, 200, 255)},
+        {"aqua", true, Rgb(0, 255, 255)},
+        {"yellow", true, Rgb(255, 255, 0)},
+        {"orange", true, Rgb(255, 165, 0)},
+        {"RED", true, Rgb(255, 0, 0)},
+        {"#0f0", true, Rgb(0, 255, 0)},
+        {"#00C8FF", true, Rgb(0, 200, 255)},
         {"#00C8FF80", true, Color::Rgb255(0, 200, 255, 128)},
-        {"#12345", false, {}},                {"chartreuse", false, {}},  {"", false, {}},
+        {"#12345", false, {}},
+        {"chartreuse", false, {}},
+        {"", false, {}},
     };
     for (const Case& c : cases) {
         Color out;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <poll.h>
 #include <random>
 
 #include "platform/SaveBackups.h"
@@ -106,7 +106,7 @@ long Prune(const std::string& backups, long killAt) {
 
 TEST(SaveBackupsKill, AKillWhileOldBackupsAreDroppedLeavesEachWholeOrGone) {
     const KillRounds::Outcome outcome = KillRounds{NineBackups, Prune, DatedFolders}.Check("thinning");
-    EXPECT_GE(outcome.writes, 3);  // the rename, then each file and the folder
+    EXPECT_GE(outcome.writes, 3);      // the rename, then each file and the folder
     EXPECT_EQ(outcome.keptBefore, 1);  // only a kill before the rename keeps it
 }
 

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "platform/SaveWrites.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <stdexcept>
 #include <vector>
 
+#include "platform/SaveWrites.h"
 #include "platform/SqliteStores.h"
 #include "tests/platform/ScratchDir.h"
 
@@ -59,7 +58,11 @@ TEST(SaveWrites, EveryCommitIsToldWithItsFileOnceItLanded) {
              }
          },
          {}},
-        {"a preference save", [](SqliteStores& s) { s.prefs->SetFloat("Volume", 0.5f); s.prefs->Save(); },
+        {"a preference save",
+         [](SqliteStores& s) {
+             s.prefs->SetFloat("Volume", 0.5f);
+             s.prefs->Save();
+         },
          {"preferences.sqlite3"}},
         {"a preference save with nothing changed", [](SqliteStores& s) { s.prefs->Save(); }, {}},
     };

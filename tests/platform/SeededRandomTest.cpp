@@ -24,7 +24,9 @@ TEST(SeededRandom, SeedSevenDrawsTheSameEverywhere) {
 }
 
 TEST(SeededRandom, IntStaysInsideItsRangeAndReachesBothEnds) {
-    struct Case { int lo, hi; };
+    struct Case {
+        int lo, hi;
+    };
     for (Case c : {Case{-3, 3}, Case{5, 5}, Case{0, 1}, Case{INT_MIN, INT_MIN + 2}, Case{INT_MAX - 2, INT_MAX}}) {
         SeededRandom random(42);
         bool sawLo = false, sawHi = false;

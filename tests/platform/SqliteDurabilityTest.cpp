@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 #include <map>
+#include <poll.h>
 #include <random>
 #include <set>
 
@@ -110,8 +110,7 @@ TEST(SqliteDurability, KilledWhileSavingKeepsEveryFinishedSave) {
         const auto start = std::chrono::steady_clock::now();
         while (reports.empty() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
             Collect(fds[0], reports, pending, std::chrono::steady_clock::now() + std::chrono::milliseconds(5), false);
-        Collect(fds[0], reports, pending, std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs(rng)),
-                false);
+        Collect(fds[0], reports, pending, std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs(rng)), false);
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);

@@ -51,8 +51,9 @@ TEST_F(SqlitePrefStoreTest, WrongTypedOrDamagedValueReadsAsDefault) {
     }
     {
         RawSqlite raw(path);
-        raw.Exec("INSERT INTO pref_values VALUES('FoodStock', 1, 'x'), ('ExFoodStock', 1, 99999999999),"
-                 "('AdsFoodTime', 2, NULL), ('BarTime', 3, 5)");
+        raw.Exec(
+            "INSERT INTO pref_values VALUES('FoodStock', 1, 'x'), ('ExFoodStock', 1, 99999999999),"
+            "('AdsFoodTime', 2, NULL), ('BarTime', 3, 5)");
     }
     SqlitePrefStore prefs(path);
     EXPECT_EQ(prefs.GetInt("AdsMineCnt", 10), 10);

@@ -32,8 +32,7 @@ TEST_F(SqliteSaveStoreTest, ValuesOfEveryTypeSurviveReopening) {
     EXPECT_EQ(store.GetString("MemberData0", "x"), R"({"charaNo":3,"name":"ブタ'; DROP TABLE save_values;--"})");
     EXPECT_TRUE(store.Has("eventName"));
     EXPECT_EQ(store.GetString("eventName", "Event01"), "");
-    EXPECT_EQ(store.GetIntList("ItemList", {}),
-              (std::vector<std::int32_t>{0, 99'999, -7, 2'147'483'647, -2'147'483'647 - 1}));
+    EXPECT_EQ(store.GetIntList("ItemList", {}), (std::vector<std::int32_t>{0, 99'999, -7, 2'147'483'647, -2'147'483'647 - 1}));
     EXPECT_EQ(store.GetIntList("ShopItemList", {0, 0}), std::vector<std::int32_t>{});
 }
 

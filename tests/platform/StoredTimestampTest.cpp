@@ -33,9 +33,9 @@ TEST(StoredTimestamp, DecodesToTheSameTicks) {
 
 TEST(StoredTimestamp, RejectsTextThatIsNotAStoredMoment) {
     for (const char* text : {"", "-", "abc", " -8584343812854775808", "-8584343812854775808 ", "-85843438128547758x",
-                             "639028224000000000",      // bit 63 clear: not marked as local time
-                             "-4611686018427387904",    // bits 63 and 62 both set
-                             "-99999999999999999999",   // beyond 64 bits
+                             "639028224000000000",     // bit 63 clear: not marked as local time
+                             "-4611686018427387904",   // bits 63 and 62 both set
+                             "-99999999999999999999",  // beyond 64 bits
                              "+8584343812854775808"})
         EXPECT_EQ(stored_timestamp::Decode(text), std::nullopt) << '"' << text << '"';
 }

@@ -62,8 +62,7 @@ TEST(QuestBoard, ListsTheOpenQuestsNewestFirst) {
     EXPECT_NEAR(b.W("QuestNode03/ProgressBar/Fill").fill, 7.0f / 50, 1e-6);
     EXPECT_EQ(b.W("QuestNode03/BtnInfo").sprite, "Quest/quest03");
     EXPECT_FALSE(b.W("ButtonBoss").shown);
-    for (const char* panel : {"ConfPanel", "QuestInfoPanel", "EventPanel", "HelpPanel"})
-        EXPECT_FALSE(b.W(panel).shown) << panel;
+    for (const char* panel : {"ConfPanel", "QuestInfoPanel", "EventPanel", "HelpPanel"}) EXPECT_FALSE(b.W(panel).shown) << panel;
     EXPECT_FALSE(b.DetailsShown());
 }
 
@@ -102,7 +101,8 @@ TEST(QuestBoard, MemberTilesShowNameAndJobAndKeepTheFaceClear) {
             for (const char* part : {"Image", "Name", "Job", "Level", "Quest"})
                 EXPECT_TRUE(ScreenGeometry::Inside(geo.Of(tile.Child(part)), geo.Of(tile))) << panel << " " << part;
             for (const char* text : {"Name", "Job", "Level"}) EXPECT_TRUE(geo.FitsItsText(tile.Child(text))) << language;
-            for (const char* other : {"Name", "Job", "Level", "Quest"}) EXPECT_TRUE(geo.Apart(tile.Child("Image"), tile.Child(other)));
+            for (const char* other : {"Name", "Job", "Level", "Quest"})
+                EXPECT_TRUE(geo.Apart(tile.Child("Image"), tile.Child(other)));
             EXPECT_TRUE(geo.Apart(tile.Child("Quest"), tile.Child("Level")));
             EXPECT_TRUE(geo.Apart(tile.Child("Name"), tile.Child("Job")));
         }
@@ -236,9 +236,8 @@ TEST(QuestBoard, PressAndReleaseInEitherOrderWithinTheFrame) {
         int heldFrames;
         std::int32_t state;
         bool details;
-    } cases[] = {{true, true, 2, 1, false},   {false, false, 2, 1, false}, {true, false, 2, 1, false},
-                 {false, true, 2, 1, false},  {true, true, 24, 0, true},   {false, false, 24, 0, true},
-                 {true, false, 24, 0, true},  {false, true, 24, 0, true}};
+    } cases[] = {{true, true, 2, 1, false}, {false, false, 2, 1, false}, {true, false, 2, 1, false}, {false, true, 2, 1, false},
+                 {true, true, 24, 0, true}, {false, false, 24, 0, true}, {true, false, 24, 0, true}, {false, true, 24, 0, true}};
     for (const Case& c : cases) {
         Board b;
         b.Roster({0});
@@ -255,8 +254,8 @@ TEST(QuestBoard, PressAndReleaseInEitherOrderWithinTheFrame) {
         if (c.releaseBeforeFrame) panel.onPressUp();
         b.t.Frames(1);
         if (!c.releaseBeforeFrame) panel.onPressUp();
-        const std::string what = std::to_string(c.pressBeforeFrame) + std::to_string(c.releaseBeforeFrame) + " held " +
-                                 std::to_string(c.heldFrames);
+        const std::string what =
+            std::to_string(c.pressBeforeFrame) + std::to_string(c.releaseBeforeFrame) + " held " + std::to_string(c.heldFrames);
         EXPECT_EQ(b.State(0), c.state) << what;
         EXPECT_EQ(b.DetailsShown(), c.details) << what;
     }
@@ -305,8 +304,8 @@ TEST(QuestBoard, BossPartyTakesFiveMembers) {
     EXPECT_EQ(b.W("ConfPanel/Reward").text, "Boss Battle");
     EXPECT_EQ(b.W("ConfPanel/Picture").sprite, "Icon/btn_boss");
     EXPECT_EQ(b.W("ConfPanel/FoodCnt").text, "20");
-    for (const char* p : {"SelectNode00/Panel1", "SelectNode00/Panel2", "SelectNode00/Panel3",
-                          "SelectNode00/Panel4", "SelectNode01/Panel1"})
+    for (const char* p :
+         {"SelectNode00/Panel1", "SelectNode00/Panel2", "SelectNode00/Panel3", "SelectNode00/Panel4", "SelectNode01/Panel1"})
         EXPECT_EQ(b.t.Played(std::string("tap ") + p), std::vector<std::string>{"sound:se_select"}) << p;
     EXPECT_TRUE(b.t.Played("tap SelectNode01/Panel2").empty()) << "a refused member plays nothing";
     EXPECT_EQ(b.StoredStates(), (std::vector<std::int32_t>{100, 100, 100, 100, 100, 0})) << "the sixth is refused";
@@ -348,8 +347,7 @@ TEST(QuestBoard, BossIsCalledWhenTheNewestQuestIsFull) {
         EXPECT_EQ(b.t.Save().GetInt("QuestBossID", -1), c.called ? c.listMax : -1) << c.clears;
         EXPECT_EQ(b.W("ButtonBoss").shown, boss > 0);
         EXPECT_EQ(b.W("EventPanel").shown, c.called);
-        const bool notice = std::find(b.t.Audio().log.begin(), b.t.Audio().log.end(), "sound:se_notice") !=
-                            b.t.Audio().log.end();
+        const bool notice = std::find(b.t.Audio().log.begin(), b.t.Audio().log.end(), "sound:se_notice") != b.t.Audio().log.end();
         EXPECT_EQ(notice, c.called);
         if (c.called) {
             EXPECT_EQ(b.W("EventPanel/Window/MsgText").text, "A boss appeared in\nTown road.\nPlease to subdue the boss.");

@@ -41,7 +41,9 @@ protected:
         const std::string script =
             "wait 0.5\nsave eventName \"\"\nsave HelpFlg \"\"\nsave Total_Day 5\nsave food 500\n"
             "save Guild_Member_ID [0,1]\nsave Guild_Member_State [1,0]\nsave Max_Member 2\n"
-            "save MemberData0 " + Member(0) + "\nsave MemberData1 " + Member(1) + "\n"
+            "save MemberData0 " +
+            Member(0) + "\nsave MemberData1 " + Member(1) +
+            "\n"
             "save QuestListMax 4\ntap button_Start\nexpect-scene Guild_Home\ntap BtnEndConf\n"
             "tap EndConfPanel/Window/BtnYes\nexpect-scene DayEndForm\nwait 2\ntap ResultNode01\n"
             "tap BtnSelectLog\nexpect Battle log : \nwait 0.5\n";
@@ -96,8 +98,8 @@ TEST_F(DayEndLogRows, TheScrolledLogShowsWhatAWholePaintingShows) {
     int worst = 0;
     for (std::size_t i = 0; i < whole.size(); ++i)
         for (int shift = 0; shift < 32; shift += 8)
-            worst = std::max(worst, std::abs(static_cast<int>((cached[i] >> shift) & 0xFF) -
-                                             static_cast<int>((whole[i] >> shift) & 0xFF)));
+            worst = std::max(
+                worst, std::abs(static_cast<int>((cached[i] >> shift) & 0xFF) - static_cast<int>((whole[i] >> shift) & 0xFF)));
     EXPECT_LE(worst, 1);
 }
 

@@ -148,8 +148,7 @@ TEST_F(FrameSkip, AFrameFromTheLayerShowsWhatAWholePaintingShows) {
     std::vector<Uint32> layered = Pixels("layered");
     std::vector<Placed> placed;
     LayoutTree(Root(), {0, 0, 640, 1136}, placed);
-    EXPECT_LT(Sdl().WidgetsPaintedLastFrame() + 10, placed.size())
-        << "the background, status bar and title came from the layer";
+    EXPECT_LT(Sdl().WidgetsPaintedLastFrame() + 10, placed.size()) << "the background, status bar and title came from the layer";
     Sdl().Layer().SetEnabled(false);
     std::vector<Uint32> whole = Pixels("whole");
     EXPECT_EQ(Sdl().WidgetsPaintedLastFrame(), placed.size());
@@ -204,8 +203,8 @@ TEST_F(FrameSkip, AChangeUnderTheBarsRepaintsOnlyItselfBetweenTwoLayers) {
     int worst = 0;
     for (std::size_t i = 0; i < whole.size(); ++i)
         for (int shift = 0; shift < 24; shift += 8)
-            worst = std::max(worst, std::abs(static_cast<int>((layered[i] >> shift) & 0xFF) -
-                                             static_cast<int>((whole[i] >> shift) & 0xFF)));
+            worst = std::max(
+                worst, std::abs(static_cast<int>((layered[i] >> shift) & 0xFF) - static_cast<int>((whole[i] >> shift) & 0xFF)));
     EXPECT_LE(worst, 2);
 }
 

@@ -5,12 +5,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 #include <filesystem>
 #include <set>
 
@@ -317,11 +317,27 @@ TEST_F(FrontEndSmoke, MissingSpriteDrawsAPlaceholderAndIsReportedOnce) {
 TEST_F(FrontEndSmoke, EverySpriteTheGameNamesHasAPicture) {
     ASSERT_TRUE(fs::exists(fs::path(PIGTAIL_ASSET_DIR) / "generated" / ".stamp"))
         << "run scripts/build-assets to make the pictures";
-    std::vector<std::string> names = {"Others/NoneImage", "Others/window8", "Others/window11", "Back/back_wood",
-                                      "MainTitle/main_title_jp", "MainTitle/main_title_en", "Chara/npc01", "Chara/npc03",
-                                      "Icon/btn_boss", "Icon/money", "Icon/mana", "Icon/sound_on", "Icon/sound_off",
-                                      "Icon/ArrowB", "Icon/ArrowT", "Icon/shop_build", "Guild/move_05", "Guild/move_07",
-                                      "Guild/move_08", "Guild/guild_home_step", "Guild/guild_lucky1"};
+    std::vector<std::string> names = {"Others/NoneImage",
+                                      "Others/window8",
+                                      "Others/window11",
+                                      "Back/back_wood",
+                                      "MainTitle/main_title_jp",
+                                      "MainTitle/main_title_en",
+                                      "Chara/npc01",
+                                      "Chara/npc03",
+                                      "Icon/btn_boss",
+                                      "Icon/money",
+                                      "Icon/mana",
+                                      "Icon/sound_on",
+                                      "Icon/sound_off",
+                                      "Icon/ArrowB",
+                                      "Icon/ArrowT",
+                                      "Icon/shop_build",
+                                      "Guild/move_05",
+                                      "Guild/move_07",
+                                      "Guild/move_08",
+                                      "Guild/guild_home_step",
+                                      "Guild/guild_lucky1"};
     auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
     for (int i = 0; i <= 48; ++i) names.push_back("Member/chara" + two(i));
     for (int i = 1; i <= 115; ++i) {
@@ -429,8 +445,7 @@ TEST(ToneSynth, ATuneMadeInSlicesIsTheWholeLoopSampleForSampleAcrossTheSeam) {
             std::size_t n = std::min(sizes[k % 5], total - at);
             stream.Fill(out.data(), n);
             largestHold = std::max(largestHold, stream.HeldBytes());
-            for (std::size_t i = 0; i < 2 * n; ++i)
-                mismatches += out[i] != whole[(2 * at + i) % whole.size()];
+            for (std::size_t i = 0; i < 2 * n; ++i) mismatches += out[i] != whole[(2 * at + i) % whole.size()];
             at += n;
         }
         EXPECT_EQ(mismatches, 0u) << "tune " << static_cast<int>(tune);
@@ -451,7 +466,8 @@ TEST(ToneSynth, AnUnmeasuredTuneIsSilentUntilMeasuredThenStartsFromItsTop) {
         ASSERT_TRUE(std::all_of(out.begin(), out.end(), [](std::int16_t v) { return v == 0; }));
         ++calls;
     }
-    EXPECT_LE(calls * TuneStream::kSliceFrames * TuneStream::kMeasureAhead, stream.LoopFrames() + TuneStream::kSliceFrames * TuneStream::kMeasureAhead);
+    EXPECT_LE(calls * TuneStream::kSliceFrames * TuneStream::kMeasureAhead,
+              stream.LoopFrames() + TuneStream::kSliceFrames * TuneStream::kMeasureAhead);
     stream.Fill(out.data(), TuneStream::kSliceFrames);
     EXPECT_TRUE(std::equal(out.begin(), out.end(), whole.begin()));
     // The peak carries over: a second stream of the tune needs no measuring.

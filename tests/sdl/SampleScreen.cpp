@@ -17,8 +17,15 @@ void SampleScreen::Open() {
     for (int i = 0; i < 3; ++i) {
         Widget& cell = status.AddPanel("Cell" + std::to_string(i)).Anchors(i / 3.f, 0.5f, (i + 1) / 3.f, 1).Offsets(4, 3, -4, -3);
         cell.color = Rgb(0, 0, 0, 60);
-        cell.AddText("Title", japanese_ ? titlesJa[i] : titles[i], 20).Anchors(0, 0.5f, 1, 1).Offsets(10, 0, -6, 0).Align(TextAlign::Left).color = Rgb(245, 199, 90);
-        cell.AddText("Value", i == 0 ? "1,234,567" : std::to_string(9876 * (i + 1)), 26).Anchors(0, 0, 1, 0.55f).Offsets(10, 0, -10, 0).Align(TextAlign::Right);
+        cell.AddText("Title", japanese_ ? titlesJa[i] : titles[i], 20)
+            .Anchors(0, 0.5f, 1, 1)
+            .Offsets(10, 0, -6, 0)
+            .Align(TextAlign::Left)
+            .color = Rgb(245, 199, 90);
+        cell.AddText("Value", i == 0 ? "1,234,567" : std::to_string(9876 * (i + 1)), 26)
+            .Anchors(0, 0, 1, 0.55f)
+            .Offsets(10, 0, -10, 0)
+            .Align(TextAlign::Right);
     }
     // A floating amount over the money counter, as the effects draw it.
     status.AddText("PopAddText", "+500", 30).Anchors(0, 0, 0.4f, 0.5f).WithColor(Rgb(40, 90, 255)).bold = true;
@@ -44,12 +51,19 @@ void SampleScreen::Open() {
         std::snprintf(no, sizeof no, "%02d", i % 49);
         row.AddImage("CharaImage", std::string("Member/chara") + no).Anchors(0, 0.5f, 0, 0.5f).Offsets(10, -55, 120, 55);
         std::string name = japanese_ ? "名前：セバスチャン" + std::to_string(i) : "Name : Sebastian " + std::to_string(i);
-        row.AddText("Name", name, 26).Anchors(0, 0.5f, 0.7f, 1).Offsets(130, 0, 0, -8).Align(TextAlign::Left).WithColor(colors::DarkText);
+        row.AddText("Name", name, 26)
+            .Anchors(0, 0.5f, 0.7f, 1)
+            .Offsets(130, 0, 0, -8)
+            .Align(TextAlign::Left)
+            .WithColor(colors::DarkText);
         std::string stats = japanese_ ? "HP：<color=#0080A0>120</color>  攻撃力：45  防御力：30  速度：12"
                                       : "HP : <color=#0080A0>120</color>  ATK : 45  DEF : 30  SPD : 12";
         Widget& st = row.AddText("Stats", stats, 22).Anchors(0, 0, 1, 0.5f).Offsets(130, 8, -10, 0).Align(TextAlign::Left);
         st.color = colors::DarkText;
-        row.AddText("Level", "Lv" + std::to_string(10 + i), 24).Anchors(0.7f, 0.5f, 1, 1).Offsets(0, 0, -60, -8).WithColor(colors::DarkText);
+        row.AddText("Level", "Lv" + std::to_string(10 + i), 24)
+            .Anchors(0.7f, 0.5f, 1, 1)
+            .Offsets(0, 0, -60, -8)
+            .WithColor(colors::DarkText);
         row.AddImage("Rank", "Icon/rank" + std::to_string(i % 4 + 1)).Anchors(1, 1, 1, 1).Offsets(-56, -56, -8, -8);
     }
 
@@ -73,7 +87,8 @@ void SampleScreen::Open() {
     input.placeholder = japanese_ ? "名前を入力" : "Enter a name";
     input.fontSize = 24;
     input.onEndEdit = [this](const std::string& s) { endEdit = s; };
-    Widget& off = controls.AddButton("BtnDisabled", japanese_ ? "使えない" : "Disabled").Anchors(0.6f, 0, 1, 0.5f).Offsets(6, 8, -12, -4);
+    Widget& off =
+        controls.AddButton("BtnDisabled", japanese_ ? "使えない" : "Disabled").Anchors(0.6f, 0, 1, 0.5f).Offsets(6, 8, -12, -4);
     off.interactable = false;
 
     Widget& bar = root.AddPanel("BtnPanel").Anchors(0, 0, 1, 0.1f);

@@ -10,11 +10,11 @@
 #include "app/sdl/FrontEnd.h"
 #include "app/sdl/LineBreaks.h"
 #include "app/sdl/SdlFrontEnd.h"
-#include "tests/sdl/OffscreenFrontEnd.h"
 #include "app/sdl/TextShaper.h"
 #include "shell/event/EventScript.h"
 #include "state/ItemCatalogue.h"
 #include "state/JobSkillCatalogue.h"
+#include "tests/sdl/OffscreenFrontEnd.h"
 
 namespace {
 
@@ -42,12 +42,12 @@ int ColourfulPixels(SDL_Surface* s) {
     return n;
 }
 
-const std::string kArabic = "\xD8\xB9\xD9\x84\xD9\x8A";   // علي
-const std::string kPig = "\xF0\x9F\x90\xB7";              // 🐷
-const std::string kHebrew = "\xD7\xA9\xD7\xA8\xD7\x94";   // שרה
-const std::string kThai = "\xE0\xB8\xAA\xE0\xB8\xA1";     // สม
+const std::string kArabic = "\xD8\xB9\xD9\x84\xD9\x8A";             // علي
+const std::string kPig = "\xF0\x9F\x90\xB7";                        // 🐷
+const std::string kHebrew = "\xD7\xA9\xD7\xA8\xD7\x94";             // שרה
+const std::string kThai = "\xE0\xB8\xAA\xE0\xB8\xA1";               // สม
 const std::string kHindi = "\xE0\xA4\xB0\xE0\xA4\xBE\xE0\xA4\xAE";  // राम
-const std::string kKorean = "\xEB\xAF\xBC\xEC\xA4\x80";  // 민준
+const std::string kKorean = "\xEB\xAF\xBC\xEC\xA4\x80";             // 민준
 
 TEST_F(TextRendering, ANameOfEmojiAndArabicIsDrawnWithGlyphsAndColour) {
     TextCache& texts = Sdl().Texts();

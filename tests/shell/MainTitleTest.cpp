@@ -104,7 +104,7 @@ TEST_F(Title, ResetClearsTimersAndSettingsOnly) {
 
 TEST_F(Title, ResetAfterTheClockWentBackGivesTheTimersNoTimeAtAll) {
     RealTime(t.Prefs(), t.clock).Now();  // an earlier visit saw this moment
-    t.Do("clock -600");  // ten hours back, then the hidden reset
+    t.Do("clock -600");                  // ten hours back, then the hidden reset
     for (int i = 0; i < 5; ++i) t.Do("tap BtnRestore");
     t.Do("tap RestorePanel/Window/BtnYes");
     t.Do("clock +600");  // back to where the clock had been

@@ -30,8 +30,8 @@ TEST(ShopsGeometry, SmithyLabelsFit) {
         ScreenGeometry geo(g.Current().Root());
         ExpectFit(g, geo,
                   {"ListTitle", "KajiLevel", "ConfPanel/Window/MsgTitle", "BtnWeapon/ItemTitle", "BtnWeapon/ItemName1",
-                   "BtnWeapon/ItemName2", "BtnWeapon/ItemName3", "BtnWeapon/Effect", "BtnWeapon/Icon/Text",
-                   "BtnArmor/ItemName2", "BtnArmor/Effect", "ConfPanel/Window/BtnClose/Text"},
+                   "BtnWeapon/ItemName2", "BtnWeapon/ItemName3", "BtnWeapon/Effect", "BtnWeapon/Icon/Text", "BtnArmor/ItemName2",
+                   "BtnArmor/Effect", "ConfPanel/Window/BtnClose/Text"},
                   language);
         EXPECT_TRUE(geo.Apart(g.W("BtnWeapon"), g.W("BtnArmor")));
         EXPECT_TRUE(geo.Apart(g.W("BtnArmor"), g.W("ConfPanel/Window/BtnClose")));
@@ -93,8 +93,9 @@ TEST(ShopsGeometry, RebirthLabelsFit) {
         g.Do("tap CharaNode00");
         {
             ScreenGeometry geo(g.Current().Root());
-            ExpectFit(g, geo, {"ItemPanel/Text", "ConfPanel/Window/TitleText", "ConfPanel/Window/MsgText",
-                               "ConfPanel/Window/Price", "ConfPanel/Window/BtnYes/Text", "ConfPanel/Window/BtnNo/Text"},
+            ExpectFit(g, geo,
+                      {"ItemPanel/Text", "ConfPanel/Window/TitleText", "ConfPanel/Window/MsgText", "ConfPanel/Window/Price",
+                       "ConfPanel/Window/BtnYes/Text", "ConfPanel/Window/BtnNo/Text"},
                       language);
         }
         g.Do("tap ConfPanel/Window/BtnYes");
@@ -123,11 +124,11 @@ TEST(ShopsGeometry, GuildShopLabelsFit) {
         g.Do("tap ItemNode003");
         {
             ScreenGeometry geo(g.Current().Root());
-            ExpectFit(g, geo,
-                      {"ListTitle", "BtnBack/Text", "ConfPanel/Window/TitleText", "ConfPanel/Window/MsgText",
-                       "ConfPanel/Window/Name", "ConfPanel/Window/Icon/Text", "ConfPanel/Window/Icon/StockTitle",
-                       "ConfPanel/Window/BtnYes/Text"},
-                      language);
+            ExpectFit(
+                g, geo,
+                {"ListTitle", "BtnBack/Text", "ConfPanel/Window/TitleText", "ConfPanel/Window/MsgText", "ConfPanel/Window/Name",
+                 "ConfPanel/Window/Icon/Text", "ConfPanel/Window/Icon/StockTitle", "ConfPanel/Window/BtnYes/Text"},
+                language);
             EXPECT_TRUE(geo.Apart(g.W("ConfPanel/Window/MsgText"), g.W("ConfPanel/Window/CountPanel")));
             EXPECT_TRUE(geo.Apart(g.W("ConfPanel/Window/Icon/StockTitle"), g.W("ConfPanel/Window/MsgText")));
         }
@@ -145,8 +146,7 @@ TEST(ShopsGeometry, StatueRowsFit) {
         TestGame g(language);
         g.Open("LuckyStatueForm");
         ScreenGeometry geo(g.Current().Root());
-        ExpectFit(g, geo, {"ListTitle", "LuckyNode1/Name", "LuckyNode2/Info", "LuckyNode4/Name", "LuckyNode4/Day"},
-                  language);
+        ExpectFit(g, geo, {"ListTitle", "LuckyNode1/Name", "LuckyNode2/Info", "LuckyNode4/Name", "LuckyNode4/Day"}, language);
         EXPECT_TRUE(geo.OnScreen(g.W("LuckyNode4")));
         EXPECT_TRUE(geo.Apart(g.W("LuckyNode4"), g.W("BtnPanel")));
         EXPECT_TRUE(geo.Apart(g.W("LuckyNode1/Name"), g.W("LuckyNode1/ManaIcon")));

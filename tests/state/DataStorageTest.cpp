@@ -111,16 +111,15 @@ TEST_P(DataStorageS06, RankSNoticeOnlyForOldSavesThatGotFarEnough) {
     EXPECT_EQ(store.GetString("App_ver", ""), "1.0.7");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DataStorageS06,
-    testing::Values(S06Case{"NoVersionBoss18Room1", std::nullopt, 18, 1, true},
-                    S06Case{"NoVersionBoss23Room1", std::nullopt, 23, 1, true},
-                    S06Case{"EmptyVersionBoss18Room1", "", 18, 1, true},
-                    S06Case{"NoVersionBoss17", std::nullopt, 17, 1, false},
-                    S06Case{"NoVersionRoom0", std::nullopt, 18, 0, false},
-                    S06Case{"OlderVersion", "1.0.5", 20, 1, false},
-                    S06Case{"CurrentVersion", "1.0.7", 20, 1, false}),
-    [](const testing::TestParamInfo<S06Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DataStorageS06,
+                         testing::Values(S06Case{"NoVersionBoss18Room1", std::nullopt, 18, 1, true},
+                                         S06Case{"NoVersionBoss23Room1", std::nullopt, 23, 1, true},
+                                         S06Case{"EmptyVersionBoss18Room1", "", 18, 1, true},
+                                         S06Case{"NoVersionBoss17", std::nullopt, 17, 1, false},
+                                         S06Case{"NoVersionRoom0", std::nullopt, 18, 0, false},
+                                         S06Case{"OlderVersion", "1.0.5", 20, 1, false},
+                                         S06Case{"CurrentVersion", "1.0.7", 20, 1, false}),
+                         [](const testing::TestParamInfo<S06Case>& info) { return std::string(info.param.name); });
 
 TEST(DataStorageLoad, OlderVersionCapsGuildShopAndCutsShopLists) {
     MemorySaveStore store;

@@ -15,17 +15,25 @@ struct NameCase {
 
 TEST(ItemCatalogue, NamesInBothLanguages) {
     const NameCase cases[] = {
-        {1, "Healing herb", "薬草"},       {5, "Elixir", "エリクサー"},
-        {6, "", ""},                       {9, "", ""},
+        {1, "Healing herb", "薬草"},
+        {5, "Elixir", "エリクサー"},
+        {6, "", ""},
+        {9, "", ""},
         {10, "Skill arousal potion", "スキル覚醒の薬"},
         {23, "Ore seed (L)", "鉱石の種（大）"},
-        {28, "Manastone seed", "魔石の種"}, {29, "", ""},
-        {30, "Apple", "リンゴ"},           {79, "Golden egg", "金の卵"},
+        {28, "Manastone seed", "魔石の種"},
+        {29, "", ""},
+        {30, "Apple", "リンゴ"},
+        {79, "Golden egg", "金の卵"},
         {108, "Feather of the fallen angel", "堕天使の羽"},
-        {115, "God's pants", "神のパンツ"}, {116, "", ""},
-        {0, "", ""},                       {-1, "", ""},
-        {199, "", ""},                     {200, "Food", "食料"},
-        {201, "Manastone", "魔石"},        {202, "", ""},
+        {115, "God's pants", "神のパンツ"},
+        {116, "", ""},
+        {0, "", ""},
+        {-1, "", ""},
+        {199, "", ""},
+        {200, "Food", "食料"},
+        {201, "Manastone", "魔石"},
+        {202, "", ""},
     };
     MemorySaveStore store;
     DataStorage data(store);
@@ -38,9 +46,9 @@ TEST(ItemCatalogue, NamesInBothLanguages) {
 }
 
 TEST(ItemCatalogue, Prices) {
-    const std::pair<int, int> cases[] = {{0, 0},    {1, 5},      {5, 777},  {6, 0},    {10, 5},  {21, 1500},
-                                         {27, 2000}, {28, 5},    {29, 0},   {30, 2},   {79, 1000}, {91, 777},
-                                         {103, 2888}, {114, 1333}, {115, 9999}, {116, 0}, {200, 0}, {201, 0}};
+    const std::pair<int, int> cases[] = {{0, 0},      {1, 5},      {5, 777},    {6, 0},   {10, 5},    {21, 1500},
+                                         {27, 2000},  {28, 5},     {29, 0},     {30, 2},  {79, 1000}, {91, 777},
+                                         {103, 2888}, {114, 1333}, {115, 9999}, {116, 0}, {200, 0},   {201, 0}};
     for (auto [no, price] : cases) EXPECT_EQ(ItemCatalogue::Price(no), price) << no;
 }
 

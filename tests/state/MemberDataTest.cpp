@@ -97,7 +97,7 @@ TEST(MemberData, DamagedTextGivesConstructedRecordOrKeepsGoodFields) {
     EXPECT_EQ(m.job, 0);
     EXPECT_EQ(m.hp, 120);
     EXPECT_EQ(m.weapon, 1);
-    EXPECT_EQ(m.spd, 0);  // a stat never goes below 0
+    EXPECT_EQ(m.spd, 0);    // a stat never goes below 0
     EXPECT_EQ(m.armor, 1);  // missing key
 }
 
@@ -110,9 +110,8 @@ TEST(MemberData, StoredValueOfWrongTypeLoadsConstructed) {
 }
 
 TEST(MemberData, NextLevelExpTable) {
-    const std::pair<int, int> cases[] = {{0, 0},       {-5, 0},     {1, 8},        {2, 17},      {10, 292},
-                                         {50, 102648}, {51, 113939}, {97, 8332717}, {98, 9999999}, {99, 0},
-                                         {100, 0}};
+    const std::pair<int, int> cases[] = {{0, 0},       {-5, 0},       {1, 8},        {2, 17}, {10, 292}, {50, 102648},
+                                         {51, 113939}, {97, 8332717}, {98, 9999999}, {99, 0}, {100, 0}};
     for (auto [level, exp] : cases) EXPECT_EQ(GetNextLevelEXP(level), exp) << level;
     EXPECT_EQ(GetNextLevelEXP(1), MemberData{}.exp);
 }
@@ -139,15 +138,13 @@ struct GrowthCase {
 
 TEST(MemberData, LevelUpRangesByJobAndRank) {
     const GrowthCase cases[] = {
-        {2, 4, {{19, 23}, {9, 13}, {10, 14}, {4, 8}}},   // rank S warrior
-        {2, 1, {{16, 20}, {6, 10}, {7, 11}, {1, 5}}},    // rank C: no bonus
-        {2, 2, {{17, 21}, {7, 11}, {8, 12}, {2, 6}}},    // rank B: +1
-        {5, 3, {{8, 12}, {10, 14}, {4, 8}, {6, 10}}},    // rank A wizard: +2
-        {0, 4, {{12, 19}, {6, 13}, {4, 11}, {4, 11}}},   // guild master ignores rank
-        {1, 0, {{10, 14}, {5, 10}, {4, 9}, {4, 9}}},
-        {3, 7, {{10, 14}, {4, 8}, {3, 7}, {7, 11}}},     // unknown rank: no bonus
-        {4, 2, {{11, 15}, {7, 11}, {5, 9}, {5, 9}}},
-        {6, 4, {{11, 15}, {9, 13}, {6, 10}, {8, 12}}},
+        {2, 4, {{19, 23}, {9, 13}, {10, 14}, {4, 8}}},                                               // rank S warrior
+        {2, 1, {{16, 20}, {6, 10}, {7, 11}, {1, 5}}},                                                // rank C: no bonus
+        {2, 2, {{17, 21}, {7, 11}, {8, 12}, {2, 6}}},                                                // rank B: +1
+        {5, 3, {{8, 12}, {10, 14}, {4, 8}, {6, 10}}},                                                // rank A wizard: +2
+        {0, 4, {{12, 19}, {6, 13}, {4, 11}, {4, 11}}},                                               // guild master ignores rank
+        {1, 0, {{10, 14}, {5, 10}, {4, 9}, {4, 9}}},   {3, 7, {{10, 14}, {4, 8}, {3, 7}, {7, 11}}},  // unknown rank: no bonus
+        {4, 2, {{11, 15}, {7, 11}, {5, 9}, {5, 9}}},   {6, 4, {{11, 15}, {9, 13}, {6, 10}, {8, 12}}},
     };
     for (const GrowthCase& c : cases) {
         MemberData m;

@@ -54,10 +54,17 @@ struct ProgressCase {
 
 TEST(QuestCatalogue, ClearRateAndShownProgress) {
     const ProgressCase cases[] = {
-        {1, 0, 0.0f, "0"},          {1, 10, 0.5f, "50"},        {1, 20, 1.0f, "100"},
-        {1, 25, 1.0f, "100"},       {3, 7, 0.14f, "14"},        {23, 1, 1.0f / 5000, "0"},
-        {18, 1, 1.0f / 2700, "0"},  {18, 10, 10.0f / 2700, "0.3"}, {18, 2699, 2699.0f / 2700, "99.9"},
-        {5, 1, 1.0f / 150, "0.6"},  {2, -4, 0.0f, "0"},
+        {1, 0, 0.0f, "0"},
+        {1, 10, 0.5f, "50"},
+        {1, 20, 1.0f, "100"},
+        {1, 25, 1.0f, "100"},
+        {3, 7, 0.14f, "14"},
+        {23, 1, 1.0f / 5000, "0"},
+        {18, 1, 1.0f / 2700, "0"},
+        {18, 10, 10.0f / 2700, "0.3"},
+        {18, 2699, 2699.0f / 2700, "99.9"},
+        {5, 1, 1.0f / 150, "0.6"},
+        {2, -4, 0.0f, "0"},
     };
     MemorySaveStore store;
     DataStorage data(store);
@@ -97,8 +104,8 @@ TEST(QuestCatalogue, FoodPerMember) {
                                          {23, 150}, {50, 100}, {51, 100}, {52, 100}, {-3, 0}};
     for (auto [quest, food] : cases) EXPECT_EQ(data.GetQuestFood(quest), food) << quest;
 
-    const std::pair<int, int> boss[] = {{7, 140}, {20, 400}, {21, 450}, {22, 500}, {23, 600},
-                                        {0, 0},   {-5, 0},   {INT32_MAX, INT32_MAX}};
+    const std::pair<int, int> boss[] = {{7, 140},  {20, 400}, {21, 450}, {22, 500},
+                                        {23, 600}, {0, 0},    {-5, 0},   {INT32_MAX, INT32_MAX}};
     for (auto [questBoss, food] : boss) {
         data.QuestBoss = questBoss;
         EXPECT_EQ(data.GetQuestFood(100), food) << questBoss;

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "state/RealTime.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
+
 #include <time.h>
 
 #include "platform/MemoryStores.h"
 #include "platform/SqlitePrefStore.h"
 #include "platform/StoredTimestamp.h"
+#include "state/RealTime.h"
 #include "tests/platform/ScratchDir.h"
 
 namespace {
@@ -86,8 +86,8 @@ TEST(RealTime, AMarkKeepsTheLatestMomentThroughAKill) {
         time.Mark("BonusDate_Home");
         clock.Set(kStart + 90 * kMinute);
         EXPECT_EQ(time.Now(), kStart + 90 * kMinute);  // seen, but never marked nor saved
-    }  // the game is killed: no save on the way out
-    clock.Set(kStart);  // and the clock is put right
+    }                                                  // the game is killed: no save on the way out
+    clock.Set(kStart);                                 // and the clock is put right
     SqlitePrefStore prefs(path);
     RealTime time(prefs, clock);
     EXPECT_EQ(time.Now(), kStart + 60 * kMinute);

@@ -65,8 +65,8 @@ struct KillRounds {
             if (got != before) continue;
             ++outcome.keptBefore;
             run(path, 0);
-            EXPECT_TRUE(take(path) == after) << name << ": done again after a kill at write " << killAt
-                                             << ", it did not come out as done once";
+            EXPECT_TRUE(take(path) == after)
+                << name << ": done again after a kill at write " << killAt << ", it did not come out as done once";
         }
         return outcome;
     }

@@ -80,10 +80,8 @@ inline std::map<std::string, std::string> TakeBothStores(const std::string& fold
     std::map<std::string, std::string> rows;
     const auto add = [&rows](const char* side, const std::vector<StoredRow>& list) {
         for (const StoredRow& r : list) {
-            if (r.key == SaveStore::kGroupPrefsKey || r.key == PrefStore::kGroupNoKey || r.key == "RealTime_LatestSeen")
-                continue;
-            rows[std::string(side) + r.key] =
-                r.text + "|" + std::to_string(r.integer) + "|" + std::to_string(r.real);
+            if (r.key == SaveStore::kGroupPrefsKey || r.key == PrefStore::kGroupNoKey || r.key == "RealTime_LatestSeen") continue;
+            rows[std::string(side) + r.key] = r.text + "|" + std::to_string(r.integer) + "|" + std::to_string(r.real);
         }
     };
     add("save:", ReadStoredRows(stores.save->Database(), "save_values"));

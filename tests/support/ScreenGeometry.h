@@ -55,17 +55,15 @@ public:
         const Rect r = Of(text);
         Rect t = TextExtent(text.text, text.fontSize);
         t.h -= 0.7f * static_cast<float>(text.fontSize);
-        t.x = text.align == TextAlign::Left    ? r.x
-              : text.align == TextAlign::Right ? r.x + r.w - t.w
-                                               : r.x + (r.w - t.w) / 2;
+        t.x = text.align == TextAlign::Left ? r.x : text.align == TextAlign::Right ? r.x + r.w - t.w : r.x + (r.w - t.w) / 2;
         t.y = r.y + (r.h - t.h) / 2;
         return t;
     }
     ::testing::AssertionResult TextOnScreen(const Widget& text) const {
         const Rect t = DrawnText(text);
         if (Inside(t, Screen())) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << text.Path() << ": \"" << text.text << "\" drawn at " << Show(t)
-                                             << " leaves the screen";
+        return ::testing::AssertionFailure()
+               << text.Path() << ": \"" << text.text << "\" drawn at " << Show(t) << " leaves the screen";
     }
 
     static bool Inside(const Rect& inner, const Rect& outer) {
@@ -83,11 +81,10 @@ public:
     // size high, the face's line skip.
     static Rect TextExtent(const std::string& text, int fontSize) {
         static constexpr int kAdvance[95] = {
-        23, 37, 57, 59, 59, 96, 74, 33, 38, 38, 51, 59, 33, 37, 33, 39, 59, 59, 59,
-        59, 59, 59, 59, 59, 59, 59, 33, 33, 59, 59, 59, 51, 101, 66, 68, 66, 71, 62,
-        59, 72, 76, 33, 57, 69, 58, 85, 75, 77, 67, 77, 68, 62, 63, 75, 64, 92, 63,
-        60, 61, 38, 39, 38, 59, 57, 63, 59, 64, 53, 64, 58, 41, 60, 64, 30, 37, 60,
-        32, 96, 64, 63, 64, 64, 44, 50, 42, 64, 58, 86, 56, 57, 51, 38, 30, 38, 59,
+            23, 37, 57, 59, 59, 96, 74, 33, 38,  38, 51, 59, 33, 37, 33, 39, 59, 59, 59, 59, 59, 59, 59, 59,
+            59, 59, 33, 33, 59, 59, 59, 51, 101, 66, 68, 66, 71, 62, 59, 72, 76, 33, 57, 69, 58, 85, 75, 77,
+            67, 77, 68, 62, 63, 75, 64, 92, 63,  60, 61, 38, 39, 38, 59, 57, 63, 59, 64, 53, 64, 58, 41, 60,
+            64, 30, 37, 60, 32, 96, 64, 63, 64,  64, 44, 50, 42, 64, 58, 86, 56, 57, 51, 38, 30, 38, 59,
         };
         float widest = 0, line = 0;
         int lines = 1;

@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "app/sim/CachedSaveStore.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -8,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/sim/CachedSaveStore.h"
 #include "platform/SqliteStores.h"
 
 namespace {

@@ -76,11 +76,11 @@ TEST(SimPrefsBuffer, WritesWaitUntilApplied) {
     prefs.SetFloat("BarReloadTime", 1800.5f);
     prefs.SetString("GeneralFoodDate", "123");
     EXPECT_EQ(prefs.GetInt("BarTime", 0), 5);
-    EXPECT_EQ(prefs.GetInt("kept", 0), 7);              // read through
-    EXPECT_EQ(prefs.GetInt("BarReloadTime", -1), -1);   // another type reads as the default
+    EXPECT_EQ(prefs.GetInt("kept", 0), 7);             // read through
+    EXPECT_EQ(prefs.GetInt("BarReloadTime", -1), -1);  // another type reads as the default
     EXPECT_FALSE(real.Has("BarTime"));
     prefs.Save();
-    EXPECT_FALSE(real.Has("BarTime"));                   // saving is the day's business
+    EXPECT_FALSE(real.Has("BarTime"));  // saving is the day's business
     EXPECT_EQ(real.SaveCount(), 0);
 
     MemoryPrefStore other;
@@ -105,8 +105,8 @@ TEST(SimPlot, ALongRunKeepsAFewPointsAPixelAndEndsOnItsLastDay) {
     // Thinned once, at day 1,581 (one point more than twice the 790 columns):
     // from then on every other day, so days 1, 3, 5, ... 3,001 are drawn.
     EXPECT_EQ(points, 1'501u);
-    EXPECT_EQ(money.rfind("90.0,190.0 ", 0), 0u);                           // day 1, money 10 of 30,010
-    EXPECT_NE(money.find(" 880.0,40.0 "), std::string::npos);              // day 3,001 at the top
-    EXPECT_NE(svg.find(">30,010</text>"), std::string::npos);              // the scale's top
+    EXPECT_EQ(money.rfind("90.0,190.0 ", 0), 0u);              // day 1, money 10 of 30,010
+    EXPECT_NE(money.find(" 880.0,40.0 "), std::string::npos);  // day 3,001 at the top
+    EXPECT_NE(svg.find(">30,010</text>"), std::string::npos);  // the scale's top
     EXPECT_EQ(digest.Days(), 3'001u);
 }

@@ -150,8 +150,8 @@ TEST(SimRun, KilledRunResumesWithoutATornDay) {
         std::size_t rowsInLog;  // rows sim_days.csv holds then
     };
     const Case cases[] = {
-        {"visits", 12, 11},     // the day's visits are rolled back with it
-        {"dayend", 12, 11},     // fought but not committed
+        {"visits", 12, 11},  // the day's visits are rolled back with it
+        {"dayend", 12, 11},  // fought but not committed
         {"commit", 12, 11},
         {"committed", 13, 11},  // committed, its row not written yet: the save keeps it
     };
@@ -203,9 +203,9 @@ TEST(SimRun, AFolderOfAnotherRunIsRefused) {
 TEST(SimOptionsLine, ValuesAndRefusals) {
     SimOptions o;
     std::string error;
-    ASSERT_TRUE(ParseSimOptions({"--days", "250", "--seed", "42", "--strategy", "greedy", "--data-dir", "d", "--csv",
-                                 "c.csv", "--plot", "p.svg"},
-                                o, error))
+    ASSERT_TRUE(ParseSimOptions(
+        {"--days", "250", "--seed", "42", "--strategy", "greedy", "--data-dir", "d", "--csv", "c.csv", "--plot", "p.svg"}, o,
+        error))
         << error;
     EXPECT_EQ(o.days, 250);
     EXPECT_EQ(o.seed, 42u);
@@ -215,9 +215,9 @@ TEST(SimOptionsLine, ValuesAndRefusals) {
     EXPECT_EQ(o.plot, "p.svg");
 
     const std::vector<std::vector<std::string>> bad{
-        {"--days", "0"},        {"--days", "-5"},          {"--days", "ten"},       {"--days", "1000001"},
-        {"--seed", "1.5"},      {"--strategy", "lazy"},    {"--plot", "chart.png"}, {"--plot", "chart"},
-        {"--days"},             {"--csv", ""},             {"--speed", "2"},        {"steady"},
+        {"--days", "0"},   {"--days", "-5"},       {"--days", "ten"},       {"--days", "1000001"},
+        {"--seed", "1.5"}, {"--strategy", "lazy"}, {"--plot", "chart.png"}, {"--plot", "chart"},
+        {"--days"},        {"--csv", ""},          {"--speed", "2"},        {"steady"},
     };
     for (const auto& args : bad) {
         SimOptions ignored;

@@ -120,8 +120,7 @@ TEST(SimQuestChoice, HardestQuestWonOftenEnough) {
 
 TEST(SimBossChoice, PartyOfTheFiveStrongestAndTheChanceWaitedFor) {
     Guild g;
-    const std::vector<SimMember> members{Member(0, 12), Member(1, 30), Member(2, 8), Member(3, 30),
-                                         Member(4, 15), Member(5, 20)};
+    const std::vector<SimMember> members{Member(0, 12), Member(1, 30), Member(2, 8), Member(3, 30), Member(4, 15), Member(5, 20)};
     auto steady = MakeStrategy("steady");
     EXPECT_EQ(steady->PickBossParty(g.d, members), (std::vector<std::int32_t>{1, 3, 5, 4, 0}));
     EXPECT_TRUE(steady->FightBoss(g.d, 0.5));

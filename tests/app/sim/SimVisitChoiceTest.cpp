@@ -25,13 +25,13 @@ TEST(SimMineChoice, PlantsTheRichestSeedRipeByTheNextVisitAndHarvests) {
     auto idle = MakeStrategy("idle");
     const std::int64_t halfHour = 1'800;
     EXPECT_EQ(steady->PickSeed(g.d, 1, halfHour), 0);  // no seed held
-    g.d.ItemList[30] = 9;  // an apple is no seed
+    g.d.ItemList[30] = 9;                              // an apple is no seed
     EXPECT_EQ(steady->PickSeed(g.d, 1, halfHour), 0);
-    g.d.ItemList[26] = 1;  // 3 hours
-    g.d.ItemList[28] = 1;  // 8 hours
+    g.d.ItemList[26] = 1;                               // 3 hours
+    g.d.ItemList[28] = 1;                               // 8 hours
     EXPECT_EQ(steady->PickSeed(g.d, 1, halfHour), 26);  // none ripe in time: the quickest
-    g.d.ItemList[22] = 5;  // 10 minutes
-    g.d.ItemList[23] = 2;  // 20 minutes
+    g.d.ItemList[22] = 5;                               // 10 minutes
+    g.d.ItemList[23] = 2;                               // 20 minutes
     EXPECT_EQ(steady->PickSeed(g.d, 1, halfHour), 23);
     EXPECT_EQ(greedy->PickSeed(g.d, 1, halfHour), 23);
     EXPECT_EQ(idle->PickSeed(g.d, 1, halfHour), 0);
@@ -51,7 +51,7 @@ TEST(SimGuildShopChoice, ShelvesTheMostHeldCollectibleNotShelvedYet) {
     ShopShelves shelves{{31, 0}, {4, 0}};
     auto steady = MakeStrategy("steady");
     EXPECT_EQ(steady->PickShelfItem(g.d, shelves), 0);  // nothing to shelve
-    g.d.ItemList[22] = 50;  // a seed is no collectible
+    g.d.ItemList[22] = 50;                              // a seed is no collectible
     EXPECT_EQ(steady->PickShelfItem(g.d, shelves), 0);
     g.d.ItemList[30] = 5;
     g.d.ItemList[31] = 20;  // on a shelf already
@@ -99,11 +99,11 @@ TEST(SimExchangeChoice, FoodPacksForTheShortfall) {
     };
     // A pack is 10 food for 1 manastone; greedy wants three days (3 x need).
     const Case cases[] = {
-        {100, 500, 250, 500, 15, 65},   // 150 missing; greedy 650
-        {100, 500, 251, 500, 16, 66},   // 151 missing: a started pack counts
-        {100, 500, 250, 12, 12, 12},    // the packs on sale run out
-        {100, 7, 250, 500, 7, 7},       // manastones for 7 packs
-        {250, 500, 250, 500, 0, 50},    // steady has enough
+        {100, 500, 250, 500, 15, 65},  // 150 missing; greedy 650
+        {100, 500, 251, 500, 16, 66},  // 151 missing: a started pack counts
+        {100, 500, 250, 12, 12, 12},   // the packs on sale run out
+        {100, 7, 250, 500, 7, 7},      // manastones for 7 packs
+        {250, 500, 250, 500, 0, 50},   // steady has enough
         {900, 500, 250, 500, 0, 0},
     };
     for (const Case& c : cases) {

@@ -30,9 +30,7 @@ class VisitOnly final : public Strategy {
 public:
     int PickHire(const DataStorage&, const BarSlots&) override { return 0; }
     int PickBuild(const DataStorage&) override { return 0; }
-    std::optional<SmithyPick> PickUpgrade(const DataStorage&, const std::vector<SimMember>&) override {
-        return std::nullopt;
-    }
+    std::optional<SmithyPick> PickUpgrade(const DataStorage&, const std::vector<SimMember>&) override { return std::nullopt; }
     std::int32_t PickTraining(const DataStorage&, const std::vector<SimMember>&) override { return -1; }
     std::vector<std::int32_t> PickBossParty(const DataStorage&, const std::vector<SimMember>&) override { return {}; }
     bool FightBoss(const DataStorage&, double) override { return false; }

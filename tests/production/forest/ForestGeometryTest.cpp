@@ -20,10 +20,10 @@ TEST(ForestGeometry, LabelsFitInBothLanguages) {
         g.Frames(2);  // the harvest button shows
         g.Do("tap BtnLevelUp");
         ScreenGeometry geo(g.Current().Root());
-        for (const char* path : {"BtnLevelUp/Text", "BreathPanel/NameText", "PantryPanel/TitleText", "PantryPanel/Text",
-                                 "PantryPanel/HintText", "BtnHarvest/Text", "LevelUpPanel/Window/TitleText",
-                                 "BtnLevelUp1/Title", "BtnLevelUp1/Text", "BtnLevelUp2/Title", "BtnLevelUp2/Text",
-                                 "BtnLevelUp2/Necessary", "BtnLevelUp2/MoneyText"}) {
+        for (const char* path :
+             {"BtnLevelUp/Text", "BreathPanel/NameText", "PantryPanel/TitleText", "PantryPanel/Text", "PantryPanel/HintText",
+              "BtnHarvest/Text", "LevelUpPanel/Window/TitleText", "BtnLevelUp1/Title", "BtnLevelUp1/Text", "BtnLevelUp2/Title",
+              "BtnLevelUp2/Text", "BtnLevelUp2/Necessary", "BtnLevelUp2/MoneyText"}) {
             Widget& w = g.W(path);
             EXPECT_TRUE(geo.OnScreen(w)) << language;
             EXPECT_TRUE(geo.FitsItsText(w)) << language;

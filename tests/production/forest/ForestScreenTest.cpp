@@ -185,7 +185,7 @@ TEST(ForestScreen, BuyingQualityKeepsThisVisitsChances) {
     EXPECT_EQ(f.W("BtnLevelUp1/Title").text, "Food quality[Lv2]");
     EXPECT_EQ(f.W("BtnLevelUp1/MoneyText").text, "300");
     EXPECT_EQ(f.W("BtnLevelUp1/MoneyText").color, colors::White);
-    EXPECT_EQ(f.W("BtnLevelUp2/MoneyText").color, colors::Red);  // 500 needed
+    EXPECT_EQ(f.W("BtnLevelUp2/MoneyText").color, colors::Red);     // 500 needed
     EXPECT_EQ(f.W("BtnLevelUp2/MaterialText").color, colors::Red);  // 30 needed
     f.Forest().BtnLevelUpConf(2);
     EXPECT_FALSE(f.W("LevelUpConfPanel").shown);

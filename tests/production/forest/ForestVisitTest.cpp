@@ -117,7 +117,7 @@ TEST(ForestField, PopUpsEveryThreeSecondsUpToFifty) {
 TEST(ForestField, HarvestRunsThirtySecondsAndRearmsTheButton) {
     ScriptedRandom r;
     ForestField field(r, Food_Case(1));
-    field.Open(-5);  // a stored countdown below 0 counts as 1 s
+    field.Open(-5);         // a stored countdown below 0 counts as 1 s
     field.FoodTime = 1000;  // no pop-ups in this test
     EXPECT_FALSE(field.Update(0.5f, 0).harvestButtonShows);
     EXPECT_TRUE(field.Update(0.5f, 0).harvestButtonShows);

@@ -37,8 +37,8 @@ TEST(MineGeometry, LabelsFitInBothLanguages) {
         g.Do("tap BtnSelectClose");
         g.Do("tap BtnLevelUp");
         ScreenGeometry levels(g.Current().Root());
-        for (const char* path : {"LevelUpPanel/Window/TitleText", "BtnLevelUp1/Title", "BtnLevelUp1/Text",
-                                 "BtnLevelUp2/Title", "BtnLevelUp2/Text"})
+        for (const char* path :
+             {"LevelUpPanel/Window/TitleText", "BtnLevelUp1/Title", "BtnLevelUp1/Text", "BtnLevelUp2/Title", "BtnLevelUp2/Text"})
             EXPECT_TRUE(levels.FitsItsText(g.W(path))) << language;
     }
 }

@@ -281,9 +281,8 @@ TEST(MineScreen, HarvestedOreFloatsClearOfItsCount) {
     EXPECT_EQ(m.W("Text0").text, "13");
     ScreenGeometry geo(m.game.Scenes().Current()->Root());
     const Rect count = geo.DrawnText(m.W("Text0")), floating = geo.DrawnText(*amount);
-    EXPECT_FALSE(ScreenGeometry::Overlap(count, floating))
-        << "count at y " << count.y << ".." << count.y + count.h << ", amount at " << floating.y << ".."
-        << floating.y + floating.h;
+    EXPECT_FALSE(ScreenGeometry::Overlap(count, floating)) << "count at y " << count.y << ".." << count.y + count.h
+                                                           << ", amount at " << floating.y << ".." << floating.y + floating.h;
     EXPECT_TRUE(ScreenGeometry::Inside(floating, geo.Of(m.W("ItemPanel"))));
 }
 

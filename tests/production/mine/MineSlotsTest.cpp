@@ -39,7 +39,7 @@ TEST(MineSlotsLoad, WrongLengthsKeepTheReadableSeeds) {
     Mine m;
     m.save.SetInt("Mine_Level2", 10);
     m.save.SetIntList("arMineSeedNo", {24, 0, 99, 0, 0, 0, 0, 0, 0, 22, 23, 23});  // 12 entries
-    m.save.SetIntList("arMineBonus", {1, 0, 1});                                  // 3
+    m.save.SetIntList("arMineBonus", {1, 0, 1});                                   // 3
     m.save.SetIntList("arMineTime", {1'500, 0, 0, 0, 0, 0, 0, 0});                 // 8
     m.save.SetIntList("arMineMaxTime", {3'600, 0, 0, 0, 0, 0, 0, 0, 0, 600});
     m.Reload();
@@ -73,7 +73,7 @@ TEST(MineSlotsGrowth, AcrossAPauseAndARestartThenShortened) {
     EXPECT_EQ(m.save.GetIntList("arMineMaxTime", {})[0], 7'200);
     EXPECT_EQ(m.save.GetIntList("arMineSeedNo", {})[0], 25);
     EXPECT_EQ(m.save.GetIntList("ItemList", {})[25], 0);
-    m.slots.Grow(1'200);  // a pause
+    m.slots.Grow(1'200);                             // a pause
     for (int i = 0; i < 2'000; ++i) m.slots.Tick();  // open, one tick a second
     m.slots.SaveLists();
 

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "quests/battle/BossBattle.h"
-
 #include <gtest/gtest.h>
 
 #include "quests/battle/BattleLog.h"
+#include "quests/battle/BossBattle.h"
 #include "state/MonsterCatalogue.h"
 #include "tests/quests/battle/BattleFixture.h"
 
@@ -58,9 +57,11 @@ TEST_F(WolfFightTest, BreakOnceAndTheBeatingPaysOnce) {
               "Ann's turn!\n120 damage to Wolf.\nAnn beat the Wolf.\n"
               "<color=lime>Ann obtained 60 EXPs.\n</color><color=lime>Bob obtained 60 EXPs.\n</color>"
               "<color=aqua>Bob's Special Move[Steal]!!\n</color>"
-              "<color=lime>Get a 1 item.[" + slime + "]\n</color><color=lime>Get a 1 Manastone.\n</color>"
-              "Bob's turn!\n"
-              "Defeated all the monsters.\n\n");
+              "<color=lime>Get a 1 item.[" +
+                  slime +
+                  "]\n</color><color=lime>Get a 1 Manastone.\n</color>"
+                  "Bob's turn!\n"
+                  "Defeated all the monsters.\n\n");
     EXPECT_EQ(r.BossResult, 1);
     EXPECT_EQ(r.BossHP, 0);
     EXPECT_EQ(r.BossMaxHP, 250);
@@ -93,12 +94,12 @@ TEST_F(BossBattleTest, DropSkillsRunKindByKindOverTheParty) {
     auto item = [&](int no, const char* kind) {
         return "<color=lime>Get a 1 " + std::string(kind) + ".[" + data.GetItemName(no) + "]\n</color>";
     };
-    EXPECT_EQ(r.BossLogText, "Wolf appeared.\nAnn's turn!\n250 damage to Wolf.\nAnn beat the Wolf.\n"
-                             "<color=lime>Ann obtained 60 EXPs.\n</color><color=lime>Bob obtained 60 EXPs.\n</color>" +
-                                 item(13, "item") + item(15, "item") + item(16, "ore") + item(21, "ore") +
-                                 item(22, "item") + item(28, "item") +
-                                 "<color=lime>Get a 30 Foods.\n</color><color=lime>Get a 2 Manastones.\n</color>"
-                                 "Bob's turn!\nDefeated all the monsters.\n\n");
+    EXPECT_EQ(r.BossLogText,
+              "Wolf appeared.\nAnn's turn!\n250 damage to Wolf.\nAnn beat the Wolf.\n"
+              "<color=lime>Ann obtained 60 EXPs.\n</color><color=lime>Bob obtained 60 EXPs.\n</color>" +
+                  item(13, "item") + item(15, "item") + item(16, "ore") + item(21, "ore") + item(22, "item") + item(28, "item") +
+                  "<color=lime>Get a 30 Foods.\n</color><color=lime>Get a 2 Manastones.\n</color>"
+                  "Bob's turn!\nDefeated all the monsters.\n\n");
     EXPECT_EQ(r.drops.DropItemID, (std::vector<std::int32_t>{13, 15, 16, 21, 22, 28, 200, 201}));
     EXPECT_EQ(r.drops.DropItemCnt, (std::vector<std::int64_t>{1, 1, 1, 1, 1, 1, 30, 2}));
 }
@@ -115,9 +116,11 @@ TEST_F(WolfFightTest, JapaneseLog) {
               "Annの攻撃！\nウルフに 120 のダメージ！\nウルフを倒した。\n"
               "<color=lime>Annは 60EXPの経験値をかくとく。\n</color><color=lime>Bobは 60EXPの経験値をかくとく。\n</color>"
               "<color=aqua>Bobの必殺技[盗む]!!\n</color>"
-              "<color=lime>[収集品]" + slime + "を1個手に入れた。\n</color><color=lime>[魔石]を1個手に入れた。\n</color>"
-              "Bobの攻撃！\n"
-              "モンスターを全て倒した。\n\n");
+              "<color=lime>[収集品]" +
+                  slime +
+                  "を1個手に入れた。\n</color><color=lime>[魔石]を1個手に入れた。\n</color>"
+                  "Bobの攻撃！\n"
+                  "モンスターを全て倒した。\n\n");
 }
 
 TEST_F(BossBattleTest, OmegaPicksALoneMemberTwiceBeforeAnyDamage) {
@@ -127,12 +130,14 @@ TEST_F(BossBattleTest, OmegaPicksALoneMemberTwiceBeforeAnyDamage) {
         const char* log;
     };
     const Case cases[] = {
-        {100, {50, 0, 0, 99, 50, 0, 50, 50, 0, 50},
+        {100,
+         {50, 0, 0, 99, 50, 0, 50, 50, 0, 50},
          "Omega appeared.\nOmega's turn!\n<color=orange>50 damage to Hero.(50/100)\n</color>"
          "<color=orange>50 damage to Hero.(0/100)\n</color><color=red>Hero was defeated...\n</color>"
          "<color=red>Annihilated...\n\n</color>"},
         // Felled by the first hit: the second pick is skipped.
-        {50, {50, 0, 0, 99, 50, 0, 50},
+        {50,
+         {50, 0, 0, 99, 50, 0, 50},
          "Omega appeared.\nOmega's turn!\n<color=orange>50 damage to Hero.(0/50)\n</color>"
          "<color=red>Hero was defeated...\n</color><color=red>Annihilated...\n\n</color>"},
     };
@@ -160,9 +165,8 @@ TEST_F(BossBattleTest, TargetsPerBossAttack) {
         int targets;
     };
     const Case cases[] = {
-        {1, -1, 1},  {16, -1, 1}, {6, 79, 2},  {6, 80, 1},  {19, 79, 2}, {10, 29, 4}, {10, 30, 3},
-        {17, 59, 3}, {17, 60, 2}, {17, 89, 2}, {17, 90, 1}, {13, 79, 3}, {22, 80, 2}, {21, 79, 4},
-        {23, 80, 3},
+        {1, -1, 1},  {16, -1, 1}, {6, 79, 2},  {6, 80, 1},  {19, 79, 2}, {10, 29, 4}, {10, 30, 3}, {17, 59, 3},
+        {17, 60, 2}, {17, 89, 2}, {17, 90, 1}, {13, 79, 3}, {22, 80, 2}, {21, 79, 4}, {23, 80, 3},
     };
     for (const Case& c : cases) {
         const MonsterCatalogue::MonsterStats* boss = MonsterCatalogue::FindStats(c.boss * 10);
@@ -206,12 +210,13 @@ TEST_F(BossBattleTest, ShieldDrawsPerBlowAndThievesDodgeMore) {
         const char* log;
     };
     const Case cases[] = {
-        {2, 800, {550, 0, 50, 9, 550, 0, 50, 10},
+        {2,
+         800,
+         {550, 0, 50, 9, 550, 0, 50, 10},
          "<color=aqua>Hero's Special Move[Shield defense]!!\n</color>"
          "<color=orange>275 damage to Hero.(525/800)\n</color>"
          "<color=orange>550 damage to Hero.(0/800)\n</color>"},
-        {3, 550, {550, 85, 550, 84, 50},
-         "Miss.Hero avoided the attack.\n<color=orange>550 damage to Hero.(0/550)\n</color>"},
+        {3, 550, {550, 85, 550, 84, 50}, "Miss.Hero avoided the attack.\n<color=orange>550 damage to Hero.(0/550)\n</color>"},
     };
     for (const Case& c : cases) {
         MemberData m = Hero(c.job);
@@ -271,16 +276,16 @@ TEST_F(BossBattleTest, PhoenixBeatenTwicePaysBothBeatings) {
     random.Ints({50, 30800, 0, 50});
     random.Ints({15, 10, 8, 8});  // growth to level 99
     noDrops();
-    random.Ints({50});            // the Phoenix's row: it regenerates
+    random.Ints({50});  // the Phoenix's row: it regenerates
     random.Ints({50, 30800, 0, 50});
     noDrops();
     const BossBattleResult r = Fight(14, {1});
-    const std::string beaten = "Hero's turn!\n30800 damage to Phoenix.\nHero beat the Phoenix.\n"
-                               "<color=lime>Hero obtained 1430000 EXPs.\n</color>";
-    EXPECT_EQ(r.BossLogText,
-              "Phoenix appeared.\n" + beaten +
-                  "<color=lime>Phoenix wore a flame of regeneration!! HP Full Recovery!!\n</color>" + beaten +
-                  "Defeated all the monsters.\n\n");
+    const std::string beaten =
+        "Hero's turn!\n30800 damage to Phoenix.\nHero beat the Phoenix.\n"
+        "<color=lime>Hero obtained 1430000 EXPs.\n</color>";
+    EXPECT_EQ(r.BossLogText, "Phoenix appeared.\n" + beaten +
+                                 "<color=lime>Phoenix wore a flame of regeneration!! HP Full Recovery!!\n</color>" + beaten +
+                                 "Defeated all the monsters.\n\n");
     EXPECT_EQ(r.BossResult, 1);
     EXPECT_EQ(r.BossEXP, 2860000);
     EXPECT_TRUE(r.BossLevelup[0]);
@@ -335,8 +340,7 @@ TEST(BossLogLines, BothLanguages) {
         void (*write)(BattleLog&);
     };
     const Case cases[] = {
-        {"<color=red>Annihilated...\n\n</color>", "<color=red>全滅した...\n\n</color>",
-         [](BattleLog& l) { l.Annihilated(); }},
+        {"<color=red>Annihilated...\n\n</color>", "<color=red>全滅した...\n\n</color>", [](BattleLog& l) { l.Annihilated(); }},
         {"<color=lime>Get a 25 Foods.\n</color>", "<color=lime>[食料]を25個手に入れた。\n</color>",
          [](BattleLog& l) { l.BossDrop(200, "Food", 25); }},
         {"<color=lime>Get a 1 Manastone.\n</color>", "<color=lime>[魔石]を1個手に入れた。\n</color>",
@@ -352,8 +356,7 @@ TEST(BossLogLines, BothLanguages) {
         {"<color=lime>Get a 4 items.[Fang]\n</color>", "<color=lime>[収集品]Fangを4個手に入れた。\n</color>",
          [](BattleLog& l) { l.BossDrop(30, "Fang", 4); }},
         {"<color=lime>Phoenix wore a flame of regeneration!! HP Full Recovery!!\n</color>",
-         "<color=lime>Phoenixは再生の炎を纏った！HP全回復！\n</color>",
-         [](BattleLog& l) { l.Regenerated("Phoenix"); }},
+         "<color=lime>Phoenixは再生の炎を纏った！HP全回復！\n</color>", [](BattleLog& l) { l.Regenerated("Phoenix"); }},
         {"<color=lime>Vampire recovered 420 HP!!\n</color>", "<color=lime>VampireはHPが 420回復した！\n</color>",
          [](BattleLog& l) { l.LifeDrain("Vampire", 420); }},
     };

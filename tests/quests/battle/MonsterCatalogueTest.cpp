@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "state/MonsterCatalogue.h"
-
 #include <gtest/gtest.h>
 
 #include "quests/battle/MonsterDraw.h"
+#include "state/MonsterCatalogue.h"
 #include "tests/quests/battle/BattleFixture.h"
 
 namespace {
@@ -68,11 +67,11 @@ TEST_F(MonsterCatalogueTest, CollectibleNamesForTheQuestBoard) {
         int dropId;
         const char* name;  // of the item numbered in quest order from 30
     };
-    const Case cases[] = {{11, "Apple"},          {12, "Green gummi"},     {22, "Fur"},
-                          {31, "Bread"},          {43, "Cheese"},          {71, "Bird feather"},
-                          {74, "Wind clothes"},   {81, "Edible mushroom"}, {141, "Flame feather"},
-                          {144, "Demon's tail"},  {151, "Heart of dead"},  {234, "God's pants"},
-                          {505, "Manastone"},     {523, "??????????"}};
+    const Case cases[] = {{11, "Apple"},         {12, "Green gummi"},     {22, "Fur"},
+                          {31, "Bread"},         {43, "Cheese"},          {71, "Bird feather"},
+                          {74, "Wind clothes"},  {81, "Edible mushroom"}, {141, "Flame feather"},
+                          {144, "Demon's tail"}, {151, "Heart of dead"},  {234, "God's pants"},
+                          {505, "Manastone"},    {523, "??????????"}};
     for (const Case& c : cases) EXPECT_EQ(data.GetDropItemName(c.dropId), c.name) << c.dropId;
     for (int none : {13, 34, 10, 510, 240, 0}) EXPECT_EQ(data.GetDropItemName(none), "") << none;
     data.language = "Japanese";
@@ -114,30 +113,30 @@ TEST_F(MonsterCatalogueTest, DropDecisionDrawsInOrder) {
         int item;
     };
     const Case cases[] = {
-        {11, 0, {30}, 0},                 // a >= rate + 30
-        {11, 70, {99, 500, 0}, 31},       // rate 70 always passes
-        {11, 0, {29, 49}, 1},             // healing by the monster's range
+        {11, 0, {30}, 0},            // a >= rate + 30
+        {11, 70, {99, 500, 0}, 31},  // rate 70 always passes
+        {11, 0, {29, 49}, 1},        // healing by the monster's range
         {120, 0, {0, 0}, 2},
         {199, 0, {0, 0}, 3},
         {230, 0, {0, 49, 4}, 4},
         {230, 0, {0, 49, 5}, 3},
-        {40, 0, {0, 50, 90}, 23},         // ore seeds
+        {40, 0, {0, 50, 90}, 23},  // ore seeds
         {130, 0, {0, 64, 99}, 27},
         {220, 0, {0, 64, 69}, 25},
-        {11, 0, {0, 65, 9}, 12},          // potions
+        {11, 0, {0, 65, 9}, 12},  // potions
         {11, 0, {0, 66, 54, 11}, 11},
         {11, 0, {0, 67, 55, 14}, 14},
-        {73, 0, {0, 68, 19}, 49},         // materials
+        {73, 0, {0, 68, 19}, 49},  // materials
         {141, 0, {0, 999, 4}, 79},
         {141, 0, {0, 999, 5}, 78},
         {143, 0, {0, 500, 32}, 75},
         {143, 0, {0, 500, 33}, 76},
         {154, 0, {0, 500, 20, 81}, 81},
         {174, 0, {0, 500, 64}, 88},
-        {210, 0, {0, 500, 4}, 107},       // boss 210 has a material
+        {210, 0, {0, 500, 4}, 107},  // boss 210 has a material
         {234, 0, {0, 500, 59}, 113},
         {500, 0, {0, 500, 99}, 201},
-        {200, 0, {0, 500, 0}, 0},         // other bosses none in this band
+        {200, 0, {0, 500, 0}, 0},  // other bosses none in this band
         {510, 0, {0, 500, 0}, 0},
         // c is drawn even when the collectible does not depend on it
         {111, 0, {0, 68, 99}, 62},

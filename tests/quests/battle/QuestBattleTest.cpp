@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "quests/battle/QuestBattle.h"
-
 #include <gtest/gtest.h>
 
+#include "quests/battle/QuestBattle.h"
 #include "tests/quests/battle/BattleFixture.h"
 
 namespace {
@@ -254,7 +253,8 @@ TEST_F(QuestBattleTest, ThiefStealsOnTheKillingTurnsRoll) {
     EXPECT_EQ(r.log.substr(0, r.log.find("Defeated all")),
               "Slime appeared.\nHero's turn!\n50 damage to Slime.\nHero beat the Slime.\n"
               "<color=lime>Hero obtained 1 EXPs.\n</color><color=aqua>Hero's Special Move[Steal]!!\n</color>"
-              "<color=lime>Get a 1 item.[" + data.GetItemName(31) + "]\n</color>");
+              "<color=lime>Get a 1 item.[" +
+                  data.GetItemName(31) + "]\n</color>");
     EXPECT_EQ(r.drops.Count(31), 1);
 }
 
@@ -264,7 +264,7 @@ TEST_F(QuestBattleTest, StaminaSpentOnTheClearingTickStillWearsTheMemberOutNextE
     Put(1, hero);
     random.Ints({1, 0});
     for (int t = 0; t < 89; ++t) random.Ints({50, 50, 99, 50});  // misses; the slime cannot hurt
-    random.Ints({50, 50, 0, 50, 99, 50});  // the 90th turn beats it: stamina 0, no fatigue check
+    random.Ints({50, 50, 0, 50, 99, 50});                        // the 90th turn beats it: stamina 0, no fatigue check
     // Next encounter: neither side can hurt the other.
     random.Ints({1, 0, 50, 50, 99, 50});
     const QuestBattleResult r = Fight(1);

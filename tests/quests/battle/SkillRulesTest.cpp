@@ -59,10 +59,9 @@ TEST_F(SkillRulesTest, HealingItemByMissingHp) {
         int item;
     };
     const Case cases[] = {
-        {99, {1, 1, 1, 1, 1}, 1},   {99, {0, 0, 0, 0, 1}, 5},   {100, {1, 1, 1, 1, 1}, 2},
-        {150, {1, 0, 0, 0, 0}, 1},  {299, {0, 0, 0, 0, 1}, 5},  {300, {1, 1, 0, 0, 0}, 2},
-        {599, {1, 0, 1, 0, 0}, 3},  {600, {1, 1, 1, 0, 0}, 3},  {1199, {0, 0, 0, 1, 1}, 4},
-        {1200, {1, 1, 1, 1, 1}, 5}, {5000, {0, 0, 1, 1, 0}, 4}, {5000, {1, 0, 0, 0, 0}, 1},
+        {99, {1, 1, 1, 1, 1}, 1},   {99, {0, 0, 0, 0, 1}, 5},   {100, {1, 1, 1, 1, 1}, 2},  {150, {1, 0, 0, 0, 0}, 1},
+        {299, {0, 0, 0, 0, 1}, 5},  {300, {1, 1, 0, 0, 0}, 2},  {599, {1, 0, 1, 0, 0}, 3},  {600, {1, 1, 1, 0, 0}, 3},
+        {1199, {0, 0, 0, 1, 1}, 4}, {1200, {1, 1, 1, 1, 1}, 5}, {5000, {0, 0, 1, 1, 0}, 4}, {5000, {1, 0, 0, 0, 0}, 1},
     };
     for (const Case& c : cases) {
         std::vector<std::int32_t> items(ItemCatalogue::kItemCount, 0);
@@ -227,9 +226,9 @@ TEST_F(SkillRulesTest, HealingSkillsAfterTheBlow) {
     EXPECT_EQ(m.hp, 1000);
     EXPECT_EQ(Count(log.Text(), "<color=aqua>Skill[First Aid]: Hero HP has recovered 100.(500/1000)\n</color>"), 1);
     EXPECT_EQ(Count(log.Text(), "<color=aqua>Skill[Indomitable soul]: activation.(1/1000)\n</color>"), 1);
-    EXPECT_EQ(Count(log.Text(), "<color=aqua>Skill[Full Recovery]: The HP of Hero recovered completely.(1000/1000)\n</color>"), 1);
+    EXPECT_EQ(Count(log.Text(), "<color=aqua>Skill[Full Recovery]: The HP of Hero recovered completely.(1000/1000)\n</color>"),
+              1);
 }
-
 
 Monster Dummy() {
     Monster m;
@@ -350,11 +349,18 @@ TEST_F(SkillRulesTest, DropSkillsCountAddDropAndSweeper) {
     EXPECT_TRUE(random.Empty());
     EXPECT_EQ(drops.DropItemID, (std::vector<std::int32_t>{200, 21, 28, 13, 201}));
     EXPECT_EQ(drops.DropItemCnt, (std::vector<std::int64_t>{60, 3, 3, 3, 3}));
-    EXPECT_EQ(log.Text(), "<color=lime>Get a 60 Foods.\n</color>"
-                          "<color=lime>Get a 3 ores.[" + data.GetItemName(21) + "]\n</color>"
-                          "<color=lime>Get a 3 seeds.[" + data.GetItemName(28) + "]\n</color>"
-                          "<color=lime>Get a 3 items.[" + data.GetItemName(13) + "]\n</color>"
-                          "<color=lime>Get a 3 Manastones.\n</color>");
+    EXPECT_EQ(log.Text(),
+              "<color=lime>Get a 60 Foods.\n</color>"
+              "<color=lime>Get a 3 ores.[" +
+                  data.GetItemName(21) +
+                  "]\n</color>"
+                  "<color=lime>Get a 3 seeds.[" +
+                  data.GetItemName(28) +
+                  "]\n</color>"
+                  "<color=lime>Get a 3 items.[" +
+                  data.GetItemName(13) +
+                  "]\n</color>"
+                  "<color=lime>Get a 3 Manastones.\n</color>");
 }
 
 TEST_F(SkillRulesTest, ManastoneQuestGivesStonesBelowFiftyWithoutSkills) {
@@ -380,13 +386,15 @@ TEST_F(SkillRulesTest, SkillLinesInJapanese) {
         {[](BattleLog& l) { l.SpecialMove("Ann", 4); }, "<color=aqua>Annの必殺技[速射攻撃]!!\n</color>"},
         {[](BattleLog& l) { l.StrengthOff(); }, "ストレングスの効果がきれた。\n"},
         {[](BattleLog& l) { l.TwiceAttack("スライム A"); }, "<color=aqua>スキル[２回攻撃]：スライム Aに２回攻撃！ \n</color>"},
-        {[](BattleLog& l) { l.AddDamage(7, "スライム"); }, "<color=aqua>スキル[追加ダメージ]：スライムに 7 の追加ダメージ！\n</color>"},
+        {[](BattleLog& l) { l.AddDamage(7, "スライム"); },
+         "<color=aqua>スキル[追加ダメージ]：スライムに 7 の追加ダメージ！\n</color>"},
         {[](BattleLog& l) { l.Defended("Ann"); }, "<color=aqua>スキル[防御]：Annは防御した。\n</color>"},
         {[](BattleLog& l) { l.AbsoluteDefense(); }, "<color=aqua>スキル[絶対防御]：ダメージをうけない。\n</color>"},
         {[](BattleLog& l) { l.IndomitableSoul(1, 90); }, "<color=aqua>スキル[不屈の魂]：HP１で耐えた。(1/90)\n</color>"},
         {[](BattleLog& l) { l.FirstAid("Ann", 9, 30, 90); },
          "<color=aqua>スキル[応急処置]：AnnのHPが 9回復した。(30/90)\n</color>"},
-        {[](BattleLog& l) { l.FullRecovery("Ann", 90, 90); }, "<color=aqua>スキル[全回復]：AnnのHPが全回復した。(90/90)\n</color>"},
+        {[](BattleLog& l) { l.FullRecovery("Ann", 90, 90); },
+         "<color=aqua>スキル[全回復]：AnnのHPが全回復した。(90/90)\n</color>"},
         {[](BattleLog& l) { l.GotFood(33); }, "<color=lime>[食料]を33手に入れた。\n</color>"},
         {[](BattleLog& l) { l.GotOre("銅鉱石", 2); }, "<color=lime>[鉱石]銅鉱石を2個手に入れた。\n</color>"},
         {[](BattleLog& l) { l.GotSeed("種", 1); }, "<color=lime>[種]種を1個手に入れた。\n</color>"},

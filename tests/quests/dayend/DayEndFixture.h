@@ -13,8 +13,7 @@
 // test can prepare the guild before the screen opens. `scripted` replaces the
 // seeded draws with a ScriptedRandom.
 struct DayEndFixture {
-    explicit DayEndFixture(const std::string& language = "English", bool scripted = false)
-        : game(Services(language, scripted)) {
+    explicit DayEndFixture(const std::string& language = "English", bool scripted = false) : game(Services(language, scripted)) {
         game.Data().Load(language);
         game.Data().eventName = "";
     }

@@ -6,17 +6,18 @@
 #include "platform/SqliteSaveStore.h"
 #include "quests/dayend/DayEndRun.h"
 #include "state/MemberData.h"
-#include "tests/support/KillRounds.h"
 #include "tests/quests/dayend/KillSwitchStore.h"
+#include "tests/support/KillRounds.h"
 
 namespace {
 
 // Every key a day end may write, the members' records (their experience and
 // level-ups) with them.
-const char* const kDayKeys[] = {"MemberData0", "MemberData1", "MemberData2", "MemberData3", "MemberData4","AdsBonusFlg", "money", "food", "mana", "ItemList", "QuestClearList",
-                                "Guild_Member_State", "QuestBonusNo", "QuestBonusCnt", "FirstFormFlg",
-                                "AdsBonusCnt", "Total_Day", "Total_Monster", "Total_Reward", "QuestBossMax",
-                                "QuestBossID", "QuestListMax", "eventName"};
+const char* const kDayKeys[] = {
+    "MemberData0",  "MemberData1",   "MemberData2",  "MemberData3",  "MemberData4",    "AdsBonusFlg",
+    "money",        "food",          "mana",         "ItemList",     "QuestClearList", "Guild_Member_State",
+    "QuestBonusNo", "QuestBonusCnt", "FirstFormFlg", "AdsBonusCnt",  "Total_Day",      "Total_Monster",
+    "Total_Reward", "QuestBossMax",  "QuestBossID",  "QuestListMax", "eventName"};
 
 using Snapshot = std::map<std::string, std::string>;
 
@@ -61,8 +62,8 @@ void PrepareGuild(const std::string& path) {
     d.QuestBonusCnt = 0;
     d.money = 1000;
     d.eventName = "";
-    d.SaveAll({"Guild_Member_ID", "Guild_Member_State", "Max_Member", "QuestBossID", "QuestListMax", "LuckyFlg",
-               "AdsBonusFlg", "QuestBonusNo", "QuestBonusCnt", "money", "eventName"});
+    d.SaveAll({"Guild_Member_ID", "Guild_Member_State", "Max_Member", "QuestBossID", "QuestListMax", "LuckyFlg", "AdsBonusFlg",
+               "QuestBonusNo", "QuestBonusCnt", "money", "eventName"});
 }
 
 // Runs the whole day end on the file; the store kills the process before

@@ -114,12 +114,12 @@ TEST(DayEndScreen, OneMemberPerFrameBehindTheProgressBar) {
 // (1 exp) and ropers (2 exp): she moves first every tick and every blow of 50
 // kills. The draws of one kill: action roll, damage, hit, critical, drop.
 void ScriptAnnsQuest(ScriptedRandom& random) {
-    random.Ints({1});                                    // the loading picture
-    random.Ints({1, 0, 50, 50, 0, 50});                  // a slime; the kill brings level 41:
-    random.Ints({12, 6, 4, 4, 99});                      // the growth's lowest draws, no drop
+    random.Ints({1});                                               // the loading picture
+    random.Ints({1, 0, 50, 50, 0, 50});                             // a slime; the kill brings level 41:
+    random.Ints({12, 6, 4, 4, 99});                                 // the growth's lowest draws, no drop
     random.Ints({2, 0, 70, 50, 50, 0, 50, 99, 50, 50, 0, 50, 99});  // a slime and a roper
-    random.Ints({1, 70, 50, 50, 0, 50, 99});             // a roper
-    random.Ints({1, 0, 50, 50, 0, 50, 99});              // a slime
+    random.Ints({1, 70, 50, 50, 0, 50, 99});                        // a roper
+    random.Ints({1, 0, 50, 50, 0, 50, 99});                         // a slime
 }
 
 TEST(DayEndScreen, QuestRowDetailAndLog) {
@@ -293,7 +293,7 @@ TEST(DayEndScreen, BossPageWithAPartyOfTwo) {
     strong.tensei = 1;
     f.Roster({{weak, 100}, {strong, 101}});
     ScriptedRandom& random = f.Scripted();
-    random.Ints({1});  // the loading picture
+    random.Ints({1});            // the loading picture
     random.Ints(kChampionBlow);  // Cy fells the grizzly (260 exp each)
     // Bo: 8 short of level 3, then 32, 50, 74 and 98: four levels (left 252,
     // 220, 170, 96), each with the guild master's lowest growth draws.
@@ -410,7 +410,8 @@ TEST(DayEndScreen, QuestBonusPanelTextsInBothLanguages) {
         const char* quit;
     };
     const Case cases[] = {
-        {"English", "- Quest bonus -", "You can get these effects once.", "General quest reward ×3.\nGeneral quest EXP ×3\nQuest progress rate ×3", "Quit"},
+        {"English", "- Quest bonus -", "You can get these effects once.",
+         "General quest reward ×3.\nGeneral quest EXP ×3\nQuest progress rate ×3", "Quit"},
         {"Japanese", "- クエストボーナス -", "以下の効果を一度だけ受けられます。",
          "一般クエストの入手報酬額３倍\n一般クエストの入手経験値３倍\nクエスト成功時の進捗率３倍", "しない"},
     };

@@ -24,17 +24,35 @@ public:
     float GetFloat(const std::string& k, float d) override { return inner.GetFloat(k, d); }
     std::string GetString(const std::string& k, const std::string& d) override { return inner.GetString(k, d); }
     List GetIntList(const std::string& k, const List& d) override { return inner.GetIntList(k, d); }
-    void SetInt(const std::string& k, std::int32_t v) override { Note(k); inner.SetInt(k, v); }
-    void SetFloat(const std::string& k, float v) override { Note(k); inner.SetFloat(k, v); }
-    void SetString(const std::string& k, const std::string& v) override { Note(k); inner.SetString(k, v); }
-    void SetIntList(const std::string& k, const List& v) override { Note(k); inner.SetIntList(k, v); }
+    void SetInt(const std::string& k, std::int32_t v) override {
+        Note(k);
+        inner.SetInt(k, v);
+    }
+    void SetFloat(const std::string& k, float v) override {
+        Note(k);
+        inner.SetFloat(k, v);
+    }
+    void SetString(const std::string& k, const std::string& v) override {
+        Note(k);
+        inner.SetString(k, v);
+    }
+    void SetIntList(const std::string& k, const List& v) override {
+        Note(k);
+        inner.SetIntList(k, v);
+    }
     std::uint64_t CommitCount() const override { return inner.CommitCount(); }
     MemorySaveStore inner;
     bool allInGroup = true;
 
 protected:
-    void BeginTransaction() override { ++groupsOpen; inner.BeginGroup(); }
-    void EndTransaction() override { --groupsOpen; inner.EndGroup(); }
+    void BeginTransaction() override {
+        ++groupsOpen;
+        inner.BeginGroup();
+    }
+    void EndTransaction() override {
+        --groupsOpen;
+        inner.EndGroup();
+    }
 
 private:
     void Note(const std::string& k) {
@@ -62,14 +80,12 @@ struct WishCase {
 
 TEST(DayFactors, WishesTakeManaInOrderAndTheBonusTriples) {
     const WishCase cases[] = {
-        {0, 10, {0}, false, {1, 0, 1, 1}, 10},
-        {15, 10, {0}, false, {2, 30, 2, 2}, 4},
-        {15, 3, {1}, false, {2, 30, 1, 1}, 0},     // wish 1 (1), wish 2 (2); nothing left for 4 and 8
-        {15, 2, {5}, false, {2, 0, 1, 2}, 0},      // wish 2 needs 2 with only 1 left; wish 8 still fits
+        {0, 10, {0}, false, {1, 0, 1, 1}, 10},        {15, 10, {0}, false, {2, 30, 2, 2}, 4},
+        {15, 3, {1}, false, {2, 30, 1, 1}, 0},         // wish 1 (1), wish 2 (2); nothing left for 4 and 8
+        {15, 2, {5}, false, {2, 0, 1, 2}, 0},          // wish 2 needs 2 with only 1 left; wish 8 still fits
         {15, 10, {50, 100}, false, {1, 0, 1, 1}, 10},  // nobody below 50 pays
         {15, 10, {51, 0}, false, {2, 30, 2, 2}, 4},    // an idle member pays
-        {1, 10, {0}, true, {6, 0, 3, 3}, 9},
-        {12, 10, {0}, true, {3, 0, 6, 6}, 7},
+        {1, 10, {0}, true, {6, 0, 3, 3}, 9},          {12, 10, {0}, true, {3, 0, 6, 6}, 7},
         {0, 0, {60}, true, {3, 0, 3, 3}, 0},
     };
     for (const WishCase& c : cases) {
@@ -102,8 +118,8 @@ TEST(DayDrops, MergeSortsStablyAndPrintsOneLinePerItem) {
     day.SortByItem();
     EXPECT_EQ(day.DropItemID, (List{3, 17, 201}));
     EXPECT_EQ(day.DropItemCnt, (std::vector<std::int64_t>{1, 3, 4}));
-    EXPECT_EQ(day.Text(g.data), g.data.GetItemName(3) + " × 1\n" + g.data.GetItemName(17) + " × 3\n" +
-                                    g.data.GetItemName(201) + " × 4\n");
+    EXPECT_EQ(day.Text(g.data),
+              g.data.GetItemName(3) + " × 1\n" + g.data.GetItemName(17) + " × 3\n" + g.data.GetItemName(201) + " × 4\n");
 }
 
 // ---------------------------------------------------------------- day totals
@@ -138,8 +154,7 @@ TEST(DayTotals, PaysClampsAndSavesAsOneGroup) {
     EXPECT_EQ(g.store.GetInt("Total_Reward", 0), 500);
     EXPECT_EQ(g.store.GetInt("QuestBonusCnt", 0), 9);
     EXPECT_EQ(g.store.GetInt("AdsBonusCnt", 0), 9);
-    EXPECT_EQ(day.AllDropText, d.GetItemName(3) + " × 7\n" + d.GetItemName(200) + " × 100\n" +
-                                   d.GetItemName(201) + " × 50\n");
+    EXPECT_EQ(day.AllDropText, d.GetItemName(3) + " × 7\n" + d.GetItemName(200) + " × 100\n" + d.GetItemName(201) + " × 50\n");
 }
 
 TEST(DayTotals, SavesInTheGameOrderInsideOneGroup) {
@@ -158,10 +173,26 @@ TEST(DayTotals, SavesInTheGameOrderInsideOneGroup) {
     rnd.Ints({30});
     CloseDay(d, day, rnd);
     const std::vector<std::string> want = {
-        "AdsBonusFlg", "money", "food", "mana", "ItemList", "QuestClearList",
-        "Guild_Member_State", "QuestBonusNo", "QuestBonusCnt",
-        "AdsBonusCnt", "Total_Day", "FirstFormFlg", "Total_Monster", "Total_Reward",
-        "Guild_Member_State", "QuestBossMax", "QuestBossID", "QuestListMax", "eventName", "FirstFormFlg",
+        "AdsBonusFlg",
+        "money",
+        "food",
+        "mana",
+        "ItemList",
+        "QuestClearList",
+        "Guild_Member_State",
+        "QuestBonusNo",
+        "QuestBonusCnt",
+        "AdsBonusCnt",
+        "Total_Day",
+        "FirstFormFlg",
+        "Total_Monster",
+        "Total_Reward",
+        "Guild_Member_State",
+        "QuestBossMax",
+        "QuestBossID",
+        "QuestListMax",
+        "eventName",
+        "FirstFormFlg",
     };
     EXPECT_EQ(store.written, want);
     EXPECT_TRUE(store.allInGroup);
@@ -209,12 +240,9 @@ TEST(DayTotals, BonusQuestCycle) {
         std::string notice;
     };
     const Case cases[] = {
-        {51, 1, false, -1, 51, 0, "B51"},
-        {51, 0, false, -1, 51, 0, ""},  // stays 0 until the bonus quest is fought
-        {50, 5, false, -1, 50, 4, ""},
-        {50, 0, true, 26, 51, 25, ""},
-        {52, 0, true, 36, 50, 35, ""},
-        {57, 3, true, 30, 50, 29, ""},
+        {51, 1, false, -1, 51, 0, "B51"}, {51, 0, false, -1, 51, 0, ""},  // stays 0 until the bonus quest is fought
+        {50, 5, false, -1, 50, 4, ""},    {50, 0, true, 26, 51, 25, ""},
+        {52, 0, true, 36, 50, 35, ""},    {57, 3, true, 30, 50, 29, ""},
     };
     for (const Case& c : cases) {
         Guild g;
@@ -249,12 +277,8 @@ struct BossCase {
 
 TEST(DayTotals, BeatenBossFreesThePartyOpensTheNextQuestAndQueuesTheStory) {
     const BossCase cases[] = {
-        {1, 1, 0, "Quest01", "Q01", 2},
-        {3, 3, 0, "Quest03", "Q03S02", 4},
-        {5, 5, 0, "", "Q05", 6},
-        {18, 18, 1, "Quest18", "Q18S06", 19},
-        {18, 18, 0, "Quest18", "Q18", 19},
-        {23, 23, 0, "Quest23", "Q23", 23},
+        {1, 1, 0, "Quest01", "Q01", 2},       {3, 3, 0, "Quest03", "Q03S02", 4}, {5, 5, 0, "", "Q05", 6},
+        {18, 18, 1, "Quest18", "Q18S06", 19}, {18, 18, 0, "Quest18", "Q18", 19}, {23, 23, 0, "Quest23", "Q23", 23},
     };
     for (const BossCase& c : cases) {
         Guild g;

@@ -47,12 +47,10 @@ TEST(QuestRecording, GoldWithTheGoldSkillAndTheDayFactor) {
         int factor;  // of the quest's reward, in percent
     };
     const Case cases[] = {
-        {1, 0, false, 0, 100},
-        {1, 1, false, 0, 200},
-        {1, 0, true, 0, 300},
-        {1, 1, true, 0, 600},   // wish 1 doubles, the bonus triples
-        {2, 1, true, 50, 900},  // the gold skill adds half before the factor
-        {50, 1, true, 50, 0},   // a bonus quest pays nothing in any case
+        {1, 0, false, 0, 100}, {1, 1, false, 0, 200},
+        {1, 0, true, 0, 300},  {1, 1, true, 0, 600},  // wish 1 doubles, the bonus triples
+        {2, 1, true, 50, 900},                        // the gold skill adds half before the factor
+        {50, 1, true, 50, 0},                         // a bonus quest pays nothing in any case
         {51, 0, false, 0, 0},
     };
     for (const Case& c : cases) {
@@ -135,8 +133,8 @@ TEST(QuestRecording, SuccessSortsDropsIntoTheDayAndColoursLowHp) {
     r.drops.DropItemID = {30, 12, 200};
     r.drops.DropItemCnt = {1, 2, 5};
     RecordQuest(g.data, day, r);
-    EXPECT_EQ(day.SelItemText.at(0), g.data.GetItemName(12) + " × 2\n" + g.data.GetItemName(30) + " × 1\n" +
-                                         g.data.GetItemName(200) + " × 5\n");
+    EXPECT_EQ(day.SelItemText.at(0),
+              g.data.GetItemName(12) + " × 2\n" + g.data.GetItemName(30) + " × 1\n" + g.data.GetItemName(200) + " × 5\n");
     EXPECT_EQ(day.drops.DropItemID, (std::vector<std::int32_t>{12, 30, 200}));
     EXPECT_EQ(day.drops.DropItemCnt, (std::vector<std::int64_t>{3, 1, 5}));
     EXPECT_EQ(day.SelHP.at(0), "<color=orange>19 / 100</color>");

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include "platform/Utf8Text.h"
 #include "shell/event/EventController.h"
 #include "shell/event/GuildMasterName.h"
-#include "platform/Utf8Text.h"
 #include "state/MemberData.h"
 #include "tests/support/TestGame.h"
 
@@ -41,12 +41,12 @@ TEST(GuildMasterName, LimitIsTwelveUtf16Units) {
     } cases[] = {
         {"", NameProblem::Empty},
         {"A", NameProblem::None},
-        {"ABCDEFGHIJKL", NameProblem::None},          // 12
-        {"ABCDEFGHIJKLM", NameProblem::TooLong},      // 13
+        {"ABCDEFGHIJKL", NameProblem::None},                   // 12
+        {"ABCDEFGHIJKLM", NameProblem::TooLong},               // 13
         {"ぶたのしっぽギルドマスター", NameProblem::TooLong},  // 13 kana, 39 bytes
-        {"ぶたのしっぽギルドマスタ", NameProblem::None},      // 12 kana
-        {"😀😀😀😀😀😀", NameProblem::None},            // 6 outside the BMP = 12 units
-        {"😀😀😀😀😀😀a", NameProblem::TooLong},         // 13 units
+        {"ぶたのしっぽギルドマスタ", NameProblem::None},       // 12 kana
+        {"😀😀😀😀😀😀", NameProblem::None},                         // 6 outside the BMP = 12 units
+        {"😀😀😀😀😀😀a", NameProblem::TooLong},                     // 13 units
     };
     for (const Case& c : cases) EXPECT_EQ(CheckGuildMasterName(c.name), c.expected) << c.name;
     EXPECT_EQ(utf8::Utf16Units("😀"), 2);
@@ -167,7 +167,8 @@ TEST(StoryEvent, NameEntryRefusesThenAcceptsAndTheNameIsSpoken) {
     EXPECT_EQ(s.Scene().EventPoint(), 6);
     EXPECT_EQ(LoadMemberOrDefault(s.t.Save(), 0).name, "ABCDEFGHIJKL");
     s.Scene().BtnTextWin();
-    EXPECT_EQ(s.Shown(), "Bruno :\nCongratulations ABCDEFGHIJKL !!\nThe contract was concluded.\nWelcome to the guild [Pig's tail].");
+    EXPECT_EQ(s.Shown(),
+              "Bruno :\nCongratulations ABCDEFGHIJKL !!\nThe contract was concluded.\nWelcome to the guild [Pig's tail].");
     s.Next();
     s.Scene().BtnTextWin();
     EXPECT_EQ(s.Shown(), "ABCDEFGHIJKL :\nWhat?! Pig's tail?!");
@@ -256,8 +257,8 @@ TEST(StoryEvent, BossScenesShowSeleneAndTheKingThenLeave) {
         const char* event;
         const char* music;
         int lines;
-    } cases[] = {{"Quest01", "event_boss", 2},   {"Quest02", "event_boss", 1},   {"Quest03", "event_boss", 1},
-                 {"Quest06", "event_boss", 1},   {"Quest12", "event_boss", 1},   {"Quest18", "event_finale", 4},
+    } cases[] = {{"Quest01", "event_boss", 2},  {"Quest02", "event_boss", 1}, {"Quest03", "event_boss", 1},
+                 {"Quest06", "event_boss", 1},  {"Quest12", "event_boss", 1}, {"Quest18", "event_finale", 4},
                  {"Quest23", "event_finale", 4}};
     for (const Case& c : cases) {
         Story s("English", c.event);

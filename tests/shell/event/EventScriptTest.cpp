@@ -62,9 +62,11 @@ TEST(EventScriptLines, BossSceneQuotedLinesAreExact) {
         {"Quest01", 0, "Selene :\nCongratulations on boss subjugation!\nYou have received reward from Quest Guild ♪",
          "セレネ：\n初めてのボス討伐おめでとうございます！\nクエストギルドから報酬も届いていますよ♪\nこの調子で頑張りましょう！"},
         {"Quest01", 1,
-         "Selene :\nIf you get used to the quest, let's recruit guild members at the BAR.\nExpansion of the guild dormitory can be "
+         "Selene :\nIf you get used to the quest, let's recruit guild members at the BAR.\nExpansion of the guild dormitory can "
+         "be "
          "done from a building shop.",
-         "セレネ：\nクエストに慣れてきたら酒場でギルドメンバーを募集しましょう。\nギルド宿舎の拡張はショップの建築屋さんから行えます。"},
+         "セレネ：\nクエストに慣れてきたら酒場でギルドメンバーを募集しましょう。\nギルド宿舎の拡張はショップの建築屋さんから行え"
+         "ます。"},
         {"Quest18", 1, "Selene :\nThere is a message from King Tarvold.", "セレネ：\nタルボルド国王からメッセージがあります。"},
     };
     for (const Case& c : cases) {

@@ -41,8 +41,7 @@ TEST(StoryTypedName, ANameWithATagIsWrittenOutAsTyped) {
         }
         EXPECT_TRUE(lessAlone) << c.language << ": the '<' is one letter of its own";
         EXPECT_EQ(PlainRichText(t.W("MainText").text), whole) << c.language;
-        for (const RichRun& run : ParseRichText(t.W("MainText").text, colors::White))
-            EXPECT_FALSE(run.bold) << c.language;
+        for (const RichRun& run : ParseRichText(t.W("MainText").text, colors::White)) EXPECT_FALSE(run.bold) << c.language;
     }
 }
 

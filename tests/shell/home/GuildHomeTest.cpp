@@ -96,7 +96,7 @@ TEST(GuildHomeDayEnd, FoodEqualToTheCostIsEnough) {
         bool asks, yes;
         const char* foodLeft;  // shown as the day ends; empty when it does not
     } cases[] = {
-        {1, 21, true, true, "1"}, {1, 20, true, true, "0"}, {1, 19, true, false, ""},
+        {1, 21, true, true, "1"},   {1, 20, true, true, "0"}, {1, 19, true, false, ""},
         {0, 20, false, false, "0"}, {0, 19, true, false, ""},
     };
     for (const Case& c : cases) {
@@ -134,8 +134,10 @@ TEST(GuildHomeDayEnd, QuestBonusOfferedOnceItsCounterRunsOut) {
         const char* sub;
         const char* decline;
     } cases[] = {
-        {true, 12, 1, "English", "- Quest bonus -", "General quest reward ×3.\nGeneral quest EXP ×3\nQuest progress rate ×3", "Quit"},
-        {false, 33, 0, "English", "- Quest bonus -", "General quest reward ×3.\nGeneral quest EXP ×3\nQuest progress rate ×3", "Quit"},
+        {true, 12, 1, "English", "- Quest bonus -", "General quest reward ×3.\nGeneral quest EXP ×3\nQuest progress rate ×3",
+         "Quit"},
+        {false, 33, 0, "English", "- Quest bonus -", "General quest reward ×3.\nGeneral quest EXP ×3\nQuest progress rate ×3",
+         "Quit"},
         {true, 20, 1, "Japanese", "- クエストボーナス -",
          "一般クエストの入手報酬額３倍\n一般クエストの入手経験値３倍\nクエスト成功時の進捗率３倍", "しない"},
     };
@@ -264,8 +266,8 @@ TEST(GuildHomeItemStore, InformationOfEachKindOfItem) {
     } cases[] = {
         {12, "English", "Rank up potion", "It is an item to use in training room.\nRaise the rank with low probability.", "",
          "Others/NoneImage"},
-        {31, "English", "Green gummi", "You can sell in a pawn shop.\nIt is an item necessary for strengthening weapon.",
-         "3", "Icon/money"},
+        {31, "English", "Green gummi", "You can sell in a pawn shop.\nIt is an item necessary for strengthening weapon.", "3",
+         "Icon/money"},
         {33, "Japanese", "毛皮", "質屋で売却する事ができます。\n防具の強化に必要なアイテムです。", "8", "Icon/money"},
         {103, "English", "Treasure key", "You can sell in a pawn shop.", "2,888", "Icon/money"},
         {115, "Japanese", "神のパンツ", "質屋で売却する事ができます。", "9,999", "Icon/money"},
@@ -355,8 +357,8 @@ TEST(GuildHomeHall, ButtonsFitTheirLabelsAndKeepApart) {
         h.Open({50, 50, 50, 50, 50});
         const ScreenGeometry g(h.game.Scenes().Current()->Root());
         std::vector<Widget*> buttons;
-        for (const char* b : {"BtnMember", "BtnItemList", "BtnGuildInfo", "BtnHelpOpen", "BtnEndConf", "BtnForest",
-                              "BtnMine", "BtnTraining", "BtnLuckyStatue", "BtnGuildShop"})
+        for (const char* b : {"BtnMember", "BtnItemList", "BtnGuildInfo", "BtnHelpOpen", "BtnEndConf", "BtnForest", "BtnMine",
+                              "BtnTraining", "BtnLuckyStatue", "BtnGuildShop"})
             buttons.push_back(&h.W(b));
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             Widget& label = buttons[i]->Child("Text");

@@ -57,10 +57,8 @@ TEST(HomeFigures, ASeededRunOfVisits) {
             int counter = 0, fire = 0;
             for (int f = 0; f < kFigures; ++f) {
                 seen[f] += shown[f];
-                if (f <= 4)
-                    counter += shown[f];
-                else if (f <= 7)
-                    fire += shown[f];
+                if (f <= 4) counter += shown[f];
+                else if (f <= 7) fire += shown[f];
             }
             ASSERT_EQ(counter, 1);
             ASSERT_EQ(fire, 1);
@@ -69,10 +67,8 @@ TEST(HomeFigures, ASeededRunOfVisits) {
         EXPECT_NEAR(seen[5], kVisits * 0.98, kVisits * 0.01);
         for (int f : {1, 2, 3, 4, 6, 7}) EXPECT_NEAR(seen[f], kVisits * 0.01, kVisits * 0.004) << f;
         for (int g = 0; g < 3; ++g) {
-            if (c.guestsCan[g])
-                EXPECT_NEAR(seen[8 + g], kVisits * 0.02, kVisits * 0.006) << 8 + g;
-            else
-                EXPECT_EQ(seen[8 + g], 0) << 8 + g;
+            if (c.guestsCan[g]) EXPECT_NEAR(seen[8 + g], kVisits * 0.02, kVisits * 0.006) << 8 + g;
+            else EXPECT_EQ(seen[8 + g], 0) << 8 + g;
         }
     }
 }

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/Game.h"
+#include "kit/PlaceholderScreen.h"
 #include "platform/MemoryStores.h"
 #include "platform/StoredTimestamp.h"
-#include "kit/PlaceholderScreen.h"
 #include "shell/home/Guild_Home_Controller.h"
 
 // The guild home on in-memory stores with scripted draws and a fake clock.

@@ -19,12 +19,9 @@ TEST(MaidNoticeQueue, TakesTheFirstAndEveryCopyOfIt) {
         int number;
         const char* left;
     } cases[] = {
-        {"", "", 0, ""},
-        {"S01Q03S02", "S01", 1, "Q03S02"},
-        {"Q01S01Q01Q01", "Q01", 1, "S01"},
-        {"B51", "B51", 51, ""},
-        {"SxxS01", "Sxx", -1, "S01"},  // unreadable number
-        {"S0", "", 0, ""},             // a fragment is dropped
+        {"", "", 0, ""},         {"S01Q03S02", "S01", 1, "Q03S02"}, {"Q01S01Q01Q01", "Q01", 1, "S01"},
+        {"B51", "B51", 51, ""},  {"SxxS01", "Sxx", -1, "S01"},  // unreadable number
+        {"S0", "", 0, ""},                                      // a fragment is dropped
         {"S01Q0", "S01", 1, ""},
     };
     for (const Case& c : cases) {
@@ -69,8 +66,7 @@ TEST(GuildHomeMaid, NoticesShowOnePanelAtATimeInOrder) {
     // Removed before it is shown, and saved at once.
     EXPECT_EQ(h.Save().GetString("FirstFormFlg", "?"), "Q03S02");
     h.Home().BtnMaidClose();
-    EXPECT_EQ(Shown(h),
-              "Get the boss punishing reward.\nA new product was added to the\ngeneral shop and exchange shop.");
+    EXPECT_EQ(Shown(h), "Get the boss punishing reward.\nA new product was added to the\ngeneral shop and exchange shop.");
     EXPECT_FALSE(h.W("FacilityPanel").shown);
     h.Home().BtnMaidClose();
     EXPECT_EQ(Shown(h), "A moere mine\nhas been added to the guild home.");
@@ -170,7 +166,8 @@ TEST(GuildHomeMaid, FacilityAndBonusQuestNotices) {
     ja.Open();
     EXPECT_EQ(Shown(ja), "クエストギルドに\nボーナスクエストが出ました。");
     ja.Home().BtnMaidClose();
-    EXPECT_EQ(Shown(ja), "ボス討伐報酬をもらいました。\nショップに新しいお店が追加されました。\n交換屋に新しい商品が追加されました。");
+    EXPECT_EQ(Shown(ja),
+              "ボス討伐報酬をもらいました。\nショップに新しいお店が追加されました。\n交換屋に新しい商品が追加されました。");
     EXPECT_EQ(ja.W("QuestPanel/GetText").text, "を手に入れました。");
 }
 

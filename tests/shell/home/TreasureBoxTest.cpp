@@ -283,8 +283,8 @@ TEST(TreasureBoxTimerRule, WholeMinutesTowardZero) {
         C change;
         int timeCheck;
     } cases[] = {
-        {0, C::None, 0},      {59.9, C::None, 0},     {60, C::Hidden, 1},    {899.9, C::Hidden, 14},
-        {900, C::Shown, 14},  {-30, C::None, 0},      {-60, C::Restarted, 0},
+        {0, C::None, 0},     {59.9, C::None, 0}, {60, C::Hidden, 1},     {899.9, C::Hidden, 14},
+        {900, C::Shown, 14}, {-30, C::None, 0},  {-60, C::Restarted, 0},
     };
     for (const Case& c : cases) {
         TreasureBoxTimer timer;

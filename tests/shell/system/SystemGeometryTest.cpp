@@ -14,9 +14,9 @@ TEST(SystemGeometry, LabelsFitInBothLanguages) {
         g.Open("SystemForm");
         g.Do("tap BtnLangEnglish");
         ScreenGeometry geo(g.Current().Root());
-        for (const char* path : {"SoundPanel/Text", "BtnDayEnd/Text", "LanguagePanel/Text", "LanguagePanel/Hint",
-                                 "BtnLangSystem/Text", "BtnLangEnglish/Text", "BtnLangJapanese/Text", "BtnEscape/Text",
-                                 "BtnAwaySummary/Text"}) {
+        for (const char* path :
+             {"SoundPanel/Text", "BtnDayEnd/Text", "LanguagePanel/Text", "LanguagePanel/Hint", "BtnLangSystem/Text",
+              "BtnLangEnglish/Text", "BtnLangJapanese/Text", "BtnEscape/Text", "BtnAwaySummary/Text"}) {
             Widget& w = g.W(path);
             EXPECT_TRUE(geo.OnScreen(w)) << language;
             EXPECT_TRUE(geo.FitsItsText(w)) << language;

@@ -13,8 +13,8 @@ TEST(SystemVolume, StepOfAStoredVolume) {
         float volume;
         int step;
     };
-    const V table[] = {{-1.0f, 0}, {0.0f, 0}, {0.01f, 1}, {0.2f, 1}, {0.3f, 2}, {0.4f, 2}, {0.5f, 3},
-                       {0.6f, 3},  {0.7f, 4}, {0.8f, 4},  {0.81f, 5}, {1.0f, 5}};
+    const V table[] = {{-1.0f, 0}, {0.0f, 0}, {0.01f, 1}, {0.2f, 1}, {0.3f, 2},  {0.4f, 2},
+                       {0.5f, 3},  {0.6f, 3}, {0.7f, 4},  {0.8f, 4}, {0.81f, 5}, {1.0f, 5}};
     for (const V& v : table) EXPECT_EQ(VolumeStep(v.volume), v.step) << v.volume;
 }
 

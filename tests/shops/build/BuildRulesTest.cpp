@@ -26,8 +26,8 @@ TEST(BuildRules, PricesFollowTheCurrentLevels) {
     struct Case {
         int dormitory, smithy, row, price;
     } cases[] = {
-        {1, 3, kDormitory, 3'000},       {9, 3, kDormitory, 2'580'000}, {10, 3, kDormitory, 999'999'999},
-        {0, 3, kDormitory, 999'999'999}, {1, 3, kSmithy, 16'000},       {1, 9, kSmithy, 232'000},
+        {1, 3, kDormitory, 3'000},       {9, 3, kDormitory, 2'580'000},  {10, 3, kDormitory, 999'999'999},
+        {0, 3, kDormitory, 999'999'999}, {1, 3, kSmithy, 16'000},        {1, 9, kSmithy, 232'000},
         {1, 10, kSmithy, 999'999'999},   {1, 3, kTrainingRoom, 150'000}, {1, 3, kGuildStore, 500'000},
         {1, 3, kStatue, 1'000'000},      {1, 3, 0, 999'999'999},         {1, 3, 6, 999'999'999},
     };

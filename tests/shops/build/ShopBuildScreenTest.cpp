@@ -94,8 +94,7 @@ TEST(ShopBuildScreen, EverythingBuiltSaysSo) {
         t.Do("tap BuildNode1");
         t.Do("tap BtnYes");
         EXPECT_TRUE(t.W("AllBuiltText").shown) << language;
-        EXPECT_EQ(t.W("AllBuiltText").text,
-                  std::string(language) == "English" ? "Everything is built." : "すべて建築済みです。");
+        EXPECT_EQ(t.W("AllBuiltText").text, std::string(language) == "English" ? "Everything is built." : "すべて建築済みです。");
     }
 }
 

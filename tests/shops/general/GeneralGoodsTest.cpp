@@ -18,8 +18,8 @@ struct Guild {
 TEST(GeneralStore, Prices) {
     struct Case {
         int item, price;
-    } cases[] = {{200, 10}, {1, 60},  {2, 250},   {3, 800}, {4, 2'500}, {5, 7'777},
-                 {22, 500}, {24, 3'800}, {26, 9'999}, {23, 0}, {25, 0},   {30, 0}, {0, 0}};
+    } cases[] = {{200, 10},   {1, 60},     {2, 250}, {3, 800}, {4, 2'500}, {5, 7'777}, {22, 500},
+                 {24, 3'800}, {26, 9'999}, {23, 0},  {25, 0},  {30, 0},    {0, 0}};
     for (const Case& c : cases) EXPECT_EQ(GetItemPrice(c.item), c.price) << c.item;
 }
 

@@ -130,17 +130,10 @@ TEST(GuildShopScreen, PlacingWithTheCountButtonsAndTheNumberField) {
         const char* count;
         const char* stock;
     } steps[] = {
-        {"", "1", "11"},
-        {"tap BtnMinus", "1", "11"},
-        {"tap BtnPlus", "2", "10"},
-        {"tap BtnMax", "12", "0"},
-        {"tap BtnPlus", "12", "0"},
-        {"tap BtnMinus", "11", "1"},
-        {"enter 0", "1", "11"},
-        {"enter 5", "5", "7"},
-        {"enter abc", "5", "7"},
-        {"enter 99", "12", "0"},
-        {"enter 4", "4", "8"},
+        {"", "1", "11"},           {"tap BtnMinus", "1", "11"}, {"tap BtnPlus", "2", "10"},
+        {"tap BtnMax", "12", "0"}, {"tap BtnPlus", "12", "0"},  {"tap BtnMinus", "11", "1"},
+        {"enter 0", "1", "11"},    {"enter 5", "5", "7"},       {"enter abc", "5", "7"},
+        {"enter 99", "12", "0"},   {"enter 4", "4", "8"},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.command);

@@ -58,9 +58,9 @@ TEST(GuildShopPlacing, TheDialogStartsFromTheShelfOrTheStock) {
     struct Case {
         int shelf, item, held, cnt, max;
     } cases[] = {
-        {0, 1, 10, 1, 9},         // another item stands there
-        {0, 2, 10, 5, 10},        // its own pieces join the total
-        {1, 3, 10, 1, 9},         // sold out: starts at 1
+        {0, 1, 10, 1, 9},   // another item stands there
+        {0, 2, 10, 5, 10},  // its own pieces join the total
+        {1, 3, 10, 1, 9},   // sold out: starts at 1
     };
     for (const Case& c : cases) {
         const PlacingDraft d = PlacingDraft::Open(s, c.shelf, c.item, c.held);

@@ -8,10 +8,10 @@ namespace {
 
 struct Pawn : ShopScreen {
     explicit Pawn(const std::string& language = "English") : ShopScreen(language) {
-        Data().ItemList[5] = 3;     // a potion: never bought here
-        Data().ItemList[30] = 2;    // Apple, 2 G
-        Data().ItemList[31] = 4;    // Green gummi, 3 G
-        Data().ItemList[115] = 1;   // God's pants, 9,999 G
+        Data().ItemList[5] = 3;    // a potion: never bought here
+        Data().ItemList[30] = 2;   // Apple, 2 G
+        Data().ItemList[31] = 4;   // Green gummi, 3 G
+        Data().ItemList[115] = 1;  // God's pants, 9,999 G
     }
     std::vector<std::string> Rows() {
         std::vector<std::string> names;

@@ -73,8 +73,8 @@ struct ShareCase {
 };
 
 TEST(Rebirth, ShareGrowsTenPointsARebirthUpToAll) {
-    const ShareCase cases[] = {{0, 10, 123}, {1, 20, 246}, {4, 50, 617}, {8, 90, 1110}, {9, 100, 1234}, {10, 100, 1234},
-                               {25, 100, 1234}};
+    const ShareCase cases[] = {{0, 10, 123},   {1, 20, 246},    {4, 50, 617},   {8, 90, 1110},
+                               {9, 100, 1234}, {10, 100, 1234}, {25, 100, 1234}};
     for (const ShareCase& c : cases) {
         SCOPED_TRACE(c.tensei);
         Guild g;

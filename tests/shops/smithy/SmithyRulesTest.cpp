@@ -73,8 +73,8 @@ TEST(SmithyUpgrade, TakesTheOreAndMoneyAndSavesItAllInOneCommit) {
 TEST(SmithyUpgrade, ArmourWithASecondMaterialTakesFiveOfIt) {
     Guild g;
     g.data.money = 1500;
-    g.data.ItemList[16] = 7;   // iron
-    g.data.ItemList[35] = 6;   // rope
+    g.data.ItemList[16] = 7;  // iron
+    g.data.ItemList[35] = 6;  // rope
     MemberData m;
     m.job = 3;
     m.armor = 2;
@@ -96,12 +96,9 @@ struct RefusalCase {
 TEST(SmithyUpgrade, EachMissingThingRefusesAndChangesNothing) {
     // A job-0 weapon at level 2 needs 10 iron, 5 green fruit and 1,200.
     const RefusalCase cases[] = {
-        {"smithy level", 3, 3, 10, 5, 99'999, Refusal::SmithyLevel},
-        {"ore", 2, 3, 9, 5, 1200, Refusal::Ore},
-        {"material", 2, 3, 10, 4, 1200, Refusal::Material},
-        {"money", 2, 3, 10, 5, 1199, Refusal::Money},
-        {"level 10", 10, 10, 99, 99, 99'999, Refusal::MaxLevel},
-        {"level 0", 0, 10, 99, 99, 99'999, Refusal::MaxLevel},
+        {"smithy level", 3, 3, 10, 5, 99'999, Refusal::SmithyLevel}, {"ore", 2, 3, 9, 5, 1200, Refusal::Ore},
+        {"material", 2, 3, 10, 4, 1200, Refusal::Material},          {"money", 2, 3, 10, 5, 1199, Refusal::Money},
+        {"level 10", 10, 10, 99, 99, 99'999, Refusal::MaxLevel},     {"level 0", 0, 10, 99, 99, 99'999, Refusal::MaxLevel},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.what);
