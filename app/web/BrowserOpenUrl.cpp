@@ -7,11 +7,12 @@
 // In the browser a page opens in a new tab; under Node there is no window.
 void DesktopDevice::OpenUrl(const std::string& url) {
     if (url.rfind("https://", 0) != 0) return;
-    EM_ASM(
-        {
-            if (typeof window != = "undefined") window.open(UTF8ToString($0), "_blank", "noopener");
-        },
-        url.c_str());
+    // The formatter would split JavaScript's "!==".
+    // clang-format off
+    EM_ASM({
+        if (typeof window !== "undefined") window.open(UTF8ToString($0), "_blank", "noopener");
+    }, url.c_str());
+    // clang-format on
 }
 
 // A tab that did not open is not reported back to the page: nothing to reap.
