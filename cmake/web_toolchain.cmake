@@ -8,8 +8,8 @@ endif()
 
 # The game's refusals and the driver's failures are exceptions; the day end's
 # coroutines need tail calls.
-add_compile_options(-fexceptions -mtail-call)
-add_link_options(-fexceptions -mtail-call)
+add_compile_options(-fwasm-exceptions -mtail-call)
+add_link_options(-fwasm-exceptions -mtail-call)
 # The standard coroutine names over this compiler's experimental ones.
 include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/app/web/compat)
 

@@ -137,13 +137,16 @@ std::string PlainRichText(const std::string& text) {
 }
 
 std::string EscapeRichText(std::string_view typed) {
+    // Copied in runs between the '<'s: every line of a day's battle log
+    // escapes a name, and a letter at a time costs the browser's build dearly.
     std::string out;
     out.reserve(typed.size());
-    for (char c : typed) {
-        if (c == '<') out += kLiteralLess;
-        else out += c;
+    std::size_t from = 0;
+    for (std::size_t at = typed.find('<'); at != std::string_view::npos; at = typed.find('<', from)) {
+        out.append(typed, from, at - from).append(kLiteralLess);
+        from = at + 1;
     }
-    return out;
+    return out.append(typed, from);
 }
 
 std::vector<std::size_t> RichCharacterEnds(std::string_view text) {

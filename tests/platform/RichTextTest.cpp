@@ -76,3 +76,22 @@ TEST(RichText, JapaneseTextPassesThroughWhole) {
     EXPECT_EQ(runs[0].text, "成功！");
     EXPECT_EQ(runs[1].text, "クエスト");
 }
+
+// A typed name shows exactly as typed, wherever its '<'s fall.
+TEST(RichText, EscapedTypedTextShowsAsTyped) {
+    struct Case {
+        const char* typed;
+        const char* escaped;
+    } cases[] = {
+        {"Ann", "Ann"},
+        {"", ""},
+        {"<", "<lt>"},
+        {"a<<b", "a<lt><lt>b"},
+        {"<color=red>Bo</color><", "<lt>color=red>Bo<lt>/color><lt>"},
+        {"猫<b>", "猫<lt>b>"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EscapeRichText(c.typed), c.escaped) << c.typed;
+        EXPECT_EQ(PlainRichText(EscapeRichText(c.typed)), c.typed) << c.typed;
+    }
+}
