@@ -7,7 +7,10 @@ if(NOT EXISTS "${PIGTAIL_WEB_PREFIX}/lib/libsqlite3.a")
 endif()
 
 # The game's refusals and the driver's failures are exceptions; the day end's
-# coroutines need tail calls.
+# coroutines need tail calls. WebAssembly's own exceptions, not the
+# compiler's JavaScript ones: those send every call that may throw through a
+# JavaScript trampoline, which made a day end a third slower. ICU is built
+# the same way (scripts/web-deps): the two kinds do not link together.
 add_compile_options(-fwasm-exceptions -mtail-call)
 add_link_options(-fwasm-exceptions -mtail-call)
 # The standard coroutine names over this compiler's experimental ones.
