@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <emscripten.h>
+
 #include <utility>
 
 #include "app/DesktopDevice.h"
@@ -7,12 +8,9 @@
 // In the browser a page opens in a new tab; under Node there is no window.
 void DesktopDevice::OpenUrl(const std::string& url) {
     if (url.rfind("https://", 0) != 0) return;
-    // The formatter would split JavaScript's "!==".
-    // clang-format off
     EM_ASM({
         if (typeof window !== "undefined") window.open(UTF8ToString($0), "_blank", "noopener");
     }, url.c_str());
-    // clang-format on
 }
 
 // A tab that did not open is not reported back to the page: nothing to reap.

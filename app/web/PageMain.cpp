@@ -3,11 +3,11 @@
 // canvas, one game frame per 1/30 s from the browser's animation frames, the
 // save in the browser's storage, and the headless driver for page scripts.
 #include <SDL.h>
+#include <emscripten.h>
 #include <sys/stat.h>
 
 #include <array>
 #include <cstdio>
-#include <emscripten.h>
 #include <sstream>
 
 #include "app/DesktopDevice.h"
@@ -107,8 +107,9 @@ bool Page::Start(std::string& error) {
     CommandLine none;
     services.random = NewRandom(none);
     char* locale = BrowserLocale();
-    auto device = std::make_unique<PageDevice>(system_settings::StartLanguage(*services.prefs, LanguageFromLocale(locale)),
-                                               [this] { page_saves::OfferDownload(*game_, *device_); });
+    auto device = std::make_unique<PageDevice>(
+        system_settings::StartLanguage(*services.prefs, LanguageFromLocale(locale)),
+        [this] { page_saves::OfferDownload(*game_, *device_); });
     std::free(locale);
     device_ = device.get();
     services.device = std::move(device);

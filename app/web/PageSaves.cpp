@@ -2,6 +2,7 @@
 #include "app/web/PageSaves.h"
 
 #include <emscripten.h>
+
 #include <filesystem>
 #include <sstream>
 
@@ -17,10 +18,7 @@ namespace {
 // saves under `name` (an <a download> clicked).
 EM_JS(void, HandToBrowser, (const char* path, const char* name), {
     var bytes = FS.readFile(UTF8ToString(path));
-    var url = URL.createObjectURL(new Blob([bytes], {
-        type:
-            "application/octet-stream"
-    }));
+    var url = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
     var a = document.createElement("a");
     a.href = url;
     a.download = UTF8ToString(name);
@@ -28,8 +26,7 @@ EM_JS(void, HandToBrowser, (const char* path, const char* name), {
     document.body.appendChild(a);
     a.click();
     a.remove();
-    setTimeout(
-        function() { URL.revokeObjectURL(url); }, 60000);
+    setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
 });
 
 EM_JS(void, OpenFilePicker, (), {
@@ -76,8 +73,8 @@ Loaded LoadChosen(const std::string& path, const std::string& name, const std::s
         std::ostringstream told;
         ReplaceSave(*contents, dataDir, name, told);
     } catch (const SaveFileError& e) {
-        failure =
-            (japanese ? "セーブを置き換えられませんでした。\n" : "The save could not be replaced.\n") + std::string(e.what());
+        failure = (japanese ? "セーブを置き換えられませんでした。\n" : "The save could not be replaced.\n") +
+                  std::string(e.what());
         return Loaded::Failed;
     }
     return Loaded::Replaced;

@@ -2,9 +2,9 @@
 #include "app/web/PageTextEntry.h"
 
 #include <SDL.h>
+#include <emscripten.h>
 
 #include <cstring>
-#include <emscripten.h>
 #include <vector>
 
 #include "platform/Widget.h"
@@ -99,8 +99,7 @@ void PageTextEntry::Follow(Game& game) {
             state = "{\"shown\":true,\"x\":" + std::to_string(p.rect.x) + ",\"y\":" + std::to_string(p.rect.y) +
                     ",\"w\":" + std::to_string(p.rect.w) + ",\"h\":" + std::to_string(p.rect.h) +
                     ",\"editing\":" + (editing ? "true" : "false") + ",\"digits\":" + (digits ? "true" : "false") +
-                    ",\"font\":" + std::to_string(field->fontSize) + ",\"text\":" + Quoted(field->text) +
-                    ",\"placeholder\":" + Quoted(field->placeholder) + "}";
+                    ",\"font\":" + std::to_string(field->fontSize) + ",\"text\":" + Quoted(field->text) + ",\"placeholder\":" + Quoted(field->placeholder) + "}";
         }
     }
     if (state == told_) return;

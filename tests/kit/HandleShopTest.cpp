@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr int kPrice = 150;
+
 // The sample shop again, holding what it built: the dialog is a handle the
 // shop keeps, so it writes `dialog_->message.text` and `dialog_->Show()`
 // rather than reaching its widgets by name.
@@ -23,29 +25,26 @@ public:
     explicit HandleShop(Context& ctx)
         : StandardScreen(ctx, "ShopGeneralForm", {.background = "Back/shop", .titleEn = "General shop", .titleJa = "雑貨屋"}),
           count_([this] { return static_cast<std::int32_t>(std::min<std::int64_t>(Data().money / kPrice, 99)); }) {}
-    static constexpr int kPrice = 150;
 
 protected:
     void BuildContent() override {
-        RowTemplate row{.name = [](int item) { return "ItemNode" + std::to_string(item); },
-                        .fill =
-                            [this](Widget& r, int item) {
-                                const DataStorage& d = Data();
-                                kit::FillItemRow(r, {d.GetItemPicture(item), d.ItemList[item], d.GetItemName(item), kPrice});
-                            },
-                        .onTap = [this](int item) { Choose(item); }};
+        const RowTemplate row{.name = [](int item) { return "ItemNode" + std::to_string(item); },
+                              .fill = [this](Widget& r, int item) { FillRow(r, item); },
+                              .onTap = [this](int item) { Choose(item); }};
         kit::FillRows(Content().AddScroll("ItemScroll").Fill(12), {1, 2}, row, kit::NoItemsText(Data().IsJapanese()));
         dialog_.emplace(kit::AddConfirmDialog(Root(), "ConfPanel",
                                               {.yes = Data().Tr("To purchase", "購入する"),
                                                .no = Data().Tr("Close", "しない"),
                                                .onYes = [this] { Buy(); },
-                                               .width = 560,
                                                .height = 460}));
         Overlay(dialog_->shade);
         count_.Build(dialog_->window, Data()).Anchors(0.5f, 0.5f, 0.5f, 0.5f).Offsets(-200, -20, 200, 60);
     }
 
 private:
+    void FillRow(Widget& row, int item) {
+        kit::FillItemRow(row, {Data().GetItemPicture(item), Data().ItemList[item], Data().GetItemName(item), kPrice});
+    }
     void Choose(int item) {
         chosen_ = item;
         count_.Reset(1);
